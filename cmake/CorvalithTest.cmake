@@ -1,0 +1,45 @@
+# corvalith_add_test(NAME name SOURCES a.cpp ... LIBS lib ...)
+# Each test runs in its own temporary HOME, XDG folders and settings file (tests/run-isolated),
+# offscreen, so `ctest -j` is safe.
+function(corvalith_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${T_NAME}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated $<TARGET_FILE:${T_NAME}>)
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# corvalith_library(name [DIR dir] DEPS dep ...): a library of every .cpp in its folder.
+# A folder whose sources have not been written yet defines nothing.
+function(corvalith_library name)
+  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${L_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+endfunction()
+
+# corvalith_tests_in(prefix LIBS lib ...): one test program for each tst_*.cpp of the folder.
+function(corvalith_tests_in prefix)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(libname ${T_LIBS})
+    if(NOT TARGET ${libname})
+      return()
+    endif()
+  endforeach()
+  foreach(file ${tests})
+    get_filename_component(stem ${file} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" stem ${stem})
+    corvalith_add_test(NAME ${prefix}_${stem} SOURCES ${file} LIBS ${T_LIBS})
+  endforeach()
+endfunction()
