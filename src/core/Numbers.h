@@ -8,7 +8,7 @@
 namespace corvalith::numbers {
 
 // "As a number": the decimal number the text begins with (leading blanks skipped, sign, digits,
-// point, exponent); 0 when the text begins with none.
+// point, exponent); 0 when the text begins with none. Error 6 when it is too large for a double.
 double asNumber(const QString& text);
 
 // "Converted": the whole text (blanks around it allowed) must be a number, else Error 13.
@@ -17,28 +17,35 @@ double converted(const QString& text);
 bool isNumeric(const QString& text);
 
 // Rounding to decimals: halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+// What is a half is decided on the value's 15-significant-digit text, the form in which the
+// program shows and stores numbers: 2.675 is a half (-> 2.68) though its double lies just below.
+// Negative decimals round to tens, hundreds, ...
 double roundHalfEven(double value, int decimals = 0);
 // Conversion to a whole number, halves to even; Error 6 when outside 32 bits.
 qint32 toLong(double value);
 // Conversion to a 16-bit whole number, halves to even; Error 6 when outside 16 bits.
 qint16 toInteger(double value);
 
-// Rounding through a display pattern: halves away from zero.
+// Rounding through a display pattern: halves away from zero, halves decided as above.
 double roundHalfAway(double value, int decimals = 0);
 
 // Plain text of a double: at most 15 significant digits, no trailing zeros, exponent form
-// ("1E-05", "1.5E+16") outside 1E-4 <= |x| < 1E15.
+// ("1E-05", "1.5E+16") outside 1E-4 <= |x| < 1E15; negative zero is "0". Error 6 for an
+// infinite or NaN value, which must never reach a box, a cell or a file.
 QString plainText(double value);
-// Plain text of a single: the same with 7 significant digits.
+// Plain text of a single: 7 significant digits, exponent form outside 1E-4 <= |x| < 1E7.
 QString plainTextSingle(float value);
 
 // Text through a display pattern of '#', '0', ',', '.', '$', '%' and literal characters
-// ("###.##", "$#,##0.00", "0.0", "#,###"), halves away from zero.
+// ("###.##", "$#,##0.00", "0.0", "#,###"), halves away from zero. '#' places show no leading
+// or trailing zeros ("$#,###" of 0 is "$", "##.00" of 0.5 is ".50", "###.##" of 2 is "2.");
+// a value that rounds to zero shows no minus sign; an empty pattern gives the plain text.
 QString formatPattern(double value, const QString& pattern);
 // The currency form of the system settings, the pattern "$#,##0.00".
 QString currencyText(double value);
 
-// Division that never yields inf or NaN: Error 11 when the divisor is 0.
+// Division that never yields inf or NaN: Error 11 when the divisor is 0, Error 6 for 0 / 0
+// and for a quotient too large for a double.
 double divide(double dividend, double divisor);
 
 } // namespace corvalith::numbers

@@ -1,0 +1,66 @@
+#include "data/SettingsFile.h"
+
+#include "core/IniDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <utility>
+
+namespace corvalith {
+
+namespace {
+
+// A missing or unreadable file reads as empty, as the profile functions read it.
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+
+QString SettingsFile::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Mirelan.ini");
+}
+
+QString SettingsFile::read(const QString& section, const QString& key) const {
+    return IniDocument(readBytes(m_path)).value(section, key);
+}
+
+bool SettingsFile::write(const QString& section, const QString& key, const QString& value) {
+    return writeBatch({{section, key, value}});
+}
+
+bool SettingsFile::writeBatch(const QList<Entry>& entries) {
+    for (const Entry& e : entries) {
+        if (!IniDocument::isValidName(e.section, true) || !IniDocument::isValidName(e.key, false))
+            return false;
+    }
+    if (entries.isEmpty())
+        return true;
+    IniDocument document(readBytes(m_path));
+    for (const Entry& e : entries)
+        document.setValue(e.section, e.key, e.value);
+
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = document.toBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace corvalith

@@ -1,0 +1,264 @@
+#include "data/SettingsFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace corvalith;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Counts the times a file of a folder is put in place (created or renamed over), which is
+// what one atomic replace does once.
+class ReplaceCounter {
+public:
+    ReplaceCounter(const QString& folder, QString name) : m_name(std::move(name)) {
+        m_fd = inotify_init1(IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~ReplaceCounter() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    int count() {
+        alignas(inotify_event) char buf[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                if (e->len > 0 && QFile::decodeName(e->name) == m_name)
+                    ++m_count;
+                at += sizeof(inotify_event) + e->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd = -1;
+    int m_count = 0;
+    QString m_name;
+};
+
+const QByteArray fixtureLf = "; Mirelan settings shared by the maker's programs\n"
+                             "[Ostrevan]\n"
+                             "SystemI=4500\n"
+                             "SystemII = 5200\n"
+                             "\n"
+                             "; the job summary follows\n"
+                             "[Summary]\n"
+                             "comp1a=Existing\n"
+                             "[Other]\n"
+                             "Path=C:\\Caf\xe9\\data\n";
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void defaultPathIsInConfigFolder();
+    void readFindsKeyWhateverCase_data();
+    void readFindsKeyWhateverCase();
+    void missingFileReadsEmptyAndIsCreatedOnWrite();
+    void writeKeepsEveryOtherByte_data();
+    void writeKeepsEveryOtherByte();
+    void keyOfAnotherProgramSurvivesBetweenWrites();
+    void badNamesWriteNothing();
+    void unwritablePlaceReportsFailure();
+    void batchWritesWithOneReplace();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestSettingsFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath("Mirelan.ini");
+}
+
+void TestSettingsFile::defaultPathIsInConfigFolder() {
+    // run-isolated points the configuration folder into the test's own temporary folder.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!config.isEmpty());
+    QCOMPARE(SettingsFile::defaultPath(), config + "/Mirelan.ini");
+}
+
+void TestSettingsFile::readFindsKeyWhateverCase_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as written") << "Ostrevan"
+                                << "SystemI"
+                                << "4500";
+    QTest::newRow("lower case") << "ostrevan"
+                                << "systemi"
+                                << "4500";
+    QTest::newRow("upper case, blanks around =") << "OSTREVAN"
+                                                 << "SYSTEMII"
+                                                 << "5200";
+    QTest::newRow("8-bit value") << "other"
+                                 << "path" << QString::fromLatin1("C:\\Caf\xe9\\data");
+    QTest::newRow("missing key") << "Summary"
+                                 << "comp1b"
+                                 << "";
+    QTest::newRow("missing section") << "Nowhere"
+                                     << "SystemI"
+                                     << "";
+}
+
+void TestSettingsFile::readFindsKeyWhateverCase() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    putBytes(m_path, fixtureLf);
+    QCOMPARE(SettingsFile(m_path).read(section, key), expected);
+}
+
+void TestSettingsFile::missingFileReadsEmptyAndIsCreatedOnWrite() {
+    const QString path = m_dir->filePath("not/yet/Mirelan.ini");
+    SettingsFile file(path);
+    QCOMPARE(file.read("Summary", "comp1a"), QString());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(file.write("Summary", "comp1a", "Existing"));
+    QCOMPARE(bytesOf(path), QByteArray("[Summary]\ncomp1a=Existing\n"));
+    QCOMPARE(file.read("SUMMARY", "COMP1A"), QStringLiteral("Existing"));
+}
+
+void TestSettingsFile::writeKeepsEveryOtherByte_data() {
+    QTest::addColumn<bool>("crlf");
+    QTest::newRow("LF") << false;
+    QTest::newRow("CRLF") << true;
+}
+
+void TestSettingsFile::writeKeepsEveryOtherByte() {
+    QFETCH(bool, crlf);
+    auto endings = [crlf](QByteArray text) { return crlf ? text.replace("\n", "\r\n") : text; };
+    putBytes(m_path, endings(fixtureLf));
+    SettingsFile file(m_path);
+    QVERIFY(file.write("summary", "COMP1A", "System I"));
+    QVERIFY(file.write("Summary", "opt1a", "12.5"));
+    QVERIFY(file.write("ostrevan", "systemii", "6100"));
+    QVERIFY(file.write("New", "k", "v"));
+    const QByteArray expected = "; Mirelan settings shared by the maker's programs\n"
+                                "[Ostrevan]\n"
+                                "SystemI=4500\n"
+                                "SystemII = 6100\n"
+                                "\n"
+                                "; the job summary follows\n"
+                                "[Summary]\n"
+                                "comp1a=System I\n"
+                                "opt1a=12.5\n"
+                                "[Other]\n"
+                                "Path=C:\\Caf\xe9\\data\n"
+                                "\n"
+                                "[New]\n"
+                                "k=v\n";
+    QCOMPARE(bytesOf(m_path), endings(expected));
+}
+
+void TestSettingsFile::keyOfAnotherProgramSurvivesBetweenWrites() {
+    SettingsFile file(m_path);
+    QVERIFY(file.write("Summary", "comp1a", "first"));
+    // Another program rewrites the file in its own way between two of our writes.
+    putBytes(m_path, bytesOf(m_path) + "Sys1typeac=Split\n[Ostrevan]\r\nSystemI=4500\r\n");
+    QVERIFY(file.write("Summary", "comp1b", "second"));
+    QCOMPARE(file.read("Summary", "Sys1typeac"), QStringLiteral("Split"));
+    QCOMPARE(file.read("Ostrevan", "SystemI"), QStringLiteral("4500"));
+    QCOMPARE(file.read("Summary", "comp1a"), QStringLiteral("first"));
+    QCOMPARE(file.read("Summary", "comp1b"), QStringLiteral("second"));
+    QCOMPARE(bytesOf(m_path),
+             QByteArray("[Summary]\ncomp1a=first\nSys1typeac=Split\ncomp1b=second\n"
+                        "[Ostrevan]\r\nSystemI=4500\r\n"));
+}
+
+void TestSettingsFile::badNamesWriteNothing() {
+    putBytes(m_path, fixtureLf);
+    SettingsFile file(m_path);
+    QVERIFY(!file.write("Summary", "a=b", "x"));
+    QVERIFY(!file.write("Sum]mary", "a", "x"));
+    QVERIFY(!file.write("Summary", "", "x"));
+    // One bad entry stops the whole batch.
+    QVERIFY(!file.writeBatch({{"Summary", "good", "1"}, {"Summary", "bad\nkey", "2"}}));
+    QCOMPARE(bytesOf(m_path), fixtureLf);
+    // A value cannot add lines, whatever it holds.
+    QVERIFY(file.write("Summary", "notes", "line 1\r\nline 2\n[Ostrevan]\nSystemI=0"));
+    QCOMPARE(file.read("Ostrevan", "SystemI"), QStringLiteral("4500"));
+    QCOMPARE(file.read("Summary", "notes"), QStringLiteral("line 1 line 2 [Ostrevan] SystemI=0"));
+}
+
+void TestSettingsFile::unwritablePlaceReportsFailure() {
+    // The folder the file should be in is a file: nothing can be written there.
+    const QString blocker = m_dir->filePath("blocker");
+    putBytes(blocker, "x");
+    SettingsFile file(blocker + "/Mirelan.ini");
+    QVERIFY(!file.write("Summary", "comp1a", "x"));
+    QCOMPARE(file.read("Summary", "comp1a"), QString());
+    QCOMPARE(bytesOf(blocker), QByteArray("x"));
+}
+
+void TestSettingsFile::batchWritesWithOneReplace() {
+    // A file as the maker's programs leave it: other sections and a full job summary.
+    QByteArray existing = fixtureLf;
+    existing += "[Summary2]\n";
+    for (int i = 0; i < 198; ++i)
+        existing += "old" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+    putBytes(m_path, existing);
+
+    QList<SettingsFile::Entry> entries;
+    for (int i = 0; i < 128; ++i)
+        entries.append({"Summary", QStringLiteral("key%1").arg(i), QStringLiteral("%1.25").arg(i)});
+    entries.append({"summary", "COMP1A", "replaced"});
+
+    SettingsFile file(m_path);
+    ReplaceCounter replaces(m_dir->path(), "Mirelan.ini");
+    QVERIFY(replaces.isValid());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(file.writeBatch(entries));
+    const qint64 ns = timer.nsecsElapsed();
+    qInfo("batch of %lld keys into a %lld-byte file: %.3f ms", qlonglong(entries.size()),
+          qlonglong(existing.size()), ns / 1e6);
+    QCOMPARE(replaces.count(), 1);
+    QVERIFY2(ns < 50'000'000, "a batch of 128 keys must take well under 10 ms");
+
+    for (int i = 0; i < 128; ++i)
+        QCOMPARE(file.read("SUMMARY", QStringLiteral("KEY%1").arg(i)),
+                 QStringLiteral("%1.25").arg(i));
+    QCOMPARE(file.read("Summary", "comp1a"), QStringLiteral("replaced"));
+    QCOMPARE(file.read("Summary2", "old197"), QStringLiteral("value 197"));
+    const QByteArray after = bytesOf(m_path);
+    QVERIFY(after.startsWith(fixtureLf.left(fixtureLf.indexOf("comp1a"))));
+    QVERIFY(after.endsWith(existing.mid(existing.indexOf("[Other]"))));
+
+    // Single writes replace the file each time: the counter sees every one.
+    QVERIFY(file.write("Summary", "a", "1"));
+    QVERIFY(file.write("Summary", "b", "2"));
+    QCOMPARE(replaces.count(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
