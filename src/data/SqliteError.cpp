@@ -1,0 +1,96 @@
+#include "data/SqliteError.h"
+
+#include "data/DataErrorNumber.h"
+#include "data/Sqlite.h"
+
+namespace corvalith {
+
+namespace {
+
+QString afterColon(const QString& message) {
+    const qsizetype colon = message.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : message.mid(colon + 1).trimmed();
+}
+
+QString describe(int number, const QString& message, const QString& fileName) {
+    using namespace DataErrorNumber;
+    const QString in = QStringLiteral(" in '%1'").arg(fileName);
+    switch (number) {
+    case FieldExists:
+        return QStringLiteral("Field '%1' already exists").arg(afterColon(message)) + in + '.';
+    case DuplicateValue:
+        return QStringLiteral("The changes were not made because they would create duplicate "
+                              "values in the index or primary key (%1)")
+                   .arg(afterColon(message)) +
+               in + '.';
+    case TooFewParameters:
+        return QStringLiteral("Too few parameters or unknown field: %1").arg(message) + in + '.';
+    case NoSuchTable: {
+        QString table = afterColon(message);
+        if (table.startsWith(QLatin1String("main.")))
+            table = table.mid(5);
+        return QStringLiteral("Cannot find the input table or query '%1'").arg(table) + in + '.';
+    }
+    case CannotOpen:
+        return QStringLiteral("Cannot open or write '%1': it is locked by another program or "
+                              "read-only (%2).")
+            .arg(fileName, message);
+    case NotADatabase:
+        return QStringLiteral("Unrecognized database format '%1': the file is not a database or "
+                              "is damaged (%2).")
+            .arg(fileName, message);
+    default:
+        return message + in + '.';
+    }
+}
+
+} // namespace
+
+int SqliteError::numberFor(int rc, const QString& message) {
+    using namespace DataErrorNumber;
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+        if (message.contains(QLatin1String("UNIQUE")) ||
+            message.contains(QLatin1String("PRIMARY KEY")) ||
+            message.contains(QLatin1String("not unique")))
+            return DuplicateValue;
+        return General;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return CannotOpen;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return NotADatabase;
+    case SQLITE_RANGE:
+        return TooFewParameters;
+    default:
+        break;
+    }
+    // SQLCipher reports a page that fails its check with the bare generic text, no detail.
+    if ((rc & 0xff) == SQLITE_ERROR && message == QString::fromUtf8(sqlite3_errstr(SQLITE_ERROR)))
+        return NotADatabase;
+    if (message.startsWith(QLatin1String("duplicate column name")))
+        return FieldExists;
+    if (message.startsWith(QLatin1String("no such table")))
+        return NoSuchTable;
+    if (message.startsWith(QLatin1String("no such column")) ||
+        message.contains(QLatin1String("has no column named")))
+        return TooFewParameters;
+    return General;
+}
+
+Error SqliteError::from(sqlite3* db, int rc, const QString& fileName) {
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int number = numberFor(rc, message);
+    return Error(number, describe(number, message, fileName));
+}
+
+Error SqliteError::general(const QString& fileName, const QString& problem) {
+    return Error(DataErrorNumber::General, QStringLiteral("'%1': %2").arg(fileName, problem));
+}
+
+} // namespace corvalith

@@ -1,0 +1,47 @@
+#include "data/Transaction.h"
+
+#include "data/Database.h"
+
+#include <atomic>
+
+namespace corvalith {
+
+Transaction::Transaction(Database& database) : m_database(database) {
+    if (m_database.inTransaction()) {
+        static std::atomic<int> counter{0};
+        m_savepoint = QStringLiteral("sp%1").arg(++counter);
+        m_database.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        // Takes the write lock at once, so a busy file fails here and not half-way through.
+        m_database.execute(m_database.mode() == Database::Mode::ReadWrite
+                               ? QStringLiteral("BEGIN IMMEDIATE")
+                               : QStringLiteral("BEGIN"));
+    }
+}
+
+Transaction::~Transaction() {
+    if (!m_open)
+        return;
+    try {
+        if (m_savepoint.isEmpty()) {
+            // A failed statement may have ended the transaction already.
+            if (m_database.inTransaction())
+                m_database.execute(QStringLiteral("ROLLBACK"));
+        } else {
+            m_database.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+            m_database.execute(QStringLiteral("RELEASE ") + m_savepoint);
+        }
+    } catch (...) {
+        // A destructor must not throw; the engine rolls back an unfinished transaction at close.
+    }
+}
+
+void Transaction::commit() {
+    if (!m_open)
+        return;
+    m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
+                                             : QStringLiteral("RELEASE ") + m_savepoint);
+    m_open = false;
+}
+
+} // namespace corvalith
