@@ -1,0 +1,12 @@
+-- Rebate database: one row per rebate program.
+CREATE TABLE "unitrebate" (
+    "autonum" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "rebatename" TEXT COLLATE NOCASE UNIQUE,
+    "type" TEXT COLLATE NOCASE,
+    "UnitType" TEXT COLLATE NOCASE,
+    "SEER" TEXT COLLATE NOCASE,
+    "EER" TEXT COLLATE NOCASE,
+    "HSPF" TEXT COLLATE NOCASE,
+    "AFUE" TEXT COLLATE NOCASE,
+    "Perc" TEXT COLLATE NOCASE
+);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace corvalith {
+
+// What to do when the data folder exists already.
+enum class ExistingFolder {
+    Refuse,  // Error FolderExists; the folder is not touched
+    Replace, // a fresh folder takes its place; the old one is removed only once the new one stands
+    Keep,    // nothing is done
+};
+
+struct InstallOptions {
+    ExistingFolder existing = ExistingFolder::Refuse;
+    // Fill the working databases data1.mdb and gasdata.mdb as a conversion would (for tests).
+    bool convertedWorkingData = false;
+};
+
+// Lays down a fresh data folder (DataFolderContents). It is built beside the target under a
+// temporary name and moved into place whole, so a failure never leaves a half-laid folder.
+class Installer {
+public:
+    static constexpr int FolderExists = 58; // the data folder exists and is not replaced
+    static constexpr int FolderAccess = 75; // a folder cannot be made, moved or removed
+
+    // Returns false when an existing folder was kept, true when a fresh one was laid. Every
+    // failure throws corvalith::Error naming the folder or file.
+    static bool install(const QString& folder, const InstallOptions& options = {});
+};
+
+} // namespace corvalith

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <QString>
+
+namespace corvalith::engine {
+
+// A division whose divisor can come from the user's inputs: a zero divisor is Error 11 naming
+// the input, never inf or NaN.
+inline double divideBy(double dividend, double divisor, const char* what) {
+    if (divisor == 0)
+        throw Error(ErrorNumber::DivisionByZero,
+                    QStringLiteral("Division by zero: %1 is 0").arg(QLatin1String(what)));
+    return dividend / divisor;
+}
+
+// Error 11 naming the input when a divisor-to-be is 0.
+inline void requireNonZero(double divisor, const char* what) {
+    divideBy(1, divisor, what);
+}
+
+// The strict ("converted") reading of a text that must be a number; Error 13 naming it.
+double convertedNumber(const QString& text, const QString& what);
+
+} // namespace corvalith::engine

@@ -1,0 +1,272 @@
+#include "engine/HeatPumpBins.h"
+
+#include "engine/CalculationContext.h"
+#include "engine/GuardedMath.h"
+
+namespace corvalith::engine {
+
+namespace {
+
+const QString HeatPump = QStringLiteral("Heat Pump");
+const QString Furnace = QStringLiteral("Furnace");
+const QString TwoStageLow = QStringLiteral("Two Stage HP low");
+const QString TwoStageHigh = QStringLiteral("Two Stage HP high");
+const QString ElectricEfficiency = QStringLiteral("100.00");
+const QString OneThousand = QStringLiteral("1000");
+const QString FullRuntime = QStringLiteral("1.00");
+
+constexpr double KwFactor = 3.413;
+
+struct Stage {
+    double capacity; // thousand BTU/h
+    double input;    // kW
+};
+
+Stage highStage(const CalculationContext& ctx) {
+    return {ctx.stageCell(CalculationContext::Table::HighCapacity, "high-stage capacity"),
+            ctx.stageCell(CalculationContext::Table::HighPower, "high-stage input (kW)")};
+}
+
+Stage lowStage(const CalculationContext& ctx) {
+    return {ctx.stageCell(CalculationContext::Table::LowCapacity, "low-stage capacity"),
+            ctx.stageCell(CalculationContext::Table::LowPower, "low-stage input (kW)")};
+}
+
+GridCell cop(const Stage& s) {
+    return GridCell::number(divideBy(s.capacity, s.input * KwFactor, "the heat-pump input (kW)"));
+}
+
+// The heat pump's row: its capacity, input and COP, priced at the electric rate.
+void appendHeatPumpRow(CalculationContext& ctx, const QString& type, const Stage& s,
+                       double bldgLoss, GridCell runtime, double runHours) {
+    ctx.appendHeatingRow(type, GridCell::number(bldgLoss), GridCell::number(s.capacity * 1000),
+                         std::move(runtime), GridCell::number(runHours), cop(s),
+                         GridCell::number(s.input), GridCell::fixed(OneThousand),
+                         GridCell::number(ctx.in.rates.electricRate));
+}
+
+// The electric backup's row, priced at the electric rate; it adds no run hours.
+void electricBackup(CalculationContext& ctx, double capacity) {
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    const double F = ctx.furnaceOutput;
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    ctx.runFraction = float(divideBy((L - capacity) * 1000, F, "the furnace output"));
+    ctx.binCost = float(H * ((L - capacity) / KwFactor) * CF * R);
+    ctx.addBinCost();
+    ctx.appendHeatingRow(
+        Furnace, GridCell::number((L - capacity) * 1000), GridCell::number(F),
+        GridCell::single(ctx.runFraction), GridCell::number(double(ctx.runFraction) * H),
+        GridCell::fixed(ElectricEfficiency), {}, GridCell::number(ctx.in.rates.btuPerUnit),
+        GridCell::number(ctx.in.rates.price));
+}
+
+// (E / 100) x (B / 1000): what one thousand BTU of load costs in fuel units.
+double fuelDivisor(const CalculationContext& ctx) {
+    requireNonZero(ctx.adjustedAfue, "the furnace efficiency (AFUE)");
+    requireNonZero(ctx.in.rates.btuPerUnit, "the BTU content of the fuel");
+    return (ctx.adjustedAfue / 100) * (ctx.in.rates.btuPerUnit / 1000);
+}
+
+// The fuel furnace's share g of the bin; bldgLoss is the load it is shown to carry.
+void fuelFurnaceShare(CalculationContext& ctx, float g, double bldgLoss) {
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    const double F = ctx.furnaceOutput;
+    ctx.runFraction = g;
+    ctx.binCost = float(H * (L * g) * ctx.in.rates.price / fuelDivisor(ctx) * ctx.in.binCostFactor);
+    ctx.addBinCost();
+    const double hours = divideBy(L, F / 1000, "the furnace output") * H * g;
+    ctx.appendHeatingRow(
+        Furnace, GridCell::number(bldgLoss), GridCell::number(F), GridCell::single(g),
+        GridCell::number(hours), GridCell::number(ctx.adjustedAfue / 100), {},
+        GridCell::number(ctx.in.rates.btuPerUnit), GridCell::number(ctx.in.rates.price));
+    ctx.out.runHours.furnace += hours;
+}
+
+// Case A of the two-stage bins: the low stage carries the bin alone. A bin without load keeps a
+// run fraction of 0.
+void lowStageAlone(CalculationContext& ctx, const Stage& low) {
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    ctx.runFraction = float(divideBy(L, low.capacity, "the low-stage capacity"));
+    if (ctx.runFraction > 1)
+        ctx.runFraction = 1;
+    ctx.binCost =
+        float(ctx.in.rates.electricRate * H * ctx.runFraction * low.input * ctx.in.binCostFactor);
+    ctx.addBinCost();
+    TwoHpLow(ctx);
+    ctx.out.runHours.heatPump += H * ctx.runFraction;
+}
+
+} // namespace
+
+void TwoHpLow(CalculationContext& ctx) {
+    const Stage low = lowStage(ctx);
+    appendHeatPumpRow(ctx, TwoStageLow, low, ctx.binLoad() * 1000,
+                      GridCell::single(ctx.runFraction), ctx.hours() * ctx.runFraction);
+}
+
+void HPoneElectE(CalculationContext& ctx) {
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    const double D = ctx.designLoad;
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    const Stage hp = highStage(ctx);
+    const double Q = hp.capacity;
+    const double K = hp.input;
+    if (Q >= L) {
+        ctx.runFraction = float(divideBy(L, Q, "the heat-pump capacity"));
+        if (ctx.runFraction > 1)
+            ctx.runFraction = 1;
+        const float f = ctx.runFraction;
+        ctx.binCost = float(R * f * H * K * CF);
+        ctx.addBinCost();
+        appendHeatPumpRow(ctx, HeatPump, hp, L * 1000, GridCell::single(f), H * f);
+        ctx.out.runHours.heatPump += H * f;
+        return;
+    }
+    ctx.runFraction = float(divideBy(D - L, D - Q, "the design load less the heat-pump capacity"));
+    if (ctx.runFraction > 1)
+        ctx.runFraction = 1;
+    const float f = ctx.runFraction;
+    ctx.binCost = float(R * H * K * CF * f);
+    ctx.addBinCost();
+    appendHeatPumpRow(ctx, HeatPump, hp, Q * 1000, GridCell::single(f), H * f);
+    ctx.out.runHours.heatPump += H * f;
+    electricBackup(ctx, Q);
+}
+
+void HPOneAddE(CalculationContext& ctx) {
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    const double D = ctx.designLoad;
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    const Stage hp = highStage(ctx);
+    const double Q = hp.capacity;
+    const double K = hp.input;
+    if (Q >= L) {
+        ctx.runFraction = float(divideBy(L, Q, "the heat-pump capacity"));
+        if (ctx.runFraction > 1)
+            ctx.runFraction = 1;
+        const float f = ctx.runFraction;
+        ctx.binCost = float(R * f * H * K * CF);
+        ctx.addBinCost();
+        appendHeatPumpRow(ctx, HeatPump, hp, f < 1 ? L * 1000 : Q * 1000, GridCell::single(f),
+                          H * f);
+        ctx.out.runHours.heatPump += H * f;
+        return;
+    }
+    ctx.runFraction = float(divideBy(Q, L, "the bin load"));
+    const float f = ctx.runFraction;
+    ctx.binCost = float(R * f * H * K * CF);
+    ctx.addBinCost();
+    const double h = f * H;
+    const bool shares = D - L > Q;
+    appendHeatPumpRow(ctx, HeatPump, hp, shares ? Q * 1000 : L * 1000 * f, GridCell::single(f), h);
+    ctx.out.runHours.heatPump += h;
+    // A share of exactly 0 stays 0: the heat pump already carries the whole bin.
+    const float g = float(1 - f);
+    fuelFurnaceShare(ctx, g, shares ? (L - Q) * 1000 : L * 1000 * g);
+}
+
+void HPtwoElectE(CalculationContext& ctx) {
+    const double L = ctx.binLoad();
+    const Stage low = lowStage(ctx);
+    if (low.capacity >= L) {
+        lowStageAlone(ctx, low);
+        return;
+    }
+    const double H = ctx.hours();
+    const double D = ctx.designLoad;
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    const Stage high = highStage(ctx);
+    if (L > high.capacity) {
+        ctx.binCost = float(R * H * high.input * CF);
+        ctx.addBinCost();
+        appendHeatPumpRow(ctx, TwoStageHigh, high, high.capacity * 1000,
+                          GridCell::fixed(FullRuntime), H);
+        ctx.out.runHours.heatPump += H;
+        electricBackup(ctx, high.capacity);
+        return;
+    }
+    ctx.runFraction =
+        float(divideBy(D - L, D - low.capacity, "the design load less the low-stage capacity"));
+    const float f = ctx.runFraction;
+    ctx.binCost = float(R * H * low.input * CF * f);
+    ctx.addBinCost();
+    appendHeatPumpRow(ctx, TwoStageLow, low, low.capacity * 1000, GridCell::single(f), H * f);
+    ctx.out.runHours.heatPump += H * f;
+    ctx.runFraction = float(1 - f);
+    const float g = ctx.runFraction;
+    ctx.binCost = float(R * H * CF * high.input * g);
+    ctx.addBinCost();
+    appendHeatPumpRow(ctx, TwoStageHigh, high, (L - low.capacity) * 1000, GridCell::single(g),
+                      H * g);
+    ctx.out.runHours.heatPump += H * g;
+}
+
+void HPTwoAddE(CalculationContext& ctx) {
+    const double L = ctx.binLoad();
+    const Stage low = lowStage(ctx);
+    if (low.capacity >= L) {
+        lowStageAlone(ctx, low);
+        return;
+    }
+    const double H = ctx.hours();
+    const double D = ctx.designLoad;
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    const Stage high = highStage(ctx);
+    const double Q1 = low.capacity;
+    const double Q2 = high.capacity;
+    if (L > Q2) {
+        const qint16 b = ctx.currentBin;
+        const qint16 T = ctx.out.tbpBin;
+        const qint16 X = ctx.out.cutoffBin;
+        const bool atOrBelowBalance = b <= T && b >= X;
+        // Where the stages do not share the bin, the high stage delivers Q2 of the load L.
+        if (atOrBelowBalance || (b > T && b <= X))
+            ctx.runFraction =
+                float(divideBy(D - L, D - Q2, "the design load less the high-stage capacity"));
+        else
+            ctx.runFraction = float(divideBy(Q2, L, "the bin load"));
+        if (ctx.runFraction > 1)
+            ctx.runFraction = 1;
+        const float f = ctx.runFraction;
+        const double h = f * H;
+        ctx.binCost = float(R * f * H * high.input * CF);
+        ctx.addBinCost();
+        const bool shares = D - L > Q2;
+        const double bldgLoss = shares ? Q2 * 1000 : (atOrBelowBalance ? L * 1000 * f : L * 1000);
+        appendHeatPumpRow(ctx, TwoStageHigh, high, bldgLoss, GridCell::single(f), h);
+        ctx.out.runHours.heatPump += h;
+        const float g = float(1 - f);
+        fuelFurnaceShare(ctx, g, shares ? (L - Q2) * 1000 : L * 1000 * g);
+        return;
+    }
+    ctx.runFraction = float(divideBy(D - L, D - Q1, "the design load less the low-stage capacity"));
+    const float f = ctx.runFraction;
+    ctx.binCost = float(R * H * low.input * CF * f);
+    ctx.addBinCost();
+    const bool shares = D - L > Q1;
+    const double h1 = shares ? H * f : (divideBy(L, Q1, "the low-stage capacity") * f * H);
+    appendHeatPumpRow(ctx, TwoStageLow, low, shares ? Q1 * 1000 : L * 1000, GridCell::single(f),
+                      h1);
+    ctx.out.runHours.heatPump += h1;
+    // A share of exactly 0 stays 0: the low stage already carries the whole bin.
+    ctx.runFraction = float(1 - f);
+    const float g = ctx.runFraction;
+    ctx.binCost = float(high.input * R * g * H * CF);
+    ctx.addBinCost();
+    const double h2 = shares ? H * g : (divideBy(L, Q2, "the high-stage capacity") * g * H);
+    appendHeatPumpRow(ctx, TwoStageHigh, high, shares ? (L - Q1) * 1000 : L * 1000,
+                      GridCell::single(g), h2);
+    ctx.out.runHours.heatPump += h2;
+}
+
+} // namespace corvalith::engine

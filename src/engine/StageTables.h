@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/NumberBox.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace corvalith::engine {
+
+// One heat-pump stage table of one system: text cells for the heating bins 8 (2 °F) to 21
+// (67 °F). A cell holds a number as text, "NA" (no value) or the empty text (never written).
+struct StageTable {
+    static constexpr int FirstRow = 8;
+    static constexpr int LastRow = 21;
+    std::array<QString, 14> cells;
+
+    QString& operator[](int row) { return cells[row - FirstRow]; }
+    const QString& operator[](int row) const { return cells[row - FirstRow]; }
+};
+
+// The four stage tables of one system: capacity in thousand BTU/h, power in kW.
+struct StageTables {
+    StageTable highCapacity;
+    StageTable highPower;
+    StageTable lowCapacity;
+    StageTable lowPower;
+};
+
+// The rating boxes of one heat-pump stage and its "COP" toggle (pressed: the kW boxes are shown).
+struct StageRatings {
+    NumberBox capacity17, capacity47; // thousand BTU/h
+    NumberBox kw17, kw47;
+    NumberBox cop17, cop47;
+    bool copTogglePressed = true;
+};
+
+// The heat-pump rating boxes of the system editor and the two balance-point boxes.
+struct RatingBoxes {
+    StageRatings low;
+    StageRatings high;
+    NumberBox thermalBalancePoint;  // "Therm. Bal. Pt."
+    NumberBox economicBalancePoint; // "Econ. Bal Pt."
+};
+
+// Empties the rating boxes (ClearHPvar also the balance-point boxes), presses both toggles and
+// marks every cell of the four tables "NA".
+void ClearHPvar(RatingBoxes& boxes, StageTables& tables);
+void Cleardata1(RatingBoxes& boxes, StageTables& tables);
+
+// Completes the COP boxes from the kW boxes (toggle pressed) or the kW boxes from the COP boxes
+// (released) of one stage.
+void CompleteCopKw(StageRatings& stage);
+
+// The fill procedures: completion of both stages, then the tables from the rating boxes. They
+// return the message the user is shown when a rating holds "0"; the tables are then filled as far
+// as the procedure got.
+std::optional<QString> Averagehp(RatingBoxes& boxes, StageTables& tables);
+std::optional<QString> AveragehpGeoClosed(RatingBoxes& boxes, StageTables& tables);
+std::optional<QString> AveragehpGeoOpen(RatingBoxes& boxes, StageTables& tables);
+
+} // namespace corvalith::engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/ComparisonColumns.h"
+#include "engine/GridRow.h"
+#include "engine/StageTables.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace corvalith::engine {
+
+enum class CalculationStatus {
+    Done,    // every step ran
+    Refused, // a rating check refused the system: message is the text the user is shown
+    Failed   // an error ended the calculation: errorNumber and message name the cause
+};
+
+enum class MessageIcon { None, Warning };
+
+// A message box the calculation shows, in the order it shows them.
+struct EngineMessage {
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// Run hours of the year: the run hours table column of the system.
+struct RunHours {
+    double heatPump = 0; // row 1
+    double furnace = 0;  // row 2
+    double cooling = 0;  // row 3
+    // Shown as they come, also when negative.
+    double continuousFan() const { return 8760 - ((cooling + furnace) + heatPump); }
+};
+
+// The six blower-motor option costs and the two annual totals (the system editor's cost boxes).
+struct AnnualCosts {
+    double ecmFurnace = 0;     // fpccost(21)
+    double ecmCooling = 0;     // fpccost(22)
+    double ecmContinuous = 0;  // fpccost(23)
+    double convFurnace = 0;    // fpccost(24)
+    double convCooling = 0;    // fpccost(25)
+    double convContinuous = 0; // fpccost(26)
+    double cooling = 0;        // fpccost(17)
+    double heating = 0;        // fpccost(15)
+};
+
+// Everything one system's bin calculation produces and changes.
+struct SystemResult {
+    CalculationStatus status = CalculationStatus::Done;
+    int errorNumber = 0;
+    QString message;
+    std::vector<EngineMessage> warnings;
+
+    // Grids.
+    std::vector<GridRow> coolingRows;
+    QString coolingEfficiencyCaption; // column 6: "SEER" or "EER", empty without rows
+    std::vector<GridRow> heatingRows;
+    ComparisonColumns comparison;
+    int comparisonFirstShownRow = 1; // rows 1 to this - 1 of the comparison grid are hidden
+
+    RunHours runHours;
+    AnnualCosts costs;
+    double coolingCost = 0;      // K: the cooling bins alone
+    double heatingCostTotal = 0; // the heating bins alone
+
+    // Bins and load line.
+    double designHeatingBin = 0;
+    double designCoolingBin = 0;
+    qint16 tbpBin = 21; // 21: no thermal balance point
+    qint16 ebpBin = 21; // 21: no economic balance point
+    qint16 cutoffBin = 0;
+    std::array<qint32, 66> loadLine{}; // BTU/h at 0 to 65 °F
+    // The bin hours table as the calculation left it: bins 1 to 30 (the design heating bin holds
+    // the folded colder hours) and entry 32, the cooling run hours.
+    std::array<qint32, 30> binHours{};
+    qint32 coolingHoursEntry = 0;
+
+    // The editor and tables as the calculation left them.
+    RatingBoxes ratings;
+    StageTables stageTables;
+    bool stageTablesReloaded = false;
+};
+
+} // namespace corvalith::engine

@@ -1,0 +1,187 @@
+#include "platform/ComboBox.h"
+
+#include "platform/ControlErrors.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace corvalith {
+
+ComboBox::ComboBox(Style style, QWidget* parent)
+    : QWidget(parent), m_combo(new QComboBox(this)), m_style(style) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_combo);
+    setFocusProxy(m_combo);
+    setSizePolicy(m_combo->sizePolicy());
+    m_combo->installEventFilter(this);
+    if (style == Style::Editable) {
+        m_combo->setEditable(true);
+        m_combo->setInsertPolicy(QComboBox::NoInsert);
+        // Completion would put an item's text in place of what the user typed.
+        m_combo->setCompleter(nullptr);
+        // textEdited is the user's typing only; a pick or a write from code sets the text
+        // without it.
+        connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
+        m_combo->lineEdit()->installEventFilter(this);
+    }
+    connect(m_combo, &QComboBox::activated, this, [this] {
+        if (m_enterTyped) {
+            m_enterTyped = false;
+            return;
+        }
+        emit clicked();
+    });
+}
+
+QString ComboBox::text() const {
+    return m_combo->currentText();
+}
+
+void ComboBox::setText(const QString& text) {
+    if (m_style == Style::PickOnly) {
+        int index = text.isEmpty() ? -1 : m_combo->findText(text, Qt::MatchExactly);
+        if (index < 0 && !text.isEmpty())
+            index = m_combo->findText(text, Qt::MatchFixedString);
+        if (index < 0 && !text.isEmpty())
+            throw controlErrors::invalidPropertyValue(
+                QStringLiteral("\"%1\" is not in the list").arg(text));
+        if (index == m_combo->currentIndex())
+            return;
+        m_combo->setCurrentIndex(index);
+        emit changed();
+        return;
+    }
+    if (text == m_combo->currentText())
+        return;
+    const int index = m_combo->findText(text, Qt::MatchExactly);
+    {
+        // The edit text is set after the index, since choosing an index replaces it.
+        const QSignalBlocker blocker(m_combo);
+        m_combo->setCurrentIndex(index);
+    }
+    m_combo->setEditText(text);
+    emit changed();
+}
+
+int ComboBox::listIndex() const {
+    return m_combo->currentIndex();
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index != -1)
+        checkIndex(index);
+    if (index == m_combo->currentIndex())
+        return;
+    m_combo->setCurrentIndex(index);
+    emit clicked();
+}
+
+int ComboBox::count() const {
+    return m_combo->count();
+}
+
+QString ComboBox::itemText(int index) const {
+    checkIndex(index);
+    return m_combo->itemText(index);
+}
+
+QStringList ComboBox::items() const {
+    QStringList list;
+    list.reserve(m_combo->count());
+    for (int i = 0; i < m_combo->count(); ++i)
+        list.append(m_combo->itemText(i));
+    return list;
+}
+
+void ComboBox::addItem(const QString& text) {
+    keepChoice([&] { m_combo->addItem(text); });
+}
+
+void ComboBox::addItems(const QStringList& texts) {
+    keepChoice([&] { m_combo->addItems(texts); });
+}
+
+void ComboBox::removeItem(int index) {
+    checkIndex(index);
+    keepChoice([&] { m_combo->removeItem(index); });
+}
+
+void ComboBox::clear() {
+    keepChoice([&] { m_combo->clear(); });
+}
+
+int ComboBox::itemData(int index) const {
+    checkIndex(index);
+    return m_combo->itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int data) {
+    checkIndex(index);
+    m_combo->setItemData(index, data);
+}
+
+void ComboBox::setLocked(bool locked) {
+    m_locked = locked;
+    if (m_combo->lineEdit())
+        m_combo->lineEdit()->setReadOnly(locked);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Qt chooses the item whose text was typed when Enter is pressed and reports it as a pick;
+    // the user only typed, so that is no Click.
+    if (watched == m_combo->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_enterTyped = true;
+            QMetaObject::invokeMethod(
+                this, [this] { m_enterTyped = false; }, Qt::QueuedConnection);
+        }
+    }
+    // A locked combo shows its text but neither opens its list nor takes keys.
+    if (m_locked && watched == m_combo) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ComboBox::keepChoice(const std::function<void()>& change) {
+    // Qt chooses the first item added to an empty list (which would replace an editable
+    // combo's text), and clearing empties the text; the chosen item and the text stay as
+    // they were unless the chosen item itself goes.
+    const QString text = m_combo->currentText();
+    const int before = m_combo->currentIndex();
+    const QString chosen = before >= 0 ? m_combo->itemText(before) : QString();
+    const QSignalBlocker blocker(m_combo);
+    change();
+    int after = -1;
+    if (before >= 0) {
+        after = m_combo->currentIndex();
+        if (after < 0 || m_combo->itemText(after) != chosen)
+            after = m_combo->findText(chosen, Qt::MatchExactly);
+    }
+    if (m_combo->currentIndex() != after)
+        m_combo->setCurrentIndex(after);
+    if (m_style == Style::Editable && m_combo->currentText() != text)
+        m_combo->setEditText(text);
+}
+
+void ComboBox::checkIndex(int index) const {
+    if (index < 0 || index >= m_combo->count())
+        throw controlErrors::invalidArrayIndex(QStringLiteral("list index %1").arg(index));
+}
+
+} // namespace corvalith

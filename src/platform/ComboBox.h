@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+
+namespace corvalith {
+
+// A combo box, editable or pick-only.
+// - changed() (Change): the text typed by the user, or written from code with setText().
+// - clicked() (Click): a pick from the list by the user, or a list index set from code.
+// - clearing, adding and removing items raise nothing and keep an editable combo's text.
+// Use these calls, not the inner QComboBox's, so the events keep to these rules.
+class ComboBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Editable, PickOnly };
+
+    explicit ComboBox(Style style = Style::Editable, QWidget* parent = nullptr);
+
+    Style style() const { return m_style; }
+    QString text() const;
+    // Pick-only: the text must be an item (letter case aside) or "", else error 380.
+    void setText(const QString& text);
+    int listIndex() const; // -1 when no item is chosen
+    // -1 chooses none; another index outside the list is error 381.
+    void setListIndex(int index);
+
+    int count() const;
+    QString itemText(int index) const;
+    QStringList items() const;
+    void addItem(const QString& text);
+    void addItems(const QStringList& texts);
+    void removeItem(int index);
+    void clear();
+    // The item's whole-number tag, 0 unless set.
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+    QComboBox* widget() const { return m_combo; }
+
+signals:
+    void changed();
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keepChoice(const std::function<void()>& change);
+    void checkIndex(int index) const;
+
+    QComboBox* m_combo;
+    Style m_style;
+    bool m_locked = false;
+    bool m_enterTyped = false;
+};
+
+} // namespace corvalith

@@ -1,0 +1,128 @@
+#include "platform/CommandBar.h"
+
+#include "platform/ControlErrors.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+CommandBar::CommandBar(QWidget* parent)
+    : QWidget(parent), m_menuBar(new QMenuBar(this)), m_toolBar(new QToolBar(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_menuBar);
+    layout->addWidget(m_toolBar);
+    // Inside a window's layout the bar is one of its widgets, never a native menu bar.
+    m_menuBar->setNativeMenuBar(false);
+    m_toolBar->setMovable(false);
+    m_toolBar->hide();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void CommandBar::addMenu(const QString& name, const QString& caption) {
+    if (m_menus.contains(name))
+        throw controlErrors::invalidPropertyValue(QStringLiteral("menu %1 exists").arg(name));
+    QMenu* menu = m_menuBar->addMenu(caption);
+    menu->setObjectName(name);
+    m_menus.insert(name, menu);
+    track(name, menu->menuAction(), QString());
+    connect(menu, &QMenu::aboutToShow, this, [this, name] { emit toolClicked(name); });
+}
+
+void CommandBar::addMenuTool(const QString& menu, const QString& name, const QString& caption,
+                             const QString& tip) {
+    QMenu* target = m_menus.value(menu);
+    if (!target)
+        throw controlErrors::invalidPropertyValue(QStringLiteral("no menu %1").arg(menu));
+    target->setToolTipsVisible(true);
+    QAction* action = track(name, target->addAction(caption), tip);
+    connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
+}
+
+void CommandBar::addMenuSeparator(const QString& menu) {
+    QMenu* target = m_menus.value(menu);
+    if (!target)
+        throw controlErrors::invalidPropertyValue(QStringLiteral("no menu %1").arg(menu));
+    target->addSeparator();
+}
+
+void CommandBar::addBarTool(const QString& name, const QString& caption, const QString& tip) {
+    QAction* action = track(name, m_menuBar->addAction(caption), tip);
+    connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
+}
+
+void CommandBar::addButton(const QString& name, const QString& caption, const QString& tip,
+                           const QIcon& icon) {
+    QAction* action = track(name, m_toolBar->addAction(icon, caption), tip);
+    connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
+    m_toolBar->show();
+}
+
+bool CommandBar::hasTool(const QString& name) const {
+    return m_actions.contains(name);
+}
+
+QString CommandBar::caption(const QString& name) const {
+    return actionsOrThrow(name).first()->text();
+}
+
+void CommandBar::setCaption(const QString& name, const QString& caption) {
+    for (QAction* action : actionsOrThrow(name))
+        action->setText(caption);
+}
+
+QString CommandBar::tip(const QString& name) const {
+    return actionsOrThrow(name).first()->toolTip();
+}
+
+void CommandBar::setTip(const QString& name, const QString& tip) {
+    for (QAction* action : actionsOrThrow(name))
+        action->setToolTip(tip.isEmpty() ? action->text() : tip);
+}
+
+void CommandBar::setToolEnabled(const QString& name, bool enabled) {
+    for (QAction* action : actionsOrThrow(name))
+        action->setEnabled(enabled);
+}
+
+void CommandBar::setToolVisible(const QString& name, bool visible) {
+    for (QAction* action : actionsOrThrow(name))
+        action->setVisible(visible);
+}
+
+void CommandBar::clickTool(const QString& name) {
+    // A menu title opens its menu; from code that is only its click.
+    if (m_menus.contains(name)) {
+        emit toolClicked(name);
+        return;
+    }
+    actionsOrThrow(name).first()->trigger();
+}
+
+QList<QAction*> CommandBar::actions(const QString& name) const {
+    QList<QAction*> list = m_actions.values(name);
+    std::reverse(list.begin(), list.end()); // in the order they were added
+    return list;
+}
+
+QAction* CommandBar::track(const QString& name, QAction* action, const QString& tip) {
+    action->setObjectName(name);
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    m_actions.insert(name, action);
+    return action;
+}
+
+QList<QAction*> CommandBar::actionsOrThrow(const QString& name) const {
+    const QList<QAction*> list = actions(name);
+    if (list.isEmpty())
+        throw controlErrors::invalidPropertyValue(QStringLiteral("no tool %1").arg(name));
+    return list;
+}
+
+} // namespace corvalith

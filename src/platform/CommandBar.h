@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+
+namespace corvalith {
+
+// A menu bar over an optional tool bar. Every tool is known by its name (names may repeat:
+// tools of one name act alike) and every click arrives at toolClicked(name). Opening a menu
+// raises toolClicked with the menu's own name.
+class CommandBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CommandBar(QWidget* parent = nullptr);
+
+    // A drop-down menu at the end of the menu bar.
+    void addMenu(const QString& name, const QString& caption);
+    // A tool at the end of a menu; error 380 for a menu not added.
+    void addMenuTool(const QString& menu, const QString& name, const QString& caption,
+                     const QString& tip = QString());
+    void addMenuSeparator(const QString& menu);
+    // A tool straight on the menu bar.
+    void addBarTool(const QString& name, const QString& caption, const QString& tip = QString());
+    // A button on the tool bar below the menus.
+    void addButton(const QString& name, const QString& caption, const QString& tip = QString(),
+                   const QIcon& icon = QIcon());
+
+    bool hasTool(const QString& name) const;
+    // The tool's caption and tip; an unknown name is error 380.
+    QString caption(const QString& name) const;
+    void setCaption(const QString& name, const QString& caption);
+    QString tip(const QString& name) const;
+    void setTip(const QString& name, const QString& tip);
+    void setToolEnabled(const QString& name, bool enabled);
+    void setToolVisible(const QString& name, bool visible);
+    // Clicks the tool from code, as the user would.
+    void clickTool(const QString& name);
+
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    QList<QAction*> actions(const QString& name) const;
+
+signals:
+    void toolClicked(const QString& name);
+
+private:
+    QAction* track(const QString& name, QAction* action, const QString& tip);
+    QList<QAction*> actionsOrThrow(const QString& name) const;
+
+    QMenuBar* m_menuBar;
+    QToolBar* m_toolBar;
+    QHash<QString, QMenu*> m_menus;
+    QMultiHash<QString, QAction*> m_actions;
+};
+
+} // namespace corvalith

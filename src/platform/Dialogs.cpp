@@ -1,0 +1,45 @@
+#include "platform/Dialogs.h"
+
+#include "platform/QtDialogs.h"
+
+#include <QGuiApplication>
+
+namespace corvalith {
+
+namespace {
+Dialogs* installed = nullptr;
+
+QString& titleSetting() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+Dialogs& Dialogs::instance() {
+    if (installed)
+        return *installed;
+    static QtDialogs real;
+    return real;
+}
+
+Dialogs* Dialogs::install(Dialogs* dialogs) {
+    Dialogs* previous = installed;
+    installed = dialogs;
+    return previous;
+}
+
+QString Dialogs::programTitle() {
+    if (!titleSetting().isEmpty())
+        return titleSetting();
+    return QGuiApplication::applicationDisplayName();
+}
+
+void Dialogs::setProgramTitle(const QString& title) {
+    titleSetting() = title;
+}
+
+QString Dialogs::titleOrProgramTitle(const QString& title) {
+    return title.isEmpty() ? programTitle() : title;
+}
+
+} // namespace corvalith

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/InputBox.h"
+
+#include <optional>
+
+namespace corvalith {
+
+class PlainNumberValidator;
+
+// A number box. It keeps the value it was given in full; text() is that value's plain text
+// (point, no separators, whatever the locale), "" when empty. decimals() shapes only what is
+// shown and what can be typed; the range limits typing, not writes from code.
+class NumberBox : public InputBox {
+    Q_OBJECT
+public:
+    enum class Precision { Double, Single };
+
+    explicit NumberBox(QWidget* parent = nullptr);
+
+    double value() const; // 0 when empty
+    void setValue(double value);
+    QString text() const;
+    // "" empties the box; other text is read as a number (error 380 when it is none).
+    void setText(const QString& text);
+    bool isEmpty() const { return m_empty; }
+    void clear();
+
+    // Decimals shown and typed; -1 (the default) shows the value as it is.
+    int decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+    void setRange(double minimum, double maximum);
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+    // Single precision keeps the value as a float and reads back 7 significant digits.
+    void setPrecision(Precision precision);
+    Precision precision() const { return m_precision; }
+
+protected:
+    // What the editor shows while it has no focus, and while it is being edited.
+    virtual QString displayText() const;
+    virtual QString editText() const;
+    // Reads text written from code; nullopt when it is not a number.
+    virtual std::optional<double> parseWritten(const QString& text) const;
+    void refresh();
+    void focusEntered() override;
+    void focusLeft() override;
+
+private:
+    void store(double value, bool empty);
+    void typed(const QString& text);
+    double kept(double value) const;
+
+    double m_value = 0;
+    bool m_empty = true;
+    int m_decimals = -1;
+    double m_minimum;
+    double m_maximum;
+    Precision m_precision = Precision::Double;
+    PlainNumberValidator* m_validator;
+    bool m_editing = false;
+    bool m_typed = false;
+};
+
+} // namespace corvalith

@@ -1,0 +1,166 @@
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QTest>
+
+namespace corvalith {
+
+namespace {
+QString kindName(ScriptedDialogs::Kind kind) {
+    switch (kind) {
+    case ScriptedDialogs::Kind::Message:
+        return QStringLiteral("message box");
+    case ScriptedDialogs::Kind::OpenFile:
+        return QStringLiteral("open-file dialog");
+    case ScriptedDialogs::Kind::SaveFile:
+        return QStringLiteral("save-file dialog");
+    case ScriptedDialogs::Kind::Printer:
+        return QStringLiteral("printer dialog");
+    case ScriptedDialogs::Kind::Font:
+        return QStringLiteral("font dialog");
+    }
+    return QString();
+}
+
+// The answer a box gives when the script cannot: the one that does least.
+MessageAnswer safeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Cancel;
+}
+
+bool fits(MessageAnswer answer, MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return answer != MessageAnswer::Ok;
+    }
+    return false;
+}
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs() : m_previous(Dialogs::install(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    Dialogs::install(m_previous);
+    for (qsizetype i = m_next; i < m_script.size(); ++i)
+        fail(QStringLiteral("scripted %1 \"%2\" was never shown")
+                 .arg(kindName(m_script[i].kind), m_script[i].text));
+}
+
+ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, MessageAnswer answer) {
+    Step step;
+    step.kind = Kind::Message;
+    step.text = text;
+    step.answer = answer;
+    m_script.append(step);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectOpenFile(const QString& path) {
+    Step step;
+    step.kind = Kind::OpenFile;
+    step.path = path;
+    m_script.append(step);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectSaveFile(const QString& path) {
+    Step step;
+    step.kind = Kind::SaveFile;
+    step.path = path;
+    m_script.append(step);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectPrinter(bool accept) {
+    Step step;
+    step.kind = Kind::Printer;
+    step.accept = accept;
+    m_script.append(step);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<QFont> font) {
+    Step step;
+    step.kind = Kind::Font;
+    step.font = std::move(font);
+    m_script.append(step);
+    return *this;
+}
+
+QStringList ScriptedDialogs::messageTexts() const {
+    QStringList texts;
+    for (const Prompt& prompt : m_prompts)
+        if (prompt.kind == Kind::Message)
+            texts.append(prompt.text);
+    return texts;
+}
+
+const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
+    m_prompts.append(prompt);
+    if (m_next >= m_script.size()) {
+        fail(QStringLiteral("unexpected %1 \"%2\"").arg(kindName(prompt.kind), prompt.text));
+        return nullptr;
+    }
+    const Step& step = m_script[m_next];
+    if (step.kind != prompt.kind ||
+        (step.kind == Kind::Message && !step.text.isEmpty() && step.text != prompt.text)) {
+        fail(QStringLiteral("expected %1 \"%2\", got %3 \"%4\"")
+                 .arg(kindName(step.kind), step.text, kindName(prompt.kind), prompt.text));
+        return nullptr;
+    }
+    ++m_next;
+    return &step;
+}
+
+void ScriptedDialogs::fail(const QString& why) {
+    m_failures.append(why);
+    if (m_failTest)
+        QTest::qFail(qPrintable(QStringLiteral("ScriptedDialogs: ") + why), __FILE__, __LINE__);
+}
+
+MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons buttons,
+                                       MessageIcon icon, const QString& title) {
+    const Step* step = take({Kind::Message, text, titleOrProgramTitle(title), icon, buttons});
+    if (!step)
+        return safeAnswer(buttons);
+    if (!fits(step->answer, buttons)) {
+        fail(QStringLiteral("scripted answer does not fit the buttons of \"%1\"").arg(text));
+        return safeAnswer(buttons);
+    }
+    return step->answer;
+}
+
+QString ScriptedDialogs::openFileName(const FileRequest& request) {
+    const Step* step = take({Kind::OpenFile, request.title, request.title});
+    return step ? step->path : QString();
+}
+
+QString ScriptedDialogs::saveFileName(const FileRequest& request) {
+    const Step* step = take({Kind::SaveFile, request.title, request.title});
+    return step ? step->path : QString();
+}
+
+bool ScriptedDialogs::choosePrinter(QPrinter&) {
+    const Step* step = take({Kind::Printer, QString(), QString()});
+    return step && step->accept;
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
+    const Step* step = take({Kind::Font, QString(), QString()});
+    return step ? step->font : std::nullopt;
+}
+
+} // namespace corvalith

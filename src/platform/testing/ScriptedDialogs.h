@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace corvalith {
+
+// Test stand-in for the dialogs (library platform_testing). Installs itself while it lives and
+// answers the prompts in the order they were scripted. A prompt that was not scripted, or
+// whose text or kind differs from the script, fails the running test (QTest::qFail) and is
+// kept in failures(); a scripted prompt that never came fails the test when this is destroyed.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Message, OpenFile, SaveFile, Printer, Font };
+
+    struct Prompt {
+        Kind kind = Kind::Message;
+        QString text; // message text, or the file dialog's title
+        QString title;
+        MessageIcon icon = MessageIcon::None;
+        MessageButtons buttons = MessageButtons::Ok;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Scripts the next message box: its exact text (empty: any text) and the answer.
+    ScriptedDialogs& expectMessage(const QString& text, MessageAnswer answer = MessageAnswer::Ok);
+    // Scripts the next file dialog; an empty path answers as a cancel.
+    ScriptedDialogs& expectOpenFile(const QString& path);
+    ScriptedDialogs& expectSaveFile(const QString& path);
+    ScriptedDialogs& expectPrinter(bool accept);
+    ScriptedDialogs& expectFont(std::optional<QFont> font);
+
+    // Every prompt shown, in order, scripted or not.
+    const QList<Prompt>& prompts() const { return m_prompts; }
+    QStringList messageTexts() const;
+    // One line per unexpected or missing prompt; empty when all went as scripted.
+    const QStringList& failures() const { return m_failures; }
+    bool allAnswered() const { return m_next >= m_script.size(); }
+    // Whether failures also fail the running test (on by default).
+    void setFailTest(bool fail) { m_failTest = fail; }
+
+    MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon icon,
+                          const QString& title) override;
+    QString openFileName(const FileRequest& request) override;
+    QString saveFileName(const FileRequest& request) override;
+    bool choosePrinter(QPrinter& printer) override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+
+private:
+    struct Step {
+        Kind kind = Kind::Message;
+        QString text;
+        MessageAnswer answer = MessageAnswer::Ok;
+        QString path;
+        bool accept = false;
+        std::optional<QFont> font;
+    };
+
+    const Step* take(const Prompt& prompt);
+    void fail(const QString& why);
+
+    QList<Step> m_script;
+    qsizetype m_next = 0;
+    QList<Prompt> m_prompts;
+    QStringList m_failures;
+    bool m_failTest = true;
+    Dialogs* m_previous = nullptr;
+};
+
+} // namespace corvalith

@@ -1,0 +1,357 @@
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "platform/CurrencyBox.h"
+#include "platform/DateBox.h"
+#include "platform/NumberBox.h"
+#include "platform/TextBox.h"
+#include "platform/YesNoBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace corvalith;
+
+class TestInputBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void numberRoundTrip_data();
+    void numberRoundTrip();
+    void numberEmptyAndClear();
+    void numberWritesFromCodeRaiseOnlyOnChange();
+    void numberTextMustBeANumber();
+    void numberSinglePrecision();
+    void typingIsShapedByDecimalsAndRange();
+    void typedOutOfRangeTakesTheBoundOnLeaving();
+    void currencyReadsPlainShowsCurrency();
+    void validateWhenFocusLeaves();
+    void lockedBoxRefusesTyping();
+    void textBox();
+    void dateBox();
+    void yesNoBox();
+
+private:
+    // A shown, active window with two boxes, so focus can really move between them.
+    struct Window {
+        QWidget widget;
+        QVBoxLayout* layout = new QVBoxLayout(&widget);
+        bool show() {
+            widget.show();
+            widget.activateWindow();
+            return QTest::qWaitForWindowActive(&widget);
+        }
+    };
+};
+
+void TestInputBoxes::numberRoundTrip_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+
+    for (const char* locale : {"C", "de_DE"}) {
+        const QByteArray tag = QByteArray(locale) + ' ';
+        QTest::newRow(tag + "full precision behind 2 decimals")
+            << locale << 3.14159265358979 << "3.14159265358979" << 2 << "3.14";
+        QTest::newRow(tag + "half shown away from zero")
+            << locale << 2.125 << "2.125" << 2 << "2.13";
+        QTest::newRow(tag + "no decimals") << locale << 12500.5 << "12500.5" << 0 << "12501";
+        QTest::newRow(tag + "negative") << locale << -0.1 << "-0.1" << 3 << "-0.100";
+        QTest::newRow(tag + "as given")
+            << locale << 1234567.25 << "1234567.25" << -1 << "1234567.25";
+        QTest::newRow(tag + "small exponent") << locale << 0.00001 << "1E-05" << -1 << "1E-05";
+        QTest::newRow(tag + "large") << locale << 1.5e16 << "1.5E+16" << 2 << "1.5E+16";
+        QTest::newRow(tag + "zero") << locale << 0.0 << "0" << 2 << "0.00";
+    }
+}
+
+void TestInputBoxes::numberRoundTrip() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    NumberBox box;
+    box.setDecimals(decimals);
+    box.setValue(value);
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.editor()->text(), shown);
+
+    // What a record keeps is the text; written back it gives the same number.
+    NumberBox restored;
+    restored.setDecimals(decimals);
+    restored.setText(box.text());
+    QCOMPARE(restored.value(), value);
+    QCOMPARE(restored.text(), text);
+
+    // Decimals shape the display only.
+    box.setDecimals(0);
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.text(), text);
+    box.setDecimals(6);
+    QCOMPARE(box.text(), text);
+}
+
+void TestInputBoxes::numberEmptyAndClear() {
+    NumberBox box;
+    QVERIFY(box.isEmpty());
+    QCOMPARE(box.text(), QString());
+    QCOMPARE(box.value(), 0.0);
+
+    box.setValue(0);
+    QVERIFY(!box.isEmpty());
+    QCOMPARE(box.text(), QStringLiteral("0"));
+
+    QSignalSpy changed(&box, &NumberBox::changed);
+    box.setText("  ");
+    QVERIFY(box.isEmpty());
+    QCOMPARE(box.text(), QString());
+    QCOMPARE(box.editor()->text(), QString());
+    QCOMPARE(changed.count(), 1); // from 0 to empty is a change
+}
+
+void TestInputBoxes::numberWritesFromCodeRaiseOnlyOnChange() {
+    NumberBox box;
+    QList<QString> seen;
+    // The handler sees the new value already in place.
+    connect(&box, &NumberBox::changed, this, [&] { seen.append(box.text()); });
+    box.setValue(5);
+    box.setValue(5);
+    box.setText("5");
+    box.setText("7.5");
+    box.clear();
+    box.clear();
+    QCOMPARE(seen, (QList<QString>{"5", "7.5", ""}));
+}
+
+void TestInputBoxes::numberTextMustBeANumber() {
+    NumberBox box;
+    box.setValue(4);
+    for (const QString& bad :
+         {QStringLiteral("abc"), QStringLiteral("12abc"), QStringLiteral("1,5")}) {
+        try {
+            box.setText(bad);
+            QFAIL(qPrintable("accepted " + bad));
+        } catch (const Error& error) {
+            QCOMPARE(error.number(), int(ErrorNumber::TypeMismatch));
+        }
+    }
+    QCOMPARE(box.text(), QStringLiteral("4"));
+    QVERIFY_THROWS_EXCEPTION(Error, box.setValue(std::numeric_limits<double>::infinity()));
+}
+
+void TestInputBoxes::numberSinglePrecision() {
+    NumberBox box;
+    box.setPrecision(NumberBox::Precision::Single);
+    box.setValue(0.1);
+    QCOMPARE(box.value(), double(0.1f));
+    QCOMPARE(box.text(), QStringLiteral("0.1"));
+    box.setText("3.14159265");
+    QCOMPARE(box.text(), QStringLiteral("3.141593"));
+}
+
+void TestInputBoxes::typingIsShapedByDecimalsAndRange() {
+    QLocale::setDefault(QLocale::German);
+    Window window;
+    auto* box = new NumberBox;
+    window.layout->addWidget(box);
+    QVERIFY(window.show());
+    box->setDecimals(2);
+    box->setRange(0, 100);
+    box->setFocus();
+
+    QList<QString> seen;
+    connect(box, &NumberBox::changed, this, [&] { seen.append(box->text()); });
+    // Comma, letters, a third decimal and a minus below a minimum of 0 are refused.
+    QTest::keyClicks(box->editor(), "-1,2.345x");
+    QCOMPARE(box->editor()->text(), QStringLiteral("12.34"));
+    QCOMPARE(box->text(), QStringLiteral("12.34"));
+    // "12." is still 12: no change, no event.
+    QCOMPARE(seen, (QList<QString>{"1", "12", "12.3", "12.34"}));
+
+    box->editor()->clear();
+    QTest::keyClicks(box->editor(), "1000");
+    QCOMPARE(box->text(), QStringLiteral("100")); // the fourth digit would pass the maximum
+
+    // Code writes are not limited by the range.
+    box->setValue(250.125);
+    QCOMPARE(box->text(), QStringLiteral("250.125"));
+
+    // Fewer decimals typed after the change of decimals.
+    box->setDecimals(0);
+    box->editor()->clear();
+    QTest::keyClicks(box->editor(), "7.5");
+    QCOMPARE(box->text(), QStringLiteral("75"));
+}
+
+void TestInputBoxes::typedOutOfRangeTakesTheBoundOnLeaving() {
+    Window window;
+    auto* box = new NumberBox;
+    auto* other = new NumberBox;
+    window.layout->addWidget(box);
+    window.layout->addWidget(other);
+    QVERIFY(window.show());
+    box->setRange(8, 72);
+    box->setValue(12);
+    box->setFocus();
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), "5");
+    QCOMPARE(box->text(), QStringLiteral("5")); // on the way to a number in range
+    other->setFocus();
+    QCOMPARE(box->text(), QStringLiteral("8"));
+
+    // A value from code outside the range stays when the user only passes through.
+    box->setValue(100);
+    box->setFocus();
+    other->setFocus();
+    QCOMPARE(box->text(), QStringLiteral("100"));
+}
+
+void TestInputBoxes::currencyReadsPlainShowsCurrency() {
+    QLocale::setDefault(QLocale::German);
+    Window window;
+    auto* box = new CurrencyBox;
+    auto* other = new NumberBox;
+    window.layout->addWidget(box);
+    window.layout->addWidget(other);
+    QVERIFY(window.show());
+    other->setFocus(); // the first box would take it and show its edit form
+
+    box->setValue(1234.5);
+    QCOMPARE(box->text(), QStringLiteral("1234.5"));
+    QCOMPARE(box->editor()->text(), QStringLiteral("$1,234.50"));
+    box->setText("$2,000.257");
+    QCOMPARE(box->text(), QStringLiteral("2000.257"));
+    box->setValue(-12.5);
+    QCOMPARE(box->editor()->text(), numbers::currencyText(-12.5));
+
+    // Edited in plain form, shown as currency again afterwards.
+    box->setValue(1234.5);
+    box->setFocus();
+    QCOMPARE(box->editor()->text(), QStringLiteral("1234.50"));
+    QCOMPARE(box->text(), QStringLiteral("1234.5"));
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), "99.9");
+    other->setFocus();
+    QCOMPARE(box->text(), QStringLiteral("99.9"));
+    QCOMPARE(box->editor()->text(), QStringLiteral("$99.90"));
+}
+
+void TestInputBoxes::validateWhenFocusLeaves() {
+    Window window;
+    auto* first = new NumberBox;
+    auto* second = new TextBox;
+    window.layout->addWidget(first);
+    window.layout->addWidget(second);
+    QVERIFY(window.show());
+
+    QStringList events;
+    connect(first, &NumberBox::changed, this, [&] { events << "changed " + first->text(); });
+    connect(first, &NumberBox::validate, this,
+            [&](bool&) { events << "validate " + first->text(); });
+    connect(second, &TextBox::validate, this, [&](bool&) { events << "validate second"; });
+
+    first->setFocus();
+    QTest::keyClicks(first->editor(), "42");
+    QCOMPARE(events, (QStringList{"changed 4", "changed 42"}));
+    second->setFocus();
+    QCOMPARE(events, (QStringList{"changed 4", "changed 42", "validate 42"}));
+    QVERIFY(second->editor()->hasFocus());
+
+    // A handler that cancels keeps the focus in the box.
+    connect(second, &TextBox::validate, this, [](bool& cancel) { cancel = true; });
+    first->setFocus();
+    QCOMPARE(events.last(), QStringLiteral("validate second"));
+    QTRY_VERIFY(second->editor()->hasFocus());
+}
+
+void TestInputBoxes::lockedBoxRefusesTyping() {
+    Window window;
+    auto* box = new NumberBox;
+    window.layout->addWidget(box);
+    QVERIFY(window.show());
+    box->setValue(3);
+    box->setLocked(true);
+    box->setFocus();
+    QTest::keyClicks(box->editor(), "9");
+    QCOMPARE(box->text(), QStringLiteral("3"));
+    box->setValue(4); // code still writes
+    QCOMPARE(box->text(), QStringLiteral("4"));
+}
+
+void TestInputBoxes::textBox() {
+    TextBox box;
+    QSignalSpy changed(&box, &TextBox::changed);
+    box.setText("12.5 ft");
+    box.setText("12.5 ft");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(box.value(), 12.5);
+    box.clear();
+    QVERIFY(box.isEmpty());
+    QCOMPARE(box.value(), 0.0);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestInputBoxes::dateBox() {
+    QLocale::setDefault(QLocale::German);
+    Window window;
+    auto* box = new DateBox;
+    auto* other = new TextBox;
+    window.layout->addWidget(box);
+    window.layout->addWidget(other);
+    QVERIFY(window.show());
+
+    QSignalSpy changed(box, &DateBox::changed);
+    box->setDate(QDate(2024, 3, 7));
+    QCOMPARE(box->text(), QStringLiteral("03/07/2024"));
+    box->setText("2024-12-31");
+    QCOMPARE(box->date(), QDate(2024, 12, 31));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY_THROWS_EXCEPTION(Error, box->setText("31/12/2024"));
+    QCOMPARE(box->text(), QStringLiteral("12/31/2024"));
+
+    // A typed date counts once complete; an unfinished one gives way to the last date.
+    box->setFocus();
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), "02/29/2023");
+    QCOMPARE(box->text(), QStringLiteral("12/31/2024")); // no such day
+    other->setFocus();
+    QCOMPARE(box->editor()->text(), QStringLiteral("12/31/2024"));
+    box->setFocus();
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), "02/29/2024");
+    QCOMPARE(box->date(), QDate(2024, 2, 29));
+
+    box->clear();
+    QCOMPARE(box->text(), QString());
+    QVERIFY(box->isEmpty());
+}
+
+void TestInputBoxes::yesNoBox() {
+    YesNoBox box("Modulating");
+    QSignalSpy changed(&box, &YesNoBox::changed);
+    box.setValue(-1);
+    QCOMPARE(box.value(), 1);
+    QCOMPARE(box.text(), QStringLiteral("1"));
+    box.setValue(5);
+    QCOMPARE(changed.count(), 1);
+    box.setValue(0);
+    QCOMPARE(box.text(), QStringLiteral("0"));
+    QCOMPARE(changed.count(), 2);
+
+    box.setLocked(true);
+    box.show();
+    QTest::mouseClick(box.widget(), Qt::LeftButton);
+    QCOMPARE(box.value(), 0);
+}
+
+QTEST_MAIN(TestInputBoxes)
+#include "tst_inputboxes.moc"
