@@ -88,8 +88,9 @@ void BlowerCosts(CalculationContext& ctx) {
     AnnualCosts& costs = ctx.out.costs;
     const double R = in.rates.electricRate;
     const RunHours& hours = ctx.out.runHours;
-    // Hours beyond the year's never give a negative continuous-fan cost.
-    const double fanHours = std::max(0.0, hours.continuousFan());
+    // The blower's own sum of the run hours (heat pump, furnace, cooling): the run-hour box adds
+    // them in another order. Hours beyond the year's never give a negative continuous-fan cost.
+    const double fanHours = std::max(0.0, 8760 - (hours.heatPump + hours.furnace + hours.cooling));
     const Watts ecm = wattsOf(in.highEfficiency);
     const Watts conv = wattsOf(in.conventional);
 

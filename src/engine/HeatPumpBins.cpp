@@ -45,21 +45,27 @@ void appendHeatPumpRow(CalculationContext& ctx, const QString& type, const Stage
                          GridCell::number(ctx.in.rates.electricRate));
 }
 
-// The electric backup's row, priced at the electric rate; it adds no run hours.
-void electricBackup(CalculationContext& ctx, double capacity) {
+// The electric backup's row, priced at the electric rate; it adds no run hours. The single-stage
+// and two-stage procedures work out its run fraction and run hours in different orders.
+enum class Backup { SingleStage, TwoStage };
+
+void electricBackup(CalculationContext& ctx, double capacity, Backup backup) {
     const double L = ctx.binLoad();
     const double H = ctx.hours();
     const double F = ctx.furnaceOutput;
     const double R = ctx.in.rates.electricRate;
     const double CF = ctx.in.binCostFactor;
-    ctx.runFraction = float(divideBy((L - capacity) * 1000, F, "the furnace output"));
+    requireNonZero(F, "the furnace output");
+    const bool single = backup == Backup::SingleStage;
+    ctx.runFraction = float(single ? (L - capacity) / (F / 1000) : (L - capacity) * 1000 / F);
     ctx.binCost = float(H * ((L - capacity) / KwFactor) * CF * R);
     ctx.addBinCost();
-    ctx.appendHeatingRow(
-        Furnace, GridCell::number((L - capacity) * 1000), GridCell::number(F),
-        GridCell::single(ctx.runFraction), GridCell::number(double(ctx.runFraction) * H),
-        GridCell::fixed(ElectricEfficiency), {}, GridCell::number(ctx.in.rates.btuPerUnit),
-        GridCell::number(ctx.in.rates.price));
+    const double runHours = single ? (L - capacity) * 1000 / F * H : double(ctx.runFraction) * H;
+    ctx.appendHeatingRow(Furnace, GridCell::number((L - capacity) * 1000), GridCell::number(F),
+                         GridCell::single(ctx.runFraction), GridCell::number(runHours),
+                         GridCell::fixed(ElectricEfficiency), {},
+                         GridCell::number(ctx.in.rates.btuPerUnit),
+                         GridCell::number(ctx.in.rates.price));
 }
 
 // (E / 100) x (B / 1000): what one thousand BTU of load costs in fuel units.
@@ -136,7 +142,7 @@ void HPoneElectE(CalculationContext& ctx) {
     ctx.addBinCost();
     appendHeatPumpRow(ctx, HeatPump, hp, Q * 1000, GridCell::single(f), H * f);
     ctx.out.runHours.heatPump += H * f;
-    electricBackup(ctx, Q);
+    electricBackup(ctx, Q, Backup::SingleStage);
 }
 
 void HPOneAddE(CalculationContext& ctx) {
@@ -191,7 +197,7 @@ void HPtwoElectE(CalculationContext& ctx) {
         appendHeatPumpRow(ctx, TwoStageHigh, high, high.capacity * 1000,
                           GridCell::fixed(FullRuntime), H);
         ctx.out.runHours.heatPump += H;
-        electricBackup(ctx, high.capacity);
+        electricBackup(ctx, high.capacity, Backup::TwoStage);
         return;
     }
     ctx.runFraction =

@@ -108,6 +108,7 @@ void DecidedFaultsTest::noThermalBalancePoint() {
     QCOMPARE(found.tbpBin, qint16(14));
     in.heatPumpMode = names::DownToTbp;
     in.ratings.high = stageOf("0.2", "0.3", "2", "2.6"); // below even the 750 BTU/h at 65 °F
+    in.ratings.thermalBalancePoint = "-6";               // shown by an earlier calculation
     const SystemResult none = Existing(in);
     QCOMPARE(none.tbpBin, qint16(21));
     QVERIFY(none.ratings.thermalBalancePoint.isEmpty());
@@ -119,7 +120,8 @@ void DecidedFaultsTest::noThermalBalancePoint() {
 
 void DecidedFaultsTest::noEconomicBalancePoint() {
     SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
-    in.rates.price = 0.01; // gas so cheap the heat pump never wins
+    in.rates.price = 0.01;                  // gas so cheap the heat pump never wins
+    in.ratings.economicBalancePoint = "20"; // shown by an earlier calculation
     const SystemResult tbpMode = Existing(in);
     QCOMPARE(tbpMode.ebpBin, qint16(21));
     QVERIFY(tbpMode.ratings.economicBalancePoint.isEmpty());
@@ -410,9 +412,11 @@ void DecidedFaultsTest::systemWithoutUnitOrFuel() {
 
     SystemInputs heatPump = airToAirHeatPumpElectricInputs();
     heatPump.fuel = names::None;
+    heatPump.ratings.economicBalancePoint = "20"; // of a calculation with a furnace
     const SystemResult noFuel = Existing(heatPump);
     QVERIFY(noFuel.heatingRows.empty());
     QCOMPARE(noFuel.ebpBin, qint16(21)); // no economic search without a furnace
+    QVERIFY(noFuel.ratings.economicBalancePoint.isEmpty());
     QCOMPARE(noFuel.tbpBin, qint16(14));
     QVERIFY(!noFuel.coolingRows.empty());
 }

@@ -85,6 +85,8 @@ private slots:
     void matchesTheScript_data();
     void matchesTheScript();
     void rowTextsAreTabJoinedPlainTexts();
+    void electricBackupRunHours();
+    void blowerFanHoursAddedHeatPumpFirst();
 };
 
 void WorkedExamplesTest::matchesTheScript_data() {
@@ -156,8 +158,8 @@ void WorkedExamplesTest::rowTextsAreTabJoinedPlainTexts() {
     const SystemResult ac = Existing(airConditionerGasFurnaceInputs());
     // Bin 23 (start cooling at 75 °F): 7.5 degrees above 70, EER 11 x 1.21.
     QCOMPARE(ac.coolingRows.front().text(),
-             QStringLiteral("7.5 / 77\t1080\t661\t5354100\t7794900\t149\t13.31\t0.14\t%1\t%1")
-                 .arg(ac.coolingRows.front().cellText(8)));
+             QStringLiteral("7.5 / 77\t1080\t661\t5354100\t7794900\t149\t13.31\t0.14\t"
+                            "56.3166040570999\t56.3166040570999"));
     QCOMPARE(ac.heatingRows.front().cellText(1), QStringLiteral("Furnace"));
     QCOMPARE(ac.heatingRows.front().cellText(9), QString());
     QCOMPARE(ac.comparison.rows[1].temperatureText(), QStringLiteral("1"));
@@ -175,6 +177,52 @@ void WorkedExamplesTest::rowTextsAreTabJoinedPlainTexts() {
     QCOMPARE(hp.heatingRows[0].cellText(10), QStringLiteral("1000"));
     QCOMPARE(hp.comparison.rows[1].copText(),
              corvalith::numbers::formatPattern(hp.comparison.rows[1].cop, QStringLiteral("0.00")));
+}
+
+void WorkedExamplesTest::electricBackupRunHours() {
+    // Single stage: (L - Q) x 1000 / F x H in double precision, not the single run fraction x H.
+    const SystemResult single = Existing(airToAirHeatPumpElectricInputs());
+    int backups = 0;
+    for (const GridRow& row : single.heatingRows) {
+        if (row.cellText(1) != QLatin1String("Furnace"))
+            continue;
+        ++backups;
+        QVERIFY(row[7].value == row[3].value / row[4].value * row[5].value);
+        QVERIFY(row[7].value != double(float(row[6].value)) * row[5].value);
+    }
+    QCOMPARE(backups, 5);
+
+    // Two stages: the single run fraction x H.
+    SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
+    in.fuel = names::Electric;
+    in.rates = {0.1, 3413, 0.1};
+    in.firstStageOutput = "34130";
+    in.secondStageOutput = "";
+    in.heatPumpMode = names::ManualCutoff;
+    in.manualCutoffPosition = 0;
+    const SystemResult two = Existing(in);
+    QCOMPARE(two.status, CalculationStatus::Done);
+    backups = 0;
+    for (const GridRow& row : two.heatingRows) {
+        if (row.cellText(1) != QLatin1String("Furnace"))
+            continue;
+        ++backups;
+        QVERIFY(row[7].value == double(float(row[6].value)) * row[5].value);
+    }
+    QVERIFY(backups > 0);
+}
+
+void WorkedExamplesTest::blowerFanHoursAddedHeatPumpFirst() {
+    // A heat loss for which the two sums of the run hours differ in their last bit: the blower
+    // adds heat pump, furnace, cooling; the run-hour box cooling, furnace, heat pump.
+    SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
+    in.correctedHeatLoss = 39500;
+    const SystemResult r = Existing(in);
+    const RunHours& h = r.runHours;
+    const double blowerHours = 8760 - (h.heatPump + h.furnace + h.cooling);
+    QVERIFY(blowerHours != h.continuousFan());
+    QVERIFY(r.costs.ecmContinuous == blowerHours * 120 * 0.1 / 1000); // exactly, not fuzzily
+    QVERIFY(r.costs.ecmContinuous != h.continuousFan() * 120 * 0.1 / 1000);
 }
 
 QTEST_APPLESS_MAIN(WorkedExamplesTest)

@@ -420,11 +420,14 @@ class Calc:
                  ("d", self.B), ("d", self.P))
         self.run_furnace += L / (F / 1000) * h
 
-    def electric_backup(self, Q):
+    def electric_backup(self, Q, single):
         L, H, F = self.L(), self.H(), self.F
-        rf = f32((L - Q) * 1000 / F)
+        # Single stage: (L - Q) / (F / 1000), run hours (L - Q) x 1000 / F x H; two stages:
+        # (L - Q2) x 1000 / F, run hours the single run fraction x H.
+        rf = f32((L - Q) / (F / 1000)) if single else f32((L - Q) * 1000 / F)
         self.add_cost(H * ((L - Q) / 3.413) * 1.0 * self.R)
-        self.row("Furnace", ("d", (L - Q) * 1000), ("d", F), ("f", rf), ("d", rf * H),
+        hours = (L - Q) * 1000 / F * H if single else rf * H
+        self.row("Furnace", ("d", (L - Q) * 1000), ("d", F), ("f", rf), ("d", hours),
                  ("t", "100.00"), ("e", None), ("d", self.B), ("d", self.P))
 
     def fuel_share(self, g, bldg):
@@ -448,7 +451,7 @@ class Calc:
         self.add_cost(R * H * K * 1.0 * f)
         self.hp_row("Heat Pump", Q, K, Q * 1000, ("f", f), H * f)
         self.run_hp += H * f
-        self.electric_backup(Q)
+        self.electric_backup(Q, True)
 
     def hp_one_add(self):
         L, H, D, R = self.L(), self.H(), self.D, self.R
@@ -485,7 +488,7 @@ class Calc:
             self.add_cost(R * H * K2 * 1.0)
             self.hp_row("Two Stage HP high", Q2, K2, Q2 * 1000, ("t", "1.00"), H)
             self.run_hp += H
-            return self.electric_backup(Q2)
+            return self.electric_backup(Q2, False)
         f = f32((D - L) / (D - Q1))
         self.add_cost(R * H * K1 * 1.0 * f)
         self.hp_row("Two Stage HP low", Q1, K1, Q1 * 1000, ("f", f), H * f)
@@ -535,7 +538,7 @@ class Calc:
         ex = self.ex
         R, P = self.R, number(ex["summer"])
         H1, H2, H3 = self.run_hp, self.run_furnace, self.run_cooling
-        N = max(0.0, 8760 - ((H3 + H2) + H1))
+        N = max(0.0, 8760 - (H1 + H2 + H3))
 
         def costs(w):
             fw, hw, cw, nw = (number(x) for x in w)
