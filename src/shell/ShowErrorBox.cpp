@@ -1,0 +1,28 @@
+#include "shell/ShowErrorBox.h"
+
+#include "core/Error.h"
+#include "platform/Dialogs.h"
+#include "shell/ErrorBoxText.h"
+
+namespace corvalith {
+
+void ShowErrorBox(int number, const QString& description, const QString& moduleName,
+                  const QString& procedureLabel) {
+    try {
+        Dialogs::instance().message(errorBoxText(number, description, moduleName, procedureLabel),
+                                    MessageButtons::Ok, MessageIcon::Warning,
+                                    QStringLiteral("Error!"));
+    } catch (...) {
+        // The box reports a failure; one of its own has nowhere to go.
+    }
+}
+
+void ShowErrorBox(const Error& error, const QString& moduleName, const QString& procedureLabel) {
+    ShowErrorBox(error.number(), error.description(), moduleName, procedureLabel);
+}
+
+void ShowErrorNumber(int number) {
+    Dialogs::instance().message(errorNumberText(number), MessageButtons::Ok, MessageIcon::Critical);
+}
+
+} // namespace corvalith

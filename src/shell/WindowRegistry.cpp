@@ -1,0 +1,46 @@
+#include "shell/WindowRegistry.h"
+
+namespace corvalith {
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::add(const QString& name, QWidget* window) {
+    m_windows.insert(name, window);
+}
+
+QWidget* WindowRegistry::window(const QString& name) const {
+    return m_windows.value(name).data();
+}
+
+bool WindowRegistry::close(const QString& name) {
+    QWidget* target = window(name);
+    return !target || target->close();
+}
+
+const QStringList& WindowRegistry::unloadOrder() {
+    static const QStringList order{
+        QStringLiteral("frmari1"),    QStringLiteral("frmmanual"),    QStringLiteral("frmbin"),
+        QStringLiteral("frmopt"),     QStringLiteral("frmset"),       QStringLiteral("frmunit"),
+        QStringLiteral("frmyear"),    QStringLiteral("frmutility"),   QStringLiteral("archartE"),
+        QStringLiteral("arcROI"),     QStringLiteral("arcloss"),      QStringLiteral("archours"),
+        QStringLiteral("arcophours"), QStringLiteral("frmbullet"),    QStringLiteral("frmsize"),
+        QStringLiteral("frmsum"),     QStringLiteral("frmvwsurvey"),  QStringLiteral("frmprt1"),
+        QStringLiteral("arMBTUH"),    QStringLiteral("arCostPerBin"),
+    };
+    return order;
+}
+
+void WindowRegistry::unloadAllForms() {
+    for (const QString& name : unloadOrder()) {
+        close(name);
+    }
+}
+
+void UnloadAllForms() {
+    WindowRegistry::instance().unloadAllForms();
+}
+
+} // namespace corvalith

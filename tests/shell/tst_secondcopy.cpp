@@ -1,0 +1,116 @@
+// The built program started twice on one data folder: the second copy shows the single-instance
+// message and no other window, ends, and touches no file; the first runs on. A probe loaded into
+// each copy reports the windows it shows and answers its message boxes.
+#include "data/DataFolder.h"
+#include "data/SettingsFile.h"
+#include "data/install/Installer.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace corvalith;
+
+namespace {
+
+// Every file under the folders, with its size, time and contents' hash.
+QStringList snapshot(const QStringList& folders) {
+    QStringList files;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                files << path + QStringLiteral(" unreadable");
+                continue;
+            }
+            files << QStringLiteral("%1 %2 %3 %4")
+                         .arg(path)
+                         .arg(it.fileInfo().size())
+                         .arg(it.fileInfo().lastModified().toMSecsSinceEpoch())
+                         .arg(QString::fromLatin1(
+                             QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                 .toHex()));
+        }
+    }
+    files.sort();
+    return files;
+}
+
+QStringList reportLines(QProcess& process, QByteArray& seen) {
+    seen += process.readAllStandardError();
+    QStringList lines;
+    for (const QByteArray& line : seen.split('\n')) {
+        if (line.startsWith("SHOWN ") || line.startsWith("TEXT ")) {
+            lines << QString::fromUtf8(line);
+        }
+    }
+    return lines;
+}
+
+void startProgram(QProcess& process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WINDOW_PROBE));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CORVALITH_PROGRAM), {});
+}
+
+} // namespace
+
+class TestSecondCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void secondCopyIsRefused();
+};
+
+void TestSecondCopy::secondCopyIsRefused() {
+    InstallOptions converted;
+    converted.convertedWorkingData = true;
+    const QString dataFolder = DataFolder::standardPath();
+    Installer::install(dataFolder, converted);
+
+    QProcess first;
+    startProgram(first);
+    QVERIFY(first.waitForStarted());
+    auto stopFirst = qScopeGuard([&] {
+        first.kill();
+        first.waitForFinished();
+    });
+    QByteArray firstOutput;
+    const QString mainWindow =
+        QStringLiteral("SHOWN corvalith::frmopt frmopt | Corvalith - Energy Consumption & "
+                       "Operating Cost Comparisons");
+    QTRY_VERIFY_WITH_TIMEOUT(reportLines(first, firstOutput).contains(mainWindow), 20000);
+    QCOMPARE(reportLines(first, firstOutput).first(),
+             QStringLiteral("SHOWN corvalith::frmSplash frmSplash | "));
+
+    const QStringList folders{dataFolder, QFileInfo(SettingsFile::defaultPath()).absolutePath()};
+    const QStringList before = snapshot(folders);
+
+    QProcess second;
+    startProgram(second);
+    QVERIFY(second.waitForStarted());
+    auto stopSecond = qScopeGuard([&] {
+        second.kill();
+        second.waitForFinished();
+    });
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QByteArray secondOutput;
+    QCOMPARE(reportLines(second, secondOutput),
+             (QStringList{QStringLiteral("SHOWN QMessageBox  | Corvalith"),
+                          QStringLiteral("TEXT You cannot run more than one instance of the "
+                                         "Corvalith program at once.")}));
+
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(snapshot(folders), before);
+}
+
+QTEST_GUILESS_MAIN(TestSecondCopy)
+#include "tst_secondcopy.moc"

@@ -1,0 +1,82 @@
+// The window registry and UnloadAllForms: the order, windows that do not exist, a refusal.
+#include "shell/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QTest>
+#include <memory>
+
+using namespace corvalith;
+
+namespace {
+
+class LoggingWindow : public QWidget {
+public:
+    LoggingWindow(QString name, QStringList& log, bool refuses = false)
+        : m_name(std::move(name)), m_log(log), m_refuses(refuses) {
+        WindowRegistry::instance().add(m_name, this);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_log << m_name;
+        m_refuses ? event->ignore() : event->accept();
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+    bool m_refuses;
+};
+
+} // namespace
+
+class TestWindowRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void closesInItsOrderPassingOverMissingWindows();
+    void aRefusalDoesNotStopTheRest();
+    void destroyedWindowDropsOut();
+};
+
+void TestWindowRegistry::closesInItsOrderPassingOverMissingWindows() {
+    QStringList log;
+    // Built out of order, shown and hidden alike: the order is the registry's.
+    LoggingWindow year(QStringLiteral("frmyear"), log);
+    LoggingWindow cost(QStringLiteral("arCostPerBin"), log);
+    LoggingWindow main(QStringLiteral("frmopt"), log);
+    LoggingWindow conversion(QStringLiteral("frmari1"), log);
+    LoggingWindow other(QStringLiteral("frmAbout"), log);
+    year.show();
+    main.show();
+    UnloadAllForms();
+    QCOMPARE(log, (QStringList{"frmari1", "frmopt", "frmyear", "arCostPerBin"}));
+    QVERIFY(!year.isVisible());
+    QVERIFY(!main.isVisible());
+}
+
+void TestWindowRegistry::aRefusalDoesNotStopTheRest() {
+    QStringList log;
+    LoggingWindow main(QStringLiteral("frmopt"), log, /*refuses*/ true);
+    LoggingWindow setup(QStringLiteral("frmset"), log);
+    main.show();
+    setup.show();
+    UnloadAllForms();
+    QCOMPARE(log, (QStringList{"frmopt", "frmset"}));
+    QVERIFY(main.isVisible());
+    QVERIFY(!setup.isVisible());
+}
+
+void TestWindowRegistry::destroyedWindowDropsOut() {
+    QStringList log;
+    {
+        LoggingWindow bins(QStringLiteral("frmbin"), log);
+        QCOMPARE(WindowRegistry::instance().window(QStringLiteral("frmbin")), &bins);
+    }
+    QCOMPARE(WindowRegistry::instance().window(QStringLiteral("frmbin")), nullptr);
+    QVERIFY(WindowRegistry::instance().close(QStringLiteral("frmbin")));
+    UnloadAllForms();
+    QVERIFY(log.isEmpty());
+}
+
+QTEST_MAIN(TestWindowRegistry)
+#include "tst_windowregistry.moc"
