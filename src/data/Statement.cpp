@@ -114,6 +114,20 @@ Row Statement::row() const {
     return Row(m_names, std::move(values));
 }
 
+QString Statement::columnText(int column) const {
+    if (!m_hasRow)
+        throw Error(DataErrorNumber::NoCurrentRecord,
+                    QStringLiteral("No current record in '%1'.").arg(m_fileName));
+    if (column < 0 || column >= sqlite3_column_count(m_stmt))
+        throw Error(DataErrorNumber::ItemNotFound,
+                    QStringLiteral("Item not found in this collection: no field %1.").arg(column));
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_TEXT) {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return QString::fromUtf8(chars, sqlite3_column_bytes(m_stmt, column));
+    }
+    return SqlValue::text(SqlValue::read(m_stmt, column));
+}
+
 QVariant Statement::value(const QString& field) const {
     return row().value(field);
 }

@@ -35,6 +35,8 @@ public:
     QVariant value(const QString& field) const;
     QString text(const QString& field) const;
     QStringList columnNames() const;
+    // The current row's column (0-based) as Row::text gives it, without building the row.
+    QString columnText(int column) const;
 
     // Runs the statement to its end and returns the number of rows it changed; the statement is
     // then reset, so it can be bound and run again.

@@ -1,44 +1,31 @@
 #include "mainwindow/frmopt.h"
 
 #include "core/Error.h"
-#include "core/Numbers.h"
-#include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "mainwindow/CommandActions.h"
+#include "mainwindow/MainWindowBody.h"
 #include "platform/Dialogs.h"
-#include "platform/TabControl.h"
 #include "shell/CurrentDataFolder.h"
-#include "shell/HelpFile.h"
 #include "shell/ProgramInfo.h"
-#include "shell/SchemaUpgrade.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFormLayout>
-#include <QLineEdit>
 
 namespace corvalith {
 
-frmopt::frmopt(QWidget* parent) : QMainWindow(parent), m_tabs(new TabControl(this)) {
+frmopt::frmopt(QWidget* parent)
+    : QMainWindow(parent),
+      m_body(new MainWindowBody(CurrentDataFolder::path(), SettingsFile::defaultPath())) {
     setObjectName(QStringLiteral("frmopt"));
     setWindowTitle(ProgramInfo::mainWindowTitle());
     resize(1280, 800);
-
-    auto* customer = new QWidget;
-    auto* form = new QFormLayout(customer);
-    m_jobNumber = new QLineEdit(customer);
-    m_jobNumber->setObjectName(QStringLiteral("txtcust10"));
-    form->addRow(QStringLiteral("Job#"), m_jobNumber);
-    m_tabs->addTab(customer, QStringLiteral("Cust. Information"));
-    for (const char* caption :
-         {"General Information", "Unit Information", "Bin Analysis", "Graphs", "ROI"}) {
-        m_tabs->addTab(new QWidget, QString::fromLatin1(caption));
-    }
-    setCentralWidget(m_tabs);
+    setCentralWidget(m_body);
+    m_body->commandActions().hooks().SaveData = [this] { SaveData(); };
     WindowRegistry::instance().add(objectName(), this);
 }
+
+frmopt::~frmopt() = default;
 
 frmopt* frmopt::ShowMain() {
     auto* window = new frmopt;
@@ -48,24 +35,28 @@ frmopt* frmopt::ShowMain() {
     return window;
 }
 
-void frmopt::Load() {
-    WindowRegistry::instance().close(QStringLiteral("frmSplash"));
-    try {
-        InitHelp(this);
-        SettingsFile settings(SettingsFile::defaultPath());
-        settings.write(QStringLiteral("Path"), QStringLiteral("Corvalith"),
-                       QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-        DataFolderDatabases databases(CurrentDataFolder::path());
-        const double lastRunVersion = numbers::asNumber(
-            settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
-        SchemaUpgrade(databases).run(lastRunVersion);
-    } catch (const Error& error) {
-        ShowErrorNumber(error.number());
-    }
+bool frmopt::Load() {
+    return m_body->Load(this);
+}
+
+MainWindowControls& frmopt::controls() const {
+    return m_body->controls();
+}
+
+MainWindowState& frmopt::state() const {
+    return m_body->state();
+}
+
+TabControl* frmopt::SSTab1() const {
+    return controls().SSTab1;
+}
+
+TextBox* frmopt::jobNumberBox() const {
+    return controls().txtcust(10);
 }
 
 void frmopt::SaveData() {
-    if (m_jobNumber->text().isEmpty()) {
+    if (jobNumberBox()->text().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("You must enter a job number!"));
         SaveCompleted = false;
         return;
@@ -120,9 +111,8 @@ void frmopt::Unload() {
         return;
     }
     m_unloaded = true;
-    SettingsFile(SettingsFile::defaultPath())
-        .write(QStringLiteral("Version"), QStringLiteral("Corvalith"),
-               ProgramInfo::settingsVersion());
+    m_body->settings().write(QStringLiteral("Version"), QStringLiteral("Corvalith"),
+                             ProgramInfo::settingsVersion());
     UnloadAllForms();
     emit unloaded();
 }

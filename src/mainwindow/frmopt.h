@@ -1,34 +1,44 @@
 #pragma once
 
-#include <QMainWindow>
+#include "platform/TextBox.h"
 
-class QLineEdit;
+#include <QMainWindow>
 
 namespace corvalith {
 
+class MainWindowBody;
 class TabControl;
+struct MainWindowControls;
+struct MainWindowState;
 
 // The main window. It owns the job being edited; closing it asks whether to save the job, and
 // its unload records the version and closes every window of the program.
 class frmopt : public QMainWindow {
     Q_OBJECT
 public:
+    // The window on the current data folder and the shared settings file.
     explicit frmopt(QWidget* parent = nullptr);
+    ~frmopt() override;
 
     // Builds, loads and shows the main window (the splash's last step).
     static frmopt* ShowMain();
 
     // Prepares the window before it is first shown; a failure shows "Error # ..." and ends the
-    // load where it stood.
-    void Load();
+    // load where it stood (false).
+    bool Load();
 
     // Saves the job; clears SaveCompleted whenever the job was not written.
     void SaveData();
     // Set before the close request's save, cleared by SaveData when nothing was saved.
     bool SaveCompleted = false;
 
-    TabControl* SSTab1() const { return m_tabs; }
-    QLineEdit* jobNumberBox() const { return m_jobNumber; }
+    // The content: every control, the shared state and the procedures of the window.
+    MainWindowBody& body() const { return *m_body; }
+    MainWindowControls& controls() const;
+    MainWindowState& state() const;
+    TabControl* SSTab1() const;
+    // txtcust(10), "Job#".
+    TextBox* jobNumberBox() const;
 
 signals:
     // The window has closed for good (the version is recorded, every window closed).
@@ -42,8 +52,7 @@ private:
     bool QueryUnload();
     void Unload();
 
-    TabControl* m_tabs;
-    QLineEdit* m_jobNumber;
+    MainWindowBody* m_body;
     bool m_closeAccepted = false;
     bool m_unloaded = false;
 };

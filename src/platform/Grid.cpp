@@ -95,6 +95,10 @@ void Grid::addItem(const QString& tabSeparated, int row) {
     m_model->insertDataRow(row - 1, tabSeparated.split(QLatin1Char('\t')));
 }
 
+void Grid::addRows(const QList<QStringList>& rows) {
+    m_model->appendDataRows(rows);
+}
+
 void Grid::removeItem(int row) {
     if (row < 1 || row >= rows())
         throw controlErrors::invalidArrayIndex(QStringLiteral("row %1").arg(row));

@@ -25,6 +25,7 @@ public:
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
     void insertDataRow(int before, const QStringList& cells);
+    void appendDataRows(const QList<QStringList>& rows);
     void removeDataRow(int row);
     GridAlignment alignment(int col) const { return m_alignments.value(col); }
     void setAlignment(int col, GridAlignment alignment);

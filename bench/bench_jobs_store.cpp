@@ -1,0 +1,147 @@
+// Saving a job into a job database of 10,000 jobs, and listing 100,000 jobs in the finder.
+#include "data/Database.h"
+#include "data/Transaction.h"
+#include "data/install/SampleDatabase.h"
+#include "jobs/JobFinder.h"
+#include "jobs/JobSchema.h"
+#include "jobs/JobStore.h"
+#include "jobs/JobWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/OverlayPanels.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace corvalith;
+
+namespace {
+
+Job sampleJob(const QString& jobNumber) {
+    Job job;
+    job.location.jobnumber = jobNumber;
+    job.location.custname = QStringLiteral("Sample Customer");
+    job.location.consultant = QStringLiteral("Sample Consultant");
+    job.location.notes = QStringLiteral("A few lines of notes\nabout the house.");
+    for (auto& record : job.systems) {
+        for (int field = 0; field < 80; ++field)
+            record[field] = QStringLiteral("value %1").arg(field);
+    }
+    for (auto& comparison : job.roi.comparisons)
+        comparison.fromSystem = QStringLiteral("Existing");
+    return job;
+}
+
+// A job database holding `count` copies of one full job under the numbers J1 to J<count>.
+std::unique_ptr<QTemporaryDir> jobDatabase(int count) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->path() + QStringLiteral("/custdata.mdb");
+    SampleDatabase::create(path, QStringLiteral("custdata"), std::nullopt, false);
+    JobStore(dir->path()).save(sampleJob(QStringLiteral("TEMPLATE")));
+    Database db = Database::open(path, Database::Mode::ReadWrite);
+    Transaction transaction(db);
+    for (const QString& table : JobSchema::tables()) {
+        QStringList columns = db.fieldNames(table);
+        QStringList select;
+        for (QString& column : columns) {
+            select.append(column == QStringLiteral("jobnumber")
+                              ? QStringLiteral("'J' || n.i")
+                              : QStringLiteral("t.\"%1\"").arg(column));
+            column = QStringLiteral("\"%1\"").arg(column);
+        }
+        db.execute(
+            QStringLiteral("INSERT INTO \"%1\" (%2) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                           "ALL SELECT i + 1 FROM n WHERE i < %3) SELECT %4 FROM n, \"%1\" t "
+                           "WHERE t.jobnumber = 'TEMPLATE'")
+                .arg(table, columns.join(QLatin1Char(',')))
+                .arg(count)
+                .arg(select.join(QLatin1Char(','))));
+        db.execute(QStringLiteral("DELETE FROM \"%1\" WHERE jobnumber = 'TEMPLATE'").arg(table));
+    }
+    transaction.commit();
+    return dir;
+}
+
+void BM_SaveNewJob(benchmark::State& state) {
+    const auto dir = jobDatabase(10000);
+    JobStore store(dir->path());
+    int next = 0;
+    for (auto _ : state)
+        store.save(sampleJob(QStringLiteral("NEW%1").arg(++next)));
+}
+BENCHMARK(BM_SaveNewJob)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateJob(benchmark::State& state) {
+    const auto dir = jobDatabase(10000);
+    JobStore store(dir->path());
+    const Job job = sampleJob(QStringLiteral("j5000"));
+    for (auto _ : state)
+        store.save(job);
+}
+BENCHMARK(BM_UpdateJob)->Unit(benchmark::kMillisecond);
+
+void BM_ListJobs(benchmark::State& state) {
+    const auto dir = jobDatabase(100000);
+    JobStore store(dir->path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.list());
+}
+BENCHMARK(BM_ListJobs)->Unit(benchmark::kMillisecond);
+
+class FinderWindow : public JobWindow {
+public:
+    explicit FinderWindow(QString folder) : m_folder(std::move(folder)) {
+        m_panel.reset(OverlayPanels::jobFinder(c));
+        m_panel->resize(800, 400);
+    }
+    MainWindowControls& jobControls() override { return c; }
+    MainWindowState& jobState() override { return s; }
+    bool& saveCompletedFlag() override { return m_saveCompleted; }
+    QString jobDataFolder() const override { return m_folder; }
+    void JobOpen() override {}
+
+    MainWindowControls c;
+    MainWindowState s;
+
+private:
+    QString m_folder;
+    bool m_saveCompleted = true;
+    std::unique_ptr<QWidget> m_panel;
+};
+
+// The finder's grid filled with every job, as "Open Project Data" and a delete do it.
+void BM_FinderListsAllJobs(benchmark::State& state) {
+    const auto dir = jobDatabase(100000);
+    FinderWindow window(dir->path());
+    JobFinder finder(window);
+    for (auto _ : state)
+        finder.FillAllJobs();
+    state.counters["rows"] = window.c.vsffind->rows() - 1;
+}
+BENCHMARK(BM_FinderListsAllJobs)->Unit(benchmark::kMillisecond);
+
+// The same with an index that covers the finder's three columns (not in the installed schema).
+void BM_FinderListsAllJobsCoveringIndex(benchmark::State& state) {
+    const auto dir = jobDatabase(100000);
+    Database::open(dir->path() + QStringLiteral("/custdata.mdb"), Database::Mode::ReadWrite)
+        .execute(
+            QStringLiteral("CREATE INDEX finder ON location (jobnumber, custname, consultant)"));
+    FinderWindow window(dir->path());
+    JobFinder finder(window);
+    for (auto _ : state)
+        finder.FillAllJobs();
+}
+BENCHMARK(BM_FinderListsAllJobsCoveringIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

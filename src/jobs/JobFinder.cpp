@@ -1,0 +1,135 @@
+#include "jobs/JobFinder.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "jobs/JobStore.h"
+#include "jobs/JobWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/BusyCursor.h"
+#include "shell/ShowErrorBox.h"
+
+namespace corvalith {
+
+namespace {
+const QString NoSelection = QStringLiteral("Please select the job to delete in the list.");
+} // namespace
+
+JobFinder::JobFinder(JobWindow& window) : m_window(window), c(window.jobControls()) {}
+
+void JobFinder::connect() {
+    c.vbtclose.connect(&CommandButton::clicked, [this](int index) { vbtcloseClick(index); });
+}
+
+void JobFinder::vbtcloseClick(int index) {
+    try {
+        switch (index) {
+        case 0:
+            m_window.JobOpen();
+            break;
+        case 1:
+            Delete();
+            break;
+        case 2:
+            Search();
+            break;
+        case 3:
+            Close();
+            break;
+        default:
+            break;
+        }
+    } catch (const Error& error) {
+        MainWindowState& state = m_window.jobState();
+        state.SystemLoadInProgress = false;
+        state.JobLoadInProgress = 0;
+        ShowErrorNumber(error.number());
+    }
+}
+
+void JobFinder::ResetGrid() {
+    Grid* grid = c.vsffind;
+    grid->setRows(1);
+    grid->setCols(3);
+    grid->clear();
+    grid->setText(0, 0, QStringLiteral("Job#"));
+    grid->setText(0, 1, QStringLiteral("Name"));
+    grid->setText(0, 2, QStringLiteral("Sales Consultant"));
+    const double width = grid->widthTwips();
+    grid->setColWidth(0, int(numbers::roundHalfEven(width / 9 * 2)));
+    grid->setColWidth(1, int(numbers::roundHalfEven(width / 9 * 5)));
+    grid->setColWidth(2, int(numbers::roundHalfEven(width / 9 * 2)));
+    for (int col : {1, 0, 2})
+        grid->setColAlignment(col, GridAlignment::LeftBottom);
+}
+
+void JobFinder::fill(const std::vector<JobListEntry>& entries) {
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(entries.size()));
+    for (const JobListEntry& entry : entries)
+        rows.append({entry.jobNumber, entry.customerName, entry.consultant});
+    Grid* grid = c.vsffind;
+    const bool redraw = grid->redraw();
+    grid->setRedraw(false);
+    grid->addRows(rows);
+    grid->setRedraw(redraw);
+}
+
+void JobFinder::FillAllJobs() {
+    ResetGrid();
+    fill(JobStore(m_window.jobDataFolder()).list());
+}
+
+void JobFinder::Search() {
+    ResetGrid();
+    const JobSearchColumn columns[] = {JobSearchColumn::JobNumber, JobSearchColumn::CustomerName,
+                                       JobSearchColumn::Consultant};
+    for (int index = 0; index < 3; ++index) {
+        if (c.optfind(index)->value())
+            fill(JobStore(m_window.jobDataFolder()).search(columns[index], c.txtfind->text()));
+    }
+}
+
+void JobFinder::Delete() {
+    DeleteSelected(QStringLiteral("Are You sure you want to delete existing Job# "),
+                   QStringLiteral("?"), MessageIcon::Critical, QStringLiteral("Delete Job Data"));
+}
+
+void JobFinder::Close() {
+    c.fropen->setVisible(false);
+}
+
+QStringList JobFinder::SelectedJobNumbers() const {
+    QStringList jobNumbers;
+    for (int row : c.vsffind->selectedRows()) {
+        const QString jobNumber = c.vsffind->text(row, 0);
+        // One job may be listed twice under spellings that differ in case only.
+        if (!jobNumber.isEmpty() && !jobNumbers.contains(jobNumber, Qt::CaseInsensitive))
+            jobNumbers.append(jobNumber);
+    }
+    return jobNumbers;
+}
+
+void JobFinder::DeleteSelected(const QString& question, const QString& questionEnd,
+                               MessageIcon icon, const QString& title) {
+    Dialogs& dialogs = Dialogs::instance();
+    const QStringList jobNumbers = SelectedJobNumbers();
+    if (jobNumbers.isEmpty()) {
+        dialogs.message(NoSelection, MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    if (dialogs.message(question + jobNumbers.join(QStringLiteral(", ")) + questionEnd,
+                        MessageButtons::YesNo, icon, title) != MessageAnswer::Yes)
+        return;
+    int removed = 0;
+    {
+        BusyCursor busy;
+        removed = JobStore(m_window.jobDataFolder()).remove(jobNumbers);
+        FillAllJobs();
+    }
+    if (removed > 0)
+        dialogs.message(QStringLiteral("Proposal Deleted"), MessageButtons::Ok,
+                        MessageIcon::Information);
+}
+
+} // namespace corvalith

@@ -1,0 +1,92 @@
+#include "jobs/JobGathering.h"
+
+#include "core/Numbers.h"
+#include "engine/Temperatures.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+
+namespace corvalith {
+
+namespace {
+// Index of the first set option counted from the last one, 0 when none is set.
+int chosen(const ControlArray<OptionButton>& options, int last) {
+    for (int index = last; index > 0; --index) {
+        if (options(index)->value())
+            return index;
+    }
+    return 0;
+}
+} // namespace
+
+JobLocation JobGathering::location(const MainWindowControls& c) {
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    JobLocation l;
+    l.city = c.cmbbindata(0)->text();
+    l.state = c.cmbbindata(1)->text();
+    l.outclg = engine::FromDisplayTemperature(c.fpdopt(10)->text(), 0, unit);
+    l.outhtg = engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit);
+    l.summerkw = c.fpccost(0)->text();
+    l.winterkw = c.fpccost(16)->text();
+    l.hpkw = c.fpccost(11)->text();
+    l.natgas = c.fpccost(1)->text();
+    l.lpgas = c.fpccost(2)->text();
+    l.oil = c.fpccost(3)->text();
+    l.watts = c.fpdopt(4)->text();
+    l.therm = c.fpdopt(5)->text();
+    l.lpgal = c.fpdopt(6)->text();
+    l.oilgal = c.fpdopt(7)->text();
+    l.date = c.fpddate->text();
+    l.custname = c.txtcust(0)->text();
+    l.jobnumber = c.txtcust(10)->text();
+    l.address1 = c.txtcust(1)->text();
+    l.address2 = c.txtcust(2)->text();
+    l.custcity = c.txtcust(3)->text();
+    l.custstate = c.txtcust(4)->text();
+    l.zip = c.txtcust(5)->text();
+    l.homeph = c.txtcust(6)->text();
+    l.workph = c.txtcust(7)->text();
+    l.email = c.txtcust(8)->text();
+    l.consultant = c.txtcust(11)->text();
+    l.notes = c.txtcust(24)->text();
+    l.loss = c.fpdopt(18)->text();
+    l.gain = c.fpdopt(19)->text();
+    l.cfactor = c.fpdopt(13)->value();
+    l.cgfactor = c.fpdopt(20)->value();
+    // Whole degrees as the INTEGER columns hold them (Error 6 beyond their range).
+    l.startAC = numbers::toInteger(c.fpdopt(16)->value());
+    l.stophtg = numbers::toInteger(c.fpdopt(22)->value());
+    l.tempunit = c.optTemp(1)->value() ? 1 : 0;
+    l.gasunit = chosen(c.optGas, 2);
+    l.liquidunit = chosen(c.optLiquid, 1);
+    return l;
+}
+
+JobSystemRecord JobGathering::system(const MainWindowState& state, int column) {
+    JobSystemRecord record;
+    for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
+        record[field] = state.records.field(field, column);
+    return record;
+}
+
+JobRoi JobGathering::roi(const MainWindowControls& c, const MainWindowState& state) {
+    JobRoi roi;
+    for (int n = 1; n <= 3; ++n) {
+        JobComparison& comparison = roi.comparisons[n - 1];
+        const ComparisonTable& t = state.comparisons;
+        comparison.compare = t.cell(5, n);
+        comparison.fromSystem = t.cell(6, n);
+        comparison.toSystem = t.cell(7, n);
+        comparison.fromInstallationCost = t.cell(8, n);
+        comparison.toInstallationCost = t.cell(9, n);
+        comparison.fromOperatingCost = t.cell(10, n);
+        comparison.toOperatingCost = t.cell(11, n);
+    }
+    roi.incomeRate = c.fpdroi(7)->text();
+    roi.loanRate = c.fpdroi(8)->text();
+    for (int entry = 0; entry < 8; ++entry)
+        roi.costs[entry] = state.roiCosts[entry];
+    return roi;
+}
+
+} // namespace corvalith

@@ -1,0 +1,67 @@
+#include "jobs/JobSaving.h"
+
+#include "jobs/JobGathering.h"
+#include "jobs/JobStore.h"
+#include "jobs/JobWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+
+#include <optional>
+
+namespace corvalith {
+
+JobSaving::JobSaving(JobWindow& window) : m_window(window) {}
+
+void JobSaving::selectSystem(int column) {
+    m_window.jobControls().optsys(column)->setValue(true);
+}
+
+void JobSaving::SaveData() {
+    MainWindowControls& c = m_window.jobControls();
+    bool& saveCompleted = m_window.saveCompletedFlag();
+    Dialogs& dialogs = Dialogs::instance();
+    const QString jobNumber = c.txtcust(10)->text();
+    if (jobNumber.trimmed().isEmpty()) {
+        dialogs.message(QStringLiteral("You must enter a job number!"));
+        saveCompleted = false;
+        return;
+    }
+    try {
+        std::optional<BusyCursor> busy;
+        busy.emplace();
+        JobStore store(m_window.jobDataFolder());
+        if (store.exists(jobNumber)) {
+            busy.reset();
+            if (dialogs.message(
+                    QStringLiteral("Job# already exists, Do you wish to update existing data?"),
+                    MessageButtons::YesNo, MessageIcon::None,
+                    QStringLiteral("Save Data")) != MessageAnswer::Yes) {
+                saveCompleted = false;
+                return;
+            }
+            busy.emplace();
+        }
+        Job job;
+        job.location = JobGathering::location(c);
+        // Leaving the shown system stores its screen; III first so that Existing is a change.
+        selectSystem(3);
+        for (int column : {0, 1, 2, 3}) {
+            selectSystem(column);
+            job.systems[column] = JobGathering::system(m_window.jobState(), column);
+        }
+        job.roi = JobGathering::roi(c, m_window.jobState());
+        if (store.save(job) == JobStore::SaveOutcome::Added) {
+            dialogs.message(QStringLiteral("Record Added"));
+        } else {
+            busy.reset();
+            dialogs.message(QStringLiteral("Record Updated"));
+        }
+    } catch (...) {
+        saveCompleted = false;
+        throw;
+    }
+}
+
+} // namespace corvalith

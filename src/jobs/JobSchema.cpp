@@ -1,0 +1,53 @@
+#include "jobs/JobSchema.h"
+
+namespace corvalith {
+
+const QStringList& JobSchema::tables() {
+    static const QStringList names{QStringLiteral("location"), QStringLiteral("sys0"),
+                                   QStringLiteral("sys1"),     QStringLiteral("sys2"),
+                                   QStringLiteral("sys3"),     QStringLiteral("roi")};
+    return names;
+}
+
+QString JobSchema::systemTable(int column) {
+    return QStringLiteral("sys%1").arg(column);
+}
+
+const QList<int>& JobSchema::systemFields() {
+    static const QList<int> fields = [] {
+        QList<int> list{3, 4};
+        for (int field = 7; field <= 39; ++field)
+            list.append(field);
+        for (int field = 42; field <= 64; ++field)
+            list.append(field);
+        list.append(66);
+        for (int field = 68; field <= 79; ++field)
+            list.append(field);
+        return list;
+    }();
+    return fields;
+}
+
+QString JobSchema::systemColumn(int field) {
+    // Field 1 never had a value, so the cooling capacity took over its column.
+    return field == 64 ? QStringLiteral("sys1") : QStringLiteral("sys%1").arg(field);
+}
+
+QString JobSchema::comparisonColumn(int comparison, int item) {
+    return QStringLiteral("%1roi%2").arg(comparison).arg(item);
+}
+
+QString JobSchema::compareColumn(int comparison) {
+    return QStringLiteral("compare%1").arg(comparison);
+}
+
+const std::array<QString, 8>& JobSchema::costColumns() {
+    // The columns grew one system at a time: System III got the two left over.
+    static const std::array<QString, 8> columns{QStringLiteral("1roi10"), QStringLiteral("2roi10"),
+                                                QStringLiteral("3roi10"), QStringLiteral("3roi12"),
+                                                QStringLiteral("1roi9"),  QStringLiteral("2roi9"),
+                                                QStringLiteral("3roi9"),  QStringLiteral("3roi11")};
+    return columns;
+}
+
+} // namespace corvalith

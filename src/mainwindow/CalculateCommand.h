@@ -1,0 +1,44 @@
+#pragma once
+
+namespace corvalith {
+
+class CalculationDriver;
+class Error;
+class MainWindowProcedures;
+struct MainWindowControls;
+struct MainWindowState;
+
+// The "Calculate" command (vbtopt(5)) and the calculation of the shown system: CalcClick,
+// CalcSystems, SystemData, the fuel rate fill and the run-hour boxes of "Bin Analysis".
+class CalculateCommand {
+public:
+    CalculateCommand(MainWindowControls& controls, MainWindowState& state,
+                     MainWindowProcedures& procedures, CalculationDriver& driver);
+
+    // The command's action: every system in turn, then the shown system again, the
+    // comparisons and the summary panel. True when it ran to its end, so the command's epilogue
+    // follows; false when it was refused or failed (its message has been shown).
+    bool run();
+
+    void CalcClick();
+    void CalcSystems();
+    void SystemData();
+    // The fuel rate table column of a system code from the fuel type and the rate boxes.
+    void fillFuelRates(int code);
+    // The four run-hour boxes from the system chosen on gridTab.
+    void showRunHours();
+
+    // The message and icon a failure inside the calculation is shown with.
+    static void showFailure(const Error& error);
+
+private:
+    void calculateAll();
+    void selectSystem(int column);
+
+    MainWindowControls& c;
+    MainWindowState& s;
+    MainWindowProcedures& m_procedures;
+    CalculationDriver& m_driver;
+};
+
+} // namespace corvalith

@@ -1,0 +1,334 @@
+#include "mainwindow/CalculationDriver.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "engine/BinCalculation.h"
+#include "engine/WeatherBins.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/GridLayouts.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+namespace {
+
+engine::NumberBox boxOf(const NumberBox* box) {
+    engine::NumberBox value;
+    value.text = box->text();
+    value.value = box->value();
+    return value;
+}
+
+// A box written only when its content changes, so that no handler runs for nothing.
+void writeBox(NumberBox* box, const engine::NumberBox& value) {
+    if (value.isEmpty()) {
+        if (!box->isEmpty())
+            box->clear();
+    } else if (box->isEmpty() || box->value() != value.value) {
+        box->setValue(value.value);
+    }
+}
+
+struct StageBoxes {
+    int capacity17, capacity47, kw17, kw47, cop17, cop47, toggle;
+};
+constexpr StageBoxes LowStage{31, 35, 37, 39, 26, 45, 0};
+constexpr StageBoxes HighStage{40, 42, 43, 44, 46, 47, 1};
+
+engine::StageRatings stageOf(const MainWindowControls& c, const StageBoxes& b) {
+    engine::StageRatings stage;
+    stage.capacity17 = boxOf(c.fpdseer(b.capacity17));
+    stage.capacity47 = boxOf(c.fpdseer(b.capacity47));
+    stage.kw17 = boxOf(c.fpdseer(b.kw17));
+    stage.kw47 = boxOf(c.fpdseer(b.kw47));
+    stage.cop17 = boxOf(c.fpdseer(b.cop17));
+    stage.cop47 = boxOf(c.fpdseer(b.cop47));
+    stage.copTogglePressed = c.vbthp(b.toggle)->isPressed();
+    return stage;
+}
+
+void writeStage(const MainWindowControls& c, const StageBoxes& b,
+                const engine::StageRatings& stage) {
+    writeBox(c.fpdseer(b.capacity17), stage.capacity17);
+    writeBox(c.fpdseer(b.capacity47), stage.capacity47);
+    writeBox(c.fpdseer(b.kw17), stage.kw17);
+    writeBox(c.fpdseer(b.kw47), stage.kw47);
+    writeBox(c.fpdseer(b.cop17), stage.cop17);
+    writeBox(c.fpdseer(b.cop47), stage.cop47);
+}
+
+// The design-condition warnings hold for every system of the job alike.
+bool isDesignConditionWarning(const QString& text) {
+    return text.startsWith(QLatin1String("The cooling design temperature of ")) ||
+           text.startsWith(QLatin1String("The heating design temperature of "));
+}
+
+MessageIcon iconOf(engine::MessageIcon icon) {
+    return icon == engine::MessageIcon::Warning ? MessageIcon::Warning : MessageIcon::None;
+}
+
+int comparisonBaseColumn(int code) {
+    switch (code) {
+    case 1:
+        return 5;
+    case 2:
+        return 9;
+    case 3:
+        return 13;
+    default:
+        return 1;
+    }
+}
+
+// Redraw off while a grid is filled, back on (painting once) however the fill ends.
+class RedrawOff {
+public:
+    explicit RedrawOff(Grid& grid) : m_grid(grid), m_was(grid.redraw()) { grid.setRedraw(false); }
+    ~RedrawOff() { m_grid.setRedraw(m_was); }
+
+private:
+    Grid& m_grid;
+    bool m_was;
+};
+
+} // namespace
+
+CalculationDriver::CalculationDriver(MainWindowControls& controls, MainWindowState& state,
+                                     std::function<void()> popbindata)
+    : c(controls), s(state), m_popbindata(std::move(popbindata)) {}
+
+int CalculationDriver::shownColumn() const {
+    for (int column = 0; column <= 2; ++column)
+        if (c.optsys(column)->value())
+            return column;
+    return 3;
+}
+
+const engine::SystemResult* CalculationDriver::lastResult(int code) const {
+    if (code < 1 || code > 4 || !m_results[code - 1])
+        return nullptr;
+    return &*m_results[code - 1];
+}
+
+engine::SystemInputs CalculationDriver::gatherInputs() const {
+    engine::SystemInputs in;
+    const int code = s.currentSystemCode;
+    in.system = static_cast<engine::SystemCode>(code);
+    in.unit = DisplayUnit::of(c);
+
+    in.unitType = c.cmbfuel(8)->text();
+    in.seer = boxOf(c.fpdseer(25));
+    in.eer = boxOf(c.fpdseer(2));
+    in.coolingBtuh = boxOf(c.fpdseer(1));
+    if (c.optunit(8)->value())
+        in.outdoorSource = engine::OutdoorSource::AriMfgData;
+    else if (c.optunit(9)->value())
+        in.outdoorSource = engine::OutdoorSource::MfgData;
+    else if (c.optunit(12)->value())
+        in.outdoorSource = engine::OutdoorSource::Manual;
+    in.heatPumpMode = c.cmbfuel(4)->text();
+    in.manualCutoffPosition = c.cmbManual->listIndex();
+    in.ratings.low = stageOf(c, LowStage);
+    in.ratings.high = stageOf(c, HighStage);
+    in.ratings.thermalBalancePoint = boxOf(c.fpdseer(9));
+    in.ratings.economicBalancePoint = boxOf(c.fpdseer(41));
+    in.stageTables = s.stageTableColumns.at(code - 1);
+
+    in.fuel = c.cmbfuel(7)->text();
+    in.firstStageOutput = boxOf(c.fpdseer(21));
+    in.secondStageOutput = boxOf(c.fpdseer(8));
+    in.afue = boxOf(c.fpdseer(22));
+    in.modulating = c.fpbMod->value();
+    if (c.optunit(11)->value())
+        in.indoorSource = engine::IndoorSource::GamaData;
+    else if (c.optunit(10)->value())
+        in.indoorSource = engine::IndoorSource::MfgData;
+    else if (c.optunit(13)->value())
+        in.indoorSource = engine::IndoorSource::ManualElectric;
+
+    in.correctedHeatLoss = c.fpdopt(0)->value();
+    in.designHeatLoss = c.fpdopt(18)->value();
+    in.correctedHeatGain = c.fpdopt(1)->value();
+    in.heatingDesignBox = c.fpdopt(9)->text();
+    in.coolingDesignBox = c.fpdopt(10)->text();
+    in.startCooling = s.startCoolingTemperature;
+    in.startHeating = s.startHeatingTemperature;
+    in.binCostFactor = s.BinCostFactor;
+
+    in.rates = s.fuelRateColumns.at(code - 1);
+    in.summerRate = boxOf(c.fpccost(0));
+
+    const auto watts = [&](int furnace, int heatPump, int cooling, int continuous) {
+        return engine::BlowerWatts{c.cmbfuel(furnace)->text(), c.cmbfuel(heatPump)->text(),
+                                   c.cmbfuel(cooling)->text(), c.cmbfuel(continuous)->text()};
+    };
+    in.highEfficiency = watts(20, 3, 21, 22);
+    in.conventional = watts(25, 1, 24, 23);
+    for (int index : c.chkfan.indexes())
+        if (index >= 0 && index < int(in.fanFlags.size()))
+            in.fanFlags[index] = c.chkfan(index)->value() != 0;
+
+    for (int bin = 1; bin <= engine::BinCount; ++bin)
+        in.stationHours[bin - 1] = s.binHours[bin];
+    return in;
+}
+
+void CalculationDriver::Existing() {
+    const int code = s.currentSystemCode;
+    if (code < 1 || code > 4)
+        throw Error(9, QStringLiteral("Subscript out of range: no current system"));
+    // The previous calculation folded the cold bins; the station's own hours are wanted.
+    if (m_popbindata)
+        m_popbindata();
+    engine::SystemResult result = engine::Existing(gatherInputs(), ExistingCase9);
+    m_results[code - 1] = result;
+    writeBack(result);
+    showMessages(result);
+    if (result.status == engine::CalculationStatus::Failed)
+        throw Error(result.errorNumber, result.message);
+}
+
+void CalculationDriver::showMessages(const engine::SystemResult& result) {
+    for (const engine::EngineMessage& message : result.warnings) {
+        if (isDesignConditionWarning(message.text)) {
+            if (m_shownOnce.contains(message.text))
+                continue;
+            m_shownOnce.insert(message.text);
+        }
+        Dialogs::instance().message(message.text, MessageButtons::Ok, iconOf(message.icon));
+    }
+    if (result.status == engine::CalculationStatus::Refused)
+        Dialogs::instance().message(result.message);
+}
+
+void CalculationDriver::writeBack(const engine::SystemResult& result) {
+    const int code = s.currentSystemCode;
+    const bool refused = result.status == engine::CalculationStatus::Refused;
+    s.runHours(code) = result.runHours;
+    s.designHeatingBin = result.designHeatingBin;
+    s.designCoolingBin = result.designCoolingBin;
+
+    writeCoolingGrid(result);
+    writeHeatingGrid(result);
+    layOutComparisonGrid(result.comparisonFirstShownRow);
+    if (refused)
+        emptyComparisonColumns();
+    else if (result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
+        writeComparisonColumns(result.comparison);
+
+    if (!refused) {
+        s.stageTables(code) = result.stageTables;
+        writeRatingBoxes(result.ratings);
+        for (int bin = 1; bin <= engine::BinCount; ++bin)
+            s.binHours[bin] = result.binHours[bin - 1];
+    }
+    s.binHours[32] = result.coolingHoursEntry;
+    if (!refused && engine::isCoolingType(c.cmbfuel(8)->text()))
+        c.fpdopt(2)->setValue(result.coolingHoursEntry);
+
+    const engine::AnnualCosts& k = result.costs;
+    const std::pair<int, double> boxes[] = {
+        {17, k.cooling},     {21, k.ecmFurnace},  {22, k.ecmCooling},    {23, k.ecmContinuous},
+        {24, k.convFurnace}, {25, k.convCooling}, {26, k.convContinuous}};
+    for (const auto& [index, value] : boxes)
+        c.fpccost(index)->setValue(value);
+    // The heating cost box is written only by a calculation that reached its end.
+    if (result.status == engine::CalculationStatus::Done || refused)
+        c.fpccost(15)->setValue(k.heating);
+}
+
+void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result) {
+    static const int grids[] = {2, 3, 4, 5};
+    Grid& grid = *c.vsfdata(grids[shownColumn()]);
+    RedrawOff quiet(grid);
+    GridLayouts::coolingBins(grid);
+    for (const engine::GridRow& row : result.coolingRows)
+        grid.addItem(row.text());
+    if (!result.coolingEfficiencyCaption.isEmpty())
+        grid.setText(0, 6, result.coolingEfficiencyCaption);
+}
+
+void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result) {
+    static const int grids[] = {9, 6, 7, 8};
+    Grid& grid = *c.vsfdata(grids[shownColumn()]);
+    RedrawOff quiet(grid);
+    GridLayouts::heatingBins(grid);
+    for (const engine::GridRow& row : result.heatingRows)
+        grid.addItem(row.text());
+}
+
+// The comparison grid keeps the other systems' columns: its layout is set again, not cleared.
+void CalculationDriver::layOutComparisonGrid(int firstShownRow) {
+    Grid& grid = *c.vsfdata(10);
+    RedrawOff quiet(grid);
+    grid.setRows(66);
+    grid.setCols(16);
+    for (int col = 0; col <= 2; ++col)
+        grid.setColWidth(col, 1500);
+    static const char* captions[] = {"Temp.", "E HP Cost",  "E Furnace Cost",  "E HP COP",
+                                     "",      "S1 HP Cost", "S1 Furnace Cost", "S1 HP COP",
+                                     "",      "S2 HP Cost", "S2 Furnace Cost", "S2 HP COP",
+                                     "",      "S3 HP Cost", "S3 Furnace Cost", "S3 HP COP"};
+    for (int col = 0; col < 16; ++col)
+        grid.setText(0, col, QString::fromLatin1(captions[col]));
+    grid.autoSize(0, 15);
+    for (int col : {4, 8, 12})
+        grid.setColWidth(col, 100);
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    for (int n = 1; n <= 65; ++n)
+        grid.setText(n, 0,
+                     QString::number(engine::ToDisplayTemperature(double(n), 1, unit), 'f', 1));
+    for (int row = 1; row <= 65; ++row)
+        grid.setRowHidden(row, row < firstShownRow);
+}
+
+void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& columns) {
+    Grid& grid = *c.vsfdata(10);
+    RedrawOff quiet(grid);
+    const int b = columns.baseColumn;
+    const bool furnaceOnly = columns.source == engine::ComparisonColumns::Source::FurnaceCost;
+    for (int t = 1; t <= 65; ++t) {
+        const engine::ComparisonRow& row = columns.rows[t];
+        if (furnaceOnly) {
+            if (!row.hasFurnace)
+                continue;
+            grid.setText(t, 0, row.temperatureText());
+            grid.setText(t, b, QString());
+            grid.setText(t, b + 1, row.furnaceCostText());
+            grid.setText(t, b + 2, QString());
+        } else if (row.hasHeatPump) {
+            grid.setText(t, b, row.heatPumpCostText());
+            grid.setText(t, b + 1, row.furnaceCostText());
+            grid.setText(t, b + 2, row.copText());
+        }
+    }
+    grid.setColHidden(b, furnaceOnly);
+    grid.setColHidden(b + 2, furnaceOnly);
+}
+
+void CalculationDriver::emptyComparisonColumns() {
+    Grid& grid = *c.vsfdata(10);
+    RedrawOff quiet(grid);
+    const int b = comparisonBaseColumn(s.currentSystemCode);
+    for (int t = 1; t <= 65; ++t)
+        for (int col = b; col <= b + 2; ++col)
+            grid.setText(t, col, QString());
+}
+
+void CalculationDriver::writeRatingBoxes(const engine::RatingBoxes& ratings) {
+    writeStage(c, LowStage, ratings.low);
+    writeStage(c, HighStage, ratings.high);
+    writeBox(c.fpdseer(9), ratings.thermalBalancePoint);
+    writeBox(c.fpdseer(41), ratings.economicBalancePoint);
+}
+
+void CalculationDriver::CalcFurnaceMBTUH() {
+    const engine::SystemResult* result = lastResult(s.currentSystemCode);
+    if (!result || result->comparison.source != engine::ComparisonColumns::Source::FurnaceCost)
+        return;
+    writeComparisonColumns(result->comparison);
+}
+
+} // namespace corvalith

@@ -1,0 +1,125 @@
+#include "mainwindow/CommandDispatch.h"
+
+#include "core/Error.h"
+#include "data/DataErrorNumber.h"
+#include "mainwindow/CalculateCommand.h"
+#include "mainwindow/CopyPaste.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowProcedures.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/ScreenSave.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+CommandDispatch::CommandDispatch(MainWindowControls& controls, MainWindowState& state,
+                                 MainWindowProcedures& procedures, ScreenSave& screenSave,
+                                 Actions actions)
+    : c(controls), s(state), m_procedures(procedures), m_screenSave(screenSave),
+      m_actions(actions) {}
+
+bool CommandDispatch::isReachable(int index) {
+    switch (index) {
+    case 0:
+    case 1:
+    case 4:
+    case 10:
+    case 13:
+    case 17:
+    case 18:
+        return false;
+    default:
+        return index >= 0 && index <= 35;
+    }
+}
+
+void CommandDispatch::vbtoptClick(int index) {
+    if (!isReachable(index))
+        return;
+    // A command nested in a job open or a paste must leave their flag as it found it.
+    const bool loading = s.SystemLoadInProgress;
+    try {
+        preamble();
+        if (!action(index))
+            return;
+        epilogue();
+    } catch (const Error& error) {
+        // The busy pointer came back with the guards of the steps that set it.
+        s.SystemLoadInProgress = loading;
+        showFailure(error);
+    }
+}
+
+void CommandDispatch::preamble() {
+    int column = 0;
+    for (int index = 1; index <= 3; ++index)
+        if (c.optsys(index)->value()) {
+            column = index;
+            break;
+        }
+    s.currentSystemColumn = column;
+    s.currentSystemCode = column == 0 ? 4 : column;
+
+    static const QStringList heatPumps = {QStringLiteral("Air to Air Heat Pump"),
+                                          QStringLiteral("Ground Loop Geothermal/Closed Loop"),
+                                          QStringLiteral("Water Loop Geothermal"),
+                                          QStringLiteral("Ground Water Geothermal/Open Loop")};
+    if (heatPumps.contains(c.cmbfuel(8)->text())) {
+        c.vbthp(0)->setPressed(false);
+        c.vbthp(1)->setPressed(false);
+    }
+
+    if (c.chkHPKW->value() && c.fpccost(11)->value() == 0)
+        Dialogs::instance().message(
+            QStringLiteral("Warning: Your heat pump electrical rate is 0 cents!"),
+            MessageButtons::Ok, MessageIcon::Warning);
+
+    m_actions.calculate.fillFuelRates(s.currentSystemCode);
+}
+
+bool CommandDispatch::action(int index) {
+    switch (index) {
+    case 5:
+        return m_actions.calculate.run();
+    case 20:
+        m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);
+        return true;
+    case 15:
+        m_actions.copyPaste.paste(CopyPaste::Unit::Outdoor);
+        return true;
+    case 34:
+        m_actions.copyPaste.copy(CopyPaste::Unit::Indoor);
+        return true;
+    case 35:
+        m_actions.copyPaste.paste(CopyPaste::Unit::Indoor);
+        return true;
+    default:
+        break;
+    }
+    if (m_actions.handles && m_actions.handles(index))
+        return m_actions.run(index);
+    return true;
+}
+
+void CommandDispatch::epilogue() {
+    if (!s.SystemLoadInProgress) {
+        // The column of the option set now: the action may have shown another system.
+        for (int column = 0; column <= 3; ++column)
+            if (c.optsys(column)->value()) {
+                m_screenSave.snapshot(column);
+                break;
+            }
+    }
+    m_procedures.DoInit();
+}
+
+void CommandDispatch::showFailure(const Error& error) {
+    if (error.number() == DataErrorNumber::DuplicateValue) {
+        Dialogs::instance().message(QStringLiteral("Duplicate CFM entered!"));
+        return;
+    }
+    // Division by zero by its cause, and the "Error # ..." box for the rest.
+    CalculateCommand::showFailure(error);
+}
+
+} // namespace corvalith

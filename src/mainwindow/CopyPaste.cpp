@@ -1,0 +1,79 @@
+#include "mainwindow/CopyPaste.h"
+
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowProcedures.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+namespace {
+
+constexpr int OutdoorFields[] = {4,  8,  9,  10, 11, 64, 72, 70, 27, 31, 78, 36,
+                                 63, 37, 38, 39, 61, 62, 42, 46, 43, 69, 68};
+constexpr int IndoorFields[] = {7,  59, 32, 33, 34, 35, 60, 44, 45, 47, 76, 77,
+                                74, 75, 57, 71, 73, 28, 29, 30, 12, 13, 14, 15,
+                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+
+bool isGeothermal(const QString& type) {
+    return type == QLatin1String("Ground Loop Geothermal/Closed Loop") ||
+           type == QLatin1String("Ground Water Geothermal/Open Loop");
+}
+
+} // namespace
+
+CopyPaste::CopyPaste(MainWindowControls& controls, MainWindowState& state,
+                     MainWindowProcedures& procedures)
+    : c(controls), s(state), m_procedures(procedures) {}
+
+std::span<const int> CopyPaste::fields(Unit unit) {
+    if (unit == Unit::Outdoor)
+        return OutdoorFields;
+    return IndoorFields;
+}
+
+int CopyPaste::shownIndex() const {
+    return s.currentSystemCode == 4 ? 0 : s.currentSystemCode;
+}
+
+void CopyPaste::copy(Unit unit) {
+    BusyCursor busy;
+    const int shown = shownIndex();
+    m_procedures.optsysClick(shown);
+    const int buffer =
+        unit == Unit::Outdoor ? SystemRecordTable::OutdoorBuffer : SystemRecordTable::IndoorBuffer;
+    for (int field : fields(unit))
+        s.records.setField(field, buffer, s.records.field(field, shown));
+    (unit == Unit::Outdoor ? s.OutdoorBufferFilled : s.IndoorBufferFilled) = true;
+}
+
+void CopyPaste::paste(Unit unit) {
+    const bool filled = unit == Unit::Outdoor ? s.OutdoorBufferFilled : s.IndoorBufferFilled;
+    if (!filled) {
+        Dialogs::instance().message(
+            QStringLiteral("You must copy a system before you can use the Paste button."),
+            MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    BusyCursor busy;
+    const int shown = shownIndex();
+    const int buffer =
+        unit == Unit::Outdoor ? SystemRecordTable::OutdoorBuffer : SystemRecordTable::IndoorBuffer;
+    for (int field : fields(unit))
+        s.records.setField(field, shown, s.records.field(field, buffer));
+
+    // Put back what the flag was, not off: a paste run inside a job open must not end the
+    // outer load's protection.
+    const bool loading = s.SystemLoadInProgress;
+    s.SystemLoadInProgress = true;
+    m_procedures.optsysClick(shown);
+    if (unit == Unit::Outdoor && shown != 0 && c.cmbfuel(15)->text() == QLatin1String("None") &&
+        isGeothermal(s.records.field(8, shown))) {
+        c.cmbfuel(7)->setText(QStringLiteral("Electric"));
+        m_procedures.cmbfuelClick(7);
+    }
+    s.SystemLoadInProgress = loading;
+}
+
+} // namespace corvalith

@@ -1,0 +1,95 @@
+#include "mainwindow/CorrectionFactors.h"
+
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+
+namespace corvalith {
+
+namespace {
+const QString DefaultFile = QStringLiteral("default.mdb");
+
+// Each defaults table holds one row; writers edit the first and never add one (3021 if none).
+qlonglong firstRowId(Database& db, const QString& table) {
+    return db.firstRow(QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid LIMIT 1").arg(table))
+        .value(0)
+        .toLongLong();
+}
+
+void editFirstRow(Database& db, const QString& table, const FieldValues& values) {
+    const qlonglong id = firstRowId(db, table);
+    db.editRows(table, values, QStringLiteral("rowid = ?"), {id});
+}
+
+// A design temperature in whole degrees F; an empty box stays empty rather than becoming 32 F.
+QVariant fahrenheit(const MainWindowControls& c, int box) {
+    if (c.fpdopt(box)->isEmpty())
+        return {};
+    return engine::FromDisplayTemperature(c.fpdopt(box)->value(), 0, DisplayUnit::of(c));
+}
+
+QVariant wholeDegrees(const MainWindowControls& c, int box) {
+    if (c.fpdopt(box)->isEmpty())
+        return {};
+    return qlonglong(numbers::toLong(c.fpdopt(box)->value()));
+}
+
+int setIndex(const ControlArray<OptionButton>& options, std::initializer_list<int> order) {
+    for (int index : order)
+        if (options(index)->value())
+            return index;
+    return 0;
+}
+} // namespace
+
+CorrectionFactors::CorrectionFactors(MainWindowControls& controls, MainWindowState& state,
+                                     DataFolderDatabases& databases)
+    : c(controls), s(state), m_databases(databases) {}
+
+void CorrectionFactors::SaveAsDefault() {
+    auto db = m_databases.open(DefaultFile, Database::Mode::ReadWrite);
+    const qlonglong id = firstRowId(db, QStringLiteral("settings"));
+    const double loss = numbers::asNumber(c.fpdopt(11)->text());
+    c.fpdopt(13)->setValue(c.fpdopt(11)->value());
+    const double gain = numbers::asNumber(c.fpdopt(21)->text());
+    c.fpdopt(20)->setValue(c.fpdopt(21)->value());
+    s.BinCostFactor = 1.0;
+    db.editRows(QStringLiteral("settings"),
+                {{QStringLiteral("cfactor"), loss}, {QStringLiteral("cgfactor"), gain}},
+                QStringLiteral("rowid = ?"), {id});
+}
+
+void CorrectionFactors::Close() {
+    c.Frame16->setVisible(false);
+}
+
+void CorrectionFactors::SetAsDefaultJob() {
+    const FieldValues values = {
+        {QStringLiteral("city"), c.cmbbindata(0)->text()},
+        {QStringLiteral("state"), c.cmbbindata(1)->text()},
+        {QStringLiteral("outclg"), fahrenheit(c, 10)},
+        {QStringLiteral("outhtg"), fahrenheit(c, 9)},
+        {QStringLiteral("summerkw"), c.fpccost(0)->text()},
+        {QStringLiteral("winterkw"), c.fpccost(16)->text()},
+        {QStringLiteral("hpkw"), c.fpccost(11)->text()},
+        {QStringLiteral("natgas"), c.fpccost(1)->text()},
+        {QStringLiteral("lpgas"), c.fpccost(2)->text()},
+        {QStringLiteral("oil"), c.fpccost(3)->text()},
+        {QStringLiteral("watts"), c.fpdopt(4)->text()},
+        {QStringLiteral("therm"), c.fpdopt(5)->text()},
+        {QStringLiteral("lpgal"), c.fpdopt(6)->text()},
+        {QStringLiteral("oilgal"), c.fpdopt(7)->text()},
+        {QStringLiteral("arimfg"), c.chkari(0)->value() != 0 ? 1 : 0},
+        {QStringLiteral("StartAC"), wholeDegrees(c, 16)},
+        {QStringLiteral("stophtg"), wholeDegrees(c, 22)},
+        {QStringLiteral("tempunit"), c.optTemp(1)->value() ? 1 : 0},
+        {QStringLiteral("gasunit"), setIndex(c.optGas, {2, 1})},
+        {QStringLiteral("liquidunit"), c.optLiquid(1)->value() ? 1 : 0},
+    };
+    auto db = m_databases.open(DefaultFile, Database::Mode::ReadWrite);
+    editFirstRow(db, QStringLiteral("location"), values);
+}
+
+} // namespace corvalith

@@ -1,0 +1,79 @@
+#include "mainwindow/DesignConditions.h"
+
+#include "core/Numbers.h"
+#include "engine/WeatherBins.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+
+namespace corvalith {
+
+namespace {
+// An empty source leaves its echo empty rather than echoing a made-up 0.
+void writeEcho(NumberBox* source, NumberBox* echo, double value) {
+    if (source->isEmpty())
+        echo->clear();
+    else
+        echo->setValue(numbers::roundHalfEven(value, 1));
+}
+
+void writeProduct(NumberBox* a, NumberBox* b, NumberBox* target) {
+    if (a->isEmpty() || b->isEmpty())
+        target->clear();
+    else
+        target->setValue(a->value() * b->value());
+}
+} // namespace
+
+DesignConditions::DesignConditions(MainWindowControls& controls, MainWindowState& state)
+    : c(controls), s(state) {}
+
+void DesignConditions::connect() {
+    c.fpdopt.connect(&NumberBox::changed, [this](int index) { handle(index); });
+    for (int index : c.fpdopt.indexes())
+        QObject::connect(c.fpdopt(index), &InputBox::validate, c.fpdopt(index),
+                         [this, index](bool&) { handle(index); });
+}
+
+void DesignConditions::handle(int index) {
+    if (index == 9 || index == 10 || index == 16 || index == 22)
+        echoesAndStartTemperatures();
+    if (index == 9 || index == 10)
+        BinInfo();
+    if (index == 13 || index == 18 || index == 19 || index == 20)
+        correctedLoads();
+}
+
+void DesignConditions::echoesAndStartTemperatures() {
+    const auto unit = DisplayUnit::chosen(c);
+    if (!unit)
+        return;
+    auto* heating = c.fpdopt(9);
+    auto* cooling = c.fpdopt(10);
+    auto* startCooling = c.fpdopt(16);
+    auto* startHeating = c.fpdopt(22);
+    const auto toOther = [&](double t) {
+        return *unit == engine::TemperatureUnit::Fahrenheit ? (t - 32) * 5 / 9 : t * 9 / 5 + 32;
+    };
+    writeEcho(heating, c.fpdopt(14), toOther(heating->value()));
+    writeEcho(cooling, c.fpdopt(15), toOther(cooling->value()));
+    writeEcho(startCooling, c.fpdopt(17), (startCooling->value() - 32) * 5 / 9);
+    writeEcho(startHeating, c.fpdopt(23), (startHeating->value() - 32) * 5 / 9);
+    s.startCoolingTemperature = numbers::toInteger(startCooling->value());
+    s.startHeatingTemperature = numbers::toInteger(startHeating->value());
+}
+
+void DesignConditions::BinInfo() {
+    const auto bins =
+        engine::BinInfo(c.fpdopt(9)->text(), c.fpdopt(10)->text(), DisplayUnit::of(c));
+    s.designHeatingBin = bins.heatingBin;
+    s.designCoolingBin = bins.coolingBin;
+}
+
+void DesignConditions::correctedLoads() {
+    s.BinCostFactor = 1;
+    writeProduct(c.fpdopt(18), c.fpdopt(13), c.fpdopt(0));
+    writeProduct(c.fpdopt(19), c.fpdopt(20), c.fpdopt(1));
+}
+
+} // namespace corvalith

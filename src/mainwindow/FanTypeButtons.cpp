@@ -1,0 +1,191 @@
+#include "mainwindow/FanTypeButtons.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataErrorNumber.h"
+#include "data/DataFolderDatabases.h"
+#include "engine/BlowerPower.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Dialogs.h"
+
+#include <cmath>
+
+namespace corvalith {
+
+namespace {
+const QString MotorFile = QStringLiteral("motor.mdb");
+const QStringList Horsepowers = {"1/8", "1/6", "1/4", "1/3", "1/2", "3/4", "1", "1 1/8"};
+
+void setTexts(MainWindowControls& c, std::initializer_list<int> combos, const QString& text) {
+    for (int index : combos)
+        c.cmbfuel(index)->setText(text);
+}
+
+void clearLists(MainWindowControls& c, std::initializer_list<int> combos) {
+    for (int index : combos)
+        c.cmbfuel(index)->clear();
+}
+
+std::vector<Row> ecmRows(DataFolderDatabases& databases, int cfm) {
+    auto db = databases.open(MotorFile, Database::Mode::ReadOnly);
+    return db.rows(QStringLiteral("SELECT * FROM \"ecm\" WHERE \"cfm\" = ? ORDER BY rowid"), {cfm});
+}
+} // namespace
+
+FanTypeButtons::FanTypeButtons(MainWindowControls& controls, MainWindowState& state,
+                               DataFolderDatabases& databases)
+    : c(controls), s(state), m_databases(databases) {}
+
+qint16 FanTypeButtons::designCfm(double heatGain) {
+    return numbers::toInteger(std::floor(heatGain / 12000 * 400));
+}
+
+std::optional<int> FanTypeButtons::ecmBandCfm(int cfm) {
+    struct Band {
+        int upTo;
+        int ecm;
+    };
+    // No 900 band: 851 to 1050 take 1000.
+    static const Band bands[] = {{450, 400},   {550, 500},   {650, 600},   {750, 700},
+                                 {850, 800},   {1050, 1000}, {1250, 1200}, {1450, 1400},
+                                 {1650, 1600}, {6000, 2000}};
+    if (cfm < 1)
+        return std::nullopt;
+    for (const Band& band : bands)
+        if (cfm <= band.upTo)
+            return band.ecm;
+    return std::nullopt;
+}
+
+int FanTypeButtons::coolingTons(double capacity) {
+    return int(numbers::roundHalfEven(capacity / 12000));
+}
+
+bool FanTypeButtons::gamaChosen() const {
+    return c.optunit(11)->value();
+}
+
+bool FanTypeButtons::mayChange() {
+    if (!gamaChosen() || s.FanTypeSetByProgram)
+        return true;
+    return Dialogs::instance().message(
+               QStringLiteral(
+                   "Fan type was selected based on GAMA data. Are you sure you wish to change it?"),
+               MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
+}
+
+void FanTypeButtons::setBlowerType(const QString& type) {
+    int column = s.currentSystemColumn;
+    for (int i = 0; i <= 3; ++i)
+        if (c.optsys(i)->value())
+            column = i;
+    s.records.setField(66, column, type);
+}
+
+std::optional<QString> FanTypeButtons::gamaFurnaceWatts() {
+    auto db = m_databases.open(QStringLiteral("gasdata.mdb"), Database::Mode::ReadOnly);
+    const auto row = db.firstRowIfAny(
+        QStringLiteral("SELECT \"pe\" FROM \"furn\" WHERE \"mfg\" = ? AND \"Model\" = ?"),
+        {c.cmbfuel(15)->text(), c.cmbfuel(14)->text()});
+    if (!row)
+        return std::nullopt;
+    return row->text(0);
+}
+
+void FanTypeButtons::HighEfficiencyMotor() {
+    if (!mayChange())
+        return;
+    setBlowerType(QStringLiteral("v"));
+    c.Frame11->setVisible(false);
+    c.Frame10->setVisible(true);
+    setTexts(c, {25, 24, 23, 1}, QString());
+
+    const qint16 cfm = designCfm(numbers::asNumber(c.fpdopt(19)->text()));
+    const std::optional<int> band = ecmBandCfm(cfm);
+    if (!band)
+        throw Error(DataErrorNumber::NoCurrentRecord,
+                    QStringLiteral("No ECM row fits a design air flow of %1 CFM.").arg(cfm));
+    const std::vector<Row> rows = ecmRows(m_databases, *band);
+    if (rows.empty())
+        throw Error(
+            DataErrorNumber::NoCurrentRecord,
+            QStringLiteral("No current record: motor.mdb has no ECM row of %1 CFM.").arg(*band));
+    clearLists(c, {2, 3, 17, 18, 19, 20, 21, 22});
+
+    bool continuousSet = false;
+    bool staticSet = false;
+    for (const Row& row : rows) {
+        const QString ecmCfm = row.text(QStringLiteral("cfm"));
+        if (row.number(QStringLiteral("25static")) > 0) {
+            const QString watts = row.text(QStringLiteral("25static"));
+            if (!continuousSet) {
+                c.cmbfuel(22)->setText(watts);
+                c.cmbfuel(17)->setText(ecmCfm);
+                continuousSet = true;
+            }
+            c.cmbfuel(22)->addItem(watts);
+            c.cmbfuel(17)->addItem(ecmCfm);
+        }
+        if (row.number(QStringLiteral("50static")) > 0) {
+            const QString watts = row.text(QStringLiteral("50static"));
+            if (!staticSet) {
+                setTexts(c, {21, 20, 3}, watts);
+                setTexts(c, {19, 18, 2}, ecmCfm);
+                staticSet = true;
+            }
+            for (int index : {21, 20, 3})
+                c.cmbfuel(index)->addItem(watts);
+            for (int index : {18, 19, 2})
+                c.cmbfuel(index)->addItem(ecmCfm);
+        }
+    }
+
+    if (!gamaChosen())
+        return;
+    c.cmbfuel(19)->clear();
+    if (const auto watts = gamaFurnaceWatts())
+        c.cmbfuel(20)->setText(*watts);
+    const double capacity = numbers::asNumber(c.fpdseer(1)->text());
+    if (capacity > 1) {
+        const int tonsCfm = 400 * coolingTons(capacity);
+        const std::vector<Row> sized = ecmRows(m_databases, tonsCfm);
+        if (!sized.empty()) {
+            setTexts(c, {18, 2}, sized.front().text(QStringLiteral("cfm")));
+            setTexts(c, {21, 3}, sized.front().text(QStringLiteral("50static")));
+        }
+    }
+}
+
+void FanTypeButtons::ConventionalMotor() {
+    if (!mayChange())
+        return;
+    setBlowerType(QStringLiteral("m"));
+    c.Frame11->setVisible(true);
+    c.Frame10->setVisible(false);
+    setTexts(c, {3, 20, 21, 22}, QString());
+    clearLists(c, {12, 13, 16, 25, 24, 23, 0, 1});
+    for (int index : {12, 0, 13, 16})
+        c.cmbfuel(index)->addItems(Horsepowers);
+    setTexts(c, {12, 13, 16, 0}, QStringLiteral("1/2"));
+    qint32 watts = 0;
+    try {
+        watts = engine::MotorCalc(QStringLiteral("1/2"), c.fpdseer(10)->text(),
+                                  c.fpdseer(11)->text(), c.fpdseer(12)->text());
+    } catch (const Error& error) {
+        if (error.number() != ErrorNumber::DivisionByZero)
+            throw;
+        throw Error(ErrorNumber::DivisionByZero,
+                    QStringLiteral("The conventional motor's Volts, Efficiency and Power-Factor "
+                                   "(Motor and Fan Settings) must be greater than 0."));
+    }
+    setTexts(c, {25, 1, 24, 23}, QString::number(watts));
+
+    if (!gamaChosen())
+        return;
+    c.cmbfuel(12)->clear();
+    if (const auto furnaceWatts = gamaFurnaceWatts())
+        c.cmbfuel(25)->setText(*furnaceWatts);
+}
+
+} // namespace corvalith

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace corvalith {
+
+// The BTU content and captions that the gas and liquid unit options stand for.
+struct GasUnit {
+    double btuPerUnit;    // fpdopt(5)
+    QString priceCaption; // Label6
+    QString btuCaption;   // Label10
+};
+
+struct LiquidUnit {
+    double lpBtuPerUnit;   // fpdopt(6)
+    double oilBtuPerUnit;  // fpdopt(7)
+    QString lpCaption;     // Label7
+    QString lpBtuCaption;  // Label11
+    QString oilCaption;    // Label8
+    QString oilBtuCaption; // Label12
+};
+
+class FuelUnits {
+public:
+    // 0 "Therm", 1 "Cu. Ft.", 2 "Gigajoule"; Error 9 for any other index.
+    static GasUnit gas(int index);
+    // 0 "Gallon", 1 "Liter"; Error 9 for any other index.
+    static LiquidUnit liquid(int index);
+};
+
+} // namespace corvalith

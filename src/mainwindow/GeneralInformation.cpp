@@ -1,0 +1,195 @@
+#include "mainwindow/GeneralInformation.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "engine/Temperatures.h"
+#include "engine/WeatherBins.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/FuelUnits.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/UtilityList.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+
+namespace corvalith {
+
+namespace {
+const QString WeatherFile = QStringLiteral("wbin.mdb");
+
+const QString& stationQuery() {
+    static const QString sql =
+        QStringLiteral("SELECT * FROM \"bindata\" WHERE \"state\" = ? AND \"city\" = ?");
+    return sql;
+}
+} // namespace
+
+GeneralInformation::GeneralInformation(MainWindowControls& controls, MainWindowState& state,
+                                       DataFolderDatabases& databases)
+    : c(controls), s(state), m_databases(databases) {}
+
+void GeneralInformation::connect() {
+    c.cmbbindata.connect(&ComboBox::clicked, [this](int index) { cmbbindataClick(index); });
+    QObject::connect(c.lstutility, &UtilityList::clicked, c.lstutility,
+                     [this] { lstutilityClick(); });
+    c.optTemp.connect(&OptionButton::clicked, [this](int index) { optTempClick(index); });
+    c.optGas.connect(&OptionButton::clicked, [this](int) { optGasClick(); });
+    c.optLiquid.connect(&OptionButton::clicked, [this](int) { optLiquidClick(); });
+}
+
+void GeneralInformation::cmbbindataClick(int index) {
+    try {
+        if (index == 1)
+            statePick();
+        else if (index == 0)
+            cityPick();
+    } catch (const Error&) {
+        Dialogs::instance().message(
+            QStringLiteral("Please refresh Cities by selecting State first.."), MessageButtons::Ok,
+            MessageIcon::Critical);
+    }
+}
+
+void GeneralInformation::writeDesignTemperatures(double summer, double winter) {
+    const auto unit = DisplayUnit::of(c);
+    c.fpdopt(10)->setValue(engine::ToDisplayTemperature(summer, 1, unit));
+    c.fpdopt(9)->setValue(engine::ToDisplayTemperature(winter, 1, unit));
+}
+
+void GeneralInformation::statePick() {
+    std::vector<Row> rows;
+    {
+        auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
+        rows = db.rows(QStringLiteral("SELECT * FROM \"bindata\" WHERE \"state\" = ? ORDER BY "
+                                      "\"city\""),
+                       {c.cmbbindata(1)->text()});
+    }
+    if (rows.empty())
+        throw Error(3021, QStringLiteral("No current record."));
+    c.cmbbindata(0)->clear();
+    writeDesignTemperatures(rows.front().number(QStringLiteral("summer")),
+                            rows.front().number(QStringLiteral("winter")));
+    for (const auto& row : rows)
+        c.cmbbindata(0)->addItem(row.text(QStringLiteral("city")));
+    c.cmbbindata(0)->setListIndex(0);
+    Popbindata();
+}
+
+void GeneralInformation::cityPick() {
+    Row row;
+    {
+        auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
+        row = db.firstRow(stationQuery(), {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+    }
+    const double summer = row.number(QStringLiteral("summer"));
+    if (summer == 0)
+        Dialogs::instance().message(
+            QStringLiteral("Note: We do not currently have design data for this location. This "
+                           "should be included in the next release. Until then, please make sure "
+                           "to input the design temperatures used in calculating your heat loss "
+                           "and heat gain."),
+            MessageButtons::Ok, MessageIcon::Warning);
+    writeDesignTemperatures(summer, row.number(QStringLiteral("winter")));
+    Popbindata();
+}
+
+void GeneralInformation::Popbindata() {
+    auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
+    const auto row =
+        db.firstRowIfAny(stationQuery(), {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+    if (!row)
+        return;
+    for (int bin = 1; bin <= engine::BinCount; ++bin) {
+        const QString column = QString::number(5 * bin - 40);
+        s.binHours[bin] = numbers::toLong(numbers::converted(row->text(column)));
+    }
+}
+
+void GeneralInformation::lstutilityClick() {
+    const QString name = c.lstutility->text();
+    std::optional<Row> row;
+    {
+        auto db = m_databases.open(QStringLiteral("utility.mdb"), Database::Mode::ReadOnly);
+        row = db.firstRowIfAny(
+            QStringLiteral("SELECT * FROM \"utilitydata\" WHERE \"utility\" = ?"), {name});
+    }
+    // The list comes from the same table; a name gone since then changes nothing.
+    if (!row)
+        return;
+    struct Price {
+        const char* price;
+        int priceBox;
+        const char* btu;
+        int btuBox;
+    };
+    const Price prices[] = {{"summercost", 0, "watts", 4}, {"wintercost", 16, "watts", 4},
+                            {"hpcost", 11, "watts", 4},    {"natcost", 1, "therm", 5},
+                            {"lpcost", 2, "lpgal", 6},     {"oilcost", 3, "oilgal", 7}};
+    for (const auto& p : prices) {
+        const double price = row->number(QString::fromLatin1(p.price));
+        if (price > 0) {
+            c.fpccost(p.priceBox)->setValue(price);
+            c.fpdopt(p.btuBox)->setValue(row->number(QString::fromLatin1(p.btu)));
+        }
+    }
+}
+
+QStringList GeneralInformation::cutoffTexts(engine::TemperatureUnit unit) {
+    QStringList texts;
+    for (int upper = 5; upper <= 65; upper += 5) {
+        const double shown = engine::ToDisplayTemperature(double(upper), 1, unit);
+        texts << (unit == engine::TemperatureUnit::Fahrenheit ? numbers::plainText(shown)
+                                                              : QString::number(shown, 'f', 1));
+    }
+    return texts;
+}
+
+void GeneralInformation::optTempClick(int index) {
+    if (!c.cmbbindata(0)->text().isEmpty())
+        cmbbindataClick(0);
+    if (index != 0 && index != 1)
+        return;
+    const bool fahrenheit = index == 0;
+    const QStringList texts = cutoffTexts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
+                                                     : engine::TemperatureUnit::Celsius);
+    // Only the texts change; the chosen position is what the calculation uses.
+    for (int i = 0; i < texts.size() && i < c.cmbManual->count(); ++i)
+        c.cmbManual->widget()->setItemText(i, texts[i]);
+    c.Label42->setText(fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
+    c.Label43->setText(fahrenheit ? QStringLiteral("°C") : QStringLiteral("°F"));
+    c.fpdopt(9)->setDecimals(fahrenheit ? 0 : 1);
+    c.fpdopt(10)->setDecimals(fahrenheit ? 0 : 1);
+    c.fpdopt(14)->setDecimals(fahrenheit ? 1 : 0);
+    c.fpdopt(15)->setDecimals(fahrenheit ? 1 : 0);
+}
+
+void GeneralInformation::optGasClick() {
+    for (int index = 0; index < 3; ++index) {
+        if (c.optGas(index)->value()) {
+            const GasUnit unit = FuelUnits::gas(index);
+            c.fpdopt(5)->setValue(unit.btuPerUnit);
+            c.Label6->setText(unit.priceCaption);
+            c.Label10->setText(unit.btuCaption);
+            return;
+        }
+    }
+}
+
+void GeneralInformation::optLiquidClick() {
+    for (int index = 0; index < 2; ++index) {
+        if (c.optLiquid(index)->value()) {
+            const LiquidUnit unit = FuelUnits::liquid(index);
+            c.fpdopt(6)->setValue(unit.lpBtuPerUnit);
+            c.fpdopt(7)->setValue(unit.oilBtuPerUnit);
+            c.Label7->setText(unit.lpCaption);
+            c.Label11->setText(unit.lpBtuCaption);
+            c.Label8->setText(unit.oilCaption);
+            c.Label12->setText(unit.oilBtuCaption);
+            return;
+        }
+    }
+}
+
+} // namespace corvalith

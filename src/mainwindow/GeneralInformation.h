@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+namespace corvalith {
+
+struct MainWindowControls;
+struct MainWindowState;
+class DataFolderDatabases;
+namespace engine {
+enum class TemperatureUnit;
+}
+
+// The handlers of "General Information": the station pick, the utility pick and the units of
+// measure, and Popbindata, which loads the chosen station's bin hours.
+class GeneralInformation {
+public:
+    GeneralInformation(MainWindowControls& controls, MainWindowState& state,
+                       DataFolderDatabases& databases);
+
+    void connect();
+
+    // index 1: a state was chosen; index 0: a city.
+    void cmbbindataClick(int index);
+    void lstutilityClick();
+    void optTempClick(int index);
+    void optGasClick();
+    void optLiquidClick();
+    // The chosen station's hours into entries 1 to 30 of the bin hours table; failures reach
+    // the caller.
+    void Popbindata();
+
+    // The 13 texts of the manual cut-off list in a unit.
+    static QStringList cutoffTexts(engine::TemperatureUnit unit);
+
+private:
+    void statePick();
+    void cityPick();
+    void writeDesignTemperatures(double summer, double winter);
+
+    MainWindowControls& c;
+    MainWindowState& s;
+    DataFolderDatabases& m_databases;
+};
+
+} // namespace corvalith

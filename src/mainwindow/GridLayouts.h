@@ -1,0 +1,21 @@
+#pragma once
+
+namespace corvalith {
+
+class Grid;
+struct MainWindowControls;
+
+// The column layouts of the main window's grids, set at load and again by the calculation.
+class GridLayouts {
+public:
+    static void ecmTable(Grid& grid);
+    static void coolingBins(Grid& grid);
+    static void heatingBins(Grid& grid);
+    // The HP/furnace comparison grid with its temperature column and, from the heating design
+    // temperature box, the rows below it hidden.
+    static void comparison(MainWindowControls& controls);
+    // The bin grids in the load's order: vsfdata(6) to 9, 2 to 5, then 10.
+    static void binGrids(MainWindowControls& controls);
+};
+
+} // namespace corvalith

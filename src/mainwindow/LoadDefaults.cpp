@@ -1,0 +1,204 @@
+#include "mainwindow/LoadDefaults.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "engine/Temperatures.h"
+#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/GeneralInformation.h"
+#include "mainwindow/GridLayouts.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/ControlErrors.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+namespace {
+using Mode = Database::Mode;
+
+QStringList firstColumn(const std::vector<Row>& rows) {
+    QStringList texts;
+    for (const auto& row : rows)
+        texts << row.text(0);
+    return texts;
+}
+
+void setTexts(MainWindowControls& c, std::initializer_list<int> boxes, const QString& text) {
+    for (int index : boxes)
+        c.fpdopt(index)->setText(text);
+}
+} // namespace
+
+LoadDefaults::LoadDefaults(MainWindowControls& controls, MainWindowState& state,
+                           DataFolderDatabases& databases, GeneralInformation& generalInformation)
+    : c(controls), s(state), m_databases(databases), m_generalInformation(generalInformation) {}
+
+void LoadDefaults::correctionFactors() {
+    Row row;
+    {
+        auto db = m_databases.open(QStringLiteral("default.mdb"), Mode::ReadOnly);
+        row = db.firstRow(QStringLiteral("SELECT * FROM \"settings\""));
+    }
+    const QString loss = row.text(QStringLiteral("cfactor"));
+    c.fpdopt(11)->setText(loss);
+    c.fpdopt(13)->setText(loss);
+    const QString gain = row.text(QStringLiteral("cgfactor"));
+    c.fpdopt(21)->setText(gain);
+    c.fpdopt(20)->setText(gain);
+}
+
+void LoadDefaults::fanFlags() {
+    Row row;
+    {
+        auto db = m_databases.open(QStringLiteral("motor.mdb"), Mode::ReadOnly);
+        row = db.firstRow(QStringLiteral("SELECT * FROM \"fan\""));
+    }
+    const std::pair<const char*, int> flags[] = {{"arihp", 1},   {"ariac", 8}, {"gamafurn", 2},
+                                                 {"mfgfurn", 4}, {"mfghp", 5}, {"mfgac", 10},
+                                                 {"manfurn", 6}, {"manhp", 7}, {"manac", 11}};
+    for (const auto& [field, box] : flags)
+        c.chkfan(box)->setValue(row.number(QString::fromLatin1(field)) == 1 ? 1 : 0);
+}
+
+void LoadDefaults::motorDefaults() {
+    std::vector<Row> ecm;
+    Row conv;
+    {
+        auto db = m_databases.open(QStringLiteral("motor.mdb"), Mode::ReadOnly);
+        ecm = db.rows(QStringLiteral("SELECT * FROM \"ecm\""));
+        conv = db.firstRow(QStringLiteral("SELECT * FROM \"conv\""));
+    }
+    if (ecm.empty())
+        throw Error(3021, QStringLiteral("No current record."));
+    Grid& grid = *c.vsfdata(1);
+    GridLayouts::ecmTable(grid);
+    c.fpdseer(13)->setText(ecm.front().text(QStringLiteral("cfm")));
+    c.fpdseer(14)->setText(ecm.front().text(QStringLiteral("50static")));
+    c.fpdseer(15)->setText(ecm.front().text(QStringLiteral("25static")));
+    for (const auto& row : ecm)
+        grid.addItem(
+            QStringList{row.text(QStringLiteral("cfm")), row.text(QStringLiteral("50static")),
+                        row.text(QStringLiteral("25static")), row.text(QStringLiteral("rec"))}
+                .join(QLatin1Char('\t')));
+    c.fpdseer(10)->setText(conv.text(QStringLiteral("volts")));
+    c.fpdseer(11)->setText(conv.text(QStringLiteral("eff")));
+    c.fpdseer(12)->setText(conv.text(QStringLiteral("Pf")));
+}
+
+void LoadDefaults::selectListEntry(int comboIndex, const QString& text) {
+    ComboBox* combo = c.cmbbindata(comboIndex);
+    const QStringList items = combo->items();
+    int index = -1;
+    for (int i = 0; i < items.size() && index < 0; ++i)
+        if (items[i].compare(text, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0)
+        throw controlErrors::invalidPropertyValue(text);
+    combo->setListIndex(index);
+}
+
+void LoadDefaults::stationsAndDefaultJob() {
+    std::vector<Row> states;
+    Row job;
+    {
+        auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
+        states = db.rows(
+            QStringLiteral("SELECT DISTINCT \"state\" FROM \"bindata\" ORDER BY \"state\""));
+    }
+    if (states.empty())
+        throw Error(3021, QStringLiteral("No current record."));
+    c.cmbbindata(1)->clear();
+    c.cmbbindata(1)->addItems(firstColumn(states));
+    {
+        auto db = m_databases.open(QStringLiteral("default.mdb"), Mode::ReadOnly);
+        job = db.firstRow(QStringLiteral("SELECT * FROM \"location\""));
+    }
+
+    // The units first, so the design temperatures are written in the unit just chosen.
+    c.optTemp(numbers::toInteger(job.number(QStringLiteral("tempunit"))))->setValue(true);
+    c.optGas(numbers::toInteger(job.number(QStringLiteral("gasunit"))))->setValue(true);
+    c.optLiquid(numbers::toInteger(job.number(QStringLiteral("liquidunit"))))->setValue(true);
+    selectListEntry(1, job.text(QStringLiteral("state")));
+    const auto unit = DisplayUnit::of(c);
+    c.fpdopt(10)->setValue(
+        engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
+    c.fpdopt(9)->setValue(
+        engine::ToDisplayTemperature(job.text(QStringLiteral("outhtg")), 0, unit));
+    const std::pair<const char*, int> prices[] = {{"summerkw", 0}, {"winterkw", 16}, {"hpkw", 11},
+                                                  {"natgas", 1},   {"lpgas", 2},     {"oil", 3}};
+    for (const auto& [field, box] : prices)
+        c.fpccost(box)->setText(job.text(QString::fromLatin1(field)));
+    const std::pair<const char*, int> btu[] = {{"watts", 4},  {"therm", 5},    {"lpgal", 6},
+                                               {"oilgal", 7}, {"startAC", 16}, {"stophtg", 22}};
+    for (const auto& [field, box] : btu)
+        setTexts(c, {box}, job.text(QString::fromLatin1(field)));
+    c.chkari(0)->setValue(job.number(QStringLiteral("arimfg")) == 1 ? 1 : 0);
+
+    std::vector<Row> cities;
+    {
+        auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
+        cities = db.rows(QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? "
+                                        "ORDER BY \"city\""),
+                         {c.cmbbindata(1)->text()});
+    }
+    c.cmbbindata(0)->clear();
+    c.cmbbindata(0)->addItems(firstColumn(cities));
+    try {
+        selectListEntry(0, job.text(QStringLiteral("city")));
+    } catch (const Error&) {
+        Dialogs::instance().message(
+            QStringLiteral("Sorry, the city set in your defaults is one we do not have bin data "
+                           "for. Please select the closest available city."),
+            MessageButtons::Ok, MessageIcon::Information);
+    }
+    std::optional<Row> station;
+    {
+        auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
+        station = db.firstRowIfAny(
+            QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? AND \"city\" = ?"),
+            {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+    }
+    if (station)
+        m_generalInformation.Popbindata();
+}
+
+void LoadDefaults::makerLists() {
+    struct MakerList {
+        const char* file;
+        const char* table;
+        int first;
+        int second;
+    };
+    const MakerList lists[] = {{"data1.mdb", "ari", 5, 28}, {"gasdata.mdb", "furn", 6, 30}};
+    for (const auto& list : lists) {
+        QStringList makers;
+        {
+            auto db = m_databases.open(QString::fromLatin1(list.file), Mode::ReadOnly);
+            makers = firstColumn(db.rows(QStringLiteral("SELECT DISTINCT \"mfg\" FROM \"%1\" "
+                                                        "ORDER BY \"mfg\"")
+                                             .arg(QString::fromLatin1(list.table))));
+        }
+        if (makers.isEmpty())
+            continue;
+        for (int index : {list.first, list.second}) {
+            ComboBox* combo = c.cmbfuel(index);
+            combo->clear();
+            combo->setText(makers.front());
+            combo->addItems(makers);
+        }
+    }
+}
+
+bool LoadDefaults::noMakerConverted() {
+    bool none = true;
+    {
+        auto db = m_databases.open(QStringLiteral("data1.mdb"), Mode::ReadOnly);
+        none = !db.firstRowIfAny(QStringLiteral("SELECT \"mfg\" FROM \"ari\" UNION SELECT \"mfg\" "
+                                                "FROM \"arihp\""));
+    }
+    auto db = m_databases.open(QStringLiteral("gasdata.mdb"), Mode::ReadOnly);
+    return none && !db.firstRowIfAny(QStringLiteral("SELECT DISTINCT \"mfg\" FROM \"furn\""));
+}
+
+} // namespace corvalith

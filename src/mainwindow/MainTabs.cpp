@@ -1,0 +1,139 @@
+#include "mainwindow/MainTabs.h"
+
+#include "core/Numbers.h"
+#include "data/SettingsFile.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowProcedures.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+namespace {
+// "Existing" 0 to "System III" 3; -1 for any other text.
+int systemIndex(const QString& name) {
+    static const QStringList names{"Existing", "System I", "System II", "System III"};
+    return int(names.indexOf(name));
+}
+
+bool anyVisible(MainWindowControls& c, int first, int last) {
+    for (int index = first; index <= last; ++index)
+        if (c.vsfdata(index)->isVisibleTo(c.vsfdata(index)->parentWidget()))
+            return true;
+    return false;
+}
+} // namespace
+
+MainTabs::MainTabs(MainWindowControls& controls, MainWindowState& state,
+                   MainWindowProcedures& procedures, SettingsFile& settings, QObject* parent)
+    : QObject(parent), c(controls), s(state), m_procedures(procedures), m_settings(settings) {}
+
+void MainTabs::connect() {
+    QObject::connect(c.SSTab1, &TabControl::clicked, this, [this](int) { SSTab1Click(); });
+    QObject::connect(c.SSTab4, &TabControl::clicked, this,
+                     [this](int previous) { SSTab4Click(previous); });
+    QObject::connect(c.gridTab, &TabControl::clicked, this, [this](int) { gridTabClick(); });
+    c.vbtHelp.connect(&CommandButton::clicked, [this](int index) { vbtHelpClick(index); });
+    QObject::connect(c.fpdfont, &InputBox::validate, this, [this](bool&) { fpdfontValidate(); });
+}
+
+void MainTabs::SSTab1Click() {
+    const int tab = c.SSTab1->currentTab();
+    if (tab != 1)
+        c.Frame6->setVisible(false);
+    switch (tab) {
+    case 2:
+    case 5:
+        m_procedures.CalcCost();
+        break;
+    case 3:
+        m_procedures.CalcCost();
+        fpdfontValidate();
+        break;
+    case 4: {
+        m_procedures.ROIcstcalc();
+        m_procedures.POPsysoc();
+        for (int i = 0; i < 2; ++i) {
+            const int system = systemIndex(c.cmbcpr(i)->text());
+            if (system >= 0)
+                c.fpccost(9 + i)->setValue(s.roiCosts[system]);
+        }
+        for (int option = 0; option < 3; ++option) {
+            if (c.optcomp(option)->value()) {
+                s.comparisons.setCell(5, option + 1, c.chkdata(18)->value() ? "1" : "0");
+                break;
+            }
+        }
+        m_procedures.CalcCost();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainTabs::SSTab4Click(int previousTab) {
+    if (previousTab == 0)
+        m_procedures.vbtoptClick(30);
+    else if (previousTab == 1)
+        m_procedures.vbtoptClick(26);
+}
+
+void MainTabs::gridTabClick() {
+    if (anyVisible(c, 2, 5))
+        m_procedures.vbtgrdClick(0);
+    else if (anyVisible(c, 6, 9))
+        m_procedures.vbtgrdClick(1);
+}
+
+void MainTabs::FormResize() {
+    Grid* grid = c.vsffind;
+    if (!grid || grid->cols() < 3)
+        return;
+    const double w = grid->widthTwips();
+    const int narrow = int(numbers::roundHalfEven(w / 9 * 2));
+    grid->setColWidth(0, narrow);
+    grid->setColWidth(1, int(numbers::roundHalfEven(w / 9 * 5)));
+    grid->setColWidth(2, narrow);
+}
+
+void MainTabs::resizeEcmGrid() {
+    Grid* grid = c.vsfdata(1);
+    if (grid->cols() < 3)
+        return;
+    grid->autoSize(0, grid->cols() - 1);
+    const int free = grid->widthTwips() - grid->colWidth(1) - grid->colWidth(2) - 400;
+    if (free > grid->colWidth(0))
+        grid->setColWidth(0, free);
+}
+
+void MainTabs::vbtHelpClick(int index) {
+    if (index != 0)
+        return;
+    Dialogs::instance().message(
+        QStringLiteral("Cfactor is a correction multiplier applied to the heat loss and heat gain "
+                       "on the house in order to adjust the load's 'worst case' factors to match "
+                       "the actual observed load in the house. The Cfactor set here is specific "
+                       "to this job; to set the default Cfactor use the 'Set Cfactor' option in "
+                       "the Setup menu."),
+        MessageButtons::Ok, MessageIcon::Information);
+}
+
+void MainTabs::fpdfontValidate() {
+    // Only a size the box would accept is stored, so a bad value never reaches the file.
+    const QString text = c.fpdfont->text();
+    if (!numbers::isNumeric(text))
+        return;
+    const float size = float(numbers::converted(text));
+    if (size < c.fpdfont->minimum() || size > c.fpdfont->maximum())
+        return;
+    m_settings.write(QStringLiteral("Velbrin"), QStringLiteral("GridFont"), text);
+    for (int index = 2; index <= 13; ++index) {
+        Grid* grid = c.vsfdata(index);
+        grid->setFontSize(size);
+        if (grid->cols() > 0)
+            grid->autoSize(0, grid->cols() - 1);
+    }
+}
+
+} // namespace corvalith

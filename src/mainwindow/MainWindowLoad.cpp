@@ -1,0 +1,191 @@
+#include "mainwindow/MainWindowLoad.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataErrorNumber.h"
+#include "data/DataFolderDatabases.h"
+#include "data/SettingsFile.h"
+#include "mainwindow/Clock.h"
+#include "mainwindow/DesignConditions.h"
+#include "mainwindow/GeneralInformation.h"
+#include "mainwindow/GridLayouts.h"
+#include "mainwindow/HeatPumpRatings.h"
+#include "mainwindow/LoadDefaults.h"
+#include "mainwindow/MainTabs.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowProcedures.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "shell/HelpFile.h"
+#include "shell/SchemaUpgrade.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <vector>
+
+namespace corvalith {
+
+MainWindowLoad::MainWindowLoad(Parts parts) : p(parts) {}
+
+bool MainWindowLoad::run() {
+    MainWindowControls& c = p.controls;
+    MainWindowState& s = p.state;
+    LoadDefaults defaults(c, s, p.databases, p.generalInformation);
+    double lastRunVersion = 0;
+
+    const std::vector<std::function<void()>> steps = {
+        [] { WindowRegistry::instance().close(QStringLiteral("frmSplash")); },
+        [&] { InitHelp(p.window); },
+        [&] {
+            p.settings.write(QStringLiteral("Path"), QStringLiteral("Corvalith"),
+                             QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        },
+        [&] { p.databases.keyFor(QStringLiteral("data1.mdb")); },
+        [&] {
+            lastRunVersion = numbers::asNumber(
+                p.settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+        },
+        [&] { SchemaUpgrade(p.databases).run(lastRunVersion); },
+        [&] { c.fpddate->setDate(Clock::today()); },
+        [&] { defaults.fanFlags(); },
+        [&] {
+            s.SystemLoadInProgress = false;
+            s.OutdoorBufferFilled = false;
+            s.IndoorBufferFilled = false;
+        },
+        [&] {
+            s.startCoolingTemperature = numbers::toInteger(c.fpdopt(16)->value());
+            s.startHeatingTemperature = numbers::toInteger(c.fpdopt(22)->value());
+        },
+        [&] {
+            defaults.correctionFactors();
+            s.BinCostFactor = 1.0;
+        },
+        [&] {
+            s.currentSystemCode = 4;
+            s.currentComparison = 1;
+        },
+        [&] {
+            for (int comparison = 3; comparison >= 1; --comparison) {
+                s.comparisons.setCell(5, comparison, c.chkdata(18)->value() ? "1" : "0");
+                s.comparisons.setCell(6, comparison, c.cmbcpr(0)->text());
+                s.comparisons.setCell(7, comparison, c.cmbcpr(1)->text());
+                s.comparisons.setCell(8, comparison, c.fpccost(4)->text());
+                s.comparisons.setCell(9, comparison, c.fpccost(5)->text());
+            }
+            for (int comparison = 1; comparison <= 3; ++comparison) {
+                s.comparisons.setCell(10, comparison, c.fpccost(9)->text());
+                s.comparisons.setCell(11, comparison, c.fpccost(10)->text());
+            }
+        },
+        [&] { p.heatPumpRatings.ClearHPvar(); },
+        [&] { defaults.motorDefaults(); },
+        [&] { GridLayouts::binGrids(c); },
+        [&] {
+            c.Label33->setText(QStringLiteral("Existing System - Cooling Bin Data"));
+            c.Label33->setStyleSheet(QStringLiteral("color: blue"));
+            c.vsfdata(2)->setVisible(true);
+            for (int index : {3, 4, 5, 9, 6, 7, 8})
+                c.vsfdata(index)->setVisible(false);
+        },
+        [&] { unitEditorReset(); },
+        [&] { gridFont(); },
+        [&] { defaults.stationsAndDefaultJob(); },
+        [&] {
+            for (int index = 20; index <= 25; ++index)
+                c.cmbfuel(index)->setText(QString());
+        },
+        [&] { defaults.makerLists(); },
+        [&] {
+            p.generalInformation.Popbindata();
+            p.designConditions.BinInfo();
+        },
+        [&] {
+            c.fpdopt(0)->setValue(c.fpdopt(18)->value() * c.fpdopt(13)->value());
+            c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
+        },
+        [&] {
+            c.optsys(0)->setValue(true);
+            s.currentSystemColumn = 0;
+            p.procedures.SystemE();
+            p.procedures.System1();
+            p.procedures.System2();
+            p.procedures.System3();
+        },
+        [&] { firstStart(); },
+        [&] {
+            for (int index : {1, 2, 4, 5, 6, 7})
+                c.chkfan(index)->setValue(1);
+            for (int index : {8, 10, 11})
+                c.chkfan(index)->setValue(0);
+            s.FanTypeSetByProgram = false;
+        }};
+
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const Error& error) {
+            if (error.number() == DataErrorNumber::FieldExists)
+                continue;
+            ShowErrorNumber(error.number());
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindowLoad::unitEditorReset() {
+    MainWindowControls& c = p.controls;
+    c.fpdseer(2)->clear();
+    c.fpdseer(1)->clear();
+    c.fpdseer(25)->clear();
+    c.vbthp(0)->setPressed(true);
+    c.fpdseer(45)->clear();
+    c.fpdseer(26)->clear();
+    c.fpdseer(37)->setVisible(true);
+    c.fpdseer(39)->setVisible(true);
+    c.fpdseer(31)->clear();
+    c.fpdseer(35)->clear();
+    c.fpdseer(26)->setVisible(false);
+    c.fpdseer(45)->setVisible(false);
+    c.fpdseer(37)->clear();
+    c.fpdseer(39)->clear();
+    auto& tables = p.state.stageTables(4);
+    for (int row = engine::StageTable::FirstRow; row <= engine::StageTable::LastRow; ++row) {
+        tables.lowCapacity[row] = QStringLiteral("NA");
+        tables.lowPower[row] = QStringLiteral("NA");
+    }
+    c.cmbfuel(10)->setText(QStringLiteral("None"));
+    c.fpdseer(2)->clear();
+}
+
+void MainWindowLoad::gridFont() {
+    // A stored size the box would not take is passed over, so it can never stop a start.
+    const QString stored = p.settings.read(QStringLiteral("Velbrin"), QStringLiteral("GridFont"));
+    NumberBox* box = p.controls.fpdfont;
+    if (!stored.isEmpty() && numbers::isNumeric(stored)) {
+        const double size = numbers::converted(stored);
+        if (size >= box->minimum() && size <= box->maximum())
+            box->setValue(size);
+    }
+    p.mainTabs.fpdfontValidate();
+}
+
+void MainWindowLoad::firstStart() {
+    LoadDefaults defaults(p.controls, p.state, p.databases, p.generalInformation);
+    if (!defaults.noMakerConverted())
+        return;
+    Dialogs::instance().message(
+        QStringLiteral("The initial startup of this program will require you to select an "
+                       "equipment brand. Please follow the instructions on the next screen to "
+                       "include your desired brand. You may add or delete brands at a later time "
+                       "if desired."),
+        MessageButtons::Ok, MessageIcon::Information);
+    BusyCursor busy;
+    p.procedures.showConversionWindow();
+}
+
+} // namespace corvalith

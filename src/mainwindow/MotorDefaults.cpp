@@ -1,0 +1,49 @@
+#include "mainwindow/MotorDefaults.h"
+
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/MainWindowControls.h"
+
+namespace corvalith {
+
+namespace {
+const QString MotorFile = QStringLiteral("motor.mdb");
+
+// The motor tables fan and conv hold one row; a missing one is 3021 and nothing is stored.
+void editFirstRow(Database& db, const QString& table, const FieldValues& values) {
+    const qlonglong id =
+        db.firstRow(QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid LIMIT 1").arg(table))
+            .value(0)
+            .toLongLong();
+    db.editRows(table, values, QStringLiteral("rowid = ?"), {id});
+}
+} // namespace
+
+MotorDefaults::MotorDefaults(MainWindowControls& controls, DataFolderDatabases& databases)
+    : c(controls), m_databases(databases) {}
+
+void MotorDefaults::SaveFanFlags() {
+    const std::pair<const char*, int> flags[] = {{"arihp", 1},   {"ariac", 8}, {"gamafurn", 2},
+                                                 {"mfgfurn", 4}, {"mfghp", 5}, {"mfgac", 10},
+                                                 {"manfurn", 6}, {"manhp", 7}, {"manac", 11}};
+    FieldValues values;
+    for (const auto& [field, box] : flags)
+        values.emplace_back(QString::fromLatin1(field), c.chkfan(box)->value() != 0 ? 1 : 0);
+    auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
+    editFirstRow(db, QStringLiteral("fan"), values);
+}
+
+void MotorDefaults::SaveConventionalMotor() {
+    const FieldValues values = {
+        {QStringLiteral("volts"), numbers::plainText(c.fpdseer(10)->value())},
+        {QStringLiteral("eff"), numbers::plainText(c.fpdseer(11)->value())},
+        {QStringLiteral("Pf"), numbers::plainText(c.fpdseer(12)->value())}};
+    auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
+    editFirstRow(db, QStringLiteral("conv"), values);
+}
+
+void MotorDefaults::Close() {
+    c.Frame6->setVisible(false);
+}
+
+} // namespace corvalith

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace corvalith {
+
+class MainWindowProcedures;
+struct MainWindowControls;
+
+// The value and validate handling of the fpdseer boxes and cmbManual Click: every change
+// refreshes the "System Information" panel; an electric furnace's kW give its BTU output
+// (× 3413) and a manual outdoor unit's SEER gives its EER (× 0.875).
+class RatingBoxes {
+public:
+    RatingBoxes(MainWindowControls& controls, MainWindowProcedures& procedures);
+
+    void connect();
+
+    void fpdseerChange(int index);
+    void fpdseerValidate(int index);
+    void cmbManualClick();
+
+private:
+    // Writes source × factor into target; an empty source converts nothing.
+    void convert(int source, int target, double factor);
+    void electricOutput(int index);
+
+    MainWindowControls& c;
+    MainWindowProcedures& m_procedures;
+};
+
+} // namespace corvalith

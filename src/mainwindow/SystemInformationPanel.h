@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace corvalith {
+
+struct MainWindowControls;
+
+// Builds the read-only "System Information" panel (Picture1) of "Unit Information".
+class SystemInformationPanel {
+public:
+    static QWidget* build(MainWindowControls& controls);
+};
+
+// Builds the two search panels that lie over the system editor: Frame17 "Outdoor Unit" and
+// Frame24 "Indoor Unit", hidden until their "Search" button shows them.
+class SearchPanels {
+public:
+    static QWidget* outdoor(MainWindowControls& controls);
+    static QWidget* indoor(MainWindowControls& controls);
+};
+
+} // namespace corvalith

@@ -1,0 +1,94 @@
+// The rating boxes' value and validate handling and cmbManual Click.
+#include "BodyFixture.h"
+#include "RecordingProcedures.h"
+#include "mainwindow/RatingBoxes.h"
+
+#include <QtTest>
+
+using namespace corvalith;
+
+class RatingBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void conversions_data();
+    void conversions();
+    void validateConvertsWithoutRefreshing();
+    void everyChangeRefreshesTheSummary();
+};
+
+void RatingBoxesTest::conversions_data() {
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<int>("source"); // optunit 8 ARI/MFG or 12 Manual
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("expected");
+    // The target starts at 777.
+    QTest::newRow("electric first stage") << "Electric" << 8 << 23 << "10" << 21 << "34130";
+    QTest::newRow("electric second stage") << "Electric" << 8 << 0 << "2.5" << 8 << "8532.5";
+    QTest::newRow("gas first stage") << "Nat. Gas" << 8 << 23 << "10" << 21 << "777";
+    QTest::newRow("none second stage") << "None" << 8 << 0 << "2" << 8 << "777";
+    QTest::newRow("kW emptied") << "Electric" << 8 << 23 << "" << 21 << "777";
+    QTest::newRow("manual SEER") << "Nat. Gas" << 12 << 25 << "13" << 2 << "11.375";
+    QTest::newRow("ARI SEER") << "Nat. Gas" << 8 << 25 << "13" << 2 << "777";
+    QTest::newRow("EER leaves SEER") << "Nat. Gas" << 12 << 2 << "9" << 25 << "777";
+}
+
+void RatingBoxesTest::conversions() {
+    QFETCH(QString, fuel);
+    QFETCH(int, source);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, target);
+    QFETCH(QString, expected);
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    c.cmbfuel(7)->setText(fuel);
+    c.optunit(source)->setValue(true);
+    c.fpdseer(box)->setValue(1);
+    c.fpdseer(target)->setValue(777);
+    c.fpdseer(box)->setText(typed);
+    QCOMPARE(c.fpdseer(target)->text(), expected);
+}
+
+void RatingBoxesTest::validateConvertsWithoutRefreshing() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
+    c.fpdseer(23)->setValue(4);
+    c.fpdseer(21)->setValue(1); // overwritten by hand after the kW
+    RecordingProcedures procedures(f.body());
+    RatingBoxes boxes(c, procedures);
+    boxes.fpdseerValidate(23);
+    QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("13652"));
+    QCOMPARE(procedures.summaryRefreshes, 0);
+    // Leaving the box raises the same handling.
+    c.fpdseer(21)->setValue(1);
+    bool cancel = false;
+    emit c.fpdseer(23)->validate(cancel);
+    QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("13652"));
+}
+
+void RatingBoxesTest::everyChangeRefreshesTheSummary() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    RecordingProcedures procedures(f.body());
+    RatingBoxes boxes(c, procedures);
+    boxes.connect();
+    c.fpdseer(28)->setValue(8.5);
+    QCOMPARE(procedures.summaryRefreshes, 1);
+    c.fpdseer(28)->setValue(8.5); // no change, no event
+    QCOMPARE(procedures.summaryRefreshes, 1);
+    // A conversion refreshes once for the box typed and once for the box it writes.
+    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
+    c.fpdseer(23)->setValue(3);
+    QCOMPARE(procedures.summaryRefreshes, 3);
+    c.cmbManual->setListIndex(2);
+    QCOMPARE(procedures.summaryRefreshes, 4);
+}
+
+QTEST_MAIN(RatingBoxesTest)
+#include "tst_ratingboxes.moc"

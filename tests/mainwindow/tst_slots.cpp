@@ -1,0 +1,200 @@
+// Slot switching: the loading switch, a switch that fails, fields that do not convert, the
+// blower-motor frame and the direct call with the shown system.
+#include "BodyFixture.h"
+#include "EditorSample.h"
+#include "EditorState.h"
+#include "RecordingProcedures.h"
+#include "mainwindow/SlotSwitch.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace corvalith;
+
+class SlotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadingSwitchSavesNothingAndRunsTheCascade();
+    void failedRestoreNamesTheChosenSystem();
+    void fieldsThatDoNotConvertAreSkipped();
+    void blowerFrameFollowsField66_data();
+    void blowerFrameFollowsField66();
+    void storedBalancePointShownInTheUnit_data();
+    void storedBalancePointShownInTheUnit();
+    void directCallWithTheShownSystemSavesAndShowsItAgain();
+    void switchTiming();
+};
+
+void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    auto& s = f.s();
+    c.optsys(2)->setValue(true);
+    const EditorSample sample = EditorSample::fill(c, 2);
+    c.optsys(1)->setValue(true);
+    c.fpdseer(25)->setValue(99);
+    const SystemRecordTable before = s.records;
+
+    RecordingProcedures procedures(f.body());
+    SlotSwitch slotSwitch(c, s, procedures);
+    s.SystemLoadInProgress = true;
+    s.currentSystemCode = 2;
+    s.currentSystemColumn = 2;
+    slotSwitch.optsysClick(2);
+    QCOMPARE(s.records, before);
+    QCOMPARE(procedures.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
+    QVERIFY(s.SystemLoadInProgress);
+    QCOMPARE(c.cmbfuel(9)->text(), sample.fields[9]);
+    QCOMPARE(c.cmbfuel(14)->items(), sample.lists.indoorModels);
+    QCOMPARE(c.fpdseer(25)->text(), sample.fields[31]);
+    QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
+    QCOMPARE(s.currentSystemColumn, 2);
+
+    // A plain switch saves and runs no cascade.
+    s.SystemLoadInProgress = false;
+    c.fpdseer(25)->setValue(14.5);
+    slotSwitch.optsysClick(3);
+    QCOMPARE(procedures.cascade.size(), 6);
+    QCOMPARE(s.records.field(31, 2), QStringLiteral("14.5"));
+    QCOMPARE(s.currentSystemCode, 3);
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+}
+
+void SlotsTest::failedRestoreNamesTheChosenSystem() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    auto& s = f.s();
+    s.records.setField(7, 2, QStringLiteral("Propane")); // not an item of the pick-only fuel list
+    c.optsys(1)->setValue(true);
+    c.fpdseer(25)->setValue(17);
+    f.world.dialogs().expectMessage(QString());
+    c.optsys(2)->setValue(true);
+    const QString box = f.world.dialogs().prompts().last().text;
+    QVERIFY2(box.contains(QStringLiteral("380")) && box.contains(QStringLiteral("Optsys click")) &&
+                 box.contains(QStringLiteral("Module: frmopt")),
+             qPrintable(box));
+    QCOMPARE(s.records.field(31, 1), QStringLiteral("17"));
+    QCOMPARE(s.currentSystemColumn, 2);
+    QCOMPARE(s.currentSystemCode, 2);
+
+    // The next save goes into the record of the system the editor now shows.
+    c.fpdseer(25)->setValue(18);
+    c.optsys(3)->setValue(true);
+    QCOMPARE(s.records.field(31, 2), QStringLiteral("18"));
+    QCOMPARE(s.records.field(31, 1), QStringLiteral("17"));
+}
+
+void SlotsTest::fieldsThatDoNotConvertAreSkipped() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    auto& s = f.s();
+    for (int field = 42; field <= 47; ++field)
+        s.records.setField(field, 2, QString());
+    s.records.setField(3, 2, QString());
+    s.records.setField(68, 2, QStringLiteral("none"));
+    s.records.setField(29, 2, QStringLiteral("ninety"));
+    s.records.setField(31, 2, QStringLiteral("15"));
+    c.optsys(1)->setValue(true);
+    c.optunit(8)->setValue(true);
+    c.optunit(11)->setValue(true);
+    c.chkari(0)->setValue(1);
+    c.cmbManual->setListIndex(4);
+    c.fpdseer(22)->setValue(95);
+    c.optsys(2)->setValue(true);
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+    QVERIFY(c.optunit(8)->value() && c.optunit(11)->value());
+    QCOMPARE(c.chkari(0)->value(), 1);
+    QCOMPARE(c.cmbManual->listIndex(), 4);
+    QCOMPARE(c.fpdseer(22)->text(), QStringLiteral("95"));
+    QCOMPARE(c.fpdseer(25)->text(), QStringLiteral("15"));
+    QCOMPARE(s.currentSystemColumn, 2);
+}
+
+void SlotsTest::blowerFrameFollowsField66_data() {
+    QTest::addColumn<QString>("motor");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("highEfficiency");
+    QTest::newRow("v") << "v" << false << true;
+    QTest::newRow("m") << "m" << true << false;
+    QTest::newRow("empty keeps the frames") << "" << true << true;
+    QTest::newRow("other text keeps the frames") << "V" << false << false;
+}
+
+void SlotsTest::blowerFrameFollowsField66() {
+    QFETCH(QString, motor);
+    QFETCH(bool, before);
+    QFETCH(bool, highEfficiency);
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    c.Frame10->setVisible(before);
+    c.Frame11->setVisible(!before);
+    f.s().records.setField(66, 3, motor);
+    c.optsys(3)->setValue(true);
+    QCOMPARE(!c.Frame10->isHidden(), highEfficiency);
+    QCOMPARE(!c.Frame11->isHidden(), !highEfficiency);
+}
+
+void SlotsTest::storedBalancePointShownInTheUnit_data() {
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Celsius") << true << "-1";
+    QTest::newRow("Fahrenheit") << false << "30";
+}
+
+void SlotsTest::storedBalancePointShownInTheUnit() {
+    QFETCH(bool, celsius);
+    QFETCH(QString, shown);
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    c.optTemp(celsius ? 1 : 0)->setValue(true);
+    f.s().records.setField(27, 2, QStringLiteral("30"));
+    f.s().records.setField(63, 2, QStringLiteral("30"));
+    c.optsys(2)->setValue(true);
+    QCOMPARE(c.fpdseer(9)->text(), shown);
+    QCOMPARE(c.fpdseer(41)->text(), shown);
+}
+
+void SlotsTest::directCallWithTheShownSystemSavesAndShowsItAgain() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    auto& s = f.s();
+    c.optsys(1)->setValue(true);
+    EditorSample::fill(c, 1);
+    const QStringList shown = editorState(c);
+    f.body().optsysClick(1);
+    QCOMPARE(editorState(c), shown);
+    QCOMPARE(s.records.field(64, 1), QStringLiteral("24000"));
+    QCOMPARE(c.Frame1->caption(), QStringLiteral("System I"));
+    // Selecting the option already set runs nothing.
+    c.fpdseer(1)->setValue(5);
+    c.optsys(1)->setValue(true);
+    QCOMPARE(s.records.field(64, 1), QStringLiteral("24000"));
+}
+
+void SlotsTest::switchTiming() {
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    for (int slot = 0; slot <= 3; ++slot) {
+        c.optsys(slot)->setValue(true);
+        EditorSample::fill(c, slot);
+    }
+    constexpr int Switches = 400;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= Switches; ++i)
+        c.optsys(i % 4)->setValue(true);
+    const double perSwitch = double(timer.nsecsElapsed()) / Switches / 1e6;
+    qInfo("plain slot switch: %.3f ms", perSwitch);
+    // From memory, no database: far below what a user could notice.
+    QVERIFY(perSwitch < 20);
+}
+
+QTEST_MAIN(SlotsTest)
+#include "tst_slots.moc"
