@@ -122,19 +122,6 @@ void BM_FinderListsAllJobs(benchmark::State& state) {
 }
 BENCHMARK(BM_FinderListsAllJobs)->Unit(benchmark::kMillisecond);
 
-// The same with an index that covers the finder's three columns (not in the installed schema).
-void BM_FinderListsAllJobsCoveringIndex(benchmark::State& state) {
-    const auto dir = jobDatabase(100000);
-    Database::open(dir->path() + QStringLiteral("/custdata.mdb"), Database::Mode::ReadWrite)
-        .execute(
-            QStringLiteral("CREATE INDEX finder ON location (jobnumber, custname, consultant)"));
-    FinderWindow window(dir->path());
-    JobFinder finder(window);
-    for (auto _ : state)
-        finder.FillAllJobs();
-}
-BENCHMARK(BM_FinderListsAllJobsCoveringIndex)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+#include "jobs/MainWindowJobs.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Dialogs.h"
 #include "shell/InitDataFolder.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
 
     auto* splash = new frmSplash([] {
         frmopt* window = frmopt::ShowMain();
+        MainWindowJobs::install(*window);
         QObject::connect(window, &frmopt::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
     });

@@ -63,11 +63,13 @@ void JobFinder::ResetGrid() {
         grid->setColAlignment(col, GridAlignment::LeftBottom);
 }
 
-void JobFinder::fill(const std::vector<JobListEntry>& entries) {
+void JobFinder::fill(std::vector<JobListEntry> entries) {
     QList<QStringList> rows;
     rows.reserve(qsizetype(entries.size()));
-    for (const JobListEntry& entry : entries)
-        rows.append({entry.jobNumber, entry.customerName, entry.consultant});
+    for (JobListEntry& entry : entries)
+        rows.append({std::move(entry.jobNumber), std::move(entry.customerName),
+                     std::move(entry.consultant)});
+    entries.clear();
     Grid* grid = c.vsffind;
     const bool redraw = grid->redraw();
     grid->setRedraw(false);

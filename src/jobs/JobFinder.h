@@ -42,7 +42,7 @@ public:
                         const QString& title);
 
 private:
-    void fill(const std::vector<JobListEntry>& entries);
+    void fill(std::vector<JobListEntry> entries);
 
     JobWindow& m_window;
     MainWindowControls& c;

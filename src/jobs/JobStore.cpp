@@ -256,8 +256,10 @@ int JobStore::remove(const QStringList& jobNumbers) {
 std::vector<JobListEntry> JobStore::list() const {
     Database db = DataFolderDatabases(m_dataFolder).open(FileName, Database::Mode::ReadOnly);
     return listQuery(db,
+                     // The order of the finder's covering index; Job#s are unique, the rest
+                     // only orders what an older database may hold twice.
                      QStringLiteral("SELECT jobnumber, custname, consultant FROM location "
-                                    "ORDER BY jobnumber, rowid"),
+                                    "ORDER BY jobnumber, custname, consultant, rowid"),
                      {});
 }
 

@@ -21,6 +21,8 @@ struct CommandHooks {
     // The job procedures of the main window (jobs subsystem).
     std::function<void()> SaveData;
     std::function<void()> DeleteData;
+    // Resets the job finder's grid and lists every job (mnuopen).
+    std::function<void()> FillAllJobs;
     // The exit road; the shell's UnloadAllForms unless replaced.
     std::function<void()> UnloadAllForms;
 };

@@ -1,7 +1,6 @@
 #include "mainwindow/CommandBarActions.h"
 
 #include "core/Error.h"
-#include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "data/DataFolderMaintenance.h"
 #include "mainwindow/CommandActions.h"
@@ -109,33 +108,8 @@ void CommandBarActions::showWindow(const QString& name) {
 }
 
 void CommandBarActions::openJobFinder() {
-    Grid& grid = *c.vsffind;
-    grid.setRows(1);
-    grid.clear();
-    grid.setCols(3);
-    grid.setText(0, 0, QStringLiteral("Job#"));
-    grid.setText(0, 1, QStringLiteral("Name"));
-    grid.setText(0, 2, QStringLiteral("Sales Consultant"));
-    const double width = grid.widthTwips();
-    const int parts[] = {2, 5, 2};
-    for (int col = 0; col < 3; ++col) {
-        grid.setColWidth(col, numbers::toLong(width / 9 * parts[col]));
-        grid.setColAlignment(col, GridAlignment::LeftBottom);
-    }
-
-    std::vector<Row> jobs;
-    {
-        auto db = m_databases.open(QStringLiteral("custdata.mdb"), Database::Mode::ReadOnly);
-        jobs = db.rows(QStringLiteral(
-            "select jobnumber, custname, consultant from location order by jobnumber"));
-    }
-    QList<QStringList> cells;
-    for (const Row& job : jobs)
-        cells.append({job.text(0), job.text(1), job.text(2)});
-    grid.setRedraw(false);
-    grid.addRows(cells);
-    grid.setRedraw(true);
-
+    if (m_hooks.FillAllJobs)
+        m_hooks.FillAllJobs();
     c.fropen->setVisible(true);
     c.optcomp(0)->setValue(true);
 }

@@ -115,8 +115,9 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
     F::label(grid, 0, 1, QStringLiteral("Cost per Fuel Unit"), Qt::AlignCenter);
     F::label(grid, 0, 3, QStringLiteral("BTU per Fuel Unit"), Qt::AlignCenter);
 
-    // Electricity has three prices: summer, winter, heat pump.
-    F::label(grid, 1, 0, QStringLiteral("Electricity/KWH"));
+    // Electricity has three prices: summer, winter, heat pump; its caption sits by the boxes,
+    // below their captions.
+    F::label(grid, 2, 0, QStringLiteral("Electricity/KWH"));
     auto* prices = new QGridLayout;
     const std::pair<int, const char*> electric[] = {
         {0, "Summer"}, {16, "Winter"}, {11, "Heat Pump"}};

@@ -25,6 +25,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,9 @@ void MainWindowBody::connectHandlers() {
     c.cmbfuel.connect(&ComboBox::changed, [this](int index) { cmbfuelChange(index); });
     c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
     c.vbtgrd.connect(&CommandButton::clicked, [this](int index) { vbtgrdClick(index); });
+    // The motor panel is hidden when the window is sized: its grid fits itself when it gets
+    // its own size.
+    c.vsfdata(1)->installEventFilter(this);
 }
 
 bool MainWindowBody::Load(QWidget* window) {
@@ -125,6 +129,12 @@ void MainWindowBody::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_mainTabs->FormResize();
     m_mainTabs->resizeEcmGrid();
+}
+
+bool MainWindowBody::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_controls.vsfdata(1))
+        m_mainTabs->resizeEcmGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindowBody::refillConvertedMakers() {

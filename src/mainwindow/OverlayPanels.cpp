@@ -3,9 +3,12 @@
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/MainWindowControls.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace corvalith {
@@ -43,6 +46,7 @@ QWidget* OverlayPanels::jobFinder(MainWindowControls& c) {
     }
     c.optfind(0)->setValue(true);
     c.txtfind = new TextBox;
+    c.txtfind->setText(QStringLiteral("?"));
     search->addWidget(c.txtfind, 1);
     search->addWidget(F::make(c.vbtclose, 2, QStringLiteral("Search")));
     page->addLayout(search);
@@ -130,7 +134,18 @@ QWidget* OverlayPanels::cfactorDefaults(MainWindowControls& c) {
                                           "This is the default setting for the program, which is \n"
                                           "normally .77 "));
     text->setReadOnly(true);
-    text->setMaximumHeight(110);
+    // The text keeps its own line breaks: the box is as wide and as high as its lines.
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    const QFontMetrics metrics(text->font());
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (text->frameWidth() + int(text->document()->documentMargin())) + 4;
+    text->setMinimumWidth(widest + margins);
+    text->setFixedHeight(int(lines.size()) * metrics.lineSpacing() + margins);
     page->addWidget(text);
     auto* boxes = new QGridLayout;
     F::row(boxes, 0, 0, QStringLiteral("Heat Loss Correction Factor"),

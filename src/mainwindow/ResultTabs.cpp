@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,6 +79,8 @@ BinAnalysisTab::BinAnalysisTab(MainWindowControls& c, QWidget* parent) : QWidget
     c.fpdfont->setValue(12);
     totals->addWidget(new QLabel(QStringLiteral("Font Size")), row, 0);
     totals->addWidget(c.fpdfont, row, 1);
+    // Room for a run-hour total in full (they are not rounded).
+    totals->setColumnMinimumWidth(1, 150);
     buttons->addLayout(totals);
     buttons->addStretch();
 
@@ -244,18 +247,31 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     const char* formula[][3] = {
         {"ROI (%)", "Operating Cost Savings", "Initial System Investment"},
         {"Payback (Yrs.)", "Initial System Investment", "Operating Cost Savings"}};
+    const Qt::Alignment byTheFraction = Qt::AlignRight | Qt::AlignVCenter;
     for (int i = 0; i < 2; ++i) {
-        F::label(formulas, i * 2, 0, QString::fromLatin1(formula[i][0]) + QStringLiteral(" ="));
-        auto* over =
-            F::label(formulas, i * 2, 1, QString::fromLatin1(formula[i][1]), Qt::AlignCenter);
-        over->setStyleSheet(QStringLiteral("border-bottom: 1px solid palette(text)"));
-        F::label(formulas, i * 2 + 1, 1, QString::fromLatin1(formula[i][2]), Qt::AlignCenter);
+        formulas->addWidget(F::label(QString::fromLatin1(formula[i][0]) + QStringLiteral(" =")),
+                            i * 2, 0, 2, 1, byTheFraction);
+        // Numerator over a rule over denominator, as the formula is written.
+        auto* fraction = new QWidget;
+        auto* parts = new QVBoxLayout(fraction);
+        parts->setContentsMargins(0, 0, 0, 0);
+        parts->setSpacing(1);
+        parts->addWidget(F::label(QString::fromLatin1(formula[i][1])), 0, Qt::AlignHCenter);
+        auto* rule = new QFrame;
+        rule->setFrameShape(QFrame::HLine);
+        parts->addWidget(rule);
+        parts->addWidget(F::label(QString::fromLatin1(formula[i][2])), 0, Qt::AlignHCenter);
+        formulas->addWidget(fraction, i * 2, 1, 2, 1, Qt::AlignLeft);
     }
-    F::label(formulas, 4, 0, QStringLiteral("Interest Income ="));
-    F::label(formulas, 4, 1,
-             QStringLiteral("Interest lost from income used to purchase new system"));
-    F::label(formulas, 5, 0, QStringLiteral("Loan Interest ="));
-    F::label(formulas, 5, 1, QStringLiteral("Loan interest used to finance new system if needed"));
+    F::label(formulas, 4, 0, QStringLiteral("Interest Income ="), byTheFraction);
+    F::label(formulas, 5, 0, QStringLiteral("Loan Interest ="), byTheFraction);
+    // Each fraction stays beside its "=": the long explanations span the free column.
+    formulas->addWidget(
+        F::label(QStringLiteral("Interest lost from income used to purchase new system")), 4, 1, 1,
+        2);
+    formulas->addWidget(
+        F::label(QStringLiteral("Loan interest used to finance new system if needed")), 5, 1, 1, 2);
+    formulas->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(F::make(c.vbt1, 0, QStringLiteral("Calculate")));

@@ -21,7 +21,6 @@ frmopt::frmopt(QWidget* parent)
     setWindowTitle(ProgramInfo::mainWindowTitle());
     resize(1280, 800);
     setCentralWidget(m_body);
-    m_body->commandActions().hooks().SaveData = [this] { SaveData(); };
     WindowRegistry::instance().add(objectName(), this);
 }
 
@@ -56,12 +55,16 @@ TextBox* frmopt::jobNumberBox() const {
 }
 
 void frmopt::SaveData() {
+    if (const auto& saveJob = m_body->commandActions().hooks().SaveData) {
+        saveJob();
+        return;
+    }
     if (jobNumberBox()->text().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("You must enter a job number!"));
         SaveCompleted = false;
         return;
     }
-    // There is no job store in this build yet: nothing was written, so the window stays open.
+    // No job procedures installed: nothing was written, so the window stays open.
     SaveCompleted = false;
     Dialogs::instance().message(
         QStringLiteral("The job could not be saved: the job database is not available yet."),

@@ -27,7 +27,8 @@ public:
     // load where it stood (false).
     bool Load();
 
-    // Saves the job; clears SaveCompleted whenever the job was not written.
+    // Saves the job through the installed job procedures (the SaveData command hook); clears
+    // SaveCompleted whenever the job was not written.
     void SaveData();
     // Set before the close request's save, cleared by SaveData when nothing was saved.
     bool SaveCompleted = false;

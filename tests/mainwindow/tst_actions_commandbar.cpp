@@ -24,6 +24,7 @@ struct Recorder {
         hooks.selectionProcedure = [this](const QString& name) { calls << name; };
         hooks.SaveData = [this] { calls << QStringLiteral("SaveData"); };
         hooks.DeleteData = [this] { calls << QStringLiteral("DeleteData"); };
+        hooks.FillAllJobs = [this] { calls << QStringLiteral("FillAllJobs"); };
         hooks.UnloadAllForms = [this] { calls << QStringLiteral("UnloadAllForms"); };
     }
     QStringList calls;
@@ -55,13 +56,6 @@ void addJob(BodyFixture& f, const QString& job, const QString& name, const QStri
                                              {QStringLiteral("consultant"), consultant}});
 }
 
-QStringList finderRows(BodyFixture& f) {
-    Grid* grid = f.c().vsffind;
-    QStringList rows;
-    for (int row = 0; row < grid->rows(); ++row)
-        rows << QStringList{grid->text(row, 0), grid->text(row, 1), grid->text(row, 2)}.join('|');
-    return rows;
-}
 } // namespace
 
 class ActionsCommandBarTest : public QObject {
@@ -215,28 +209,18 @@ void ActionsCommandBarTest::calculatorIsTheKnownProgram() {
     QVERIFY(f.world.dialogs().allAnswered());
 }
 
+// The listing itself is the jobs subsystem's (FillAllJobs); the tool shows the finder over it.
 void ActionsCommandBarTest::jobFinderListsJobsInJobOrder() {
     BodyFixture f;
     QVERIFY(f.load());
+    Recorder recorder(f);
     auto& c = f.c();
-    const QString header = QStringLiteral("Job#|Name|Sales Consultant");
     c.optcomp(2)->setValue(true);
+    QVERIFY(c.fropen->isHidden());
     c.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
-    QCOMPARE(finderRows(f), QStringList{header});
+    QCOMPARE(recorder.calls, QStringList{"FillAllJobs"});
     QVERIFY(!c.fropen->isHidden());
     QVERIFY(c.optcomp(0)->value());
-
-    addJob(f, QStringLiteral("J-200"), QStringLiteral("Ada Brook"), QStringLiteral("Lee"));
-    addJob(f, QStringLiteral("J-100"), QStringLiteral("Cy Dale"), QString());
-    addJob(f, QStringLiteral("j-150"), QString(), QStringLiteral("Ray"));
-    for (int pass = 0; pass < 2; ++pass) {
-        c.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
-        QCOMPARE(finderRows(f),
-                 (QStringList{header, "J-100|Cy Dale|", "j-150||Ray", "J-200|Ada Brook|Lee"}));
-    }
-    const int width = c.vsffind->widthTwips();
-    QVERIFY(qAbs(c.vsffind->colWidth(1) - qRound(width / 9.0 * 5)) <= 15);
-    QVERIFY(qAbs(c.vsffind->colWidth(0) - qRound(width / 9.0 * 2)) <= 15);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 

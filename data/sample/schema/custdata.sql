@@ -37,7 +37,9 @@ CREATE TABLE "location" (
     "gasunit" TEXT COLLATE NOCASE,
     "liquidunit" TEXT COLLATE NOCASE
 );
-CREATE INDEX "location_jobnumber" ON "location" ("jobnumber");
+CREATE UNIQUE INDEX "location_jobnumber" ON "location" ("jobnumber");
+-- Lets the job finder list every job in Job# order from the index alone.
+CREATE INDEX "location_finder" ON "location" ("jobnumber", "custname", "consultant");
 CREATE TABLE "sys0" (
     "jobnumber" TEXT COLLATE NOCASE,
     "sys1" TEXT COLLATE NOCASE,
