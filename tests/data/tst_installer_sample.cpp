@@ -343,8 +343,8 @@ private slots:
                         storageClass(row.text(QStringLiteral("type"))));
         QVERIFY2(!laid.isEmpty(), "the table is missing");
         QSet<QString> named;
-        for (const char* spec : expected.columns) {
-            const QStringList parts = QString::fromUtf8(spec).split(QLatin1Char(':'));
+        for (const char* column : expected.columns) {
+            const QStringList parts = QString::fromUtf8(column).split(QLatin1Char(':'));
             const QString name = parts.front();
             const char type = parts.size() > 1 ? parts[1].at(0).toLatin1() : expected.defaultType;
             named.insert(name);
