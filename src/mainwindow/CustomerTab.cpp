@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindowControls.h"
 
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace corvalith {
@@ -40,7 +41,12 @@ CustomerTab::CustomerTab(MainWindowControls& c, QWidget* parent) : QWidget(paren
     grid->addLayout(dateRow, row, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("Notes")), 6, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(F::make(c.txtcust, 24), 6, 1, 1, 3);
+    auto* notes = F::make(c.txtcust, 24, TextBox::Lines::Many);
+    QPlainTextEdit* lines = notes->linesEditor();
+    // Room for four lines; more scroll.
+    lines->setFixedHeight(lines->fontMetrics().lineSpacing() * 4 +
+                          2 * (lines->frameWidth() + int(lines->document()->documentMargin())));
+    grid->addWidget(notes, 6, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

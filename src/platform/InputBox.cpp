@@ -4,28 +4,46 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace corvalith {
 
-InputBox::InputBox(QWidget* parent) : QWidget(parent), m_editor(new QLineEdit(this)) {
+InputBox::InputBox(QWidget* parent) : InputBox(Lines::One, parent) {}
+
+InputBox::InputBox(Lines lines, QWidget* parent) : QWidget(parent) {
+    if (lines == Lines::One) {
+        m_editor = new QLineEdit(this);
+    } else {
+        m_lines = new QPlainTextEdit(this);
+        // Tab moves on as in every other box; Enter starts a new line.
+        m_lines->setTabChangesFocus(true);
+    }
+    QWidget* editor = editorWidget();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_editor);
-    setFocusProxy(m_editor);
-    setSizePolicy(m_editor->sizePolicy());
-    m_editor->installEventFilter(this);
+    layout->addWidget(editor);
+    setFocusProxy(editor);
+    setSizePolicy(editor->sizePolicy());
+    editor->installEventFilter(this);
+}
+
+QWidget* InputBox::editorWidget() const {
+    return m_editor ? static_cast<QWidget*>(m_editor) : m_lines;
 }
 
 void InputBox::setLocked(bool locked) {
-    m_editor->setReadOnly(locked);
+    if (m_editor)
+        m_editor->setReadOnly(locked);
+    else
+        m_lines->setReadOnly(locked);
 }
 
 bool InputBox::isLocked() const {
-    return m_editor->isReadOnly();
+    return m_editor ? m_editor->isReadOnly() : m_lines->isReadOnly();
 }
 
 bool InputBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor) {
+    if (watched == editorWidget()) {
         if (event->type() == QEvent::FocusIn) {
             focusEntered();
         } else if (event->type() == QEvent::FocusOut) {
@@ -39,7 +57,7 @@ bool InputBox::eventFilter(QObject* watched, QEvent* event) {
                 // Taking the focus back inside its own change would fight the focus chain.
                 if (cancel)
                     QMetaObject::invokeMethod(
-                        m_editor, [editor = m_editor] { editor->setFocus(Qt::OtherFocusReason); },
+                        this, [editor = editorWidget()] { editor->setFocus(Qt::OtherFocusReason); },
                         Qt::QueuedConnection);
             }
         }

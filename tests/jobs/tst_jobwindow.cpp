@@ -141,6 +141,8 @@ private slots:
         };
         f.c.txtcust(10)->setText("J-7");
         f.c.txtcust(0)->setText("Ada Brook");
+        QVERIFY(f.c.txtcust(24)->linesEditor()); // the notes take several lines
+        f.c.txtcust(24)->setText("Gate code 4411\nDog in yard");
         f.c.optsys(2)->setValue(true);
         f.c.fpdseer(8)->setText("17.5");
         f.world.dialogs()
@@ -166,8 +168,9 @@ private slots:
         QCOMPARE(f.rowsOf("J-7"), 6);
         QCOMPARE(f.systemText(1, 26, "J-7"), QString("9.25"));
         QCOMPARE(f.systemText(2, 26, "J-7"), QString("17.5"));
-        QCOMPARE(JobStore(f.world.dataFolder()).load("J-7")->location.custname,
-                 f.c.txtcust(0)->text());
+        const auto saved = JobStore(f.world.dataFolder()).load("J-7");
+        QCOMPARE(saved->location.custname, f.c.txtcust(0)->text());
+        QCOMPARE(saved->location.notes, QString("Gate code 4411\nDog in yard"));
     }
 
     void openProjectDataListsEveryJob() {

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ private slots:
     void validateWhenFocusLeaves();
     void lockedBoxRefusesTyping();
     void textBox();
+    void notesKeepTheirLines();
+    void notesRaiseChangedAndValidateAsEveryBox();
+    void notesLockAndLimit();
     void dateBox();
     void yesNoBox();
 
@@ -298,6 +302,80 @@ void TestInputBoxes::textBox() {
     QVERIFY(box.isEmpty());
     QCOMPARE(box.value(), 0.0);
     QCOMPARE(changed.count(), 2);
+}
+
+void TestInputBoxes::notesKeepTheirLines() {
+    TextBox box(TextBox::Lines::Many);
+    QVERIFY(!box.editor());
+    QSignalSpy changed(&box, &TextBox::changed);
+    const QString notes = QStringLiteral("Gate code 4411\n\nDog in yard\n  back door, 2nd floor\n");
+    box.setText(notes);
+    QCOMPARE(box.text(), notes);
+    QCOMPARE(box.linesEditor()->blockCount(), 5);
+    QCOMPARE(changed.count(), 1);
+    box.setText(notes); // the same text again is no change
+    QCOMPARE(changed.count(), 1);
+    // Breaks written elsewhere read back as the box keeps them.
+    box.setText(QStringLiteral("a\r\nb\rc"));
+    QCOMPARE(box.text(), QStringLiteral("a\nb\nc"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(box.value(), 0.0);
+    box.clear();
+    QVERIFY(box.isEmpty());
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestInputBoxes::notesRaiseChangedAndValidateAsEveryBox() {
+    Window window;
+    auto* notes = new TextBox(TextBox::Lines::Many);
+    auto* next = new TextBox;
+    window.layout->addWidget(notes);
+    window.layout->addWidget(next);
+    QVERIFY(window.show());
+
+    QStringList events;
+    connect(notes, &TextBox::changed, this, [&] { events << "changed " + notes->text(); });
+    connect(notes, &TextBox::validate, this, [&](bool&) { events << "validate"; });
+    notes->setFocus();
+    QVERIFY(notes->linesEditor()->hasFocus());
+    QTest::keyClicks(notes->linesEditor(), "a");
+    QTest::keyClick(notes->linesEditor(), Qt::Key_Return);
+    QTest::keyClicks(notes->linesEditor(), "b");
+    QCOMPARE(events, (QStringList{"changed a", "changed a\n", "changed a\nb"}));
+    // Tab leaves the box, as in the one-line boxes, rather than typing a tab.
+    QTest::keyClick(notes->linesEditor(), Qt::Key_Tab);
+    QCOMPARE(events.last(), QStringLiteral("validate"));
+    QCOMPARE(notes->text(), QStringLiteral("a\nb"));
+    QVERIFY(next->editor()->hasFocus());
+
+    connect(notes, &TextBox::validate, this, [](bool& cancel) { cancel = true; });
+    notes->setFocus();
+    next->setFocus();
+    QTRY_VERIFY(notes->linesEditor()->hasFocus());
+}
+
+void TestInputBoxes::notesLockAndLimit() {
+    Window window;
+    auto* box = new TextBox(TextBox::Lines::Many);
+    window.layout->addWidget(box);
+    QVERIFY(window.show());
+    box->setText("one");
+    box->setLocked(true);
+    QVERIFY(box->isLocked());
+    box->setFocus();
+    QTest::keyClicks(box->linesEditor(), "x");
+    QCOMPARE(box->text(), QStringLiteral("one"));
+    box->setText("two\nlines"); // code still writes
+    QCOMPARE(box->text(), QStringLiteral("two\nlines"));
+
+    box->setLocked(false);
+    box->setMaxLength(5);
+    QCOMPARE(box->text(), QStringLiteral("two\nl"));
+    box->linesEditor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box->linesEditor(), "zz");
+    QCOMPARE(box->text(), QStringLiteral("two\nl"));
+    box->setText("123456789");
+    QCOMPARE(box->text(), QStringLiteral("12345"));
 }
 
 void TestInputBoxes::dateBox() {
