@@ -52,12 +52,10 @@ void JobSaving::SaveData() {
             job.systems[column] = JobGathering::system(m_window.jobState(), column);
         }
         job.roi = JobGathering::roi(c, m_window.jobState());
-        if (store.save(job) == JobStore::SaveOutcome::Added) {
-            dialogs.message(QStringLiteral("Record Added"));
-        } else {
-            busy.reset();
-            dialogs.message(QStringLiteral("Record Updated"));
-        }
+        const JobStore::SaveOutcome outcome = store.save(job);
+        busy.reset();
+        dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")
+                                                                : QStringLiteral("Record Updated"));
     } catch (...) {
         saveCompleted = false;
         throw;

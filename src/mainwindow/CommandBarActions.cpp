@@ -117,7 +117,6 @@ void CommandBarActions::openJobFinder() {
 void CommandBarActions::saveJob() {
     if (!JobButtons::confirmSave(c))
         return;
-    BusyCursor busy;
     if (m_hooks.SaveData)
         m_hooks.SaveData();
 }

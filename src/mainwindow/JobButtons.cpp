@@ -2,7 +2,6 @@
 
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/MainWindowControls.h"
-#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -23,8 +22,7 @@ bool JobButtons::confirmSave(const MainWindowControls& c) {
 bool JobButtons::SaveCustomerInfo() {
     if (!confirmSave(c))
         return false;
-    // SaveData puts the pointer back itself; the guard covers a failure on the way.
-    BusyCursor busy;
+    // SaveData shows the busy pointer itself, only while it works, never over its questions.
     if (m_hooks.SaveData)
         m_hooks.SaveData();
     return true;

@@ -11,7 +11,9 @@
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/frmopt.h"
+#include "platform/testing/ScriptedDialogs.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace corvalith;
@@ -168,6 +170,10 @@ private slots:
         QCOMPARE(f.rowsOf("J-7"), 6);
         QCOMPARE(f.systemText(1, 26, "J-7"), QString("9.25"));
         QCOMPARE(f.systemText(2, 26, "J-7"), QString("17.5"));
+        // A question or a message never waits under the busy pointer.
+        for (const ScriptedDialogs::Prompt& prompt : f.world.dialogs().prompts())
+            QVERIFY2(!prompt.busyPointer, qPrintable(prompt.text));
+        QVERIFY(!QGuiApplication::overrideCursor());
         const auto saved = JobStore(f.world.dataFolder()).load("J-7");
         QCOMPARE(saved->location.custname, f.c.txtcust(0)->text());
         QCOMPARE(saved->location.notes, QString("Gate code 4411\nDog in yard"));

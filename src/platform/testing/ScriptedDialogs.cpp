@@ -1,5 +1,6 @@
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace corvalith {
@@ -110,6 +111,7 @@ QStringList ScriptedDialogs::messageTexts() const {
 
 const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
     m_prompts.append(prompt);
+    m_prompts.last().busyPointer = QGuiApplication::overrideCursor() != nullptr;
     if (m_next >= m_script.size()) {
         fail(QStringLiteral("unexpected %1 \"%2\"").arg(kindName(prompt.kind), prompt.text));
         return nullptr;

@@ -21,6 +21,7 @@ public:
         QString title;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
+        bool busyPointer = false; // the busy pointer was on while the prompt was shown
     };
 
     ScriptedDialogs();
