@@ -36,13 +36,28 @@ GridCell cop(const Stage& s) {
     return GridCell::number(divideBy(s.capacity, s.input * KwFactor, "the heat-pump input (kW)"));
 }
 
-// The heat pump's row: its capacity, input and COP, priced at the electric rate.
+// The heat pump's row: its capacity, input and COP, priced at the electric rate; its run hours
+// count towards the heat pump's total.
 void appendHeatPumpRow(CalculationContext& ctx, const QString& type, const Stage& s,
                        double bldgLoss, GridCell runtime, double runHours) {
     ctx.appendHeatingRow(type, GridCell::number(bldgLoss), GridCell::number(s.capacity * 1000),
                          std::move(runtime), GridCell::number(runHours), cop(s),
                          GridCell::number(s.input), GridCell::fixed(OneThousand),
                          GridCell::number(ctx.in.rates.electricRate));
+    ctx.out.runHours.heatPump += runHours;
+}
+
+// The single-stage heat pump carries the bin alone: its run fraction is the load over its
+// capacity. Returns that fraction.
+float heatPumpCarriesBin(CalculationContext& ctx, const Stage& hp) {
+    ctx.runFraction = float(divideBy(ctx.binLoad(), hp.capacity, "the heat-pump capacity"));
+    if (ctx.runFraction > 1)
+        ctx.runFraction = 1;
+    const float f = ctx.runFraction;
+    ctx.binCost =
+        float(ctx.in.rates.electricRate * f * ctx.hours() * hp.input * ctx.in.binCostFactor);
+    ctx.addBinCost();
+    return f;
 }
 
 // The electric backup's row, priced at the electric rate; it adds no run hours. The single-stage
@@ -103,7 +118,6 @@ void lowStageAlone(CalculationContext& ctx, const Stage& low) {
         float(ctx.in.rates.electricRate * H * ctx.runFraction * low.input * ctx.in.binCostFactor);
     ctx.addBinCost();
     TwoHpLow(ctx);
-    ctx.out.runHours.heatPump += H * ctx.runFraction;
 }
 
 } // namespace
@@ -124,14 +138,8 @@ void HPoneElectE(CalculationContext& ctx) {
     const double Q = hp.capacity;
     const double K = hp.input;
     if (Q >= L) {
-        ctx.runFraction = float(divideBy(L, Q, "the heat-pump capacity"));
-        if (ctx.runFraction > 1)
-            ctx.runFraction = 1;
-        const float f = ctx.runFraction;
-        ctx.binCost = float(R * f * H * K * CF);
-        ctx.addBinCost();
+        const float f = heatPumpCarriesBin(ctx, hp);
         appendHeatPumpRow(ctx, HeatPump, hp, L * 1000, GridCell::single(f), H * f);
-        ctx.out.runHours.heatPump += H * f;
         return;
     }
     ctx.runFraction = float(divideBy(D - L, D - Q, "the design load less the heat-pump capacity"));
@@ -141,7 +149,6 @@ void HPoneElectE(CalculationContext& ctx) {
     ctx.binCost = float(R * H * K * CF * f);
     ctx.addBinCost();
     appendHeatPumpRow(ctx, HeatPump, hp, Q * 1000, GridCell::single(f), H * f);
-    ctx.out.runHours.heatPump += H * f;
     electricBackup(ctx, Q, Backup::SingleStage);
 }
 
@@ -155,15 +162,9 @@ void HPOneAddE(CalculationContext& ctx) {
     const double Q = hp.capacity;
     const double K = hp.input;
     if (Q >= L) {
-        ctx.runFraction = float(divideBy(L, Q, "the heat-pump capacity"));
-        if (ctx.runFraction > 1)
-            ctx.runFraction = 1;
-        const float f = ctx.runFraction;
-        ctx.binCost = float(R * f * H * K * CF);
-        ctx.addBinCost();
+        const float f = heatPumpCarriesBin(ctx, hp);
         appendHeatPumpRow(ctx, HeatPump, hp, f < 1 ? L * 1000 : Q * 1000, GridCell::single(f),
                           H * f);
-        ctx.out.runHours.heatPump += H * f;
         return;
     }
     ctx.runFraction = float(divideBy(Q, L, "the bin load"));
@@ -173,7 +174,6 @@ void HPOneAddE(CalculationContext& ctx) {
     const double h = f * H;
     const bool shares = D - L > Q;
     appendHeatPumpRow(ctx, HeatPump, hp, shares ? Q * 1000 : L * 1000 * f, GridCell::single(f), h);
-    ctx.out.runHours.heatPump += h;
     // A share of exactly 0 stays 0: the heat pump already carries the whole bin.
     const float g = float(1 - f);
     fuelFurnaceShare(ctx, g, shares ? (L - Q) * 1000 : L * 1000 * g);
@@ -196,7 +196,6 @@ void HPtwoElectE(CalculationContext& ctx) {
         ctx.addBinCost();
         appendHeatPumpRow(ctx, TwoStageHigh, high, high.capacity * 1000,
                           GridCell::fixed(FullRuntime), H);
-        ctx.out.runHours.heatPump += H;
         electricBackup(ctx, high.capacity, Backup::TwoStage);
         return;
     }
@@ -206,14 +205,12 @@ void HPtwoElectE(CalculationContext& ctx) {
     ctx.binCost = float(R * H * low.input * CF * f);
     ctx.addBinCost();
     appendHeatPumpRow(ctx, TwoStageLow, low, low.capacity * 1000, GridCell::single(f), H * f);
-    ctx.out.runHours.heatPump += H * f;
     ctx.runFraction = float(1 - f);
     const float g = ctx.runFraction;
     ctx.binCost = float(R * H * CF * high.input * g);
     ctx.addBinCost();
     appendHeatPumpRow(ctx, TwoStageHigh, high, (L - low.capacity) * 1000, GridCell::single(g),
                       H * g);
-    ctx.out.runHours.heatPump += H * g;
 }
 
 void HPTwoAddE(CalculationContext& ctx) {
@@ -250,7 +247,6 @@ void HPTwoAddE(CalculationContext& ctx) {
         const bool shares = D - L > Q2;
         const double bldgLoss = shares ? Q2 * 1000 : (atOrBelowBalance ? L * 1000 * f : L * 1000);
         appendHeatPumpRow(ctx, TwoStageHigh, high, bldgLoss, GridCell::single(f), h);
-        ctx.out.runHours.heatPump += h;
         const float g = float(1 - f);
         fuelFurnaceShare(ctx, g, shares ? (L - Q2) * 1000 : L * 1000 * g);
         return;
@@ -263,7 +259,6 @@ void HPTwoAddE(CalculationContext& ctx) {
     const double h1 = shares ? H * f : (divideBy(L, Q1, "the low-stage capacity") * f * H);
     appendHeatPumpRow(ctx, TwoStageLow, low, shares ? Q1 * 1000 : L * 1000, GridCell::single(f),
                       h1);
-    ctx.out.runHours.heatPump += h1;
     // A share of exactly 0 stays 0: the low stage already carries the whole bin.
     ctx.runFraction = float(1 - f);
     const float g = ctx.runFraction;
@@ -272,7 +267,6 @@ void HPTwoAddE(CalculationContext& ctx) {
     const double h2 = shares ? H * g : (divideBy(L, Q2, "the high-stage capacity") * g * H);
     appendHeatPumpRow(ctx, TwoStageHigh, high, shares ? (L - Q1) * 1000 : L * 1000,
                       GridCell::single(g), h2);
-    ctx.out.runHours.heatPump += h2;
 }
 
 } // namespace corvalith::engine
