@@ -1,14 +1,16 @@
 // Saving a job into a job database of 10,000 jobs, and listing 100,000 jobs in the finder.
+#include "data/DataFolderDatabases.h"
 #include "data/Database.h"
+#include "data/SettingsFile.h"
 #include "data/Transaction.h"
 #include "data/install/SampleDatabase.h"
 #include "jobs/JobFinder.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
-#include "jobs/JobWindow.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
-#include "mainwindow/OverlayPanels.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/layout/OverlayPanels.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -90,32 +92,27 @@ void BM_ListJobs(benchmark::State& state) {
 }
 BENCHMARK(BM_ListJobs)->Unit(benchmark::kMillisecond);
 
-class FinderWindow : public JobWindow {
-public:
-    explicit FinderWindow(QString folder) : m_folder(std::move(folder)) {
-        m_panel.reset(OverlayPanels::jobFinder(c));
-        m_panel->resize(800, 400);
+// The controls and state the finder works on, over a job database folder.
+struct FinderWindow {
+    explicit FinderWindow(const QString& folder)
+        : databases(folder), settings(folder + QStringLiteral("/Mirelan.ini")),
+          panel(OverlayPanels::jobFinder(c)) {
+        panel->resize(800, 400);
     }
-    MainWindowControls& jobControls() override { return c; }
-    MainWindowState& jobState() override { return s; }
-    bool& saveCompletedFlag() override { return m_saveCompleted; }
-    QString jobDataFolder() const override { return m_folder; }
-    void JobOpen() override {}
 
     MainWindowControls c;
     MainWindowState s;
-
-private:
-    QString m_folder;
-    bool m_saveCompleted = true;
-    std::unique_ptr<QWidget> m_panel;
+    DataFolderDatabases databases;
+    SettingsFile settings;
+    std::unique_ptr<QWidget> panel;
+    FormContext context{c, s, databases, settings, nullptr, {}};
 };
 
 // The finder's grid filled with every job, as "Open Project Data" and a delete do it.
 void BM_FinderListsAllJobs(benchmark::State& state) {
     const auto dir = jobDatabase(100000);
     FinderWindow window(dir->path());
-    JobFinder finder(window);
+    JobFinder finder(window.context);
     for (auto _ : state)
         finder.FillAllJobs();
     state.counters["rows"] = window.c.vsffind->rows() - 1;

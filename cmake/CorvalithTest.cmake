@@ -11,15 +11,22 @@ function(corvalith_add_test)
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300)
 endfunction()
 
-# corvalith_library(name [DIR dir] DEPS dep ...): a library of every .cpp in its folder.
-# A folder whose sources have not been written yet defines nothing.
+# corvalith_library(name [DIR dir] [SUBDIRS sub ...] DEPS dep ...): a library of every .cpp in
+# its folder and in the named subfolders of it. A folder whose sources have not been written yet
+# defines nothing.
 function(corvalith_library name)
-  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "SUBDIRS;DEPS" ${ARGN})
   if(NOT L_DIR)
     set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${L_DIR}/*.h)
+  set(source_globs ${L_DIR}/*.cpp)
+  set(header_globs ${L_DIR}/*.h)
+  foreach(sub ${L_SUBDIRS})
+    list(APPEND source_globs ${L_DIR}/${sub}/*.cpp)
+    list(APPEND header_globs ${L_DIR}/${sub}/*.h)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${source_globs})
+  file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
   if(NOT sources)
     return()
   endif()

@@ -1,6 +1,6 @@
-#include "jobs/MainWindowJobs.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Dialogs.h"
+#include "shell/GuardedApplication.h"
 #include "shell/InitDataFolder.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SingleInstanceLock.h"
@@ -13,7 +13,7 @@ using namespace corvalith;
 // Main: a second copy is refused; otherwise the splash leads to the main window, and the
 // program lives on window events until the main window has closed for good.
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::title());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(ProgramInfo::Major)
@@ -31,7 +31,6 @@ int main(int argc, char* argv[]) {
 
     auto* splash = new frmSplash([] {
         frmopt* window = frmopt::ShowMain();
-        MainWindowJobs::install(*window);
         QObject::connect(window, &frmopt::unloaded, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
     });

@@ -19,8 +19,8 @@ std::array<double, 22> asNumbers(const CalculationContext& ctx, CalculationConte
     return values;
 }
 
-NumberBox degreeBox(const CalculationContext& ctx, int t) {
-    return NumberBox(numbers::plainText(ToDisplayTemperature(double(t), 0, ctx.in.unit)));
+BoxValue degreeBox(const CalculationContext& ctx, int t) {
+    return BoxValue(numbers::plainText(ToDisplayTemperature(double(t), 0, ctx.in.unit)));
 }
 
 } // namespace

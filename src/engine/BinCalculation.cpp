@@ -20,11 +20,11 @@ std::optional<QString> refusal(const SystemInputs& in) {
         return EnterSeerOrEer;
     if (isHeatPumpType(in.unitType)) {
         const StageRatings& high = in.ratings.high;
-        const NumberBox* boxes[] = {&high.capacity17, &high.capacity47, &high.kw17, &high.kw47};
-        for (const NumberBox* box : boxes)
+        const BoxValue* boxes[] = {&high.capacity17, &high.capacity47, &high.kw17, &high.kw47};
+        for (const BoxValue* box : boxes)
             if (box->isEmpty())
                 return RatingsMustBePositive;
-        for (const NumberBox* box : boxes)
+        for (const BoxValue* box : boxes)
             if (box->text == QLatin1String("0"))
                 return RatingsMustBePositive;
     }

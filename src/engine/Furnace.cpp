@@ -32,7 +32,7 @@ double roundToHundredths(double value) {
 
 } // namespace
 
-double FurnaceOutputBox(const NumberBox& box, const char* what) {
+double FurnaceOutputBox(const BoxValue& box, const char* what) {
     if (box.isEmpty())
         return 0;
     return convertedNumber(box.text, QLatin1String(what));
@@ -51,7 +51,7 @@ double AdjAFUE(double load, double output, double afue, int modulating) {
     return rounded == 0 ? 0.0 : rounded;
 }
 
-double FurnaceCalc(double binLoad, const NumberBox& firstStage, const NumberBox& secondStage) {
+double FurnaceCalc(double binLoad, const BoxValue& firstStage, const BoxValue& secondStage) {
     return FurnaceCalc(binLoad, FurnaceOutputBox(firstStage, "the first-stage furnace output"),
                        FurnaceOutputBox(secondStage, "the second-stage furnace output"));
 }

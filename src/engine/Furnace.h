@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ComparisonColumns.h"
-#include "engine/NumberBox.h"
+#include "engine/BoxValue.h"
 
 #include <array>
 #include <optional>
@@ -16,10 +16,10 @@ double AdjAFUE(double load, double output, double afue, int modulating);
 
 // The output (BTU/h) of the furnace stage serving a bin load (thousand BTU/h). An empty output
 // box counts 0; a text that is not a number is Error 13.
-double FurnaceCalc(double binLoad, const NumberBox& firstStage, const NumberBox& secondStage);
+double FurnaceCalc(double binLoad, const BoxValue& firstStage, const BoxValue& secondStage);
 double FurnaceCalc(double binLoad, double firstStage, double secondStage);
 // An output box as FurnaceCalc reads it: empty counts 0, a text not a number is Error 13.
-double FurnaceOutputBox(const NumberBox& box, const char* what);
+double FurnaceOutputBox(const BoxValue& box, const char* what);
 
 // The output per degree: the second stage when it is not 0 and the load exceeds the first.
 double DegreeFurnaceOutput(double load, double firstStage, double secondStage);

@@ -25,7 +25,7 @@ void markNotAvailable(StageTables& tables) {
         table->cells.fill(NotAvailable);
 }
 
-void clear(RatingBoxes& boxes, StageTables& tables, bool balancePoints) {
+void clear(RatingValues& boxes, StageTables& tables, bool balancePoints) {
     if (balancePoints) {
         boxes.thermalBalancePoint = {};
         boxes.economicBalancePoint = {};
@@ -55,7 +55,7 @@ void fillStraightLine(StageTable& table, double at17, double at47) {
 }
 
 // The single rating belongs to 32 °F (row 14); colder rows take one derated value.
-void fillClosedLoop(StageTable& table, const NumberBox& rating, double k) {
+void fillClosedLoop(StageTable& table, const BoxValue& rating, double k) {
     table[14] = rating.text;
     const QString colder = numbers::plainText(rating.value * (1 - k));
     for (int row = 8; row <= 13; ++row)
@@ -65,7 +65,7 @@ void fillClosedLoop(StageTable& table, const NumberBox& rating, double k) {
         table[row] = numbers::plainText(row14 * (1 + k * (row - 14)));
 }
 
-void fillConstant(StageTable& table, const NumberBox& rating) {
+void fillConstant(StageTable& table, const BoxValue& rating) {
     table.cells.fill(rating.text);
 }
 
@@ -74,7 +74,7 @@ const QString LowStageZero = QStringLiteral(
     "Capacity, KW or COP must be > 0. Delete all zeros in low stage tab for single stage units!");
 
 template <typename FillStage>
-std::optional<QString> fillTables(RatingBoxes& boxes, StageTables& tables, FillStage fillStage) {
+std::optional<QString> fillTables(RatingValues& boxes, StageTables& tables, FillStage fillStage) {
     CompleteCopKw(boxes.low);
     CompleteCopKw(boxes.high);
     if (holdsZero(boxes.high))
@@ -90,29 +90,29 @@ std::optional<QString> fillTables(RatingBoxes& boxes, StageTables& tables, FillS
 
 } // namespace
 
-void ClearHPvar(RatingBoxes& boxes, StageTables& tables) {
+void ClearHPvar(RatingValues& boxes, StageTables& tables) {
     clear(boxes, tables, true);
 }
 
-void Cleardata1(RatingBoxes& boxes, StageTables& tables) {
+void Cleardata1(RatingValues& boxes, StageTables& tables) {
     clear(boxes, tables, false);
 }
 
 void CompleteCopKw(StageRatings& s) {
     if (s.copTogglePressed) {
         if (s.kw17.value > 0)
-            s.cop17 = NumberBox::of(s.capacity17.value / (s.kw17.value * KwFactor));
+            s.cop17 = BoxValue::of(s.capacity17.value / (s.kw17.value * KwFactor));
         if (s.kw47.value > 0)
-            s.cop47 = NumberBox::of(s.capacity47.value / (s.kw47.value * KwFactor));
+            s.cop47 = BoxValue::of(s.capacity47.value / (s.kw47.value * KwFactor));
     } else {
         if (s.cop17.value > 0)
-            s.kw17 = NumberBox::of(s.capacity17.value / (s.cop17.value * KwFactor));
+            s.kw17 = BoxValue::of(s.capacity17.value / (s.cop17.value * KwFactor));
         if (s.cop47.value > 0)
-            s.kw47 = NumberBox::of(s.capacity47.value / (s.cop47.value * KwFactor));
+            s.kw47 = BoxValue::of(s.capacity47.value / (s.cop47.value * KwFactor));
     }
 }
 
-std::optional<QString> Averagehp(RatingBoxes& boxes, StageTables& tables) {
+std::optional<QString> Averagehp(RatingValues& boxes, StageTables& tables) {
     return fillTables(boxes, tables,
                       [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
                           fillStraightLine(capacity, s.capacity17.value, s.capacity47.value);
@@ -120,7 +120,7 @@ std::optional<QString> Averagehp(RatingBoxes& boxes, StageTables& tables) {
                       });
 }
 
-std::optional<QString> AveragehpGeoClosed(RatingBoxes& boxes, StageTables& tables) {
+std::optional<QString> AveragehpGeoClosed(RatingValues& boxes, StageTables& tables) {
     return fillTables(
         boxes, tables,
         [](const StageRatings& s, StageTable& capacity, StageTable& power, bool high) {
@@ -129,7 +129,7 @@ std::optional<QString> AveragehpGeoClosed(RatingBoxes& boxes, StageTables& table
         });
 }
 
-std::optional<QString> AveragehpGeoOpen(RatingBoxes& boxes, StageTables& tables) {
+std::optional<QString> AveragehpGeoOpen(RatingValues& boxes, StageTables& tables) {
     return fillTables(boxes, tables,
                       [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
                           fillConstant(capacity, s.capacity17);

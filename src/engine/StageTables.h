@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/NumberBox.h"
+#include "engine/BoxValue.h"
 
 #include <QString>
 #include <array>
@@ -29,24 +29,24 @@ struct StageTables {
 
 // The rating boxes of one heat-pump stage and its "COP" toggle (pressed: the kW boxes are shown).
 struct StageRatings {
-    NumberBox capacity17, capacity47; // thousand BTU/h
-    NumberBox kw17, kw47;
-    NumberBox cop17, cop47;
+    BoxValue capacity17, capacity47; // thousand BTU/h
+    BoxValue kw17, kw47;
+    BoxValue cop17, cop47;
     bool copTogglePressed = true;
 };
 
 // The heat-pump rating boxes of the system editor and the two balance-point boxes.
-struct RatingBoxes {
+struct RatingValues {
     StageRatings low;
     StageRatings high;
-    NumberBox thermalBalancePoint;  // "Therm. Bal. Pt."
-    NumberBox economicBalancePoint; // "Econ. Bal Pt."
+    BoxValue thermalBalancePoint;  // "Therm. Bal. Pt."
+    BoxValue economicBalancePoint; // "Econ. Bal Pt."
 };
 
 // Empties the rating boxes (ClearHPvar also the balance-point boxes), presses both toggles and
 // marks every cell of the four tables "NA".
-void ClearHPvar(RatingBoxes& boxes, StageTables& tables);
-void Cleardata1(RatingBoxes& boxes, StageTables& tables);
+void ClearHPvar(RatingValues& boxes, StageTables& tables);
+void Cleardata1(RatingValues& boxes, StageTables& tables);
 
 // Completes the COP boxes from the kW boxes (toggle pressed) or the kW boxes from the COP boxes
 // (released) of one stage.
@@ -55,8 +55,8 @@ void CompleteCopKw(StageRatings& stage);
 // The fill procedures: completion of both stages, then the tables from the rating boxes. They
 // return the message the user is shown when a rating holds "0"; the tables are then filled as far
 // as the procedure got.
-std::optional<QString> Averagehp(RatingBoxes& boxes, StageTables& tables);
-std::optional<QString> AveragehpGeoClosed(RatingBoxes& boxes, StageTables& tables);
-std::optional<QString> AveragehpGeoOpen(RatingBoxes& boxes, StageTables& tables);
+std::optional<QString> Averagehp(RatingValues& boxes, StageTables& tables);
+std::optional<QString> AveragehpGeoClosed(RatingValues& boxes, StageTables& tables);
+std::optional<QString> AveragehpGeoOpen(RatingValues& boxes, StageTables& tables);
 
 } // namespace corvalith::engine

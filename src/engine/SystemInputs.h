@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/NumberBox.h"
+#include "engine/BoxValue.h"
 #include "engine/StageTables.h"
 #include "engine/Temperatures.h"
 
@@ -34,20 +34,20 @@ struct SystemInputs {
 
     // Outdoor unit.
     QString unitType;      // cmbfuel(8)
-    NumberBox seer;        // fpdseer(25)
-    NumberBox eer;         // fpdseer(2)
-    NumberBox coolingBtuh; // fpdseer(1), BTU/h
+    BoxValue seer;        // fpdseer(25)
+    BoxValue eer;         // fpdseer(2)
+    BoxValue coolingBtuh; // fpdseer(1), BTU/h
     OutdoorSource outdoorSource = OutdoorSource::None;
     QString heatPumpMode;          // cmbfuel(4)
     int manualCutoffPosition = -1; // cmbManual, -1 when none is chosen
-    RatingBoxes ratings;           // heat-pump rating and balance-point boxes
+    RatingValues ratings;           // heat-pump rating and balance-point boxes
     StageTables stageTables;       // this system's column of the four stage tables
 
     // Furnace.
     QString fuel;                // cmbfuel(7)
-    NumberBox firstStageOutput;  // fpdseer(21), BTU/h
-    NumberBox secondStageOutput; // fpdseer(8), BTU/h
-    NumberBox afue;              // fpdseer(22), percent
+    BoxValue firstStageOutput;  // fpdseer(21), BTU/h
+    BoxValue secondStageOutput; // fpdseer(8), BTU/h
+    BoxValue afue;              // fpdseer(22), percent
     double modulating = 0;       // fpbMod, not 0 = modulating
     IndoorSource indoorSource = IndoorSource::None;
 
@@ -63,7 +63,7 @@ struct SystemInputs {
 
     // Prices.
     FuelRates rates;
-    NumberBox summerRate; // fpccost(0), $/kWh
+    BoxValue summerRate; // fpccost(0), $/kWh
 
     // Blower motors and the fan flags (chkfan, by index).
     BlowerWatts highEfficiency; // cmbfuel 20, 3, 21, 22

@@ -77,7 +77,7 @@ struct SystemResult {
     qint32 coolingHoursEntry = 0;
 
     // The editor and tables as the calculation left them.
-    RatingBoxes ratings;
+    RatingValues ratings;
     StageTables stageTables;
     bool stageTablesReloaded = false;
 };

@@ -4,11 +4,12 @@
 
 namespace corvalith {
 
-JobDeletion::JobDeletion(JobWindow& window) : m_window(window) {}
+JobDeletion::JobDeletion(const FormContext& context) : m_context(context) {}
 
 void JobDeletion::DeleteData() {
-    JobFinder(m_window).DeleteSelected(QStringLiteral("Do you wish to delete this Job# "),
-                                       QString(), MessageIcon::None, QStringLiteral("Delete Data"));
+    JobFinder(m_context).DeleteSelected(QStringLiteral("Do you wish to delete this Job# "),
+                                        QString(), MessageIcon::None,
+                                        QStringLiteral("Delete Data"));
 }
 
 } // namespace corvalith

@@ -3,9 +3,11 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "jobs/JobStore.h"
-#include "jobs/JobWindow.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "platform/BusyCursor.h"
 #include "shell/ShowErrorBox.h"
 
@@ -15,7 +17,7 @@ namespace {
 const QString NoSelection = QStringLiteral("Please select the job to delete in the list.");
 } // namespace
 
-JobFinder::JobFinder(JobWindow& window) : m_window(window), c(window.jobControls()) {}
+JobFinder::JobFinder(const FormContext& context) : m_context(context), c(context.controls) {}
 
 void JobFinder::connect() {
     c.vbtclose.connect(&CommandButton::clicked, [this](int index) { vbtcloseClick(index); });
@@ -25,7 +27,7 @@ void JobFinder::vbtcloseClick(int index) {
     try {
         switch (index) {
         case 0:
-            m_window.JobOpen();
+            m_context.jobs().OpenJob();
             break;
         case 1:
             Delete();
@@ -40,7 +42,7 @@ void JobFinder::vbtcloseClick(int index) {
             break;
         }
     } catch (const Error& error) {
-        MainWindowState& state = m_window.jobState();
+        MainWindowState& state = m_context.state;
         state.SystemLoadInProgress = false;
         state.JobLoadInProgress = 0;
         ShowErrorNumber(error.number());
@@ -79,7 +81,7 @@ void JobFinder::fill(std::vector<JobListEntry> entries) {
 
 void JobFinder::FillAllJobs() {
     ResetGrid();
-    fill(JobStore(m_window.jobDataFolder()).list());
+    fill(JobStore(m_context.databases.folder()).list());
 }
 
 void JobFinder::Search() {
@@ -88,7 +90,7 @@ void JobFinder::Search() {
                                        JobSearchColumn::Consultant};
     for (int index = 0; index < 3; ++index) {
         if (c.optfind(index)->value())
-            fill(JobStore(m_window.jobDataFolder()).search(columns[index], c.txtfind->text()));
+            fill(JobStore(m_context.databases.folder()).search(columns[index], c.txtfind->text()));
     }
 }
 
@@ -126,7 +128,7 @@ void JobFinder::DeleteSelected(const QString& question, const QString& questionE
     int removed = 0;
     {
         BusyCursor busy;
-        removed = JobStore(m_window.jobDataFolder()).remove(jobNumbers);
+        removed = JobStore(m_context.databases.folder()).remove(jobNumbers);
         FillAllJobs();
     }
     if (removed > 0)

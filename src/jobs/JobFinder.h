@@ -8,7 +8,7 @@
 
 namespace corvalith {
 
-class JobWindow;
+struct FormContext;
 struct JobListEntry;
 struct MainWindowControls;
 
@@ -16,7 +16,7 @@ struct MainWindowControls;
 // option's column, and opens, deletes or closes from its buttons vbtclose.
 class JobFinder {
 public:
-    explicit JobFinder(JobWindow& window);
+    explicit JobFinder(const FormContext& context);
 
     // Connects the vbtclose buttons to vbtcloseClick.
     void connect();
@@ -44,7 +44,7 @@ public:
 private:
     void fill(std::vector<JobListEntry> entries);
 
-    JobWindow& m_window;
+    const FormContext& m_context;
     MainWindowControls& c;
 };
 

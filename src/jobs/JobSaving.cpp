@@ -2,9 +2,10 @@
 
 #include "jobs/JobGathering.h"
 #include "jobs/JobStore.h"
-#include "jobs/JobWindow.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
@@ -12,15 +13,15 @@
 
 namespace corvalith {
 
-JobSaving::JobSaving(JobWindow& window) : m_window(window) {}
+JobSaving::JobSaving(const FormContext& context) : m_context(context) {}
 
 void JobSaving::selectSystem(int column) {
-    m_window.jobControls().optsys(column)->setValue(true);
+    m_context.controls.optsys(column)->setValue(true);
 }
 
 void JobSaving::SaveData() {
-    MainWindowControls& c = m_window.jobControls();
-    bool& saveCompleted = m_window.saveCompletedFlag();
+    MainWindowControls& c = m_context.controls;
+    bool& saveCompleted = m_context.state.SaveCompleted;
     Dialogs& dialogs = Dialogs::instance();
     const QString jobNumber = c.txtcust(10)->text();
     if (jobNumber.trimmed().isEmpty()) {
@@ -31,7 +32,7 @@ void JobSaving::SaveData() {
     try {
         std::optional<BusyCursor> busy;
         busy.emplace();
-        JobStore store(m_window.jobDataFolder());
+        JobStore store(m_context.databases.folder());
         if (store.exists(jobNumber)) {
             busy.reset();
             if (dialogs.message(
@@ -49,9 +50,9 @@ void JobSaving::SaveData() {
         selectSystem(3);
         for (int column : {0, 1, 2, 3}) {
             selectSystem(column);
-            job.systems[column] = JobGathering::system(m_window.jobState(), column);
+            job.systems[column] = JobGathering::system(m_context.state, column);
         }
-        job.roi = JobGathering::roi(c, m_window.jobState());
+        job.roi = JobGathering::roi(c, m_context.state);
         const JobStore::SaveOutcome outcome = store.save(job);
         busy.reset();
         dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")

@@ -2,12 +2,12 @@
 
 namespace corvalith {
 
-class JobWindow;
+struct FormContext;
 
 // Saving the job shown in the main window into the job database.
 class JobSaving {
 public:
-    explicit JobSaving(JobWindow& window);
+    explicit JobSaving(const FormContext& context);
 
     // Walks the four systems through slot switching so each record holds its screen, then adds
     // or (after asking) updates the job's six rows in one transaction. Clears SaveCompleted
@@ -17,7 +17,7 @@ public:
 private:
     void selectSystem(int column);
 
-    JobWindow& m_window;
+    const FormContext& m_context;
 };
 
 } // namespace corvalith

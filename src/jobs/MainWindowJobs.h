@@ -1,35 +1,29 @@
 #pragma once
 
 #include "jobs/JobFinder.h"
-#include "jobs/JobWindow.h"
-
-#include <QObject>
+#include "mainwindow/form/JobProcedures.h"
 
 namespace corvalith {
 
-class frmopt;
+struct FormContext;
 
-// The job procedures of the main window: saving, deleting and the job finder, installed on a
-// frmopt through its command hooks. It lives as long as the window (a child of it).
-class MainWindowJobs : public QObject, public JobWindow {
-    Q_OBJECT
+// The job procedures of the main window: saving, deleting and the job finder with its buttons.
+class MainWindowJobs : public JobProcedures {
 public:
-    // Installs SaveData, DeleteData, the finder's fill and the finder's buttons on the window.
-    static MainWindowJobs* install(frmopt& window);
+    // Connects the finder's buttons.
+    explicit MainWindowJobs(const FormContext& context);
 
-    MainWindowControls& jobControls() override;
-    MainWindowState& jobState() override;
-    bool& saveCompletedFlag() override;
-    QString jobDataFolder() const override;
-    // Opening a saved job is not part of this build: the finder's "Open" does nothing yet.
-    void JobOpen() override {}
+    void SaveData() override;
+    void DeleteData() override;
+    void FillAllJobs() override;
+    // Opening a saved job and the imports come with the next jobs issue: nothing happens yet.
+    void OpenJob() override {}
+    void vbtlocClick(int) override {}
 
     JobFinder& finder() { return m_finder; }
 
 private:
-    explicit MainWindowJobs(frmopt& window);
-
-    frmopt& m_window;
+    const FormContext& m_context;
     JobFinder m_finder;
 };
 

@@ -5,10 +5,12 @@
 #include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
 #include "mainwindow/CalculationDriver.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/SystemRecordLayout.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -26,9 +28,8 @@ QString displayTemperature(const QString& field, engine::TemperatureUnit unit) {
 
 } // namespace
 
-CalculateCommand::CalculateCommand(MainWindowControls& controls, MainWindowState& state,
-                                   MainWindowProcedures& procedures, CalculationDriver& driver)
-    : c(controls), s(state), m_procedures(procedures), m_driver(driver) {}
+CalculateCommand::CalculateCommand(const FormContext& context, CalculationDriver& driver)
+    : m_context(context), c(context.controls), s(context.state), m_driver(driver) {}
 
 bool CalculateCommand::run() {
     if (c.cmbfuel(23)->text().isEmpty() && c.cmbfuel(22)->text().isEmpty()) {
@@ -72,7 +73,7 @@ void CalculateCommand::calculateAll() {
     for (int option : {0, 1, 2, 0})
         c.optcomp(option)->setValue(true);
     c.vbt1(0)->click();
-    m_procedures.RefreshSystemSummary();
+    m_context.selection().RefreshSystemSummary();
 }
 
 void CalculateCommand::selectSystem(int column) {
@@ -87,7 +88,7 @@ void CalculateCommand::CalcClick() {
             break;
         }
     s.currentSystemCode = code;
-    s.currentSystemColumn = code == 4 ? 0 : code;
+    s.currentSystemColumn = SystemRecordLayout::columnOf(code);
     fillFuelRates(code);
     CalcSystems();
     m_driver.Existing();
@@ -124,72 +125,57 @@ void CalculateCommand::CalcSystems() {
         }
     if (column < 0)
         return;
-    static const char* captions[] = {"Existing System", "System I", "System II", "System III"};
-    c.Frame1->setCaption(QString::fromLatin1(captions[column]));
-
+    using L = SystemRecordLayout;
+    c.Frame1->setCaption(L::caption(column));
     const SavedPickLists& lists = s.pickLists.at(column);
-    const std::pair<int, const QStringList*> pickers[] = {{10, &lists.outdoorMakers},
-                                                          {9, &lists.outdoorModels},
-                                                          {11, &lists.coils},
-                                                          {15, &lists.indoorMakers},
-                                                          {14, &lists.indoorModels}};
-    for (const auto& [index, items] : pickers) {
-        c.cmbfuel(index)->clear();
-        c.cmbfuel(index)->addItems(*items);
+    for (int combo : L::PickCombos) {
+        c.cmbfuel(combo)->clear();
+        c.cmbfuel(combo)->addItems(lists.of(combo));
     }
-
     const auto field = [&](int n) { return s.records.field(n, column); };
     const auto wholeNumber = [&](int n) { return numbers::toInteger(numbers::asNumber(field(n))); };
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    for (int n = 7; n <= 25; ++n)
+    for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         c.cmbfuel(n)->setText(field(n));
-    c.cmbfuel(4)->setText(field(4));
-    c.chkari(0)->setValue(wholeNumber(3));
-
-    const auto box = [&](int index, int n) { c.fpdseer(index)->setText(field(n)); };
-    box(8, 26);
-    c.fpdseer(9)->setText(displayTemperature(field(27), unit));
-    box(21, 28);
-    box(22, 29);
-    box(23, 30);
-    box(25, 31);
-    box(28, 78);
-    c.fpbMod->setValue(wholeNumber(79));
-    box(1, 64);
-    box(2, 72);
-    const int stages[] = {31, 35, 37, 39, 40, 42, 43, 44};
-    for (int i = 0; i < 8; ++i)
-        box(stages[i], 32 + i);
-
-    for (int i = 0; i < 6; ++i)
-        c.optunit(8 + i)->setValue(field(42 + i) == QLatin1String("True"));
-    const int costs[] = {15, 17, 21, 22, 23, 24, 25, 26};
-    for (int i = 0; i < 8; ++i)
-        c.fpccost(costs[i])->setText(field(48 + i));
-
-    box(0, 57);
-    box(26, 59);
-    box(45, 60);
-    box(46, 61);
-    box(47, 62);
-    c.fpdseer(41)->setText(displayTemperature(field(63), unit));
-
+    c.cmbfuel(L::ModeCombo)->setText(field(L::ModeField));
+    c.chkari(0)->setValue(wholeNumber(L::AriFanWattsField));
+    const auto box = [&](const BoxField& b) { c.fpdseer(b.box)->setText(field(b.field)); };
+    const auto temperature = [&](const BoxField& b) {
+        c.fpdseer(b.box)->setText(displayTemperature(field(b.field), unit));
+    };
+    box(L::SecondStageBox);
+    temperature(L::ThermalBalanceBox);
+    for (const BoxField& b : L::FurnaceBoxes)
+        box(b);
+    box(L::HspfBox);
+    c.fpbMod->setValue(wholeNumber(L::ModulatingField));
+    box(L::CapacityBox);
+    box(L::EerBox);
+    for (const BoxField& b : L::StageBoxes)
+        box(b);
+    for (int i = 0; i < L::SourceCount; ++i)
+        c.optunit(L::FirstSource + i)->setValue(field(L::SourceFields + i) == QLatin1String("True"));
+    for (const BoxField& b : L::CostBoxes)
+        c.fpccost(b.box)->setText(field(b.field));
+    box(L::Kw2Box);
+    for (const BoxField& b : L::CopBoxes)
+        box(b);
+    temperature(L::EconomicBalanceBox);
     s.currentSystemColumn = column;
-    s.currentSystemCode = column == 0 ? 4 : column;
+    s.currentSystemCode = L::codeOf(column);
 }
 
 void CalculateCommand::SystemData() {
     const int column = s.currentSystemColumn;
     if (column < 0 || column > 3)
         return;
-    const int costs[] = {15, 17, 21, 22, 23, 24, 25, 26};
-    for (int i = 0; i < 8; ++i)
-        s.records.setField(48 + i, column, c.fpccost(costs[i])->text());
+    for (const BoxField& b : SystemRecordLayout::CostBoxes)
+        s.records.setField(b.field, column, c.fpccost(b.box)->text());
 }
 
 void CalculateCommand::showRunHours() {
     const int tab = c.gridTab->currentTab();
-    const int code = tab == 0 ? 4 : tab == 1 ? 1 : tab == 2 ? 2 : 3;
+    const int code = SystemRecordLayout::codeOf(tab >= 0 && tab <= 3 ? tab : 3);
     const engine::RunHours& hours = s.runHours(code);
     c.fpdopt(2)->setValue(hours.cooling);
     c.fpdopt(3)->setValue(hours.furnace);

@@ -4,7 +4,7 @@ namespace corvalith {
 
 class CalculationDriver;
 class Error;
-class MainWindowProcedures;
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -12,8 +12,7 @@ struct MainWindowState;
 // CalcSystems, SystemData, the fuel rate fill and the run-hour boxes of "Bin Analysis".
 class CalculateCommand {
 public:
-    CalculateCommand(MainWindowControls& controls, MainWindowState& state,
-                     MainWindowProcedures& procedures, CalculationDriver& driver);
+    CalculateCommand(const FormContext& context, CalculationDriver& driver);
 
     // The command's action: every system in turn, then the shown system again, the
     // comparisons and the summary panel. True when it ran to its end, so the command's epilogue
@@ -35,9 +34,9 @@ private:
     void calculateAll();
     void selectSystem(int column);
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    MainWindowProcedures& m_procedures;
     CalculationDriver& m_driver;
 };
 

@@ -4,59 +4,22 @@
 #include "core/Numbers.h"
 #include "engine/BinCalculation.h"
 #include "engine/WeatherBins.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/GridLayouts.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/EngineBoxes.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/layout/GridLayouts.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
 
 namespace {
 
-engine::NumberBox boxOf(const NumberBox* box) {
-    engine::NumberBox value;
-    value.text = box->text();
-    value.value = box->value();
-    return value;
-}
-
-// A box written only when its content changes, so that no handler runs for nothing.
-void writeBox(NumberBox* box, const engine::NumberBox& value) {
-    if (value.isEmpty()) {
-        if (!box->isEmpty())
-            box->clear();
-    } else if (box->isEmpty() || box->value() != value.value) {
-        box->setValue(value.value);
-    }
-}
-
-struct StageBoxes {
-    int capacity17, capacity47, kw17, kw47, cop17, cop47, toggle;
-};
-constexpr StageBoxes LowStage{31, 35, 37, 39, 26, 45, 0};
-constexpr StageBoxes HighStage{40, 42, 43, 44, 46, 47, 1};
-
-engine::StageRatings stageOf(const MainWindowControls& c, const StageBoxes& b) {
-    engine::StageRatings stage;
-    stage.capacity17 = boxOf(c.fpdseer(b.capacity17));
-    stage.capacity47 = boxOf(c.fpdseer(b.capacity47));
-    stage.kw17 = boxOf(c.fpdseer(b.kw17));
-    stage.kw47 = boxOf(c.fpdseer(b.kw47));
-    stage.cop17 = boxOf(c.fpdseer(b.cop17));
-    stage.cop47 = boxOf(c.fpdseer(b.cop47));
-    stage.copTogglePressed = c.vbthp(b.toggle)->isPressed();
-    return stage;
-}
-
-void writeStage(const MainWindowControls& c, const StageBoxes& b,
-                const engine::StageRatings& stage) {
-    writeBox(c.fpdseer(b.capacity17), stage.capacity17);
-    writeBox(c.fpdseer(b.capacity47), stage.capacity47);
-    writeBox(c.fpdseer(b.kw17), stage.kw17);
-    writeBox(c.fpdseer(b.kw47), stage.kw47);
-    writeBox(c.fpdseer(b.cop17), stage.cop17);
-    writeBox(c.fpdseer(b.cop47), stage.cop47);
+engine::BoxValue boxOf(const NumberBox* box) {
+    return EngineBoxes::read(box);
 }
 
 // The design-condition warnings hold for every system of the job alike.
@@ -95,9 +58,8 @@ private:
 
 } // namespace
 
-CalculationDriver::CalculationDriver(MainWindowControls& controls, MainWindowState& state,
-                                     std::function<void()> popbindata)
-    : c(controls), s(state), m_popbindata(std::move(popbindata)) {}
+CalculationDriver::CalculationDriver(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state) {}
 
 int CalculationDriver::shownColumn() const {
     for (int column = 0; column <= 2; ++column)
@@ -130,10 +92,7 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
         in.outdoorSource = engine::OutdoorSource::Manual;
     in.heatPumpMode = c.cmbfuel(4)->text();
     in.manualCutoffPosition = c.cmbManual->listIndex();
-    in.ratings.low = stageOf(c, LowStage);
-    in.ratings.high = stageOf(c, HighStage);
-    in.ratings.thermalBalancePoint = boxOf(c.fpdseer(9));
-    in.ratings.economicBalancePoint = boxOf(c.fpdseer(41));
+    in.ratings = EngineBoxes::ratings(c);
     in.stageTables = s.stageTableColumns.at(code - 1);
 
     in.fuel = c.cmbfuel(7)->text();
@@ -180,9 +139,15 @@ void CalculationDriver::Existing() {
     if (code < 1 || code > 4)
         throw Error(9, QStringLiteral("Subscript out of range: no current system"));
     // The previous calculation folded the cold bins; the station's own hours are wanted.
-    if (m_popbindata)
-        m_popbindata();
-    engine::SystemResult result = engine::Existing(gatherInputs(), ExistingCase9);
+    m_context.main().Popbindata();
+    // The pickers reload the outdoor model into the window; the engine goes on with what they
+    // left there.
+    const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
+        m_context.selection().ExistingCase9();
+        tables = s.stageTables(code);
+        ratings = EngineBoxes::ratings(c);
+    };
+    engine::SystemResult result = engine::Existing(gatherInputs(), reload);
     m_results[code - 1] = result;
     writeBack(result);
     showMessages(result);
@@ -220,7 +185,7 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
 
     if (!refused) {
         s.stageTables(code) = result.stageTables;
-        writeRatingBoxes(result.ratings);
+        EngineBoxes::writeRatings(c, result.ratings);
         for (int bin = 1; bin <= engine::BinCount; ++bin)
             s.binHours[bin] = result.binHours[bin - 1];
     }
@@ -315,13 +280,6 @@ void CalculationDriver::emptyComparisonColumns() {
     for (int t = 1; t <= 65; ++t)
         for (int col = b; col <= b + 2; ++col)
             grid.setText(t, col, QString());
-}
-
-void CalculationDriver::writeRatingBoxes(const engine::RatingBoxes& ratings) {
-    writeStage(c, LowStage, ratings.low);
-    writeStage(c, HighStage, ratings.high);
-    writeBox(c.fpdseer(9), ratings.thermalBalancePoint);
-    writeBox(c.fpdseer(41), ratings.economicBalancePoint);
 }
 
 void CalculationDriver::CalcFurnaceMBTUH() {

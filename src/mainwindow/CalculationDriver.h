@@ -7,11 +7,11 @@
 #include <QSet>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace corvalith {
 
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -20,13 +20,7 @@ struct MainWindowState;
 // into the grids, the boxes and the window's tables, showing its messages in order.
 class CalculationDriver {
 public:
-    // popbindata reloads the chosen station's hours into the bin hours table.
-    CalculationDriver(MainWindowControls& controls, MainWindowState& state,
-                      std::function<void()> popbindata);
-
-    // The pickers' reload of the chosen outdoor model; until equipment selection sets it, a
-    // heat pump without stage tables fails its calculation with the engine's cause.
-    engine::StageTableReload ExistingCase9;
+    explicit CalculationDriver(const FormContext& context);
 
     // The bin calculation of the shown system. A refused system is left with costs of 0 and
     // empty grids; a failure is thrown as its Error after the rows made so far are shown.
@@ -50,12 +44,11 @@ private:
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
     void emptyComparisonColumns();
-    void writeRatingBoxes(const engine::RatingBoxes& ratings);
     int shownColumn() const;
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    std::function<void()> m_popbindata;
     QSet<QString> m_shownOnce;
     std::array<std::optional<engine::SystemResult>, 4> m_results;
 };

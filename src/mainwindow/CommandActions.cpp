@@ -5,22 +5,23 @@
 #include "mainwindow/CorrectionFactors.h"
 #include "mainwindow/FanTypeButtons.h"
 #include "mainwindow/JobButtons.h"
-#include "mainwindow/MainWindowBody.h"
 #include "mainwindow/MotorDefaults.h"
 #include "mainwindow/MotorDefaultsEcmGrid.h"
 #include "mainwindow/SearchPanels.h"
 #include "mainwindow/UtilityButton.h"
-#include "shell/WindowRegistry.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
 
 namespace corvalith {
 
 struct CommandActions::Parts {
-    Parts(MainWindowBody& body, CommandHooks& hooks)
-        : databases(body.databases()), correctionFactors(body.controls(), body.state(), databases),
-          motorDefaults(body.controls(), databases), ecmGrid(body.controls(), databases),
-          fanTypes(body.controls(), body.state(), databases),
-          utilityButton(body.controls(), databases), searchPanels(body.controls(), hooks),
-          jobButtons(body.controls(), hooks), commandBar(body, databases, hooks) {}
+    explicit Parts(const FormContext& context)
+        : databases(context.databases),
+          correctionFactors(context.controls, context.state, databases),
+          motorDefaults(context.controls, databases), ecmGrid(context.controls, databases),
+          fanTypes(context.controls, context.state, databases),
+          utilityButton(context.controls, databases), searchPanels(context), jobButtons(context),
+          commandBar(context) {}
 
     DataFolderDatabases& databases;
     CorrectionFactors correctionFactors;
@@ -33,10 +34,9 @@ struct CommandActions::Parts {
     CommandBarActions commandBar;
 };
 
-CommandActions::CommandActions(MainWindowBody& body)
-    : m_parts(std::make_unique<Parts>(body, m_hooks)) {
-    m_hooks.UnloadAllForms = [] { UnloadAllForms(); };
-    auto& c = body.controls();
+CommandActions::CommandActions(const FormContext& context)
+    : m_parts(std::make_unique<Parts>(context)) {
+    auto& c = context.controls;
     QObject::connect(c.ActiveBar1, &CommandBar::toolClicked, c.ActiveBar1,
                      [this](const QString& name) { ActiveBar1Click(name); });
     QObject::connect(c.vsfdata(1), &Grid::clicked, c.vsfdata(1),

@@ -3,43 +3,38 @@
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
 #include "data/DataFolderMaintenance.h"
-#include "mainwindow/CommandActions.h"
 #include "mainwindow/JobButtons.h"
-#include "mainwindow/MainWindowBody.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ReferenceWindows.h"
+#include "mainwindow/form/ReportWindows.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "shell/KnownPrograms.h"
 #include "shell/Launcher.h"
 #include "shell/ShowDataFileDocument.h"
+#include "platform/MessageLoopTurn.h"
 #include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <memory>
 
 namespace corvalith {
 
 namespace {
 constexpr int FileNotFound = 53;
 
-// Lets the window repaint during a long file operation, at most every 50 ms, without taking
-// the user's input.
+// The window repaints between the files of a long operation.
 DataFolderMaintenance::Progress repaintProgress() {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    return [timer](const QString&) {
-        if (timer->elapsed() < 50)
-            return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        timer->restart();
-    };
+    auto turn = std::make_shared<MessageLoopTurn>();
+    return [turn](const QString&) { (*turn)(); };
 }
 } // namespace
 
-CommandBarActions::CommandBarActions(MainWindowBody& body, DataFolderDatabases& databases,
-                                     CommandHooks& hooks)
-    : m_body(body), c(body.controls()), m_databases(databases), m_hooks(hooks) {}
+CommandBarActions::CommandBarActions(const FormContext& context)
+    : m_context(context), c(context.controls), m_databases(context.databases) {}
 
 void CommandBarActions::ActiveBar1Click(const QString& toolName) {
     try {
@@ -53,35 +48,34 @@ void CommandBarActions::run(const QString& tool) {
     if (tool == QLatin1String("Calculator")) {
         startCalculator();
     } else if (tool == QLatin1String("mnuutility")) {
-        showWindow(QStringLiteral("frmutility"));
+        m_context.referenceWindows().frmutility();
     } else if (tool == QLatin1String("mnuaddequip")) {
-        showWindow(QStringLiteral("frmunit"));
+        m_context.referenceWindows().frmunit();
     } else if (tool == QLatin1String("mnumanual")) {
-        showWindow(QStringLiteral("frmmanual"));
+        m_context.referenceWindows().frmmanual();
     } else if (tool == QLatin1String("mnuwebupdate")) {
         ShowDataFileDocument(QStringLiteral("\\Mirelan Software Updates.url"));
     } else if (tool == QLatin1String("mnuexit")) {
-        if (m_hooks.UnloadAllForms)
-            m_hooks.UnloadAllForms();
+        UnloadAllForms();
     } else if (tool == QLatin1String("mnucontent")) {
         ShowDataFileDocument(QStringLiteral("\\Corvalith_Manual.pdf"));
     } else if (tool == QLatin1String("mnuabout")) {
         // The window deletes itself when it closes.
-        auto* about = new frmAbout(m_body.window());
+        auto* about = new frmAbout(m_context.form ? m_context.form->window() : nullptr);
         about->exec();
     } else if (tool == QLatin1String("mnumotor")) {
         c.SSTab1->setCurrentTab(1);
         c.Frame6->setVisible(true);
     } else if (tool == QLatin1String("mnubin")) {
-        showWindow(QStringLiteral("frmbin"));
+        m_context.referenceWindows().frmbin();
     } else if (tool == QLatin1String("mnuopen")) {
         openJobFinder();
     } else if (tool == QLatin1String("mnusave")) {
         saveJob();
     } else if (tool == QLatin1String("mnugama")) {
-        m_body.showConversionWindow();
+        m_context.referenceWindows().frmari1(ReferenceWindows::Conversion::Any);
     } else if (tool == QLatin1String("mnucosetup")) {
-        showWindow(QStringLiteral("frmset"));
+        m_context.reportWindows().frmset();
     } else if (tool == QLatin1String("mnucfactor")) {
         c.Frame16->setVisible(true);
     } else if (tool == QLatin1String("mnurepair")) {
@@ -102,14 +96,8 @@ void CommandBarActions::startCalculator() {
                     QStringLiteral("The calculator %1 could not be started.").arg(program));
 }
 
-void CommandBarActions::showWindow(const QString& name) {
-    if (m_hooks.showWindow)
-        m_hooks.showWindow(name);
-}
-
 void CommandBarActions::openJobFinder() {
-    if (m_hooks.FillAllJobs)
-        m_hooks.FillAllJobs();
+    m_context.jobs().FillAllJobs();
     c.fropen->setVisible(true);
     c.optcomp(0)->setValue(true);
 }
@@ -117,8 +105,7 @@ void CommandBarActions::openJobFinder() {
 void CommandBarActions::saveJob() {
     if (!JobButtons::confirmSave(c))
         return;
-    if (m_hooks.SaveData)
-        m_hooks.SaveData();
+    m_context.jobs().SaveData();
 }
 
 void CommandBarActions::compactDatabases() {

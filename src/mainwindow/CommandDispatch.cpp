@@ -4,19 +4,20 @@
 #include "data/DataErrorNumber.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/ReportProcedures.h"
+#include "mainwindow/form/SystemRecordLayout.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
 
-CommandDispatch::CommandDispatch(MainWindowControls& controls, MainWindowState& state,
-                                 MainWindowProcedures& procedures, ScreenSave& screenSave,
+CommandDispatch::CommandDispatch(const FormContext& context, ScreenSave& screenSave,
                                  Actions actions)
-    : c(controls), s(state), m_procedures(procedures), m_screenSave(screenSave),
-      m_actions(actions) {}
+    : m_context(context), c(context.controls), s(context.state), m_screenSave(screenSave),
+      m_actions(std::move(actions)) {}
 
 bool CommandDispatch::isReachable(int index) {
     switch (index) {
@@ -58,7 +59,7 @@ void CommandDispatch::preamble() {
             break;
         }
     s.currentSystemColumn = column;
-    s.currentSystemCode = column == 0 ? 4 : column;
+    s.currentSystemCode = SystemRecordLayout::codeOf(column);
 
     static const QStringList heatPumps = {QStringLiteral("Air to Air Heat Pump"),
                                           QStringLiteral("Ground Loop Geothermal/Closed Loop"),
@@ -110,7 +111,7 @@ void CommandDispatch::epilogue() {
                 break;
             }
     }
-    m_procedures.DoInit();
+    m_context.reports().DoInit();
 }
 
 void CommandDispatch::showFailure(const Error& error) {

@@ -7,8 +7,8 @@ namespace corvalith {
 class CalculateCommand;
 class CopyPaste;
 class Error;
-class MainWindowProcedures;
 class ScreenSave;
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -26,8 +26,7 @@ public:
         std::function<bool(int)> run;
     };
 
-    CommandDispatch(MainWindowControls& controls, MainWindowState& state,
-                    MainWindowProcedures& procedures, ScreenSave& screenSave, Actions actions);
+    CommandDispatch(const FormContext& context, ScreenSave& screenSave, Actions actions);
 
     // index 0 to 35; the buttons that no code can reach (0, 1, 4, 10, 13, 17, 18) do nothing.
     void vbtoptClick(int index);
@@ -42,9 +41,9 @@ private:
     bool action(int index);
     void epilogue();
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    MainWindowProcedures& m_procedures;
     ScreenSave& m_screenSave;
     Actions m_actions;
 };

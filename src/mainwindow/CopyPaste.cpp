@@ -1,8 +1,11 @@
 #include "mainwindow/CopyPaste.h"
 
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/SystemRecordLayout.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
@@ -23,9 +26,8 @@ bool isGeothermal(const QString& type) {
 
 } // namespace
 
-CopyPaste::CopyPaste(MainWindowControls& controls, MainWindowState& state,
-                     MainWindowProcedures& procedures)
-    : c(controls), s(state), m_procedures(procedures) {}
+CopyPaste::CopyPaste(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state) {}
 
 std::span<const int> CopyPaste::fields(Unit unit) {
     if (unit == Unit::Outdoor)
@@ -34,13 +36,13 @@ std::span<const int> CopyPaste::fields(Unit unit) {
 }
 
 int CopyPaste::shownIndex() const {
-    return s.currentSystemCode == 4 ? 0 : s.currentSystemCode;
+    return SystemRecordLayout::columnOf(s.currentSystemCode);
 }
 
 void CopyPaste::copy(Unit unit) {
     BusyCursor busy;
     const int shown = shownIndex();
-    m_procedures.optsysClick(shown);
+    m_context.main().optsysClick(shown);
     const int buffer =
         unit == Unit::Outdoor ? SystemRecordTable::OutdoorBuffer : SystemRecordTable::IndoorBuffer;
     for (int field : fields(unit))
@@ -67,11 +69,11 @@ void CopyPaste::paste(Unit unit) {
     // outer load's protection.
     const bool loading = s.SystemLoadInProgress;
     s.SystemLoadInProgress = true;
-    m_procedures.optsysClick(shown);
+    m_context.main().optsysClick(shown);
     if (unit == Unit::Outdoor && shown != 0 && c.cmbfuel(15)->text() == QLatin1String("None") &&
         isGeothermal(s.records.field(8, shown))) {
         c.cmbfuel(7)->setText(QStringLiteral("Electric"));
-        m_procedures.cmbfuelClick(7);
+        m_context.selection().cmbfuelClick(7);
     }
     s.SystemLoadInProgress = loading;
 }

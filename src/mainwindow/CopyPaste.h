@@ -4,7 +4,7 @@
 
 namespace corvalith {
 
-class MainWindowProcedures;
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -14,8 +14,7 @@ class CopyPaste {
 public:
     enum class Unit { Outdoor, Indoor };
 
-    CopyPaste(MainWindowControls& controls, MainWindowState& state,
-              MainWindowProcedures& procedures);
+    explicit CopyPaste(const FormContext& context);
 
     // The shown system is that of the current system code.
     void copy(Unit unit);
@@ -27,9 +26,9 @@ public:
 private:
     int shownIndex() const;
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    MainWindowProcedures& m_procedures;
 };
 
 } // namespace corvalith

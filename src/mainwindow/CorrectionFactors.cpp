@@ -2,9 +2,9 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 
 namespace corvalith {
 

@@ -5,11 +5,11 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "engine/WeatherBins.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/FuelUnits.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
-#include "mainwindow/UtilityList.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/FuelUnits.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/UtilityList.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>

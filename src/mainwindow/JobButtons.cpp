@@ -1,13 +1,13 @@
 #include "mainwindow/JobButtons.h"
 
-#include "mainwindow/CommandActions.h"
-#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/MainWindowControls.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
 
-JobButtons::JobButtons(MainWindowControls& controls, CommandHooks& hooks)
-    : c(controls), m_hooks(hooks) {}
+JobButtons::JobButtons(const FormContext& context) : m_context(context), c(context.controls) {}
 
 bool JobButtons::confirmSave(const MainWindowControls& c) {
     auto& dialogs = Dialogs::instance();
@@ -23,14 +23,12 @@ bool JobButtons::SaveCustomerInfo() {
     if (!confirmSave(c))
         return false;
     // SaveData shows the busy pointer itself, only while it works, never over its questions.
-    if (m_hooks.SaveData)
-        m_hooks.SaveData();
+    m_context.jobs().SaveData();
     return true;
 }
 
 void JobButtons::DeleteCustomerInfo() {
-    if (m_hooks.DeleteData)
-        m_hooks.DeleteData();
+    m_context.jobs().DeleteData();
 }
 
 } // namespace corvalith

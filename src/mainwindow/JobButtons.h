@@ -2,14 +2,14 @@
 
 namespace corvalith {
 
+struct FormContext;
 struct MainWindowControls;
-struct CommandHooks;
 
 // The job buttons of "Cust. Information": "Save/Update Cust. Info" (vbtopt 2) and "Delete Cust.
 // Info" (vbtopt 3), handing the work to the jobs subsystem's SaveData and DeleteData.
 class JobButtons {
 public:
-    JobButtons(MainWindowControls& controls, CommandHooks& hooks);
+    explicit JobButtons(const FormContext& context);
 
     // False when the save was refused (no Job#, or No to the question): the command ends there.
     bool SaveCustomerInfo();
@@ -19,8 +19,8 @@ public:
     static bool confirmSave(const MainWindowControls& controls);
 
 private:
+    const FormContext& m_context;
     MainWindowControls& c;
-    CommandHooks& m_hooks;
 };
 
 } // namespace corvalith

@@ -4,11 +4,12 @@
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/DisplayUnit.h"
+#include "mainwindow/form/DisplayUnit.h"
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/GridLayouts.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/layout/GridLayouts.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/MakerLists.h"
 #include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
 
@@ -164,30 +165,7 @@ void LoadDefaults::stationsAndDefaultJob() {
 }
 
 void LoadDefaults::makerLists() {
-    struct MakerList {
-        const char* file;
-        const char* table;
-        int first;
-        int second;
-    };
-    const MakerList lists[] = {{"data1.mdb", "ari", 5, 28}, {"gasdata.mdb", "furn", 6, 30}};
-    for (const auto& list : lists) {
-        QStringList makers;
-        {
-            auto db = m_databases.open(QString::fromLatin1(list.file), Mode::ReadOnly);
-            makers = firstColumn(db.rows(QStringLiteral("SELECT DISTINCT \"mfg\" FROM \"%1\" "
-                                                        "ORDER BY \"mfg\"")
-                                             .arg(QString::fromLatin1(list.table))));
-        }
-        if (makers.isEmpty())
-            continue;
-        for (int index : {list.first, list.second}) {
-            ComboBox* combo = c.cmbfuel(index);
-            combo->clear();
-            combo->setText(makers.front());
-            combo->addItems(makers);
-        }
-    }
+    MakerLists::fill(c, m_databases);
 }
 
 bool LoadDefaults::noMakerConverted() {

@@ -2,9 +2,11 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/ReportProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -24,9 +26,9 @@ bool anyVisible(MainWindowControls& c, int first, int last) {
 }
 } // namespace
 
-MainTabs::MainTabs(MainWindowControls& controls, MainWindowState& state,
-                   MainWindowProcedures& procedures, SettingsFile& settings, QObject* parent)
-    : QObject(parent), c(controls), s(state), m_procedures(procedures), m_settings(settings) {}
+MainTabs::MainTabs(const FormContext& context, QObject* parent)
+    : QObject(parent), m_context(context), c(context.controls), s(context.state),
+      m_settings(context.settings) {}
 
 void MainTabs::connect() {
     QObject::connect(c.SSTab1, &TabControl::clicked, this, [this](int) { SSTab1Click(); });
@@ -44,15 +46,15 @@ void MainTabs::SSTab1Click() {
     switch (tab) {
     case 2:
     case 5:
-        m_procedures.CalcCost();
+        m_context.reports().CalcCost();
         break;
     case 3:
-        m_procedures.CalcCost();
+        m_context.reports().CalcCost();
         fpdfontValidate();
         break;
     case 4: {
-        m_procedures.ROIcstcalc();
-        m_procedures.POPsysoc();
+        m_context.reports().ROIcstcalc();
+        m_context.reports().POPsysoc();
         for (int i = 0; i < 2; ++i) {
             const int system = systemIndex(c.cmbcpr(i)->text());
             if (system >= 0)
@@ -64,7 +66,7 @@ void MainTabs::SSTab1Click() {
                 break;
             }
         }
-        m_procedures.CalcCost();
+        m_context.reports().CalcCost();
         break;
     }
     default:
@@ -74,16 +76,16 @@ void MainTabs::SSTab1Click() {
 
 void MainTabs::SSTab4Click(int previousTab) {
     if (previousTab == 0)
-        m_procedures.vbtoptClick(30);
+        m_context.main().vbtoptClick(30);
     else if (previousTab == 1)
-        m_procedures.vbtoptClick(26);
+        m_context.main().vbtoptClick(26);
 }
 
 void MainTabs::gridTabClick() {
     if (anyVisible(c, 2, 5))
-        m_procedures.vbtgrdClick(0);
+        m_context.reports().vbtgrdClick(0);
     else if (anyVisible(c, 6, 9))
-        m_procedures.vbtgrdClick(1);
+        m_context.reports().vbtgrdClick(1);
 }
 
 void MainTabs::FormResize() {

@@ -4,9 +4,9 @@
 
 namespace corvalith {
 
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
-class MainWindowProcedures;
 class SettingsFile;
 
 // The frame around the tabs: what choosing a tab recomputes, the two inner tab controls, the
@@ -14,8 +14,7 @@ class SettingsFile;
 class MainTabs : public QObject {
     Q_OBJECT
 public:
-    MainTabs(MainWindowControls& controls, MainWindowState& state, MainWindowProcedures& procedures,
-             SettingsFile& settings, QObject* parent = nullptr);
+    explicit MainTabs(const FormContext& context, QObject* parent = nullptr);
 
     void connect();
 
@@ -31,9 +30,9 @@ public:
     void fpdfontValidate();
 
 private:
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    MainWindowProcedures& m_procedures;
     SettingsFile& m_settings;
 };
 

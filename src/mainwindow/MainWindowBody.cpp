@@ -2,76 +2,66 @@
 
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/BlowerData.h"
+#include "mainwindow/form/BlowerData.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CalculationDriver.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/CommandDispatch.h"
 #include "mainwindow/CopyPaste.h"
-#include "mainwindow/CustomerTab.h"
+#include "mainwindow/form/layout/CustomerTab.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/GeneralInformationTab.h"
-#include "mainwindow/HeatPumpRatings.h"
-#include "mainwindow/LoadDefaults.h"
+#include "mainwindow/form/layout/GeneralInformationTab.h"
+#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/MainTabs.h"
 #include "mainwindow/MainWindowLoad.h"
-#include "mainwindow/OverlayPanels.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/ReportProcedures.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/layout/OverlayPanels.h"
 #include "mainwindow/RatingBoxes.h"
-#include "mainwindow/ResultTabs.h"
+#include "mainwindow/form/layout/BinAnalysisTab.h"
+#include "mainwindow/form/layout/GraphsTab.h"
+#include "mainwindow/form/layout/MainCommandBar.h"
+#include "mainwindow/form/layout/RoiTab.h"
 #include "mainwindow/ScreenSave.h"
 #include "mainwindow/SlotSwitch.h"
-#include "mainwindow/UnitInformationTab.h"
+#include "mainwindow/form/layout/UnitInformationTab.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvalith {
 
 MainWindowBody::MainWindowBody(const QString& dataFolder, const QString& settingsPath,
-                               QWidget* parent)
+                               const RoomFactories& rooms, QWidget* parent)
     : QWidget(parent), m_databases(std::make_unique<DataFolderDatabases>(dataFolder)),
-      m_settings(std::make_unique<SettingsFile>(settingsPath)) {
+      m_settings(std::make_unique<SettingsFile>(settingsPath)),
+      m_context{m_controls, m_state, *m_databases, *m_settings, this, {}} {
     build();
+    m_context.procedures.main = this;
+    // Every room is in place before any handler can run.
+    m_rooms = std::make_unique<MainWindowRooms>(rooms, m_context);
     m_generalInformation = std::make_unique<GeneralInformation>(m_controls, m_state, *m_databases);
     m_designConditions = std::make_unique<DesignConditions>(m_controls, m_state);
     m_heatPumpRatings = std::make_unique<HeatPumpRatings>(m_controls, m_state);
     m_screenSave = std::make_unique<ScreenSave>(m_controls, m_state);
-    m_mainTabs = new MainTabs(m_controls, m_state, *this, *m_settings, this);
-    m_slotSwitch = std::make_unique<SlotSwitch>(m_controls, m_state, *this);
-    m_copyPaste = std::make_unique<CopyPaste>(m_controls, m_state, *this);
-    m_ratingBoxes = std::make_unique<RatingBoxes>(m_controls, *this);
-    m_calculation = std::make_unique<CalculationDriver>(
-        m_controls, m_state, [this] { m_generalInformation->Popbindata(); });
-    m_calculate = std::make_unique<CalculateCommand>(m_controls, m_state, *this, *m_calculation);
+    m_mainTabs = new MainTabs(m_context, this);
+    m_slotSwitch = std::make_unique<SlotSwitch>(m_context);
+    m_copyPaste = std::make_unique<CopyPaste>(m_context);
+    m_ratingBoxes = std::make_unique<RatingBoxes>(m_controls, m_context.selection());
+    m_calculation = std::make_unique<CalculationDriver>(m_context);
+    m_calculate = std::make_unique<CalculateCommand>(m_context, *m_calculation);
     m_blowerData = std::make_unique<BlowerData>(m_controls);
     connectHandlers();
     // After the handlers: it connects the command bar and the ECM grid itself.
-    m_commandActions = std::make_unique<CommandActions>(*this);
+    m_commandActions = std::make_unique<CommandActions>(m_context);
     m_dispatch = std::make_unique<CommandDispatch>(
-        m_controls, m_state, *this, *m_screenSave,
+        m_context, *m_screenSave,
         CommandDispatch::Actions{*m_calculate, *m_copyPaste,
                                  [this](int index) { return m_commandActions->handles(index); },
                                  [this](int index) { return m_commandActions->run(index); }});
-    conversionWindow = [this] {
-        // Until the conversion window is built: a modal stand-in whose close refills the
-        // maker boxes from the working databases, as the real window's close does.
-        QDialog dialog(window());
-        dialog.setWindowTitle(QStringLiteral("Corvalith - Database Conversion"));
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(
-            QStringLiteral("Equipment brands are converted into the working databases here.")));
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-        layout->addWidget(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        dialog.exec();
-        refillConvertedMakers();
-    };
 }
 
 MainWindowBody::~MainWindowBody() = default;
@@ -108,20 +98,29 @@ void MainWindowBody::connectHandlers() {
     m_generalInformation->connect();
     m_mainTabs->connect();
     m_ratingBoxes->connect();
+    SelectionProcedures& selection = m_context.selection();
+    ReportProcedures& reports = m_context.reports();
     c.optsys.connect(&OptionButton::clicked, [this](int index) { optsysClick(index); });
-    c.cmbfuel.connect(&ComboBox::clicked, [this](int index) { cmbfuelClick(index); });
-    c.cmbfuel.connect(&ComboBox::changed, [this](int index) { cmbfuelChange(index); });
+    c.cmbfuel.connect(&ComboBox::clicked, [&selection](int index) { selection.cmbfuelClick(index); });
+    c.cmbfuel.connect(&ComboBox::changed,
+                      [&selection](int index) { selection.cmbfuelChange(index); });
+    c.optunit.connect(&OptionButton::clicked,
+                      [&selection](int index) { selection.optunitClick(index); });
+    c.vbthp.connect(&CommandButton::clicked, [&selection](int index) { selection.vbthpClick(index); });
     c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
-    c.vbtgrd.connect(&CommandButton::clicked, [this](int index) { vbtgrdClick(index); });
+    c.vbtgrd.connect(&CommandButton::clicked, [&reports](int index) { reports.vbtgrdClick(index); });
+    c.optcomp.connect(&OptionButton::clicked, [&reports](int index) { reports.optcompClick(index); });
+    c.vbt1.connect(&CommandButton::clicked, [&reports](int index) { reports.vbt1Click(index); });
+    JobProcedures& jobs = m_context.jobs();
+    c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });
     // The motor panel is hidden when the window is sized: its grid fits itself when it gets
     // its own size.
     c.vsfdata(1)->installEventFilter(this);
 }
 
 bool MainWindowBody::Load(QWidget* window) {
-    MainWindowLoad load({window, m_controls, m_state, *this, *m_settings, *m_databases,
-                         *m_generalInformation, *m_designConditions, *m_heatPumpRatings,
-                         *m_mainTabs});
+    MainWindowLoad load({window, m_context, *m_generalInformation, *m_designConditions,
+                         *m_heatPumpRatings, *m_mainTabs});
     return load.run();
 }
 
@@ -137,51 +136,8 @@ bool MainWindowBody::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindowBody::refillConvertedMakers() {
-    LoadDefaults(m_controls, m_state, *m_databases, *m_generalInformation).makerLists();
-}
-
-// Cost totals, comparisons and charts come with the comparisons subsystem.
-void MainWindowBody::CalcCost() {}
-void MainWindowBody::ROIcstcalc() {}
-void MainWindowBody::POPsysoc() {}
-// The job summary comes with the reports subsystem.
-void MainWindowBody::DoInit() {
-    CalcCost();
-}
-
 void MainWindowBody::vbtoptClick(int index) {
     m_dispatch->vbtoptClick(index);
-}
-// The equipment cascade and the summary panel come with equipment selection.
-void MainWindowBody::RefreshSystemSummary() {}
-void MainWindowBody::cmbfuelClick(int) {}
-void MainWindowBody::cmbfuelChange(int) {}
-
-void MainWindowBody::vbtgrdClick(int index) {
-    auto& c = m_controls;
-    const int tab = c.gridTab->currentTab();
-    int shown = -1;
-    if (index == 0 || index == 1) {
-        static const char* names[] = {"Existing System", "System I", "System II", "System III"};
-        const int system = tab >= 0 && tab <= 2 ? tab : 3;
-        static const int cooling[] = {2, 3, 4, 5};
-        static const int heating[] = {9, 6, 7, 8};
-        shown = index == 0 ? cooling[system] : heating[system];
-        c.Label33->setText(QString::fromLatin1(names[system]) +
-                           (index == 0 ? QStringLiteral(" - Cooling Bin Data")
-                                       : QStringLiteral(" - Heating Bin Data")));
-        c.Label33->setStyleSheet(index == 0 ? QStringLiteral("color: blue")
-                                            : QStringLiteral("color: red"));
-    } else if (index == 3) {
-        shown = 10;
-        c.Label33->setText(QStringLiteral("$/MBTUH"));
-        c.Label33->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
-    } else {
-        return;
-    }
-    for (int grid = 2; grid <= 13; ++grid)
-        c.vsfdata(grid)->setVisible(grid == shown);
 }
 
 void MainWindowBody::optsysClick(int index) {
@@ -201,9 +157,8 @@ void MainWindowBody::System3() {
     m_screenSave->save(3);
 }
 
-void MainWindowBody::showConversionWindow() {
-    if (conversionWindow)
-        conversionWindow();
+void MainWindowBody::Popbindata() {
+    m_generalInformation->Popbindata();
 }
 
 } // namespace corvalith

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowRooms.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 namespace corvalith {
@@ -27,16 +28,17 @@ class MainTabs;
 class ScreenSave;
 
 // The content of the main window: the command bar, the six tabs, the panels over them, every
-// control, the shared state and the handlers of this subsystem, and the load. The procedures
-// of later subsystems are reached through MainWindowProcedures; until they exist each does the
-// least its callers rely on.
+// control, the shared state, the procedures of this subsystem, one object of each room that
+// the window calls, and the load. The rooms are all in place before the load runs.
 class MainWindowBody : public QWidget, public MainWindowProcedures {
     Q_OBJECT
 public:
+    // Each room's object comes from its factory, or is the program's own when none is given.
     MainWindowBody(const QString& dataFolder, const QString& settingsPath,
-                   QWidget* parent = nullptr);
+                   const RoomFactories& rooms = {}, QWidget* parent = nullptr);
     ~MainWindowBody() override;
 
+    FormContext& context() { return m_context; }
     MainWindowControls& controls() { return m_controls; }
     MainWindowState& state() { return m_state; }
     GeneralInformation& generalInformation() { return *m_generalInformation; }
@@ -55,24 +57,13 @@ public:
     // The load; false when a step failed (its message has been shown).
     bool Load(QWidget* window);
 
-    // How the conversion window is shown; replaceable (tests record it instead).
-    std::function<void()> conversionWindow;
-
-    void CalcCost() override;
-    void DoInit() override;
-    void ROIcstcalc() override;
-    void POPsysoc() override;
     void vbtoptClick(int index) override;
-    void vbtgrdClick(int index) override;
-    void RefreshSystemSummary() override;
-    void cmbfuelClick(int index) override;
-    void cmbfuelChange(int index) override;
     void optsysClick(int index) override;
     void SystemE() override;
     void System1() override;
     void System2() override;
     void System3() override;
-    void showConversionWindow() override;
+    void Popbindata() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,12 +72,13 @@ protected:
 private:
     void build();
     void connectHandlers();
-    void refillConvertedMakers();
 
     MainWindowControls m_controls;
     MainWindowState m_state;
     std::unique_ptr<DataFolderDatabases> m_databases;
     std::unique_ptr<SettingsFile> m_settings;
+    FormContext m_context;
+    std::unique_ptr<MainWindowRooms> m_rooms;
     std::unique_ptr<GeneralInformation> m_generalInformation;
     std::unique_ptr<DesignConditions> m_designConditions;
     std::unique_ptr<HeatPumpRatings> m_heatPumpRatings;

@@ -5,16 +5,18 @@
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/Clock.h"
+#include "core/Clock.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/GridLayouts.h"
-#include "mainwindow/HeatPumpRatings.h"
+#include "mainwindow/form/layout/GridLayouts.h"
+#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/LoadDefaults.h"
 #include "mainwindow/MainTabs.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/ReferenceWindows.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "shell/HelpFile.h"
@@ -31,24 +33,27 @@ namespace corvalith {
 MainWindowLoad::MainWindowLoad(Parts parts) : p(parts) {}
 
 bool MainWindowLoad::run() {
-    MainWindowControls& c = p.controls;
-    MainWindowState& s = p.state;
-    LoadDefaults defaults(c, s, p.databases, p.generalInformation);
+    MainWindowControls& c = p.context.controls;
+    MainWindowState& s = p.context.state;
+    SettingsFile& settings = p.context.settings;
+    DataFolderDatabases& databases = p.context.databases;
+    MainWindowProcedures& procedures = p.context.main();
+    LoadDefaults defaults(c, s, databases, p.generalInformation);
     double lastRunVersion = 0;
 
     const std::vector<std::function<void()>> steps = {
         [] { WindowRegistry::instance().close(QStringLiteral("frmSplash")); },
         [&] { InitHelp(p.window); },
         [&] {
-            p.settings.write(QStringLiteral("Path"), QStringLiteral("Corvalith"),
+            settings.write(QStringLiteral("Path"), QStringLiteral("Corvalith"),
                              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
         },
-        [&] { p.databases.keyFor(QStringLiteral("data1.mdb")); },
+        [&] { databases.keyFor(QStringLiteral("data1.mdb")); },
         [&] {
             lastRunVersion = numbers::asNumber(
-                p.settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+                settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
         },
-        [&] { SchemaUpgrade(p.databases).run(lastRunVersion); },
+        [&] { SchemaUpgrade(databases).run(lastRunVersion); },
         [&] { c.fpddate->setDate(Clock::today()); },
         [&] { defaults.fanFlags(); },
         [&] {
@@ -110,10 +115,10 @@ bool MainWindowLoad::run() {
         [&] {
             c.optsys(0)->setValue(true);
             s.currentSystemColumn = 0;
-            p.procedures.SystemE();
-            p.procedures.System1();
-            p.procedures.System2();
-            p.procedures.System3();
+            procedures.SystemE();
+            procedures.System1();
+            procedures.System2();
+            procedures.System3();
         },
         [&] { firstStart(); },
         [&] {
@@ -138,7 +143,7 @@ bool MainWindowLoad::run() {
 }
 
 void MainWindowLoad::unitEditorReset() {
-    MainWindowControls& c = p.controls;
+    MainWindowControls& c = p.context.controls;
     c.fpdseer(2)->clear();
     c.fpdseer(1)->clear();
     c.fpdseer(25)->clear();
@@ -153,7 +158,7 @@ void MainWindowLoad::unitEditorReset() {
     c.fpdseer(45)->setVisible(false);
     c.fpdseer(37)->clear();
     c.fpdseer(39)->clear();
-    auto& tables = p.state.stageTables(4);
+    auto& tables = p.context.state.stageTables(4);
     for (int row = engine::StageTable::FirstRow; row <= engine::StageTable::LastRow; ++row) {
         tables.lowCapacity[row] = QStringLiteral("NA");
         tables.lowPower[row] = QStringLiteral("NA");
@@ -164,8 +169,9 @@ void MainWindowLoad::unitEditorReset() {
 
 void MainWindowLoad::gridFont() {
     // A stored size the box would not take is passed over, so it can never stop a start.
-    const QString stored = p.settings.read(QStringLiteral("Velbrin"), QStringLiteral("GridFont"));
-    NumberBox* box = p.controls.fpdfont;
+    const QString stored =
+        p.context.settings.read(QStringLiteral("Velbrin"), QStringLiteral("GridFont"));
+    NumberBox* box = p.context.controls.fpdfont;
     if (!stored.isEmpty() && numbers::isNumeric(stored)) {
         const double size = numbers::converted(stored);
         if (size >= box->minimum() && size <= box->maximum())
@@ -175,7 +181,8 @@ void MainWindowLoad::gridFont() {
 }
 
 void MainWindowLoad::firstStart() {
-    LoadDefaults defaults(p.controls, p.state, p.databases, p.generalInformation);
+    LoadDefaults defaults(p.context.controls, p.context.state, p.context.databases,
+                          p.generalInformation);
     if (!defaults.noMakerConverted())
         return;
     Dialogs::instance().message(
@@ -185,7 +192,7 @@ void MainWindowLoad::firstStart() {
                        "if desired."),
         MessageButtons::Ok, MessageIcon::Information);
     BusyCursor busy;
-    p.procedures.showConversionWindow();
+    p.context.referenceWindows().frmari1(ReferenceWindows::Conversion::Any);
 }
 
 } // namespace corvalith

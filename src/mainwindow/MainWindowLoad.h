@@ -7,11 +7,7 @@ class QWidget;
 
 namespace corvalith {
 
-struct MainWindowControls;
-struct MainWindowState;
-class MainWindowProcedures;
-class SettingsFile;
-class DataFolderDatabases;
+struct FormContext;
 class GeneralInformation;
 class DesignConditions;
 class HeatPumpRatings;
@@ -24,11 +20,7 @@ class MainWindowLoad {
 public:
     struct Parts {
         QWidget* window;
-        MainWindowControls& controls;
-        MainWindowState& state;
-        MainWindowProcedures& procedures;
-        SettingsFile& settings;
-        DataFolderDatabases& databases;
+        const FormContext& context;
         GeneralInformation& generalInformation;
         DesignConditions& designConditions;
         HeatPumpRatings& heatPumpRatings;

@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/form/MainWindowControls.h"
 
 namespace corvalith {
 

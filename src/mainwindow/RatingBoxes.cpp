@@ -1,7 +1,7 @@
 #include "mainwindow/RatingBoxes.h"
 
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SelectionProcedures.h"
 
 namespace corvalith {
 
@@ -10,8 +10,8 @@ constexpr double BtuPerKwh = 3413;
 constexpr double EerPerSeer = 0.875;
 } // namespace
 
-RatingBoxes::RatingBoxes(MainWindowControls& controls, MainWindowProcedures& procedures)
-    : c(controls), m_procedures(procedures) {}
+RatingBoxes::RatingBoxes(MainWindowControls& controls, SelectionProcedures& selection)
+    : c(controls), m_selection(selection) {}
 
 void RatingBoxes::connect() {
     c.fpdseer.connect(&NumberBox::changed, [this](int index) { fpdseerChange(index); });
@@ -20,7 +20,7 @@ void RatingBoxes::connect() {
 }
 
 void RatingBoxes::fpdseerChange(int index) {
-    m_procedures.RefreshSystemSummary();
+    m_selection.RefreshSystemSummary();
     electricOutput(index);
     if (index == 25 && c.optunit(12)->value())
         convert(25, 2, EerPerSeer);
@@ -31,7 +31,7 @@ void RatingBoxes::fpdseerValidate(int index) {
 }
 
 void RatingBoxes::cmbManualClick() {
-    m_procedures.RefreshSystemSummary();
+    m_selection.RefreshSystemSummary();
 }
 
 void RatingBoxes::electricOutput(int index) {

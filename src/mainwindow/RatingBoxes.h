@@ -2,7 +2,7 @@
 
 namespace corvalith {
 
-class MainWindowProcedures;
+class SelectionProcedures;
 struct MainWindowControls;
 
 // The value and validate handling of the fpdseer boxes and cmbManual Click: every change
@@ -10,7 +10,7 @@ struct MainWindowControls;
 // (× 3413) and a manual outdoor unit's SEER gives its EER (× 0.875).
 class RatingBoxes {
 public:
-    RatingBoxes(MainWindowControls& controls, MainWindowProcedures& procedures);
+    RatingBoxes(MainWindowControls& controls, SelectionProcedures& selection);
 
     void connect();
 
@@ -24,7 +24,7 @@ private:
     void electricOutput(int index);
 
     MainWindowControls& c;
-    MainWindowProcedures& m_procedures;
+    SelectionProcedures& m_selection;
 };
 
 } // namespace corvalith

@@ -2,9 +2,10 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/SystemRecordLayout.h"
 
 namespace corvalith {
 
@@ -28,30 +29,25 @@ void ScreenSave::save(int column) {
     if (column == 0 && s.JobLoadInProgress == 1)
         return;
     SavedPickLists& lists = s.pickLists.at(column);
-    lists.outdoorMakers = c.cmbfuel(10)->items();
-    lists.outdoorModels = c.cmbfuel(9)->items();
-    lists.coils = c.cmbfuel(11)->items();
-    lists.indoorMakers = c.cmbfuel(15)->items();
-    lists.indoorModels = c.cmbfuel(14)->items();
+    for (int combo : SystemRecordLayout::PickCombos)
+        lists.of(combo) = c.cmbfuel(combo)->items();
 
     commonFields(column);
 
+    using L = SystemRecordLayout;
     auto& r = s.records;
     const auto set = [&](int field, const QString& text) { r.setField(field, column, text); };
-    const auto box = [&](int index) { return c.fpdseer(index)->text(); };
-    set(57, box(0));
-    const int cops[] = {26, 45, 46, 47};
-    for (int i = 0; i < 4; ++i)
-        set(59 + i, box(cops[i]));
-    set(63, fahrenheitField(c, 41));
-    set(68, QString::number(c.cmbManual->listIndex()));
-    set(69, c.chkHPKW->text());
-    const int refs[] = {4, 5, 2, 6};
-    for (int i = 0; i < 4; ++i)
-        set(70 + i, box(refs[i]));
-    const int blowers[] = {2, 3, 0, 1};
-    for (int i = 0; i < 4; ++i)
-        set(74 + i, c.cmbfuel(blowers[i])->text());
+    const auto box = [&](const BoxField& b) { set(b.field, c.fpdseer(b.box)->text()); };
+    box(L::Kw2Box);
+    for (const BoxField& b : L::CopBoxes)
+        box(b);
+    set(L::EconomicBalanceBox.field, fahrenheitField(c, L::EconomicBalanceBox.box));
+    set(L::ManualCutoffField, QString::number(c.cmbManual->listIndex()));
+    set(L::UseHpRateField, c.chkHPKW->text());
+    for (const BoxField& b : L::ReferenceBoxes)
+        box(b);
+    for (const BoxField& b : L::BlowerCombos)
+        set(b.field, c.cmbfuel(b.box)->text());
 }
 
 void ScreenSave::snapshot(int column) {
@@ -60,31 +56,29 @@ void ScreenSave::snapshot(int column) {
 }
 
 void ScreenSave::commonFields(int column) {
+    using L = SystemRecordLayout;
     auto& r = s.records;
     const auto set = [&](int field, const QString& text) { r.setField(field, column, text); };
-    const auto box = [&](int index) { return c.fpdseer(index)->text(); };
+    const auto box = [&](const BoxField& b) { set(b.field, c.fpdseer(b.box)->text()); };
 
-    for (int n = 7; n <= 25; ++n)
+    for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         set(n, c.cmbfuel(n)->text());
-    set(4, c.cmbfuel(4)->text());
-    set(3, c.chkari(0)->text());
-    set(26, box(8));
-    set(27, fahrenheitField(c, 9));
-    const int furnace[] = {21, 22, 23, 25};
-    for (int i = 0; i < 4; ++i)
-        set(28 + i, box(furnace[i]));
-    set(78, box(28));
-    set(79, QString::number(c.fpbMod->value()));
-    set(72, box(2));
-    set(64, box(1));
-    const int stages[] = {31, 35, 37, 39, 40, 42, 43, 44};
-    for (int i = 0; i < 8; ++i)
-        set(32 + i, box(stages[i]));
-    for (int i = 0; i < 6; ++i)
-        set(42 + i, c.optunit(8 + i)->text());
-    const int costs[] = {15, 17, 21, 22, 23, 24, 25, 26};
-    for (int i = 0; i < 8; ++i)
-        set(48 + i, c.fpccost(costs[i])->text());
+    set(L::ModeField, c.cmbfuel(L::ModeCombo)->text());
+    set(L::AriFanWattsField, c.chkari(0)->text());
+    box(L::SecondStageBox);
+    set(L::ThermalBalanceBox.field, fahrenheitField(c, L::ThermalBalanceBox.box));
+    for (const BoxField& b : L::FurnaceBoxes)
+        box(b);
+    box(L::HspfBox);
+    set(L::ModulatingField, QString::number(c.fpbMod->value()));
+    box(L::EerBox);
+    box(L::CapacityBox);
+    for (const BoxField& b : L::StageBoxes)
+        box(b);
+    for (int i = 0; i < L::SourceCount; ++i)
+        set(L::SourceFields + i, c.optunit(L::FirstSource + i)->text());
+    for (const BoxField& b : L::CostBoxes)
+        set(b.field, c.fpccost(b.box)->text());
 }
 
 } // namespace corvalith

@@ -1,41 +1,36 @@
 #include "mainwindow/SearchPanels.h"
 
-#include "mainwindow/CommandActions.h"
-#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ReferenceWindows.h"
+#include "mainwindow/form/SelectionProcedures.h"
 
 namespace corvalith {
 
-SearchPanels::SearchPanels(MainWindowControls& controls, CommandHooks& hooks)
-    : c(controls), m_hooks(hooks) {}
-
-void SearchPanels::call(const char* procedure) {
-    if (m_hooks.selectionProcedure)
-        m_hooks.selectionProcedure(QString::fromLatin1(procedure));
-}
-
-void SearchPanels::showRebateEditor() {
-    if (m_hooks.showWindow)
-        m_hooks.showWindow(QStringLiteral("frmrebate"));
-}
+SearchPanels::SearchPanels(const FormContext& context)
+    : m_context(context), c(context.controls) {}
 
 void SearchPanels::outdoorSearch() {
-    static const char* searches[] = {"PopSearchAC", "PopSearchHP", "PopSearchGeoOpen",
-                                     "PopSearchGeoClosed"};
+    using Search = void (SelectionProcedures::*)();
+    static constexpr Search searches[] = {
+        &SelectionProcedures::PopSearchAC, &SelectionProcedures::PopSearchHP,
+        &SelectionProcedures::PopSearchGeoOpen, &SelectionProcedures::PopSearchGeoClosed};
     for (int i = 0; i < 4; ++i) {
         if (c.opttype(i)->value()) {
-            call(searches[i]);
+            (m_context.selection().*searches[i])();
             return;
         }
     }
 }
 
 void SearchPanels::Run(int index) {
+    SelectionProcedures& selection = m_context.selection();
     switch (index) {
     case 24:
         c.Frame17->setVisible(true);
         outdoorSearch();
-        call("PopRebates");
-        call("ShowRebateValue");
+        selection.PopRebates();
+        selection.ShowRebateValue();
         break;
     case 25:
         c.Frame17->setVisible(false);
@@ -45,25 +40,25 @@ void SearchPanels::Run(int index) {
         break;
     case 27:
         c.Frame24->setVisible(true);
-        call("PopSearchFurn");
-        call("PopRebates");
-        call("ShowRebateValue");
+        selection.PopSearchFurn();
+        selection.PopRebates();
+        selection.ShowRebateValue();
         break;
     case 28:
         c.Frame24->setVisible(false);
         break;
     case 29:
-        call("PopSearchFurn");
+        selection.PopSearchFurn();
         break;
     case 30:
-        call("PopRebateValues");
+        selection.PopRebateValues();
         break;
     case 31:
     case 33:
-        showRebateEditor();
+        m_context.referenceWindows().frmrebate();
         break;
     case 32:
-        call("PopIndoorRebateValues");
+        selection.PopIndoorRebateValues();
         break;
     default:
         break;

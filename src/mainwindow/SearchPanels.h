@@ -2,14 +2,15 @@
 
 namespace corvalith {
 
+struct FormContext;
 struct MainWindowControls;
-struct CommandHooks;
+class SelectionProcedures;
 
 // The outdoor (Frame17) and indoor (Frame24) equipment search panels, vbtopt 24 to 33: they
 // show and hide the panels and run equipment selection's searches and rebate procedures.
 class SearchPanels {
 public:
-    SearchPanels(MainWindowControls& controls, CommandHooks& hooks);
+    explicit SearchPanels(const FormContext& context);
 
     static bool handles(int index) { return index >= 24 && index <= 33; }
     void Run(int index);
@@ -17,11 +18,9 @@ public:
 private:
     // The search of the first opttype option set; none set runs none.
     void outdoorSearch();
-    void call(const char* procedure);
-    void showRebateEditor();
 
+    const FormContext& m_context;
     MainWindowControls& c;
-    CommandHooks& m_hooks;
 };
 
 } // namespace corvalith

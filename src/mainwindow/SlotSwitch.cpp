@@ -3,10 +3,13 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/DisplayUnit.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowProcedures.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/SystemRecordLayout.h"
 #include "shell/ShowErrorBox.h"
 
 namespace corvalith {
@@ -46,15 +49,12 @@ void setTemperature(NumberBox* box, const QString& field, engine::TemperatureUni
     box->setText(numbers::plainText(engine::ToDisplayTemperature(fahrenheit, 0, unit)));
 }
 
-const char* const Captions[] = {"Existing System", "System I", "System II", "System III"};
-// The five pick combos in the order they are restored.
-const int PickCombos[] = {10, 9, 11, 15, 14};
+using L = SystemRecordLayout;
 
 } // namespace
 
-SlotSwitch::SlotSwitch(MainWindowControls& controls, MainWindowState& state,
-                       MainWindowProcedures& procedures)
-    : c(controls), s(state), m_procedures(procedures) {}
+SlotSwitch::SlotSwitch(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state) {}
 
 void SlotSwitch::optsysClick(int index) {
     bool restoring = false;
@@ -63,13 +63,13 @@ void SlotSwitch::optsysClick(int index) {
         if (index < 0 || index > 3)
             return;
         restoring = true;
-        restore(index, columnOf(index));
+        restore(index, index);
     } catch (const Error& error) {
         // The editor now shows part of the chosen record: name that system, so the next save
         // never writes it into the record of the system that was left.
         if (restoring) {
-            s.currentSystemColumn = columnOf(index);
-            s.currentSystemCode = codeOf(index);
+            s.currentSystemColumn = index;
+            s.currentSystemCode = L::codeOf(index);
         }
         ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("Optsys click"));
     }
@@ -79,18 +79,19 @@ void SlotSwitch::save() {
     if (s.SystemLoadInProgress)
         return;
     skipMismatch([&] {
+        MainWindowProcedures& procedures = m_context.main();
         switch (s.currentSystemColumn) {
         case 0:
-            m_procedures.SystemE();
+            procedures.SystemE();
             break;
         case 1:
-            m_procedures.System1();
+            procedures.System1();
             break;
         case 2:
-            m_procedures.System2();
+            procedures.System2();
             break;
         case 3:
-            m_procedures.System3();
+            procedures.System3();
             break;
         default:
             break;
@@ -102,37 +103,37 @@ void SlotSwitch::restore(int index, int column) {
     const bool loading = s.SystemLoadInProgress;
     const auto field = [&](int n) { return s.records.field(n, column); };
 
-    c.Frame1->setCaption(QString::fromLatin1(Captions[index]));
-    for (int combo : PickCombos)
+    c.Frame1->setCaption(L::caption(index));
+    for (int combo : L::PickCombos)
         c.cmbfuel(combo)->clear();
-    for (int i = 0; i < 6; ++i)
-        skipMismatch([&] { c.optunit(8 + i)->setValue(truthValue(field(42 + i))); });
-    skipMismatch([&] { c.fpdseer(8)->setText(field(26)); });
-    for (int n = 7; n <= 25; ++n)
+    for (int i = 0; i < L::SourceCount; ++i)
+        skipMismatch([&] {
+            c.optunit(L::FirstSource + i)->setValue(truthValue(field(L::SourceFields + i)));
+        });
+    skipMismatch([&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
+    for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         c.cmbfuel(n)->setText(field(n));
-    c.cmbfuel(4)->setText(field(4));
-    skipMismatch([&] { c.chkari(0)->setValue(wholeNumber(field(3))); });
+    c.cmbfuel(L::ModeCombo)->setText(field(L::ModeField));
+    skipMismatch([&] { c.chkari(0)->setValue(wholeNumber(field(L::AriFanWattsField))); });
 
     restoreBoxes(column);
 
-    skipMismatch([&] { c.cmbManual->setListIndex(wholeNumber(field(68))); });
-    skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(69))); });
-    const int refs[] = {4, 5, 2, 6};
-    for (int i = 0; i < 4; ++i)
-        skipMismatch([&] { c.fpdseer(refs[i])->setText(field(70 + i)); });
-    const int blowers[] = {2, 3, 0, 1};
-    for (int i = 0; i < 4; ++i)
-        c.cmbfuel(blowers[i])->setText(field(74 + i));
-    skipMismatch([&] { c.fpdseer(28)->setText(field(78)); });
-    skipMismatch([&] { c.fpbMod->setValue(wholeNumber(field(79))); });
+    skipMismatch([&] { c.cmbManual->setListIndex(wholeNumber(field(L::ManualCutoffField))); });
+    skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(L::UseHpRateField))); });
+    for (const BoxField& b : L::ReferenceBoxes)
+        skipMismatch([&] { c.fpdseer(b.box)->setText(field(b.field)); });
+    for (const BoxField& b : L::BlowerCombos)
+        c.cmbfuel(b.box)->setText(field(b.field));
+    skipMismatch([&] { c.fpdseer(L::HspfBox.box)->setText(field(L::HspfBox.field)); });
+    skipMismatch([&] { c.fpbMod->setValue(wholeNumber(field(L::ModulatingField))); });
 
     if (loading) {
         cascade(8);
-        skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(69))); });
+        skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(L::UseHpRateField))); });
     }
     restorePickLists(column, loading);
 
-    const QString motor = field(66);
+    const QString motor = field(L::MotorTypeField);
     if (motor == QLatin1String("v")) {
         c.Frame10->setVisible(true);
         c.Frame11->setVisible(false);
@@ -143,76 +144,73 @@ void SlotSwitch::restore(int index, int column) {
 
     finalPass(column);
     s.currentSystemColumn = column;
-    s.currentSystemCode = codeOf(index);
+    s.currentSystemCode = L::codeOf(index);
 }
 
 // Steps 8 to 10: the first pass of the rating boxes and the cost boxes.
 void SlotSwitch::restoreBoxes(int column) {
     const auto field = [&](int n) { return s.records.field(n, column); };
-    const auto box = [&](int index, int n) {
-        skipMismatch([&] { c.fpdseer(index)->setText(field(n)); });
+    const auto box = [&](const BoxField& b) {
+        skipMismatch([&] { c.fpdseer(b.box)->setText(field(b.field)); });
     };
-    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    const auto temperature = [&](const BoxField& b) {
+        skipMismatch([&] { setTemperature(c.fpdseer(b.box), field(b.field), DisplayUnit::of(c)); });
+    };
 
-    box(0, 57);
-    box(8, 26);
-    skipMismatch([&] { setTemperature(c.fpdseer(9), field(27), unit); });
-    box(21, 28);
-    box(22, 29);
-    box(23, 30);
-    box(25, 31);
-    box(28, 78);
-    box(1, 64);
-    const int stages[] = {31, 35, 37, 39, 40, 42, 43, 44};
-    for (int i = 0; i < 8; ++i)
-        box(stages[i], 32 + i);
+    box(L::Kw2Box);
+    box(L::SecondStageBox);
+    temperature(L::ThermalBalanceBox);
+    for (const BoxField& b : L::FurnaceBoxes)
+        box(b);
+    box(L::HspfBox);
+    box(L::CapacityBox);
+    for (const BoxField& b : L::StageBoxes)
+        box(b);
 
-    const int costs[] = {15, 17, 21, 22, 23, 24, 25, 26};
-    for (int i = 0; i < 8; ++i)
-        skipMismatch([&] { c.fpccost(costs[i])->setText(field(48 + i)); });
+    for (const BoxField& b : L::CostBoxes)
+        skipMismatch([&] { c.fpccost(b.box)->setText(field(b.field)); });
 
-    const int cops[] = {26, 45, 46, 47};
-    for (int i = 0; i < 4; ++i)
-        box(cops[i], 59 + i);
-    skipMismatch([&] { setTemperature(c.fpdseer(41), field(63), unit); });
+    for (const BoxField& b : L::CopBoxes)
+        box(b);
+    temperature(L::EconomicBalanceBox);
 }
 
 // Step 14. A restored list holds the saved items only, whatever the handling of the earlier
 // steps or the cascade had put into it, so a system comes back with the lists it was left with.
 void SlotSwitch::restorePickLists(int column, bool loading) {
     const SavedPickLists& lists = s.pickLists.at(column);
-    const QStringList* saved[] = {&lists.outdoorMakers, &lists.outdoorModels, &lists.coils,
-                                  &lists.indoorMakers, &lists.indoorModels};
-    for (int i = 0; i < 5; ++i) {
-        ComboBox* combo = c.cmbfuel(PickCombos[i]);
-        combo->clear();
-        combo->setText(s.records.field(PickCombos[i], column));
-        combo->addItems(*saved[i]);
+    for (int combo : L::PickCombos) {
+        ComboBox* box = c.cmbfuel(combo);
+        box->clear();
+        box->setText(s.records.field(combo, column));
+        box->addItems(lists.of(combo));
         if (loading)
-            cascade(PickCombos[i]);
+            cascade(combo);
     }
 }
 
 // Step 16: the values that the handling and the cascade of the earlier steps may have replaced.
 void SlotSwitch::finalPass(int column) {
     const auto field = [&](int n) { return s.records.field(n, column); };
-    const auto box = [&](int index, int n) {
-        skipMismatch([&] { c.fpdseer(index)->setText(field(n)); });
+    const auto box = [&](const BoxField& b) {
+        skipMismatch([&] { c.fpdseer(b.box)->setText(field(b.field)); });
     };
-    const int stages[] = {31, 35, 37, 39, 40, 42, 43, 44};
-    for (int i = 0; i < 8; ++i)
-        box(stages[i], 32 + i);
-    skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(69))); });
-    box(0, 57);
-    box(8, 26);
-    skipMismatch([&] { setTemperature(c.fpdseer(9), field(27), DisplayUnit::of(c)); });
-    box(21, 28);
-    box(22, 29);
-    box(23, 30);
+    for (const BoxField& b : L::StageBoxes)
+        box(b);
+    skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(L::UseHpRateField))); });
+    box(L::Kw2Box);
+    box(L::SecondStageBox);
+    skipMismatch([&] {
+        setTemperature(c.fpdseer(L::ThermalBalanceBox.box), field(L::ThermalBalanceBox.field),
+                       DisplayUnit::of(c));
+    });
+    // The first three furnace boxes: output, AFUE and kW, not SEER.
+    for (int i = 0; i < 3; ++i)
+        box(L::FurnaceBoxes[i]);
 }
 
 void SlotSwitch::cascade(int index) {
-    skipMismatch([&] { m_procedures.cmbfuelClick(index); });
+    skipMismatch([&] { m_context.selection().cmbfuelClick(index); });
 }
 
 } // namespace corvalith

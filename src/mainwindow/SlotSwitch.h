@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-
 namespace corvalith {
 
-class MainWindowProcedures;
+struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -14,15 +12,10 @@ struct MainWindowState;
 // cascade while it rebuilds the pick lists.
 class SlotSwitch {
 public:
-    SlotSwitch(MainWindowControls& controls, MainWindowState& state,
-               MainWindowProcedures& procedures);
+    explicit SlotSwitch(const FormContext& context);
 
     // index 0 Existing, 1 to 3 System I to III; any other index only saves.
     void optsysClick(int index);
-
-    // Column and code of an optsys index (code 4 is Existing).
-    static int columnOf(int index) { return index; }
-    static int codeOf(int index) { return index == 0 ? 4 : index; }
 
 private:
     void save();
@@ -32,9 +25,9 @@ private:
     void finalPass(int column);
     void cascade(int index);
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    MainWindowProcedures& m_procedures;
 };
 
 } // namespace corvalith

@@ -1,8 +1,8 @@
 #include "mainwindow/UtilityButton.h"
 
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/UtilityList.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/UtilityList.h"
 
 namespace corvalith {
 

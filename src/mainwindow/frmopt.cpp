@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/CommandActions.h"
+#include "mainwindow/form/JobProcedures.h"
 #include "mainwindow/MainWindowBody.h"
 #include "platform/Dialogs.h"
 #include "shell/CurrentDataFolder.h"
@@ -14,9 +14,9 @@
 
 namespace corvalith {
 
-frmopt::frmopt(QWidget* parent)
-    : QMainWindow(parent),
-      m_body(new MainWindowBody(CurrentDataFolder::path(), SettingsFile::defaultPath())) {
+frmopt::frmopt(QWidget* parent, const RoomFactories& rooms)
+    : QMainWindow(parent), m_body(new MainWindowBody(CurrentDataFolder::path(),
+                                                     SettingsFile::defaultPath(), rooms)) {
     setObjectName(QStringLiteral("frmopt"));
     setWindowTitle(ProgramInfo::mainWindowTitle());
     resize(1280, 800);
@@ -55,20 +55,7 @@ TextBox* frmopt::jobNumberBox() const {
 }
 
 void frmopt::SaveData() {
-    if (const auto& saveJob = m_body->commandActions().hooks().SaveData) {
-        saveJob();
-        return;
-    }
-    if (jobNumberBox()->text().isEmpty()) {
-        Dialogs::instance().message(QStringLiteral("You must enter a job number!"));
-        SaveCompleted = false;
-        return;
-    }
-    // No job procedures installed: nothing was written, so the window stays open.
-    SaveCompleted = false;
-    Dialogs::instance().message(
-        QStringLiteral("The job could not be saved: the job database is not available yet."),
-        MessageButtons::Ok, MessageIcon::Warning);
+    m_body->context().jobs().SaveData();
 }
 
 void frmopt::closeEvent(QCloseEvent* event) {
@@ -90,15 +77,16 @@ bool frmopt::QueryUnload() {
         QStringLiteral("Would you like to save this Job before exiting?"),
         MessageButtons::YesNoCancel, MessageIcon::None);
     if (answer == MessageAnswer::Yes) {
-        SaveCompleted = true;
+        bool& saveCompleted = state().SaveCompleted;
+        saveCompleted = true;
         try {
             SaveData();
         } catch (const Error& error) {
             // A failed save keeps the window open with the job as it was.
-            SaveCompleted = false;
+            saveCompleted = false;
             ShowErrorNumber(error.number());
         }
-        if (!SaveCompleted) {
+        if (!saveCompleted) {
             return false;
         }
     } else if (answer != MessageAnswer::No) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/RoomFactories.h"
 #include "platform/TextBox.h"
 
 #include <QMainWindow>
@@ -16,8 +17,9 @@ struct MainWindowState;
 class frmopt : public QMainWindow {
     Q_OBJECT
 public:
-    // The window on the current data folder and the shared settings file.
-    explicit frmopt(QWidget* parent = nullptr);
+    // The window on the current data folder and the shared settings file, with every room
+    // built (those not given here are the program's own).
+    explicit frmopt(QWidget* parent = nullptr, const RoomFactories& rooms = {});
     ~frmopt() override;
 
     // Builds, loads and shows the main window (the splash's last step).
@@ -27,11 +29,9 @@ public:
     // load where it stood (false).
     bool Load();
 
-    // Saves the job through the installed job procedures (the SaveData command hook); clears
-    // SaveCompleted whenever the job was not written.
+    // Saves the job through the job procedures, which clear the state's SaveCompleted whenever
+    // the job was not written.
     void SaveData();
-    // Set before the close request's save, cleared by SaveData when nothing was saved.
-    bool SaveCompleted = false;
 
     // The content: every control, the shared state and the procedures of the window.
     MainWindowBody& body() const { return *m_body; }

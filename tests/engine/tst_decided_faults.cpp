@@ -380,7 +380,7 @@ void DecidedFaultsTest::stageTablesReloadedThroughTheCaller() {
     QVERIFY(withoutModel.stageTablesReloaded);
 
     int calls = 0;
-    const SystemResult r = Existing(in, [&](StageTables& tables, RatingBoxes& boxes) {
+    const SystemResult r = Existing(in, [&](StageTables& tables, RatingValues& boxes) {
         ++calls;
         QCOMPARE(tables.highCapacity[9], QStringLiteral("NA"));
         QVERIFY(boxes.thermalBalancePoint.isEmpty());

@@ -150,7 +150,7 @@ void PiecesTest::motorWattsZeroDefaultsFail() {
 }
 
 void PiecesTest::straightLineTables() {
-    RatingBoxes boxes;
+    RatingValues boxes;
     StageTables tables;
     ClearHPvar(boxes, tables);
     boxes.high.capacity17 = "20";
@@ -173,7 +173,7 @@ void PiecesTest::straightLineTables() {
 }
 
 void PiecesTest::closedLoopAndOpenLoopTables() {
-    RatingBoxes boxes;
+    RatingValues boxes;
     StageTables tables;
     ClearHPvar(boxes, tables);
     boxes.high.capacity17 = "30";
@@ -221,7 +221,7 @@ void PiecesTest::completionFromKwOrCop() {
 }
 
 void PiecesTest::zeroAndEmptyRatings() {
-    RatingBoxes boxes;
+    RatingValues boxes;
     StageTables tables;
     ClearHPvar(boxes, tables);
     boxes.high = {"20", "32", "2", "2.6", {}, {}, true};
@@ -248,7 +248,7 @@ void PiecesTest::zeroAndEmptyRatings() {
 }
 
 void PiecesTest::clearing() {
-    RatingBoxes boxes;
+    RatingValues boxes;
     StageTables tables;
     boxes.thermalBalancePoint = "32";
     boxes.economicBalancePoint = "20";

@@ -2,26 +2,33 @@
 
 // A stand-in for the main window in the job tests: the real tab and panel builders make the
 // controls, a job database of its own, scripted dialogs, and a slot switching that keeps the
-// one thing these tests watch, the outdoor model text of the system shown (field 9).
+// one thing these tests watch, the outdoor model text of the system shown (field 9). The job
+// procedures it offers only count the finder's opens.
 #include "jobs/JobStoreTesting.h"
-#include "jobs/JobWindow.h"
-#include "mainwindow/CustomerTab.h"
-#include "mainwindow/GeneralInformationTab.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
-#include "mainwindow/OverlayPanels.h"
-#include "mainwindow/ResultTabs.h"
-#include "mainwindow/UnitInformationTab.h"
+#include "data/DataFolderDatabases.h"
+#include "data/SettingsFile.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/layout/CustomerTab.h"
+#include "mainwindow/form/layout/GeneralInformationTab.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/layout/OverlayPanels.h"
+#include "mainwindow/form/layout/RoiTab.h"
+#include "mainwindow/form/layout/UnitInformationTab.h"
 #include "platform/testing/ScriptedDialogs.h"
 
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace corvalith::testing {
 
-class JobTestWindow : public JobWindow {
+class JobTestWindow : public JobProcedures {
 public:
-    explicit JobTestWindow(int shownSystem = 3) : shown(shownSystem) {
+    explicit JobTestWindow(int shownSystem = 3)
+        : shown(shownSystem), m_databases(m_dir.path()),
+          m_settings(m_dir.path() + QStringLiteral("/Mirelan.ini")) {
+        context.procedures.jobs = this;
+        s.SaveCompleted = true;
         layJobDatabase(m_dir.path());
         auto* page = new QVBoxLayout(&root);
         page->addWidget(new CustomerTab(c));
@@ -34,12 +41,13 @@ public:
         c.optsys.connect(&OptionButton::clicked, [this](int index) { optsysClick(index); });
     }
 
-    MainWindowControls& jobControls() override { return c; }
-    MainWindowState& jobState() override { return s; }
-    bool& saveCompletedFlag() override { return SaveCompleted; }
-    QString jobDataFolder() const override { return m_dir.path(); }
-    void JobOpen() override { ++opens; }
+    void SaveData() override {}
+    void DeleteData() override {}
+    void FillAllJobs() override {}
+    void OpenJob() override { ++opens; }
+    void vbtlocClick(int) override {}
 
+    QString folder() const { return m_dir.path(); }
     QString databasePath() const { return m_dir.path() + QStringLiteral("/custdata.mdb"); }
     Database database() const { return Database::open(databasePath(), Database::Mode::ReadWrite); }
 
@@ -55,7 +63,6 @@ public:
     QWidget root;
     MainWindowControls c;
     MainWindowState s;
-    bool SaveCompleted = true;
     int opens = 0;
     int shown;
     QString screenModel;
@@ -63,6 +70,11 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    DataFolderDatabases m_databases;
+    SettingsFile m_settings;
+
+public:
+    FormContext context{c, s, m_databases, m_settings, &root, {}};
 };
 
 } // namespace corvalith::testing

@@ -20,7 +20,7 @@ QStringList gridRows(const Grid* grid) {
 }
 
 void saveJobs(JobTestWindow& w) {
-    JobStore store(w.jobDataFolder());
+    JobStore store(w.folder());
     const std::array<const char*, 3> jobs[] = {
         {"B2", "Smith", "Ann"}, {"A1", "Jones", "Bob"}, {"C3", "smythe", "Al"}};
     for (const auto& [number, name, consultant] : jobs) {
@@ -46,7 +46,7 @@ class TestJobFinder : public QObject {
 private slots:
     void fillListsEveryJobUnderItsHeader() {
         JobTestWindow w;
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.FillAllJobs();
         QCOMPARE(w.c.vsffind->rows(), 1);
         saveJobs(w);
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QStringList, rows);
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.connect();
         w.c.optfind(option)->setValue(true);
         w.c.txtfind->setText(text);
@@ -97,7 +97,7 @@ private slots:
     void deleteRemovesTheSelectedJobsAndListsAllAgain() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.connect();
         w.c.optfind(1)->setValue(true);
         w.c.txtfind->setText("s");
@@ -122,7 +122,7 @@ private slots:
     void deleteAnsweredNoChangesNothing() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.FillAllJobs();
         w.c.vsffind->setRowSelected(2, true);
         w.dialogs.expectMessage("Are You sure you want to delete existing Job# B2?",
@@ -135,7 +135,7 @@ private slots:
     void deleteWithNothingSelectedAsksNothing() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.FillAllJobs();
         w.dialogs.expectMessage("Please select the job to delete in the list.");
         finder.vbtcloseClick(1);
@@ -145,10 +145,10 @@ private slots:
     void deletingAJobGoneMeanwhileSaysNothingWasDeleted() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.FillAllJobs();
         w.c.vsffind->setRowSelected(1, true);
-        JobStore(w.jobDataFolder()).remove({"A1"});
+        JobStore(w.folder()).remove({"A1"});
         w.dialogs.expectMessage("Are You sure you want to delete existing Job# A1?",
                                 MessageAnswer::Yes);
         finder.vbtcloseClick(1);
@@ -158,13 +158,13 @@ private slots:
     void deleteDataAsksWithTheSelectedJobNumbers() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder(w).FillAllJobs();
+        JobFinder(w.context).FillAllJobs();
         w.c.txtcust(10)->setText("C3"); // the box is not what gets deleted
         w.c.vsffind->setRowSelected(1, true);
         w.c.vsffind->setRowSelected(2, true);
         w.dialogs.expectMessage("Do you wish to delete this Job# A1, B2", MessageAnswer::Yes)
             .expectMessage("Proposal Deleted");
-        JobDeletion(w).DeleteData();
+        JobDeletion(w.context).DeleteData();
         QCOMPARE(jobRows(w, "A1") + jobRows(w, "B2"), 0);
         QCOMPARE(jobRows(w, "C3"), 6);
         QCOMPARE(gridRows(w.c.vsffind), QStringList{"C3|smythe|Al"});
@@ -175,7 +175,7 @@ private slots:
     void closeHidesAndKeepsTheRowsOpenCallsTheJobOpen() {
         JobTestWindow w;
         saveJobs(w);
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         finder.connect();
         finder.FillAllJobs();
         w.c.fropen->setVisible(true);
@@ -189,7 +189,7 @@ private slots:
 
     void failureIsShownAndClearsTheLoadFlags() {
         JobTestWindow w;
-        JobFinder finder(w);
+        JobFinder finder(w.context);
         QVERIFY(QFile::remove(w.databasePath()));
         w.s.SystemLoadInProgress = true;
         w.s.JobLoadInProgress = 1;

@@ -71,8 +71,8 @@ private slots:
         w.s.roiCosts = {10, 11, 12, 13, 14, 15, 16, 17};
         w.screenModel = "s3f9";
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
-        QVERIFY(w.SaveCompleted);
+        JobSaving(w.context).SaveData();
+        QVERIFY(w.s.SaveCompleted);
 
         const Row l = rowOf(w, "location", "J1");
         const std::pair<const char*, const char*> texts[] = {
@@ -132,7 +132,7 @@ private slots:
             w.s.records.setField(9, column, QStringLiteral("stored %1").arg(column));
         w.screenModel = "typed";
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         QCOMPARE(w.switches, switches);
         QVERIFY(w.c.optsys(3)->value());
         for (int system = 0; system < 4; ++system) {
@@ -162,7 +162,7 @@ private slots:
         w.c.fpdopt(9)->setText(shown);
         w.c.txtcust(10)->setText("T1");
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "T1");
         QCOMPARE(l.value("outclg").toDouble(), stored);
         QCOMPARE(l.value("outhtg").toDouble(), stored);
@@ -184,7 +184,7 @@ private slots:
         w.c.optLiquid(liquid)->setValue(true);
         w.c.txtcust(10)->setText("U1");
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "U1");
         QCOMPARE(l.text("gasunit"), QString::number(gas));
         QCOMPARE(l.text("liquidunit"), QString::number(liquid));
@@ -194,7 +194,7 @@ private slots:
         JobTestWindow w;
         w.c.txtcust(10)->setText("E1");
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "E1");
         for (const char* column :
              {"custname", "notes", "email", "date", "summerkw", "loss", "city"}) {
@@ -215,8 +215,8 @@ private slots:
         JobTestWindow w(2);
         w.c.txtcust(10)->setText(jobNumber);
         w.dialogs.expectMessage("You must enter a job number!");
-        JobSaving(w).SaveData();
-        QVERIFY(!w.SaveCompleted);
+        JobSaving(w.context).SaveData();
+        QVERIFY(!w.s.SaveCompleted);
         QVERIFY(w.switches.isEmpty());
         QCOMPARE(jobRows(w), 0);
     }
@@ -226,22 +226,22 @@ private slots:
         w.c.txtcust(10)->setText("J1");
         w.c.txtcust(0)->setText("First");
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
 
         // No: nothing written, the shown system stays, and a close that asked stays open.
         w.c.txtcust(0)->setText("Second");
         w.c.optsys(1)->setValue(true);
         w.switches.clear();
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::No);
-        JobSaving(w).SaveData();
-        QVERIFY(!w.SaveCompleted);
+        JobSaving(w.context).SaveData();
+        QVERIFY(!w.s.SaveCompleted);
         QVERIFY(w.switches.isEmpty());
         QCOMPARE(rowOf(w, "location", "J1").text("custname"), QString("First"));
 
-        w.SaveCompleted = true;
+        w.s.SaveCompleted = true;
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::Yes).expectMessage("Record Updated");
-        JobSaving(w).SaveData();
-        QVERIFY(w.SaveCompleted);
+        JobSaving(w.context).SaveData();
+        QVERIFY(w.s.SaveCompleted);
         QCOMPARE(rowOf(w, "location", "J1").text("custname"), QString("Second"));
         QCOMPARE(jobRows(w), 6);
         const auto& prompts = w.dialogs.prompts();
@@ -253,11 +253,11 @@ private slots:
         JobTestWindow w;
         w.c.txtcust(10)->setText("AB12");
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         w.c.txtcust(10)->setText("ab12");
         w.c.txtcust(0)->setText("Changed");
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::Yes).expectMessage("Record Updated");
-        JobSaving(w).SaveData();
+        JobSaving(w.context).SaveData();
         QCOMPARE(jobRows(w), 6);
         const Row l = rowOf(w, "location", "AB12");
         QCOMPARE(l.text("jobnumber"), QString("AB12"));
@@ -269,8 +269,8 @@ private slots:
         w.database().execute(
             "CREATE TRIGGER fail BEFORE INSERT ON sys2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
         w.c.txtcust(10)->setText("J1");
-        QVERIFY_THROWS_EXCEPTION(Error, JobSaving(w).SaveData());
-        QVERIFY(!w.SaveCompleted);
+        QVERIFY_THROWS_EXCEPTION(Error, JobSaving(w.context).SaveData());
+        QVERIFY(!w.s.SaveCompleted);
         QCOMPARE(jobRows(w), 0);
     }
 
@@ -279,12 +279,12 @@ private slots:
         QVERIFY(QFile::remove(w.databasePath()));
         w.c.txtcust(10)->setText("J1");
         try {
-            JobSaving(w).SaveData();
+            JobSaving(w.context).SaveData();
             QFAIL("no error");
         } catch (const Error& error) {
             QCOMPARE(error.number(), 3024);
         }
-        QVERIFY(!w.SaveCompleted);
+        QVERIFY(!w.s.SaveCompleted);
     }
 };
 

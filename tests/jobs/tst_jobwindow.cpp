@@ -7,9 +7,8 @@
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/JobStoreTesting.h"
-#include "jobs/MainWindowJobs.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/frmopt.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -24,11 +23,9 @@ const QString CloseQuestion = "Would you like to save this Job before exiting?";
 const QString SaveQuestion = "Do you wish to save this Job?";
 const QString AlreadyExists = "Job# already exists, Do you wish to update existing data?";
 
-// A loaded main window with the job procedures installed as the program installs them.
+// A loaded main window with the program's own job procedures.
 struct JobWindowFixture {
-    JobWindowFixture() : window(world.loadedMainWindow()), c(window.controls()) {
-        MainWindowJobs::install(window);
-    }
+    JobWindowFixture() : window(world.loadedMainWindow()), c(window.controls()) {}
     Database jobs() {
         return Database::open(world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
     }
@@ -111,7 +108,7 @@ private slots:
         QCOMPARE(f.window.close(), closed);
         QVERIFY(f.world.dialogs().allAnswered());
         QCOMPARE(f.world.mainWindowOpen(), !closed);
-        QCOMPARE(f.window.SaveCompleted, closed);
+        QCOMPARE(f.window.state().SaveCompleted, closed);
         if (!closed) {
             // Nothing of the job was written or changed; the user can still answer No.
             QCOMPARE(f.rowsOf("J-1"), stored ? 6 : 0);

@@ -2,7 +2,8 @@
 
 #include "data/DataFolderDatabases.h"
 #include "fixtures/WindowTestFixture.h"
-#include "mainwindow/Clock.h"
+#include "core/Clock.h"
+#include "fixtures/RecordingRooms.h"
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDate>
@@ -10,19 +11,21 @@
 
 namespace corvalith {
 
-// A main window body on the window-test fixture's data folder and settings file, with the
-// conversion window recorded instead of shown.
+// A main window body on the window-test fixture's data folder and settings file, on recording
+// rooms: the conversion window is counted instead of shown, and the job procedures are the
+// program's own unless recordJobs.
 struct BodyFixture {
-    explicit BodyFixture(const InstallOptions& options = WindowTestFixture::convertedInstall())
-        : world(options) {
+    explicit BodyFixture(const InstallOptions& options = WindowTestFixture::convertedInstall(),
+                         bool recordJobs = false)
+        : world(options), m_recordJobs(recordJobs) {
         Clock::setFixedToday(QDate(2024, 3, 5));
     }
     ~BodyFixture() { Clock::setFixedToday(QDate()); }
 
     MainWindowBody& body() {
         if (!m_body) {
-            m_body = std::make_unique<MainWindowBody>(world.dataFolder(), world.settingsPath());
-            m_body->conversionWindow = [this] { ++conversionWindowShown; };
+            m_body = std::make_unique<MainWindowBody>(world.dataFolder(), world.settingsPath(),
+                                                      recordingRooms(calls, m_recordJobs));
             m_body->resize(1280, 760);
         }
         return *m_body;
@@ -35,10 +38,13 @@ struct BodyFixture {
         DataFolderDatabases(world.dataFolder()).open(file, Database::Mode::ReadWrite).execute(sql);
     }
 
+    int conversionWindowShown() const { return int(calls.count(QStringLiteral("frmari1"))); }
+
     WindowTestFixture world;
-    int conversionWindowShown = 0;
+    RoomCalls calls;
 
 private:
+    bool m_recordJobs;
     std::unique_ptr<MainWindowBody> m_body;
 };
 

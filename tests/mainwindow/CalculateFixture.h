@@ -3,7 +3,8 @@
 #include "fixtures/WindowTestFixture.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CalculationDriver.h"
-#include "mainwindow/Clock.h"
+#include "core/Clock.h"
+#include "fixtures/RecordingRooms.h"
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDate>
@@ -15,7 +16,6 @@ namespace corvalith {
 struct CalculateFixture {
     CalculateFixture() : world(WindowTestFixture::convertedInstall()) {
         Clock::setFixedToday(QDate(2024, 3, 5));
-        body.conversionWindow = [] {};
         body.resize(1280, 760);
     }
     ~CalculateFixture() { Clock::setFixedToday(QDate()); }
@@ -27,7 +27,8 @@ struct CalculateFixture {
     CalculationDriver& driver() { return body.calculationDriver(); }
 
     WindowTestFixture world;
-    MainWindowBody body{world.dataFolder(), world.settingsPath()};
+    RoomCalls calls;
+    MainWindowBody body{world.dataFolder(), world.settingsPath(), recordingRooms(calls)};
 };
 
 } // namespace corvalith

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Numbers.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/SystemRecordTable.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SystemRecordTable.h"
 
 #include <QMap>
 #include <QStringList>

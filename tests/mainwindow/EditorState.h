@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/form/MainWindowControls.h"
 
 #include <QStringList>
 

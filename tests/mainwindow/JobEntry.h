@@ -3,8 +3,8 @@
 #include "engine/SystemInputs.h"
 #include "engine/WeatherBins.h"
 #include "engine/WorkedExamples.h"
-#include "mainwindow/MainWindowControls.h"
-#include "mainwindow/MainWindowState.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 
 #include <QString>
 
@@ -97,7 +97,7 @@ private:
     }
 
     void stage(const engine::StageRatings& r, std::array<int, 6> boxes, int toggle) {
-        const engine::NumberBox* values[] = {&r.capacity17, &r.capacity47, &r.kw17,
+        const engine::BoxValue* values[] = {&r.capacity17, &r.capacity47, &r.kw17,
                                              &r.kw47,       &r.cop17,      &r.cop47};
         for (int i = 0; i < 6; ++i)
             c.fpdseer(boxes[i])->setText(values[i]->text);

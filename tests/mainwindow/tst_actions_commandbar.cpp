@@ -3,9 +3,10 @@
 #include "data/DataFiles.h"
 #include "data/DataFolderDatabases.h"
 #include "mainwindow/CommandActions.h"
-#include "mainwindow/UtilityList.h"
+#include "mainwindow/form/UtilityList.h"
 #include "shell/ErrorBoxText.h"
 #include "shell/KnownPrograms.h"
+#include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 
 #include <QApplication>
@@ -16,18 +17,21 @@
 using namespace corvalith;
 
 namespace {
-// What the later windows, the selection procedures and the job procedures were asked for.
+// A loaded body whose job procedures only record, like every other room.
+struct CommandBarFixture : BodyFixture {
+    CommandBarFixture() : BodyFixture(WindowTestFixture::convertedInstall(), true) {}
+};
+
+// What the later windows, the selection procedures and the job procedures were asked for from
+// now on; the command buttons' own epilogue (DoInit) is left out.
 struct Recorder {
-    explicit Recorder(BodyFixture& f) {
-        CommandHooks& hooks = f.body().commandActions().hooks();
-        hooks.showWindow = [this](const QString& name) { calls << name; };
-        hooks.selectionProcedure = [this](const QString& name) { calls << name; };
-        hooks.SaveData = [this] { calls << QStringLiteral("SaveData"); };
-        hooks.DeleteData = [this] { calls << QStringLiteral("DeleteData"); };
-        hooks.FillAllJobs = [this] { calls << QStringLiteral("FillAllJobs"); };
-        hooks.UnloadAllForms = [this] { calls << QStringLiteral("UnloadAllForms"); };
+    explicit Recorder(BodyFixture& fixture) : f(fixture) { f.calls = {}; }
+    QStringList calls() const {
+        QStringList names = f.calls.names;
+        names.removeAll(QStringLiteral("DoInit"));
+        return names;
     }
-    QStringList calls;
+    BodyFixture& f;
 };
 
 // Row counts of every table of a database file, "table=count".
@@ -63,6 +67,7 @@ class ActionsCommandBarTest : public QObject {
 private slots:
     void windowTools_data();
     void windowTools();
+    void exitUnloadsEveryWindow();
     void menuTitlesAndOtherNamesDoNothing_data();
     void menuTitlesAndOtherNamesDoNothing();
     void motorPanelShownOnGeneralInformation();
@@ -93,24 +98,33 @@ void ActionsCommandBarTest::windowTools_data() {
                                 << "frmset";
     QTest::newRow("mnubin") << "mnubin"
                             << "frmbin";
-    QTest::newRow("mnuexit (menu bar and File menu)") << "mnuexit"
-                                                      << "UnloadAllForms";
 }
 
 void ActionsCommandBarTest::windowTools() {
     QFETCH(QString, tool);
     QFETCH(QString, window);
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     Recorder recorder(f);
     f.c().ActiveBar1->clickTool(tool);
-    QCOMPARE(recorder.calls, QStringList{window});
+    QCOMPARE(recorder.calls(), QStringList{window});
     QVERIFY(f.world.dialogs().prompts().isEmpty());
-    QCOMPARE(f.conversionWindowShown, 0);
+    QCOMPARE(f.conversionWindowShown(), 0);
 
     // The conversion window is the body's own.
     f.c().ActiveBar1->clickTool(QStringLiteral("mnugama"));
-    QCOMPARE(f.conversionWindowShown, 1);
+    QCOMPARE(f.conversionWindowShown(), 1);
+}
+
+void ActionsCommandBarTest::exitUnloadsEveryWindow() {
+    CommandBarFixture f;
+    QVERIFY(f.load());
+    QWidget company;
+    WindowRegistry::instance().add(QStringLiteral("frmset"), &company);
+    company.show();
+    f.c().ActiveBar1->clickTool(QStringLiteral("mnuexit"));
+    QVERIFY(!company.isVisible());
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
 void ActionsCommandBarTest::menuTitlesAndOtherNamesDoNothing_data() {
@@ -121,11 +135,11 @@ void ActionsCommandBarTest::menuTitlesAndOtherNamesDoNothing_data() {
 
 void ActionsCommandBarTest::menuTitlesAndOtherNamesDoNothing() {
     QFETCH(QString, tool);
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     Recorder recorder(f);
     f.body().commandActions().ActiveBar1Click(tool);
-    QVERIFY(recorder.calls.isEmpty());
+    QVERIFY(recorder.calls().isEmpty());
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QVERIFY(f.world.launcher().requests().isEmpty());
     for (QWidget* panel : {(QWidget*)f.c().fropen, (QWidget*)f.c().Frame6, (QWidget*)f.c().Frame16})
@@ -133,7 +147,7 @@ void ActionsCommandBarTest::menuTitlesAndOtherNamesDoNothing() {
 }
 
 void ActionsCommandBarTest::motorPanelShownOnGeneralInformation() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
     c.SSTab1->setCurrentTab(3);
@@ -149,7 +163,7 @@ void ActionsCommandBarTest::motorPanelShownOnGeneralInformation() {
 }
 
 void ActionsCommandBarTest::documentsOpenedFromDataFolder() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     auto& requests = f.world.launcher().requests();
     f.c().ActiveBar1->clickTool(QStringLiteral("mnuwebupdate"));
@@ -173,7 +187,7 @@ void ActionsCommandBarTest::documentsOpenedFromDataFolder() {
 }
 
 void ActionsCommandBarTest::aboutShownModal() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     QString shownModal;
     QTimer::singleShot(0, [&] {
@@ -187,7 +201,7 @@ void ActionsCommandBarTest::aboutShownModal() {
 }
 
 void ActionsCommandBarTest::calculatorIsTheKnownProgram() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     const QString program = KnownPrograms::firstInstalled(KnownPrograms::calculator());
     if (program.isEmpty()) {
@@ -211,14 +225,14 @@ void ActionsCommandBarTest::calculatorIsTheKnownProgram() {
 
 // The listing itself is the jobs subsystem's (FillAllJobs); the tool shows the finder over it.
 void ActionsCommandBarTest::jobFinderListsJobsInJobOrder() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     Recorder recorder(f);
     auto& c = f.c();
     c.optcomp(2)->setValue(true);
     QVERIFY(c.fropen->isHidden());
     c.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
-    QCOMPARE(recorder.calls, QStringList{"FillAllJobs"});
+    QCOMPARE(recorder.calls(), QStringList{"FillAllJobs"});
     QVERIFY(!c.fropen->isHidden());
     QVERIFY(c.optcomp(0)->value());
     QVERIFY(f.world.dialogs().prompts().isEmpty());
@@ -249,14 +263,14 @@ void ActionsCommandBarTest::saveAsksFirst() {
     };
     // The command bar's tool and the button ask alike; the button's refusal ends its command.
     {
-        BodyFixture f;
+        CommandBarFixture f;
         QVERIFY(f.load());
         Recorder recorder(f);
         f.c().txtcust(10)->setText(job);
         script(f);
         f.c().ActiveBar1->clickTool(QStringLiteral("mnusave"));
         QVERIFY(f.world.dialogs().allAnswered());
-        QCOMPARE(recorder.calls, savedCalls);
+        QCOMPARE(recorder.calls(), savedCalls);
         if (asked) {
             const auto& prompt = f.world.dialogs().prompts().first();
             QCOMPARE(prompt.title, QStringLiteral("Save Job"));
@@ -264,19 +278,19 @@ void ActionsCommandBarTest::saveAsksFirst() {
         }
     }
     {
-        BodyFixture f;
+        CommandBarFixture f;
         QVERIFY(f.load());
         Recorder recorder(f);
         f.c().txtcust(10)->setText(job);
         script(f);
         QCOMPARE(f.body().commandActions().run(2), saved);
         QVERIFY(f.world.dialogs().allAnswered());
-        QCOMPARE(recorder.calls, savedCalls);
+        QCOMPARE(recorder.calls(), savedCalls);
     }
 }
 
 void ActionsCommandBarTest::jobButtons() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     Recorder recorder(f);
     f.c().txtcust(10)->setText(QStringLiteral("J-7"));
@@ -285,11 +299,11 @@ void ActionsCommandBarTest::jobButtons() {
     f.c().vbtopt(2)->click();
     f.c().vbtopt(3)->click();
     QVERIFY(f.world.dialogs().allAnswered());
-    QCOMPARE(recorder.calls, (QStringList{"SaveData", "DeleteData"}));
+    QCOMPARE(recorder.calls(), (QStringList{"SaveData", "DeleteData"}));
 }
 
 void ActionsCommandBarTest::compactKeepsEveryRow() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     addJob(f, QStringLiteral("J-1"), QStringLiteral("Ada"), QStringLiteral("Lee"));
     DataFolderDatabases databases(f.world.dataFolder());
@@ -315,7 +329,7 @@ void ActionsCommandBarTest::compactKeepsEveryRow() {
 }
 
 void ActionsCommandBarTest::repairKeepsEveryRowAndNamesDamagedFile() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     DataFolderDatabases databases(f.world.dataFolder());
     QHash<QString, QStringList> before;
@@ -347,7 +361,7 @@ void ActionsCommandBarTest::repairKeepsEveryRowAndNamesDamagedFile() {
 }
 
 void ActionsCommandBarTest::utilityListToggles() {
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
     c.vbtopt(9)->click();
@@ -390,7 +404,7 @@ void ActionsCommandBarTest::searchPanels() {
     QFETCH(int, searchType);
     QFETCH(QStringList, calls);
     QFETCH(int, shownPanel);
-    BodyFixture f;
+    CommandBarFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
     for (int i = 0; i < 4; ++i)
@@ -399,7 +413,7 @@ void ActionsCommandBarTest::searchPanels() {
         c.opttype(searchType)->setValue(true);
     Recorder recorder(f);
     c.vbtopt(index)->click();
-    QCOMPARE(recorder.calls, calls);
+    QCOMPARE(recorder.calls(), calls);
     QCOMPARE(!c.Frame17->isHidden(), shownPanel == 17);
     QCOMPARE(!c.Frame24->isHidden(), shownPanel == 24);
     // Each panel's "Close" hides it.

@@ -4,7 +4,7 @@
 #include "data/Row.h"
 #include "engine/BinCalculation.h"
 #include "engine/WorkedExpected.h"
-#include "mainwindow/BlowerData.h"
+#include "mainwindow/form/BlowerData.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,7 +1,6 @@
 // The command buttons' dispatch: the preamble's fuel rate column, warning and COP toggles, the
 // epilogue's snapshot and DoInit, and the messages of a failing command.
 #include "BodyFixture.h"
-#include "RecordingProcedures.h"
 #include "core/Error.h"
 #include "mainwindow/CommandDispatch.h"
 
@@ -17,9 +16,9 @@ namespace {
 struct DispatchFixture {
     DispatchFixture() {
         loaded = f.load();
-        procedures = std::make_unique<RecordingProcedures>(f.body());
+        f.calls = {};
         dispatch = std::make_unique<CommandDispatch>(
-            f.c(), f.s(), *procedures, f.body().screenSave(),
+            f.body().context(), f.body().screenSave(),
             CommandDispatch::Actions{f.body().calculateCommand(), f.body().copyPaste(),
                                      [](int index) { return index == 7; },
                                      [this](int index) {
@@ -29,7 +28,7 @@ struct DispatchFixture {
     }
     BodyFixture f;
     bool loaded = false;
-    std::unique_ptr<RecordingProcedures> procedures;
+    qsizetype doInit() const { return f.calls.count(QStringLiteral("DoInit")); }
     std::unique_ptr<CommandDispatch> dispatch;
     std::function<bool(int)> action;
     int actionsRun = 0;
@@ -118,7 +117,7 @@ void DispatchTest::heatPumpRateWarningThenTheCommandRuns() {
     QCOMPARE(d.f.world.dialogs().prompts().size(), 1);
     QCOMPARE(d.f.world.dialogs().prompts().first().icon, MessageIcon::Warning);
     QCOMPARE(d.actionsRun, 1);
-    QCOMPARE(d.procedures->doInit, 1);
+    QCOMPARE(d.doInit(), 1);
 
     // A rate above 0, or the box not ticked: no warning.
     c.fpccost(11)->setValue(0.1);
@@ -173,7 +172,7 @@ void DispatchTest::epilogueSavesIntoTheSystemShownAtTheEnd() {
     QCOMPARE(s.records.field(7, 3), QStringLiteral("LP Gas"));
     QCOMPARE(s.records.field(59, 3), QStringLiteral("2.5"));
     QCOMPARE(s.records.field(31, 1), system1Seer);
-    QCOMPARE(d.procedures->doInit, 1);
+    QCOMPARE(d.doInit(), 1);
 }
 
 void DispatchTest::loadingCommandSavesNothingButRunsDoInit() {
@@ -186,7 +185,7 @@ void DispatchTest::loadingCommandSavesNothingButRunsDoInit() {
     c.fpdseer(25)->setValue(42);
     d.dispatch->vbtoptClick(7);
     QCOMPARE(s.records, before);
-    QCOMPARE(d.procedures->doInit, 1);
+    QCOMPARE(d.doInit(), 1);
     QVERIFY(s.SystemLoadInProgress);
 }
 
@@ -234,7 +233,7 @@ void DispatchTest::failureMessages() {
     d.dispatch->vbtoptClick(7);
     QCOMPARE(int(d.f.world.dialogs().prompts().last().icon), icon);
     QCOMPARE(s.records, before);
-    QCOMPARE(d.procedures->doInit, 0);
+    QCOMPARE(d.doInit(), 0);
     QCOMPARE(s.SystemLoadInProgress, loadingBefore);
 }
 
@@ -250,7 +249,7 @@ void DispatchTest::refusedCalculateSkipsTheEpilogue() {
     d.f.world.dialogs().expectMessage(QStringLiteral("Please select Indoor Fan Type"));
     d.dispatch->vbtoptClick(5);
     QCOMPARE(s.records, before);
-    QCOMPARE(d.procedures->doInit, 0);
+    QCOMPARE(d.doInit(), 0);
 }
 
 void DispatchTest::unreachableButtonsDoNothing() {
@@ -263,7 +262,7 @@ void DispatchTest::unreachableButtonsDoNothing() {
     for (int index : {0, 1, 4, 10, 13, 17, 18, 36, -1})
         d.dispatch->vbtoptClick(index);
     QCOMPARE(d.f.s().records, before);
-    QCOMPARE(d.procedures->doInit, 0);
+    QCOMPARE(d.doInit(), 0);
     QVERIFY(d.f.world.dialogs().prompts().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "BodyFixture.h"
 
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/GridLayouts.h"
+#include "mainwindow/form/layout/GridLayouts.h"
 #include "mainwindow/MainTabs.h"
 
 #include <QtTest>

@@ -115,7 +115,7 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(c.cmbfuel(5)->text(), c.cmbfuel(5)->itemText(0));
     QCOMPARE(f.world.settings().read("Velbrin", "GridFont"), QStringLiteral("12"));
     QVERIFY(!f.world.settings().read("Path", "Corvalith").isEmpty());
-    QCOMPARE(f.conversionWindowShown, 0);
+    QCOMPARE(f.conversionWindowShown(), 0);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -204,7 +204,7 @@ void LoadTest::firstStartOpensConversionWindow() {
         "Please follow the instructions on the next screen to include your desired brand. You may "
         "add or delete brands at a later time if desired.");
     QVERIFY(f.load());
-    QCOMPARE(f.conversionWindowShown, 1);
+    QCOMPARE(f.conversionWindowShown(), 1);
     QCOMPARE(f.world.dialogs().prompts().first().icon, MessageIcon::Information);
     // No maker converted: the search makers keep "None".
     QCOMPARE(f.c().cmbfuel(5)->text(), QStringLiteral("None"));

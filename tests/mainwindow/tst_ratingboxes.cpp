@@ -1,6 +1,5 @@
 // The rating boxes' value and validate handling and cmbManual Click.
 #include "BodyFixture.h"
-#include "RecordingProcedures.h"
 #include "mainwindow/RatingBoxes.h"
 
 #include <QtTest>
@@ -59,11 +58,13 @@ void RatingBoxesTest::validateConvertsWithoutRefreshing() {
     c.cmbfuel(7)->setText(QStringLiteral("Electric"));
     c.fpdseer(23)->setValue(4);
     c.fpdseer(21)->setValue(1); // overwritten by hand after the kW
-    RecordingProcedures procedures(f.body());
-    RatingBoxes boxes(c, procedures);
+    // The test's own handling records apart from the window's.
+    RoomCalls calls;
+    RecordingSelection selection(f.body().context(), calls);
+    RatingBoxes boxes(c, selection);
     boxes.fpdseerValidate(23);
     QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("13652"));
-    QCOMPARE(procedures.summaryRefreshes, 0);
+    QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 0);
     // Leaving the box raises the same handling.
     c.fpdseer(21)->setValue(1);
     bool cancel = false;
@@ -75,19 +76,21 @@ void RatingBoxesTest::everyChangeRefreshesTheSummary() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    RecordingProcedures procedures(f.body());
-    RatingBoxes boxes(c, procedures);
+    // The test's own handling records apart from the window's.
+    RoomCalls calls;
+    RecordingSelection selection(f.body().context(), calls);
+    RatingBoxes boxes(c, selection);
     boxes.connect();
     c.fpdseer(28)->setValue(8.5);
-    QCOMPARE(procedures.summaryRefreshes, 1);
+    QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
     c.fpdseer(28)->setValue(8.5); // no change, no event
-    QCOMPARE(procedures.summaryRefreshes, 1);
+    QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
     // A conversion refreshes once for the box typed and once for the box it writes.
     c.cmbfuel(7)->setText(QStringLiteral("Electric"));
     c.fpdseer(23)->setValue(3);
-    QCOMPARE(procedures.summaryRefreshes, 3);
+    QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 3);
     c.cmbManual->setListIndex(2);
-    QCOMPARE(procedures.summaryRefreshes, 4);
+    QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 4);
 }
 
 QTEST_MAIN(RatingBoxesTest)

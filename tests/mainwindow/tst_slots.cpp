@@ -3,7 +3,6 @@
 #include "BodyFixture.h"
 #include "EditorSample.h"
 #include "EditorState.h"
-#include "RecordingProcedures.h"
 #include "mainwindow/SlotSwitch.h"
 
 #include <QElapsedTimer>
@@ -36,14 +35,18 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     c.fpdseer(25)->setValue(99);
     const SystemRecordTable before = s.records;
 
-    RecordingProcedures procedures(f.body());
-    SlotSwitch slotSwitch(c, s, procedures);
+    // The test's own switch records its cascade apart from the window's.
+    RoomCalls calls;
+    RecordingSelection selection(f.body().context(), calls);
+    FormContext context = f.body().context();
+    context.procedures.selection = &selection;
+    SlotSwitch slotSwitch(context);
     s.SystemLoadInProgress = true;
     s.currentSystemCode = 2;
     s.currentSystemColumn = 2;
     slotSwitch.optsysClick(2);
     QCOMPARE(s.records, before);
-    QCOMPARE(procedures.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
+    QCOMPARE(calls.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
     QVERIFY(s.SystemLoadInProgress);
     QCOMPARE(c.cmbfuel(9)->text(), sample.fields[9]);
     QCOMPARE(c.cmbfuel(14)->items(), sample.lists.indoorModels);
@@ -55,7 +58,7 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     s.SystemLoadInProgress = false;
     c.fpdseer(25)->setValue(14.5);
     slotSwitch.optsysClick(3);
-    QCOMPARE(procedures.cascade.size(), 6);
+    QCOMPARE(calls.cascade.size(), 6);
     QCOMPARE(s.records.field(31, 2), QStringLiteral("14.5"));
     QCOMPARE(s.currentSystemCode, 3);
     QVERIFY(f.world.dialogs().prompts().isEmpty());

@@ -1,6 +1,7 @@
 // Closing the main window: the question and its answers, the version record, and the exit road
 // with secondary windows open.
 #include "fixtures/WindowTestFixture.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/frmopt.h"
 #include "shell/WindowRegistry.h"
 
@@ -30,7 +31,6 @@ private slots:
     void noWritesTheVersionAndCloses();
     void cancelWritesNothingAndStaysOpen();
     void yesWithoutJobNumberStaysOpen();
-    void yesWithUnsavedJobStaysOpen();
     void exitWithSecondaryWindowAsksOnce_data();
     void exitWithSecondaryWindowAsksOnce();
     void questionHasNoIconAndTheProgramTitle();
@@ -71,26 +71,13 @@ void TestShutdown::yesWithoutJobNumberStaysOpen() {
         .expectMessage(QStringLiteral("You must enter a job number!"));
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
-    QVERIFY(!window.SaveCompleted);
+    QVERIFY(!window.state().SaveCompleted);
     QVERIFY(fixture.settingsBytes().isEmpty());
 
     // The user can then give a Job# or answer No and close.
     fixture.dialogs().expectMessage(Question, MessageAnswer::No);
     QVERIFY(window.close());
     QVERIFY(!fixture.mainWindowOpen());
-}
-
-void TestShutdown::yesWithUnsavedJobStaysOpen() {
-    WindowTestFixture fixture;
-    frmopt& window = fixture.mainWindow();
-    window.show();
-    window.jobNumberBox()->setText(QStringLiteral("J-100"));
-    // No job store in this build: SaveData writes nothing, says so, and the window stays.
-    fixture.dialogs().expectMessage(Question, MessageAnswer::Yes).expectMessage(QString());
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.jobNumberBox()->text(), QStringLiteral("J-100"));
-    QVERIFY(fixture.settingsBytes().isEmpty());
 }
 
 void TestShutdown::exitWithSecondaryWindowAsksOnce_data() {

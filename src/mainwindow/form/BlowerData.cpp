@@ -1,0 +1,109 @@
+#include "mainwindow/form/BlowerData.h"
+
+#include "data/Row.h"
+#include "mainwindow/form/MainWindowControls.h"
+
+namespace corvalith {
+
+namespace {
+
+bool isVariableSpeed(const Row& record) {
+    return record.text(QStringLiteral("fan")) == QLatin1String("v");
+}
+
+struct BlowerSize {
+    const char* coolingWatts;
+    const char* continuousWatts;
+    const char* cfm;
+    const char* continuousCfm;
+};
+
+// 1.5 to 5 tons, in the order the lists offer them.
+constexpr BlowerSize Sizes[] = {
+    {"15cfm", "15cont", "600", "300"},  {"20cfm", "20cont", "800", "400"},
+    {"25cfm", "25cont", "1000", "500"}, {"30cfm", "30cont", "1200", "600"},
+    {"35cfm", "35cont", "1400", "700"}, {"40cfm", "40cont", "1600", "800"},
+    {"50cfm", "50cont", "2000", "1000"}};
+
+} // namespace
+
+BlowerData::BlowerData(MainWindowControls& controls) : c(controls) {}
+
+void BlowerData::empty(std::initializer_list<int> combos) {
+    for (int index : combos) {
+        c.cmbfuel(index)->clear();
+        c.cmbfuel(index)->setText(QString());
+    }
+}
+
+void BlowerData::Fandata(const Row& furnace) {
+    const bool ariWatts = c.chkari(0)->value() != 0;
+    if (isVariableSpeed(furnace)) {
+        variableSpeedFurnace(furnace, ariWatts);
+        return;
+    }
+    if (!ariWatts) {
+        empty({2, 3, 13, 18, 21, 24});
+        c.cmbfuel(24)->setText(furnace.text(QStringLiteral("clgcfm")));
+    }
+    empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
+    const QString heating = furnace.text(QStringLiteral("htgcfm"));
+    c.cmbfuel(25)->setText(heating);
+    c.cmbfuel(1)->setText(heating);
+    c.cmbfuel(23)->setText(furnace.text(QStringLiteral("clgcont")));
+}
+
+void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
+    empty({1, 2, 3, 12, 16, 17, 18, 19, 20, 22, 23, 25});
+    if (!ariWatts)
+        empty({13, 21, 24});
+    bool first = true;
+    for (const BlowerSize& size : Sizes) {
+        const QString watts = furnace.text(QString::fromLatin1(size.coolingWatts));
+        if (watts.isEmpty())
+            continue;
+        const QString cfm = QString::fromLatin1(size.cfm);
+        const QString continuousWatts = furnace.text(QString::fromLatin1(size.continuousWatts));
+        const QString continuousCfm = QString::fromLatin1(size.continuousCfm);
+        if (!ariWatts) {
+            c.cmbfuel(18)->addItem(cfm);
+            c.cmbfuel(2)->addItem(cfm);
+            c.cmbfuel(21)->addItem(watts);
+            c.cmbfuel(3)->addItem(watts);
+        }
+        c.cmbfuel(22)->addItem(continuousWatts);
+        c.cmbfuel(20)->setText(furnace.text(QStringLiteral("htgcfm")));
+        c.cmbfuel(17)->addItem(continuousCfm);
+        if (first) {
+            if (!ariWatts) {
+                c.cmbfuel(18)->setText(cfm);
+                c.cmbfuel(2)->setText(cfm);
+                c.cmbfuel(21)->setText(watts);
+                c.cmbfuel(3)->setText(watts);
+            }
+            c.cmbfuel(22)->setText(continuousWatts);
+            c.cmbfuel(17)->setText(continuousCfm);
+            first = false;
+        }
+    }
+}
+
+void BlowerData::ARIFandata(const Row& outdoor) {
+    if (c.chkari(0)->value() == 0)
+        return;
+    const bool noFurnace = c.cmbfuel(7)->text() == QLatin1String("None");
+    const QString watts = outdoor.text(QStringLiteral("indoorfanwatts"));
+    if (isVariableSpeed(outdoor)) {
+        empty({13, 18, 21, 24});
+        if (noFurnace)
+            empty({1, 2, 3, 12, 16, 17, 19, 20, 22, 23, 25});
+        c.cmbfuel(21)->setText(watts);
+    } else {
+        empty({2, 3, 13, 18, 21, 24});
+        if (noFurnace)
+            empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
+        c.cmbfuel(24)->setText(watts);
+    }
+}
+
+} // namespace corvalith

@@ -1,0 +1,31 @@
+#include "mainwindow/form/FuelUnits.h"
+
+#include "core/Error.h"
+
+namespace corvalith {
+
+namespace {
+Error noSuchUnit() {
+    return Error(9, QStringLiteral("Subscript out of range"));
+}
+} // namespace
+
+GasUnit FuelUnits::gas(int index) {
+    static const QString names[] = {QStringLiteral("Therm"), QStringLiteral("Cu. Ft."),
+                                    QStringLiteral("Gigajoule")};
+    static const double btu[] = {100000, 1000, 947813};
+    if (index < 0 || index > 2)
+        throw noSuchUnit();
+    return {btu[index], QStringLiteral("Nat. Gas/") + names[index],
+            QStringLiteral("BTU/") + names[index]};
+}
+
+LiquidUnit FuelUnits::liquid(int index) {
+    if (index == 0)
+        return {91500, 140000, "LP Gas/Gallon", "BTU/Gallon", "Fuel Oil/Gallon", "BTU/Gallon"};
+    if (index == 1)
+        return {24172, 36984, "LP Gas/Liter", "BTU/Liter", "Fuel Oil/Liter", "BTU/Liter"};
+    throw noSuchUnit();
+}
+
+} // namespace corvalith

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace corvalith {
+
+// The job procedures of the main window: saving, deleting, the finder, opening and the
+// imports of the sibling programs' settings.
+class JobProcedures {
+public:
+    virtual ~JobProcedures() = default;
+
+    // Clears SaveCompleted whenever the job was not written; failures reach the caller.
+    virtual void SaveData() = 0;
+    virtual void DeleteData() = 0;
+    // Resets the job finder's grid and lists every job (mnuopen).
+    virtual void FillAllJobs() = 0;
+    // The job of the finder's selected row into the window.
+    virtual void OpenJob() = 0;
+    // vbtloc 0 installed prices, 1 loads and weather station, 2 customer block.
+    virtual void vbtlocClick(int index) = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace corvalith {
+
+// The procedures of the main window itself (the shell and main-window subsystem) that the
+// rooms call: the command buttons, slot switching, the screen saves and the station's hours.
+class MainWindowProcedures {
+public:
+    virtual ~MainWindowProcedures() = default;
+
+    virtual void vbtoptClick(int index) = 0;
+    virtual void optsysClick(int index) = 0;
+    virtual void SystemE() = 0;
+    virtual void System1() = 0;
+    virtual void System2() = 0;
+    virtual void System3() = 0;
+    // The chosen station's hours into the bin hours table.
+    virtual void Popbindata() = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/StageTables.h"
+#include "engine/SystemInputs.h"
+#include "engine/SystemResult.h"
+#include "mainwindow/form/ComparisonTable.h"
+#include "mainwindow/form/SystemRecordTable.h"
+
+#include <array>
+
+namespace corvalith {
+
+// The job being edited and the calculation state the main window keeps for the whole run,
+// in the engine's value types so the engine is fed from it as it stands.
+struct MainWindowState {
+    SystemRecordTable records;
+    std::array<SavedPickLists, 4> pickLists; // by system column 0 to 3
+    ComparisonTable comparisons;
+    RoiCostTable roiCosts{};
+    int currentComparison = 0;
+
+    // Current system: code 1 to 3 System I to III, 4 Existing; column 0 Existing, 1 to 3.
+    int currentSystemCode = 0;
+    int currentSystemColumn = 0;
+
+    // Tables kept per system code 1 to 4; use the accessors.
+    std::array<engine::StageTables, 4> stageTableColumns;
+    std::array<engine::FuelRates, 4> fuelRateColumns;
+    std::array<engine::RunHours, 4> runHourColumns;
+    engine::StageTables& stageTables(int code) { return stageTableColumns.at(code - 1); }
+    engine::FuelRates& fuelRates(int code) { return fuelRateColumns.at(code - 1); }
+    engine::RunHours& runHours(int code) { return runHourColumns.at(code - 1); }
+
+    // Bin hours table, entries 1 to 33 (entry 0 unused): 1 to 30 the station's hours, 32 the
+    // cooling run hours of the last calculation.
+    std::array<qint32, 34> binHours{};
+    double designHeatingBin = 0;
+    double designCoolingBin = 0;
+    qint16 startCoolingTemperature = 0;
+    qint16 startHeatingTemperature = 0;
+    qint16 currentBin = 0;
+    qint16 currentBinTemperature = 0;
+    double BinCostFactor = 0;
+
+    bool SystemLoadInProgress = false;
+    int JobLoadInProgress = 0;
+    bool OutdoorBufferFilled = false;
+    bool IndoorBufferFilled = false;
+    bool FanTypeSetByProgram = false;
+    // Set before the close request's save, cleared by the save when nothing was written.
+    bool SaveCompleted = false;
+};
+
+} // namespace corvalith

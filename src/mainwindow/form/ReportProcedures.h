@@ -1,0 +1,21 @@
+#pragma once
+
+namespace corvalith {
+
+// What the main window calls of the comparisons: cost totals, the job summary, the ROI cost
+// table and comparisons, the ROI tab's buttons and the bin grid views.
+class ReportProcedures {
+public:
+    virtual ~ReportProcedures() = default;
+
+    virtual void CalcCost() = 0;
+    // The cost totals, then the job summary of the settings file.
+    virtual void DoInit() = 0;
+    virtual void ROIcstcalc() = 0;
+    virtual void POPsysoc() = 0;
+    virtual void optcompClick(int index) = 0;
+    virtual void vbt1Click(int index) = 0;
+    virtual void vbtgrdClick(int index) = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace corvalith {
+
+// What the main window calls of equipment selection: the equipment cascade of the system
+// editor, the pickers, the COP toggles, the searches and rebates, and the summary panel.
+class SelectionProcedures {
+public:
+    virtual ~SelectionProcedures() = default;
+
+    virtual void cmbfuelClick(int index) = 0;
+    virtual void cmbfuelChange(int index) = 0;
+    virtual void optunitClick(int index) = 0;
+    virtual void RefreshSystemSummary() = 0;
+
+    virtual void ExistingCase8() = 0;
+    // Loads the outdoor model chosen in cmbfuel(9) into the rating boxes and the current
+    // system's stage tables ("NA" when no record is found).
+    virtual void ExistingCase9() = 0;
+    virtual void ExistingCase10() = 0;
+    virtual void ExistingCase11() = 0;
+    virtual void ExistingCase14() = 0;
+    virtual void vbthpClick(int index) = 0;
+
+    virtual void PopSearchAC() = 0;
+    virtual void PopSearchHP() = 0;
+    virtual void PopSearchGeoOpen() = 0;
+    virtual void PopSearchGeoClosed() = 0;
+    virtual void PopSearchFurn() = 0;
+    virtual void PopRebates() = 0;
+    virtual void ShowRebateValue() = 0;
+    virtual void PopRebateValues() = 0;
+    virtual void PopIndoorRebateValues() = 0;
+};
+
+} // namespace corvalith

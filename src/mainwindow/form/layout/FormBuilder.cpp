@@ -1,0 +1,40 @@
+#include "mainwindow/form/layout/FormBuilder.h"
+
+#include <QChart>
+#include <QChartView>
+
+namespace corvalith {
+
+QLabel* FormBuilder::label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+QLabel* FormBuilder::label(QGridLayout* grid, int row, int col, const QString& text,
+                           Qt::Alignment alignment) {
+    auto* label = new QLabel(text);
+    grid->addWidget(label, row, col, alignment);
+    return label;
+}
+
+void FormBuilder::row(QGridLayout* grid, int row, int col, const QString& caption,
+                      QWidget* widget) {
+    if (!caption.isEmpty())
+        grid->addWidget(new QLabel(caption), row, col, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(widget, row, col + 1);
+}
+
+NumberBox* FormBuilder::lockedNumber(ControlArray<NumberBox>& array, int index, int decimals) {
+    auto* box = numeric(make(array, index), decimals, -NoLimit, NoLimit);
+    box->setLocked(true);
+    return box;
+}
+
+QChartView* FormBuilder::chart(ControlArray<QChartView>& array, int index, const QString& title) {
+    auto* view = new QChartView;
+    view->chart()->setTitle(title);
+    view->setMinimumHeight(200);
+    array.add(index, view);
+    return view;
+}
+
+} // namespace corvalith

@@ -1,0 +1,101 @@
+#include "mainwindow/form/layout/GraphsTab.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FormBuilder.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+using F = FormBuilder;
+} // namespace
+
+GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
+    auto* charts = new QGridLayout;
+    const std::pair<int, const char*> views[] = {{0, "Results"},
+                                                 {1, "Approximate Cost Comparisons"},
+                                                 {3, "Cost per MBTUH"},
+                                                 {4, "Fuel Cost per Bin"}};
+    for (const auto& [index, title] : views) {
+        auto* view = F::chart(c.MSChart1, index, QString::fromLatin1(title));
+        charts->addWidget(view, 0, 0);
+        view->setVisible(index == 1);
+    }
+    auto* turn = new QHBoxLayout;
+    turn->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        auto* button = F::make(c.vaBtn1, i, QString(QLatin1Char("UDLR"[i])));
+        button->setMaximumWidth(32);
+        turn->addWidget(button);
+    }
+    charts->addLayout(turn, 1, 0);
+
+    auto* side = new QVBoxLayout;
+    auto* totals = new QGridLayout;
+    const char* names[] = {"Existing", "System I", "System II", "System III"};
+    for (int s = 0; s < 4; ++s) {
+        totals->addWidget(new QLabel(QString::fromLatin1(names[s])), s, 0);
+        auto* box = F::make(c.fpcsys, s);
+        box->setLocked(true);
+        totals->addWidget(box, s, 1);
+    }
+    side->addLayout(totals);
+
+    auto* include = new Panel(QStringLiteral("Include Systems"));
+    auto* inc = new QGridLayout(include);
+    for (int s = 0; s < 4; ++s) {
+        auto* box = F::make(c.chkdata, s, QString::fromLatin1(names[s]));
+        box->setValue(1);
+        inc->addWidget(box, s / 2, s % 2);
+    }
+    auto* options = new Panel(QStringLiteral("System Options"));
+    auto* opt = new QHBoxLayout(options);
+    const std::pair<int, const char*> parts[] = {{5, "Continuous Fan"}, {6, "Heating"}, {7, "A/C"}};
+    for (const auto& [index, caption] : parts) {
+        auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
+        box->setValue(1);
+        opt->addWidget(box);
+    }
+    auto* type = new Panel(QStringLiteral("Graph Type"));
+    auto* typ = new QHBoxLayout(type);
+    auto* typeGroup = new OptionGroup(type);
+    const char* kinds[] = {"2D", "3D", "Pie"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = F::make(c.optdata, i, QString::fromLatin1(kinds[i]));
+        typeGroup->add(option);
+        typ->addWidget(option);
+    }
+    c.optdata(0)->setValue(true);
+    side->addWidget(include);
+    side->addWidget(options);
+    side->addWidget(type);
+
+    auto* views2 = new QGridLayout;
+    const std::pair<int, const char*> buttons[] = {
+        {7, "View Operating Cost"},       {4, "Print Cost Comparison"},
+        {2, "View Heat Loss Graph"},      {3, "Print Heat Loss Graph"},
+        {6, "Operating Hours (Heating)"}, {8, "Print Operating Hours"},
+        {10, "View Hours Per Bin"},       {9, "Print Hours Per Bin"},
+        {13, "View Cost per MBTUH"},      {12, "Print Cost per MBTUH"},
+        {15, "View Fuel Cost per Bin"},   {14, "Print Fuel Cost per Bin"}};
+    int i = 0;
+    for (const auto& [index, caption] : buttons) {
+        views2->addWidget(F::make(c.vbt1, index, QString::fromLatin1(caption)), i / 2, i % 2);
+        ++i;
+    }
+    side->addLayout(views2);
+    side->addStretch();
+
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(charts, 3);
+    page->addLayout(side, 2);
+}
+
+} // namespace corvalith

@@ -1,0 +1,150 @@
+#include "mainwindow/form/layout/OutdoorSystemPage.h"
+
+#include "mainwindow/form/layout/FormBuilder.h"
+#include "mainwindow/form/MainWindowControls.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+using F = FormBuilder;
+
+NumberBox* seer(MainWindowControls& c, int index) {
+    return F::numeric(F::make(c.fpdseer, index), -1, -F::NoLimit, F::NoLimit);
+}
+} // namespace
+
+OutdoorSystemPage::OutdoorSystemPage(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
+    auto* top = new QGridLayout;
+
+    auto* sources = new QHBoxLayout;
+    auto* outdoorSources = new OptionGroup(this);
+    for (const auto& [index, caption] :
+         {std::pair{8, "ARI/MFG Data"}, std::pair{9, "MFG Data"}, std::pair{12, "Manual"}}) {
+        auto* option = F::make(c.optunit, index, QString::fromLatin1(caption));
+        outdoorSources->add(option);
+        sources->addWidget(option);
+    }
+    c.optunit(9)->setVisible(false);
+    c.optunit(12)->setValue(true);
+    sources->addStretch();
+    top->addLayout(sources, 0, 0, 1, 4);
+
+    auto* type = F::make(c.cmbfuel, 8, ComboBox::Style::PickOnly);
+    type->addItems({"None", "Air Conditioner", "Air to Air Heat Pump",
+                    "Ground Loop Geothermal/Closed Loop", "Ground Water Geothermal/Open Loop"});
+    type->setText(QStringLiteral("None"));
+    F::row(top, 1, 0, QStringLiteral("A/C - HP"), type);
+    auto* maker = F::make(c.cmbfuel, 10);
+    maker->setText(QStringLiteral("None"));
+    F::row(top, 2, 0, QStringLiteral("Mfg."), maker);
+    F::row(top, 3, 0, QStringLiteral("Unit Model"), F::make(c.cmbfuel, 9));
+    F::row(top, 4, 0, QStringLiteral("Indoor Coil"), F::make(c.cmbfuel, 11));
+
+    F::row(top, 1, 2, QStringLiteral("SEER"), seer(c, 25));
+    c.Label15.add(18,
+                  F::label(top, 2, 2, QStringLiteral("EER"), Qt::AlignRight | Qt::AlignVCenter));
+    top->addWidget(seer(c, 2), 2, 3);
+    c.Label15.add(8,
+                  F::label(top, 3, 2, QStringLiteral("BTUH"), Qt::AlignRight | Qt::AlignVCenter));
+    top->addWidget(seer(c, 1), 3, 3);
+    c.Label15.add(
+        19, F::label(top, 4, 2, QStringLiteral("ARI Ref."), Qt::AlignRight | Qt::AlignVCenter));
+    top->addWidget(seer(c, 4), 4, 3);
+    // Capacity and reference are kept for the record but not shown.
+    for (int index : {8, 19})
+        c.Label15(index)->setVisible(false);
+    c.fpdseer(1)->setVisible(false);
+    c.fpdseer(4)->setVisible(false);
+    top->setColumnStretch(1, 2);
+    top->setColumnStretch(3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(F::make(c.vbtopt, 20, QStringLiteral("Copy")));
+    buttons->addWidget(F::make(c.vbtopt, 15, QStringLiteral("Paste")));
+    buttons->addWidget(F::make(c.vbtopt, 24, QStringLiteral("Search")));
+    buttons->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addLayout(buttons);
+    page->addWidget(heatPumpInfo(c));
+    page->addStretch();
+}
+
+QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
+    c.Frame22 = new Panel(QStringLiteral("Additional Heat Pump Info"));
+    auto* grid = new QGridLayout(c.Frame22);
+    c.chkHPKW = new CheckBox(QStringLiteral("Use HP rate"));
+    grid->addWidget(c.chkHPKW, 0, 0, 1, 2);
+    c.Label15.add(17, F::label(grid, 1, 0, QStringLiteral("Select Heat Pump Operation Mode")));
+    auto* mode = F::make(c.cmbfuel, 4, ComboBox::Style::PickOnly);
+    mode->addItems({"Operate Heat Pump Down to EBP", "Operate Heat Pump Down to TBP",
+                    "Set Manual Cutoff For Heat Pump"});
+    grid->addWidget(mode, 1, 1, 1, 3);
+    c.cmbManual = new ComboBox(ComboBox::Style::PickOnly);
+    c.cmbManual->addItems({"1-5", "6-10", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40",
+                           "41-45", "46-50", "51-55", "56-60", "61-65"});
+    F::row(grid, 2, 0, QStringLiteral("Lockout Temp"), c.cmbManual);
+    F::row(grid, 3, 0, QStringLiteral("HSPF"), seer(c, 28));
+    F::row(grid, 3, 2, QStringLiteral("Econ. Bal Pt."), seer(c, 41));
+    F::row(grid, 4, 2, QStringLiteral("Therm. Bal. Pt."), seer(c, 9));
+
+    c.SSTab3 = new TabControl;
+    c.SSTab3->addTab(ratingTab(c, false), QStringLiteral("Low"));
+    c.SSTab3->addTab(ratingTab(c, true), QStringLiteral("High"));
+    grid->addWidget(c.SSTab3, 5, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    // A type that is not a heat pump shows none of the heat-pump controls.
+    c.SSTab3->setVisible(false);
+    c.Label15(17)->setVisible(false);
+    mode->setVisible(false);
+    return c.Frame22;
+}
+
+QWidget* OutdoorSystemPage::ratingTab(MainWindowControls& c, bool high) {
+    // capacity, kW and COP boxes at 17 and 47 F, then the geothermal capacity and COP.
+    const int low[] = {31, 37, 26, 35, 39, 45, 51, 52};
+    const int highStage[] = {40, 43, 46, 42, 44, 47, 49, 50};
+    const int* b = high ? highStage : low;
+    const int labels[] = {high ? 15 : 11, high ? 16 : 12};
+
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    F::label(grid, 0, 0, QStringLiteral("Temp."), Qt::AlignCenter);
+    F::label(grid, 0, 1, high ? QStringLiteral("CAP (MBH)") : QStringLiteral("CAP (MHB)"),
+             Qt::AlignCenter);
+    auto* toggle = F::make(c.vbthp, high ? 1 : 0, QStringLiteral("COP"));
+    toggle->setTwoState(true);
+    toggle->setPressed(true);
+    grid->addWidget(toggle, 0, 2);
+
+    for (int point = 0; point < 2; ++point) {
+        c.Label15.add(labels[point],
+                      F::label(grid, point + 1, 0,
+                               point == 0 ? QStringLiteral("17 F.") : QStringLiteral("47 F."),
+                               Qt::AlignCenter));
+        grid->addWidget(seer(c, b[point * 3]), point + 1, 1);
+        // kW and COP share one place; the toggle shows one of them.
+        grid->addWidget(seer(c, b[point * 3 + 1]), point + 1, 2);
+        auto* cop = seer(c, b[point * 3 + 2]);
+        grid->addWidget(cop, point + 1, 2);
+        cop->setVisible(false);
+    }
+    // The geothermal single rating stands in the place of the 17 F row.
+    auto* geoCapacity = seer(c, b[6]);
+    auto* geoCop = seer(c, b[7]);
+    grid->addWidget(geoCapacity, 1, 1);
+    grid->addWidget(geoCop, 1, 2);
+    geoCapacity->setVisible(false);
+    geoCop->setVisible(false);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+} // namespace corvalith

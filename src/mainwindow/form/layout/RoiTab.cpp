@@ -1,0 +1,158 @@
+#include "mainwindow/form/layout/RoiTab.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FormBuilder.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+using F = FormBuilder;
+
+CurrencyBox* currency(MainWindowControls& c, int index, bool locked) {
+    auto* box = F::make(c.fpccost, index);
+    box->setLocked(locked);
+    return box;
+}
+} // namespace
+
+RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
+    auto* comparisons = new QHBoxLayout;
+    auto* compareGroup = new OptionGroup(this);
+    const char* names[] = {"Comparison I", "Comparison II", "Comparison III"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = F::make(c.optcomp, i, QString::fromLatin1(names[i]));
+        compareGroup->add(option);
+        comparisons->addWidget(option);
+    }
+    comparisons->addStretch();
+
+    auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));
+    auto* f = new QGridLayout(frame);
+    const QStringList systems{"Existing", "System I", "System II", "System III"};
+    for (int i = 0; i < 2; ++i) {
+        auto* combo = F::make(c.cmbcpr, i);
+        combo->addItems(systems);
+        combo->setText(systems[i]);
+    }
+    f->addWidget(c.cmbcpr(0), 0, 1);
+    F::label(f, 0, 2, QStringLiteral("To"), Qt::AlignCenter);
+    f->addWidget(c.cmbcpr(1), 0, 3);
+    f->addWidget(F::make(c.chkdata, 18, QStringLiteral("Compare")), 0, 4);
+    F::label(f, 1, 2, QStringLiteral(">"), Qt::AlignCenter);
+    F::row(f, 1, 0, QStringLiteral("Operating Cost"), currency(c, 9, false));
+    f->addWidget(currency(c, 10, false), 1, 3);
+    F::row(f, 2, 0, QStringLiteral("Installation Cost"), currency(c, 4, false));
+    f->addWidget(currency(c, 5, false), 2, 3);
+    f->addWidget(F::make(c.vbtloc, 0, QStringLiteral("+")), 2, 4);
+
+    auto* include = new Panel(QStringLiteral("Include"));
+    auto* inc = new QHBoxLayout(include);
+    for (const auto& [index, caption] :
+         {std::pair{4, "A/C"}, std::pair{8, "Heating"}, std::pair{9, "Continuous Fan"}}) {
+        auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
+        box->setValue(1);
+        inc->addWidget(box);
+    }
+
+    auto* calculate = new Panel(QStringLiteral("Calculate"));
+    auto* calc = new QGridLayout(calculate);
+    const std::pair<int, const char*> items[] = {
+        {10, "ROI"}, {11, "Payback"}, {12, "Income Int."}, {13, "Loan Int."}};
+    int row = 0;
+    for (const auto& [index, caption] : items) {
+        auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
+        box->setValue(1);
+        calc->addWidget(box, row, 0);
+        if (index >= 12)
+            calc->addWidget(F::numeric(F::make(c.fpdroi, index == 12 ? 7 : 8), 2, 0, 100), row, 1);
+        ++row;
+    }
+
+    auto* calculations = new Panel(QStringLiteral("Calculations"));
+    auto* results = new QGridLayout(calculations);
+    const char* heads[] = {"System Savings", "ROI (%)", "Payback (Yrs.)", "Income Interest",
+                           "Loan Interest"};
+    for (int col = 0; col < 5; ++col)
+        F::label(results, 0, col + 1, QString::fromLatin1(heads[col]), Qt::AlignCenter);
+    for (int n = 0; n < 3; ++n) {
+        F::label(results, n + 1, 0, QString::fromLatin1(names[n]));
+        results->addWidget(currency(c, 6 + n, true), n + 1, 1);
+        results->addWidget(F::lockedNumber(c.fpdroi, n, 2), n + 1, 2);
+        results->addWidget(F::lockedNumber(c.fpdroi, 3 + n, 2), n + 1, 3);
+        results->addWidget(F::lockedNumber(c.fpdroi, 9 + n, 2), n + 1, 4);
+        results->addWidget(F::lockedNumber(c.fpdroi, 12 + n, 2), n + 1, 5);
+    }
+
+    auto* formulas = new QGridLayout;
+    const char* formula[][3] = {
+        {"ROI (%)", "Operating Cost Savings", "Initial System Investment"},
+        {"Payback (Yrs.)", "Initial System Investment", "Operating Cost Savings"}};
+    const Qt::Alignment byTheFraction = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < 2; ++i) {
+        formulas->addWidget(F::label(QString::fromLatin1(formula[i][0]) + QStringLiteral(" =")),
+                            i * 2, 0, 2, 1, byTheFraction);
+        // Numerator over a rule over denominator, as the formula is written.
+        auto* fraction = new QWidget;
+        auto* parts = new QVBoxLayout(fraction);
+        parts->setContentsMargins(0, 0, 0, 0);
+        parts->setSpacing(1);
+        parts->addWidget(F::label(QString::fromLatin1(formula[i][1])), 0, Qt::AlignHCenter);
+        auto* rule = new QFrame;
+        rule->setFrameShape(QFrame::HLine);
+        parts->addWidget(rule);
+        parts->addWidget(F::label(QString::fromLatin1(formula[i][2])), 0, Qt::AlignHCenter);
+        formulas->addWidget(fraction, i * 2, 1, 2, 1, Qt::AlignLeft);
+    }
+    F::label(formulas, 4, 0, QStringLiteral("Interest Income ="), byTheFraction);
+    F::label(formulas, 5, 0, QStringLiteral("Loan Interest ="), byTheFraction);
+    // Each fraction stays beside its "=": the long explanations span the free column.
+    formulas->addWidget(
+        F::label(QStringLiteral("Interest lost from income used to purchase new system")), 4, 1, 1,
+        2);
+    formulas->addWidget(
+        F::label(QStringLiteral("Loan interest used to finance new system if needed")), 5, 1, 1, 2);
+    formulas->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(F::make(c.vbt1, 0, QStringLiteral("Calculate")));
+    auto* graph = F::make(c.vbt1, 1, QStringLiteral("View Graph"));
+    graph->setTwoState(true);
+    buttons->addWidget(graph);
+    buttons->addWidget(F::make(c.vbt1, 5, QStringLiteral("Print")));
+    buttons->addWidget(F::make(c.vbt1, 11, QStringLiteral("Savings Calculator")));
+    buttons->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame, 2);
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(include);
+    checks->addWidget(calculate);
+    top->addLayout(checks, 1);
+
+    // The ROI chart, hidden at start, shows over the results.
+    auto* lower = new QGridLayout;
+    auto* resultsArea = new QVBoxLayout;
+    resultsArea->addWidget(calculations);
+    resultsArea->addLayout(formulas);
+    resultsArea->addStretch();
+    lower->addLayout(resultsArea, 0, 0);
+    auto* roiChart = F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
+    lower->addWidget(roiChart, 0, 0);
+    roiChart->setVisible(false);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(comparisons);
+    page->addLayout(top);
+    page->addLayout(lower, 1);
+    page->addLayout(buttons);
+}
+
+} // namespace corvalith

@@ -1,0 +1,189 @@
+#include "mainwindow/form/layout/SearchPanelLayout.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FormBuilder.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+using F = FormBuilder;
+NumberBox* range(MainWindowControls& c, int index, int decimals, double minimum, double maximum,
+                 double value) {
+    auto* box = F::numeric(F::make(c.fpdseer, index), decimals, minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+// "caption  from  to  upto" on one row.
+void rangeRow(QGridLayout* grid, int row, QLabel* caption, NumberBox* from, QLabel* to,
+              NumberBox* upto) {
+    grid->addWidget(caption, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(from, row, 1);
+    grid->addWidget(to, row, 2, Qt::AlignCenter);
+    grid->addWidget(upto, row, 3);
+}
+
+ComboBox* noneCombo(MainWindowControls& c, int index) {
+    auto* combo = F::make(c.cmbfuel, index);
+    combo->addItem(QStringLiteral("None"));
+    combo->setText(QStringLiteral("None"));
+    return combo;
+}
+
+ComboBox* fuelCombo(MainWindowControls& c, int index) {
+    auto* combo = F::make(c.cmbfuel, index, ComboBox::Style::PickOnly);
+    combo->addItems({"None", "Electric", "Nat. Gas", "LP Gas", "Fuel Oil"});
+    combo->setText(QStringLiteral("None"));
+    return combo;
+}
+
+QWidget* resultArea(MainWindowControls& c, int gridIndex, TextBox*& records, int closeIndex,
+                    QVBoxLayout* into) {
+    auto* grid = F::make(c.vsflexunit, gridIndex);
+    grid->setMinimumHeight(120);
+    into->addWidget(grid, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new QLabel(QStringLiteral("Records")));
+    records = new TextBox;
+    records->setLocked(true);
+    records->setMaximumWidth(80);
+    foot->addWidget(records);
+    foot->addStretch();
+    foot->addWidget(F::make(c.vbtopt, closeIndex, QStringLiteral("Close")));
+    into->addLayout(foot);
+    return grid;
+}
+} // namespace
+QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
+    c.Frame17 = new Panel(QStringLiteral("Outdoor Unit"));
+    c.Frame17->setAutoFillBackground(true);
+    auto* page = new QVBoxLayout(c.Frame17);
+
+    auto* types = new QHBoxLayout;
+    auto* typeGroup = new OptionGroup(c.Frame17);
+    const char* captions[] = {"Air Conditioner", "Air Source Heat Pump",
+                              "Geothermal Heat Pump Open Loop", "Geothermal Heat Pump Closed Loop"};
+    for (int i = 0; i < 4; ++i) {
+        auto* option = F::make(c.opttype, i, QString::fromLatin1(captions[i]));
+        typeGroup->add(option);
+        types->addWidget(option);
+    }
+    c.opttype(0)->setValue(true);
+    types->addStretch();
+    page->addLayout(types);
+
+    c.SSTab4 = new TabControl;
+    auto* efficiencies = new QWidget;
+    auto* e = new QGridLayout(efficiencies);
+    F::row(e, 0, 0, QStringLiteral("Mfg."), noneCombo(c, 5));
+    rangeRow(e, 1, new QLabel(QStringLiteral("Capacity (btuh)")),
+             range(c, 19, 0, 1000, 100000, 22000), new QLabel(QStringLiteral("to")),
+             range(c, 20, 0, 1000, 100000, 26000));
+    c.Label15.add(36, new QLabel(QStringLiteral("SEER")));
+    c.Label15.add(24, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 2, c.Label15(36), range(c, 7, 2, 2, 99, 13), c.Label15(24),
+             range(c, 16, 2, 2, 99, 14));
+    c.Label15.add(38, new QLabel(QStringLiteral("HSPF")));
+    c.Label15.add(26, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 3, c.Label15(38), range(c, 17, 2, 0, 200, 8), c.Label15(26),
+             range(c, 18, 2, 0, 200, 9));
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26)),
+          static_cast<QWidget*>(c.fpdseer(17)), static_cast<QWidget*>(c.fpdseer(18))})
+        hidden->setVisible(false);
+    rangeRow(e, 4, new QLabel(QStringLiteral("EER")), range(c, 29, 2, 2, 99, 11),
+             new QLabel(QStringLiteral("to")), range(c, 33, 2, 5, 99, 12));
+    e->addWidget(F::make(c.vbtopt, 26, QStringLiteral("Refresh")), 5, 3);
+    c.SSTab4->addTab(efficiencies, QStringLiteral("Search by Efficiencies"));
+
+    auto* rebates = new QWidget;
+    auto* r = new QGridLayout(rebates);
+    F::row(r, 0, 0, QStringLiteral("Mfg."), noneCombo(c, 28));
+    F::row(r, 1, 0, QStringLiteral("Program"), noneCombo(c, 27));
+    rangeRow(r, 2, new QLabel(QStringLiteral("Capacity (btuh)")),
+             range(c, 34, 0, 10000, 70000, 22000), new QLabel(QStringLiteral("to")),
+             range(c, 36, 0, 10000, 70000, 26000));
+    auto* criteria = new Panel(QStringLiteral("Search Criteria"));
+    auto* k = new QGridLayout(criteria);
+    for (int i : {0, 1, 2, 3, 4}) {
+        auto* box = F::make(c.txtShow, i);
+        box->setLocked(true);
+    }
+    F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(0));
+    c.Label15.add(43, F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
+    k->addWidget(c.txtShow(2), 0, 3);
+    F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(1));
+    F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(3));
+    k->addWidget(c.txtShow(4), 2, 0);
+    c.txtShow(4)->setVisible(false);
+    r->addWidget(criteria, 3, 0, 1, 4);
+    auto* rebateButtons = new QHBoxLayout;
+    rebateButtons->addStretch();
+    rebateButtons->addWidget(F::make(c.vbtopt, 30, QStringLiteral("Refresh by Rebates")));
+    rebateButtons->addWidget(F::make(c.vbtopt, 31, QStringLiteral("...")));
+    r->addLayout(rebateButtons, 4, 0, 1, 4);
+    c.SSTab4->addTab(rebates, QStringLiteral("Search by Rebates"));
+    page->addWidget(c.SSTab4);
+
+    resultArea(c, 0, c.Text2, 25, page);
+    c.Frame17->setVisible(false);
+    return c.Frame17;
+}
+
+QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
+    c.Frame24 = new Panel(QStringLiteral("Indoor Unit"));
+    c.Frame24->setAutoFillBackground(true);
+    auto* page = new QVBoxLayout(c.Frame24);
+
+    c.SSTab5 = new TabControl;
+    auto* efficiencies = new QWidget;
+    auto* e = new QGridLayout(efficiencies);
+    F::row(e, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, 26));
+    F::row(e, 1, 0, QStringLiteral("Mfg."), noneCombo(c, 6));
+    rangeRow(e, 2, new QLabel(QStringLiteral("Input (btuh)")),
+             range(c, 30, 0, 10000, 400000, 50000), new QLabel(QStringLiteral("to")),
+             range(c, 32, 0, 10000, 400000, 80000));
+    rangeRow(e, 3, new QLabel(QStringLiteral("AFUE")), range(c, 24, 1, 70, 100, 90),
+             new QLabel(QStringLiteral("to")), range(c, 27, 1, 70, 100, 95));
+    e->addWidget(F::make(c.vbtopt, 29, QStringLiteral("Refresh by Efficiencies")), 4, 3);
+    c.SSTab5->addTab(efficiencies, QStringLiteral("Search by Efficiencies"));
+
+    auto* rebates = new QWidget;
+    auto* r = new QGridLayout(rebates);
+    F::row(r, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, 29));
+    F::row(r, 1, 0, QStringLiteral("Mfg."), noneCombo(c, 30));
+    F::row(r, 2, 0, QStringLiteral("Program"), noneCombo(c, 31));
+    rangeRow(r, 3, new QLabel(QStringLiteral("Input (btuh)")),
+             range(c, 38, 0, 10000, 400000, 50000), new QLabel(QStringLiteral("to")),
+             range(c, 48, 0, 10000, 400000, 80000));
+    auto* criteria = new Panel(QStringLiteral("Search Criteria"));
+    auto* k = new QGridLayout(criteria);
+    for (int i : {0, 1, 2}) {
+        auto* box = F::make(c.Text4, i);
+        box->setLocked(true);
+    }
+    F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(0));
+    F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(2));
+    F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(1));
+    auto* furnaceKind = F::make(c.txtShow, 5);
+    furnaceKind->setVisible(false);
+    k->addWidget(furnaceKind, 1, 3);
+    r->addWidget(criteria, 4, 0, 1, 4);
+    auto* rebateButtons = new QHBoxLayout;
+    rebateButtons->addStretch();
+    rebateButtons->addWidget(F::make(c.vbtopt, 32, QStringLiteral("Refresh by Rebates")));
+    rebateButtons->addWidget(F::make(c.vbtopt, 33, QStringLiteral("...")));
+    r->addLayout(rebateButtons, 5, 0, 1, 4);
+    c.SSTab5->addTab(rebates, QStringLiteral("Search by Rebates"));
+    page->addWidget(c.SSTab5);
+
+    resultArea(c, 1, c.Text3, 28, page);
+    c.Frame24->setVisible(false);
+    return c.Frame24;
+}
+
+} // namespace corvalith

@@ -1,0 +1,65 @@
+#include "mainwindow/form/layout/SystemInformationPanel.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FormBuilder.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+using F = FormBuilder;
+
+TextBox* shown(MainWindowControls& c, int index) {
+    auto* box = F::make(c.fptShow, index);
+    box->setLocked(true);
+    return box;
+}
+
+CurrencyBox* cost(MainWindowControls& c, int index) {
+    auto* box = F::make(c.fpccost, index);
+    box->setLocked(true);
+    return box;
+}
+} // namespace
+QWidget* SystemInformationPanel::build(MainWindowControls& c) {
+    c.Picture1 = new Panel;
+    auto* grid = new QGridLayout(c.Picture1);
+    auto* title = new QLabel(QStringLiteral("System Information"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    c.lblshow.add(0, title);
+    grid->addWidget(title, 0, 0, 1, 4, Qt::AlignCenter);
+    grid->addWidget(shown(c, 3), 1, 0, 1, 4);
+
+    F::row(grid, 2, 0, QStringLiteral("SEER"), shown(c, 0));
+    F::row(grid, 2, 2, QStringLiteral("EER"), shown(c, 2));
+    F::row(grid, 3, 0, QStringLiteral("BTUH"), shown(c, 1));
+    F::row(grid, 3, 2, QStringLiteral("ARI Ref."), shown(c, 4));
+    F::row(grid, 4, 0, QStringLiteral("AFUE"), shown(c, 5));
+    F::row(grid, 4, 2, QStringLiteral("GAMA Ref."), shown(c, 6));
+    F::row(grid, 5, 0, QStringLiteral("BTUH Output"), shown(c, 7));
+    F::row(grid, 5, 2, QStringLiteral("Fan Motor Type"), shown(c, 9));
+    F::row(grid, 6, 0, QStringLiteral("Continuous Fan Cost"), cost(c, 12));
+
+    c.Frame25 = new Panel(QStringLiteral("Heat Pump Info"));
+    auto* hp = new QGridLayout(c.Frame25);
+    F::row(hp, 0, 0, QStringLiteral("HSPF"), shown(c, 12));
+    F::row(hp, 0, 2, QStringLiteral("Economic Bal Pt"), shown(c, 8));
+    F::row(hp, 1, 0, QStringLiteral("Thermal Bal Pt"), shown(c, 10));
+    F::row(hp, 1, 2, QStringLiteral("Lockout Temp"), shown(c, 11));
+    c.Frame25->setVisible(false);
+    grid->addWidget(c.Frame25, 7, 0, 1, 4);
+
+    F::row(grid, 8, 0, QStringLiteral("Estimated Annual Cooling Cost"), cost(c, 17));
+    F::row(grid, 9, 0, QStringLiteral("Estimated Annual Heating Cost"), cost(c, 15));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(10, 1);
+    return c.Picture1;
+}
+
+} // namespace corvalith

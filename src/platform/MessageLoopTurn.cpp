@@ -1,0 +1,23 @@
+#include "platform/MessageLoopTurn.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace corvalith {
+
+namespace {
+constexpr qint64 TurnIntervalMs = 50;
+}
+
+MessageLoopTurn::MessageLoopTurn() {
+    m_sinceLastTurn.start();
+}
+
+void MessageLoopTurn::operator()() {
+    if (m_sinceLastTurn.elapsed() < TurnIntervalMs)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceLastTurn.restart();
+}
+
+} // namespace corvalith
