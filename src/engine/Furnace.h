@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ComparisonColumns.h"
 #include "engine/BoxValue.h"
+#include "engine/ComparisonColumns.h"
 
 #include <array>
 #include <optional>

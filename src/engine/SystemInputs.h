@@ -33,22 +33,22 @@ struct SystemInputs {
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
 
     // Outdoor unit.
-    QString unitType;      // cmbfuel(8)
+    QString unitType;     // cmbfuel(8)
     BoxValue seer;        // fpdseer(25)
     BoxValue eer;         // fpdseer(2)
     BoxValue coolingBtuh; // fpdseer(1), BTU/h
     OutdoorSource outdoorSource = OutdoorSource::None;
     QString heatPumpMode;          // cmbfuel(4)
     int manualCutoffPosition = -1; // cmbManual, -1 when none is chosen
-    RatingValues ratings;           // heat-pump rating and balance-point boxes
+    RatingValues ratings;          // heat-pump rating and balance-point boxes
     StageTables stageTables;       // this system's column of the four stage tables
 
     // Furnace.
-    QString fuel;                // cmbfuel(7)
+    QString fuel;               // cmbfuel(7)
     BoxValue firstStageOutput;  // fpdseer(21), BTU/h
     BoxValue secondStageOutput; // fpdseer(8), BTU/h
     BoxValue afue;              // fpdseer(22), percent
-    double modulating = 0;       // fpbMod, not 0 = modulating
+    double modulating = 0;      // fpbMod, not 0 = modulating
     IndoorSource indoorSource = IndoorSource::None;
 
     // Design conditions.

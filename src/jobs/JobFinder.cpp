@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
-#include "jobs/JobStore.h"
 #include "data/DataFolderDatabases.h"
+#include "jobs/JobStore.h"
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/JobProcedures.h"
 #include "mainwindow/form/MainWindowControls.h"

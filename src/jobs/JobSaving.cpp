@@ -1,8 +1,8 @@
 #include "jobs/JobSaving.h"
 
+#include "data/DataFolderDatabases.h"
 #include "jobs/JobGathering.h"
 #include "jobs/JobStore.h"
-#include "data/DataFolderDatabases.h"
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"

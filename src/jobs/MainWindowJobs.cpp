@@ -5,8 +5,7 @@
 
 namespace corvalith {
 
-MainWindowJobs::MainWindowJobs(const FormContext& context)
-    : m_context(context), m_finder(context) {
+MainWindowJobs::MainWindowJobs(const FormContext& context) : m_context(context), m_finder(context) {
     m_finder.connect();
 }
 

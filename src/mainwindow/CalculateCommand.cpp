@@ -6,8 +6,8 @@
 #include "engine/Temperatures.h"
 #include "mainwindow/CalculationDriver.h"
 #include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SelectionProcedures.h"
 #include "mainwindow/form/SystemRecordLayout.h"
@@ -154,7 +154,8 @@ void CalculateCommand::CalcSystems() {
     for (const BoxField& b : L::StageBoxes)
         box(b);
     for (int i = 0; i < L::SourceCount; ++i)
-        c.optunit(L::FirstSource + i)->setValue(field(L::SourceFields + i) == QLatin1String("True"));
+        c.optunit(L::FirstSource + i)
+            ->setValue(field(L::SourceFields + i) == QLatin1String("True"));
     for (const BoxField& b : L::CostBoxes)
         c.fpccost(b.box)->setText(field(b.field));
     box(L::Kw2Box);

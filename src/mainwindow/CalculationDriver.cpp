@@ -7,11 +7,11 @@
 #include "mainwindow/form/DisplayUnit.h"
 #include "mainwindow/form/EngineBoxes.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SelectionProcedures.h"
 #include "mainwindow/form/layout/GridLayouts.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

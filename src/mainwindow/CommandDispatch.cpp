@@ -4,12 +4,12 @@
 #include "data/DataErrorNumber.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/ScreenSave.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/ReportProcedures.h"
 #include "mainwindow/form/SystemRecordLayout.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

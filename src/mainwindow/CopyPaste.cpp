@@ -1,7 +1,7 @@
 #include "mainwindow/CopyPaste.h"
 
-#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowProcedures.h"
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SelectionProcedures.h"

@@ -2,30 +2,30 @@
 
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/form/BlowerData.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CalculationDriver.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/CommandDispatch.h"
 #include "mainwindow/CopyPaste.h"
-#include "mainwindow/form/layout/CustomerTab.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/form/layout/GeneralInformationTab.h"
-#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/MainTabs.h"
 #include "mainwindow/MainWindowLoad.h"
+#include "mainwindow/RatingBoxes.h"
+#include "mainwindow/ScreenSave.h"
+#include "mainwindow/SlotSwitch.h"
+#include "mainwindow/form/BlowerData.h"
+#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/form/JobProcedures.h"
 #include "mainwindow/form/ReportProcedures.h"
 #include "mainwindow/form/SelectionProcedures.h"
-#include "mainwindow/form/layout/OverlayPanels.h"
-#include "mainwindow/RatingBoxes.h"
 #include "mainwindow/form/layout/BinAnalysisTab.h"
+#include "mainwindow/form/layout/CustomerTab.h"
+#include "mainwindow/form/layout/GeneralInformationTab.h"
 #include "mainwindow/form/layout/GraphsTab.h"
 #include "mainwindow/form/layout/MainCommandBar.h"
+#include "mainwindow/form/layout/OverlayPanels.h"
 #include "mainwindow/form/layout/RoiTab.h"
-#include "mainwindow/ScreenSave.h"
-#include "mainwindow/SlotSwitch.h"
 #include "mainwindow/form/layout/UnitInformationTab.h"
 
 #include <QEvent>
@@ -37,8 +37,9 @@ namespace corvalith {
 MainWindowBody::MainWindowBody(const QString& dataFolder, const QString& settingsPath,
                                const RoomFactories& rooms, QWidget* parent)
     : QWidget(parent), m_databases(std::make_unique<DataFolderDatabases>(dataFolder)),
-      m_settings(std::make_unique<SettingsFile>(settingsPath)),
-      m_context{m_controls, m_state, *m_databases, *m_settings, this, {}} {
+      m_settings(std::make_unique<SettingsFile>(settingsPath)), m_context{m_controls,   m_state,
+                                                                          *m_databases, *m_settings,
+                                                                          this,         {}} {
     build();
     m_context.procedures.main = this;
     // Every room is in place before any handler can run.
@@ -101,15 +102,19 @@ void MainWindowBody::connectHandlers() {
     SelectionProcedures& selection = m_context.selection();
     ReportProcedures& reports = m_context.reports();
     c.optsys.connect(&OptionButton::clicked, [this](int index) { optsysClick(index); });
-    c.cmbfuel.connect(&ComboBox::clicked, [&selection](int index) { selection.cmbfuelClick(index); });
+    c.cmbfuel.connect(&ComboBox::clicked,
+                      [&selection](int index) { selection.cmbfuelClick(index); });
     c.cmbfuel.connect(&ComboBox::changed,
                       [&selection](int index) { selection.cmbfuelChange(index); });
     c.optunit.connect(&OptionButton::clicked,
                       [&selection](int index) { selection.optunitClick(index); });
-    c.vbthp.connect(&CommandButton::clicked, [&selection](int index) { selection.vbthpClick(index); });
+    c.vbthp.connect(&CommandButton::clicked,
+                    [&selection](int index) { selection.vbthpClick(index); });
     c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
-    c.vbtgrd.connect(&CommandButton::clicked, [&reports](int index) { reports.vbtgrdClick(index); });
-    c.optcomp.connect(&OptionButton::clicked, [&reports](int index) { reports.optcompClick(index); });
+    c.vbtgrd.connect(&CommandButton::clicked,
+                     [&reports](int index) { reports.vbtgrdClick(index); });
+    c.optcomp.connect(&OptionButton::clicked,
+                      [&reports](int index) { reports.optcompClick(index); });
     c.vbt1.connect(&CommandButton::clicked, [&reports](int index) { reports.vbt1Click(index); });
     JobProcedures& jobs = m_context.jobs();
     c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });

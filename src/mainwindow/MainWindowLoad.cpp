@@ -1,22 +1,22 @@
 #include "mainwindow/MainWindowLoad.h"
 
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
-#include "core/Clock.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
-#include "mainwindow/form/layout/GridLayouts.h"
-#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/LoadDefaults.h"
 #include "mainwindow/MainTabs.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowProcedures.h"
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/ReferenceWindows.h"
+#include "mainwindow/form/layout/GridLayouts.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "shell/HelpFile.h"
@@ -46,7 +46,7 @@ bool MainWindowLoad::run() {
         [&] { InitHelp(p.window); },
         [&] {
             settings.write(QStringLiteral("Path"), QStringLiteral("Corvalith"),
-                             QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+                           QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
         },
         [&] { databases.keyFor(QStringLiteral("data1.mdb")); },
         [&] {

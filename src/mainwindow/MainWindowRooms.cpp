@@ -21,8 +21,8 @@ std::unique_ptr<Room> build(const RoomFactories::Factory<Room>& factory, FormCon
 MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     FormProcedures& p = context.procedures;
     // Entered one by one: a room may call on one built before it.
-    m_selection = build(f.selection, context,
-                        [&] { return new DefaultSelectionProcedures(context); });
+    m_selection =
+        build(f.selection, context, [&] { return new DefaultSelectionProcedures(context); });
     p.selection = m_selection.get();
     m_reports =
         build(f.reports, context, [&] { return new DefaultReportProcedures(context.controls); });
@@ -32,8 +32,8 @@ MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     m_proposalWindows =
         build(f.proposalWindows, context, [] { return new DefaultProposalWindows; });
     p.proposalWindows = m_proposalWindows.get();
-    m_referenceWindows = build(f.referenceWindows, context,
-                               [&] { return new DefaultReferenceWindows(context); });
+    m_referenceWindows =
+        build(f.referenceWindows, context, [&] { return new DefaultReferenceWindows(context); });
     p.referenceWindows = m_referenceWindows.get();
     m_jobs = build(f.jobs, context, [&] { return new MainWindowJobs(context); });
     p.jobs = m_jobs.get();

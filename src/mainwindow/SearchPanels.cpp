@@ -7,8 +7,7 @@
 
 namespace corvalith {
 
-SearchPanels::SearchPanels(const FormContext& context)
-    : m_context(context), c(context.controls) {}
+SearchPanels::SearchPanels(const FormContext& context) : m_context(context), c(context.controls) {}
 
 void SearchPanels::outdoorSearch() {
     using Search = void (SelectionProcedures::*)();

@@ -4,8 +4,8 @@
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
 #include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowProcedures.h"
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SelectionProcedures.h"
@@ -110,7 +110,8 @@ void SlotSwitch::restore(int index, int column) {
         skipMismatch([&] {
             c.optunit(L::FirstSource + i)->setValue(truthValue(field(L::SourceFields + i)));
         });
-    skipMismatch([&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
+    skipMismatch(
+        [&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         c.cmbfuel(n)->setText(field(n));
     c.cmbfuel(L::ModeCombo)->setText(field(L::ModeField));

@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/form/JobProcedures.h"
 #include "mainwindow/MainWindowBody.h"
+#include "mainwindow/form/JobProcedures.h"
 #include "platform/Dialogs.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/ProgramInfo.h"
@@ -15,8 +15,8 @@
 namespace corvalith {
 
 frmopt::frmopt(QWidget* parent, const RoomFactories& rooms)
-    : QMainWindow(parent), m_body(new MainWindowBody(CurrentDataFolder::path(),
-                                                     SettingsFile::defaultPath(), rooms)) {
+    : QMainWindow(parent),
+      m_body(new MainWindowBody(CurrentDataFolder::path(), SettingsFile::defaultPath(), rooms)) {
     setObjectName(QStringLiteral("frmopt"));
     setWindowTitle(ProgramInfo::mainWindowTitle());
     resize(1280, 800);

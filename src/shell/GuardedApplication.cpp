@@ -22,8 +22,9 @@ QString moduleOf(QObject* receiver) {
 QString procedureOf(QObject* receiver) {
     if (!receiver)
         return QString();
-    return receiver->objectName().isEmpty() ? QString::fromLatin1(receiver->metaObject()->className())
-                                            : receiver->objectName();
+    return receiver->objectName().isEmpty()
+               ? QString::fromLatin1(receiver->metaObject()->className())
+               : receiver->objectName();
 }
 
 } // namespace

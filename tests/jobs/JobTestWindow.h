@@ -4,15 +4,15 @@
 // controls, a job database of its own, scripted dialogs, and a slot switching that keeps the
 // one thing these tests watch, the outdoor model text of the system shown (field 9). The job
 // procedures it offers only count the finder's opens.
-#include "jobs/JobStoreTesting.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "jobs/JobStoreTesting.h"
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/JobProcedures.h"
-#include "mainwindow/form/layout/CustomerTab.h"
-#include "mainwindow/form/layout/GeneralInformationTab.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/layout/CustomerTab.h"
+#include "mainwindow/form/layout/GeneralInformationTab.h"
 #include "mainwindow/form/layout/OverlayPanels.h"
 #include "mainwindow/form/layout/RoiTab.h"
 #include "mainwindow/form/layout/UnitInformationTab.h"

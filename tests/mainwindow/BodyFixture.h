@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/DataFolderDatabases.h"
-#include "fixtures/WindowTestFixture.h"
 #include "core/Clock.h"
+#include "data/DataFolderDatabases.h"
 #include "fixtures/RecordingRooms.h"
+#include "fixtures/WindowTestFixture.h"
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Clock.h"
+#include "fixtures/RecordingRooms.h"
 #include "fixtures/WindowTestFixture.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CalculationDriver.h"
-#include "core/Clock.h"
-#include "fixtures/RecordingRooms.h"
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDate>

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SystemRecordLayout.h"
 #include "mainwindow/form/SystemRecordTable.h"
 
 #include <QMap>
@@ -16,6 +17,7 @@ struct EditorSample {
     SavedPickLists lists;
 
     static EditorSample fill(MainWindowControls& c, int seed) {
+        using L = SystemRecordLayout;
         EditorSample sample;
         auto& f = sample.fields;
         const auto number = [&](int box, int field, double value) {
@@ -32,8 +34,8 @@ struct EditorSample {
         const bool ari = seed % 2 == 1;
         (ari ? c.optunit(8) : c.optunit(12))->setValue(true);
         (ari ? c.optunit(11) : c.optunit(13))->setValue(true);
-        for (int i = 0; i < 6; ++i)
-            f[42 + i] = c.optunit(8 + i)->text();
+        for (int i = 0; i < L::SourceCount; ++i)
+            f[L::SourceFields + i] = c.optunit(L::FirstSource + i)->text();
 
         static const char* fuels[] = {"Nat. Gas", "LP Gas", "Electric", "Fuel Oil"};
         static const char* types[] = {"Air Conditioner", "Air to Air Heat Pump",
@@ -62,9 +64,8 @@ struct EditorSample {
             combo(n, n, seed % 2 ? QStringLiteral("1/3") : QStringLiteral("1/2"));
         for (int n = 17; n <= 25; ++n)
             combo(n, n, QString::number(100 * seed + n));
-        const int blowers[] = {2, 3, 0, 1};
-        for (int i = 0; i < 4; ++i)
-            combo(blowers[i], 74 + i, QString::number(200 * seed + 74 + i));
+        for (const BoxField& b : L::BlowerCombos)
+            combo(b.box, b.field, QString::number(200 * seed + b.field));
 
         c.chkari(0)->setValue(seed % 2);
         f[3] = QString::number(seed % 2);
@@ -85,22 +86,19 @@ struct EditorSample {
         number(21, 28, base + 28.25);
         number(22, 29, 80 + seed);
         number(1, 64, base * 12);
-        const int stages[] = {31, 35, 37, 39, 40, 42, 43, 44};
         for (int i = 0; i < 8; ++i)
-            number(stages[i], 32 + i, seed + 1 + i / 8.0);
-        const int cops[] = {26, 45, 46, 47};
+            number(L::StageBoxes[i].box, L::StageBoxes[i].field, seed + 1 + i / 8.0);
         for (int i = 0; i < 4; ++i)
-            number(cops[i], 59 + i, 2 + seed + i / 4.0);
-        const int refs[] = {4, 5, 2, 6};
-        for (int i = 0; i < 4; ++i)
-            number(refs[i], 70 + i, base + 70 + i);
+            number(L::CopBoxes[i].box, L::CopBoxes[i].field, 2 + seed + i / 4.0);
+        for (const BoxField& b : L::ReferenceBoxes)
+            number(b.box, b.field, base + b.field);
         number(28, 78, 7.5 + seed);
         number(9, 27, 20.5 + seed);
         number(41, 63, 30 + seed);
-        const int costs[] = {15, 17, 21, 22, 23, 24, 25, 26};
         for (int i = 0; i < 8; ++i) {
-            c.fpccost(costs[i])->setValue(100 * seed + i + 0.5);
-            f[48 + i] = numbers::plainText(100 * seed + i + 0.5);
+            const BoxField& b = L::CostBoxes[i];
+            c.fpccost(b.box)->setValue(100 * seed + i + 0.5);
+            f[b.field] = numbers::plainText(100 * seed + i + 0.5);
         }
         return sample;
     }

@@ -98,7 +98,7 @@ private:
 
     void stage(const engine::StageRatings& r, std::array<int, 6> boxes, int toggle) {
         const engine::BoxValue* values[] = {&r.capacity17, &r.capacity47, &r.kw17,
-                                             &r.kw47,       &r.cop17,      &r.cop47};
+                                            &r.kw47,       &r.cop17,      &r.cop47};
         for (int i = 0; i < 6; ++i)
             c.fpdseer(boxes[i])->setText(values[i]->text);
         c.vbthp(toggle)->setPressed(r.copTogglePressed);

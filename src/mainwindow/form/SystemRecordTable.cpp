@@ -41,8 +41,8 @@ const QStringList& SavedPickLists::of(int combo) const {
     case 14:
         return indoorModels;
     default:
-        throw Error(9, QStringLiteral("Subscript out of range: no pick list for combo %1")
-                           .arg(combo));
+        throw Error(9,
+                    QStringLiteral("Subscript out of range: no pick list for combo %1").arg(combo));
     }
 }
 

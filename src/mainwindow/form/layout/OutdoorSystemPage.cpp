@@ -1,7 +1,7 @@
 #include "mainwindow/form/layout/OutdoorSystemPage.h"
 
-#include "mainwindow/form/layout/FormBuilder.h"
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

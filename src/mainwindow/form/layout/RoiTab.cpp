@@ -144,7 +144,8 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     resultsArea->addLayout(formulas);
     resultsArea->addStretch();
     lower->addLayout(resultsArea, 0, 0);
-    auto* roiChart = F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
+    auto* roiChart =
+        F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
     lower->addWidget(roiChart, 0, 0);
     roiChart->setVisible(false);
 

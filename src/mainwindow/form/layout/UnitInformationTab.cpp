@@ -1,10 +1,10 @@
 #include "mainwindow/form/layout/UnitInformationTab.h"
 
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/layout/FanTypePage.h"
 #include "mainwindow/form/layout/FormBuilder.h"
 #include "mainwindow/form/layout/IndoorSystemPage.h"
-#include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/layout/OutdoorSystemPage.h"
-#include "mainwindow/form/layout/FanTypePage.h"
 #include "mainwindow/form/layout/SearchPanelLayout.h"
 #include "mainwindow/form/layout/SystemInformationPanel.h"
 
