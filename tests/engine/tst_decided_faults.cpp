@@ -97,7 +97,7 @@ void DecidedFaultsTest::coolingRunHoursAreEachBinsOwn() {
         QCOMPARE(row[5].value, double(numbers::toLong(row[3].value / 1000 / 36)));
         total += qint32(row[5].value);
     }
-    QCOMPARE(r.coolingRows[1].cellText(5), QStringLiteral("164")); // 436 h x 12.5 x 1.08 / 36
+    QCOMPARE(r.coolingRows[1].cellText(5), QStringLiteral("127")); // 338 h x 12.5 x 1.08 / 36
     QCOMPARE(r.coolingHoursEntry, total);
     QCOMPARE(r.runHours.cooling, double(total));
 }

@@ -9,10 +9,13 @@ pattern) and the text round trip of the stage-table cells.
     python3 tests/engine/worked_examples.py > tests/engine/WorkedExpected.h
     python3 tests/engine/worked_examples.py --check tests/engine/WorkedExpected.h
 
-The inputs here are the same as in WorkedExamples.h.
+The inputs here are the same as in WorkedExamples.h; the station hours are read from the sample
+weather data (data/sample/rows/wbin/bindata.csv), so they follow it.
 """
 
+import csv
 import math
+import os
 import struct
 import sys
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
@@ -595,13 +598,22 @@ class Calc:
 
 
 # ---------------------------------------------------------------- the four examples
-# Station hours of bins 1 to 30 (weather-bins.csv).
-COLUMBUS_OH = [0, 0, 0, 0, 0, 0, 0, 20, 59, 62, 133, 237, 455, 695, 692, 656, 582, 570, 682, 806,
-               844, 904, 661, 436, 240, 21, 5, 0, 0, 0]
-CHICAGO_IL = [0, 0, 0, 0, 0, 2, 36, 56, 69, 86, 201, 340, 499, 741, 874, 592, 635, 579, 582, 637,
-              760, 736, 624, 397, 223, 75, 16, 0, 0, 0]
-MINNEAPOLIS_MN = [0, 0, 0, 12, 35, 100, 99, 179, 200, 239, 438, 474, 439, 550, 634, 471, 484, 505,
-                  609, 697, 769, 683, 575, 355, 160, 48, 5, 0, 0, 0]
+# Station hours of bins 1 to 30, read from the sample weather data the installer lays down.
+BINDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "data",
+                       "sample", "rows", "wbin", "bindata.csv")
+
+
+def station_hours(state, city):
+    with open(BINDATA, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            if row["state"] == state and row["city"] == city:
+                return [int(row[str(5 * n - 40)]) for n in range(1, 31)]
+    raise KeyError((state, city))
+
+
+COLUMBUS_OH = station_hours("OH", "Columbus")
+CHICAGO_IL = station_hours("IL", "Chicago")
+MINNEAPOLIS_MN = station_hours("MN", "Minneapolis")
 
 NA = {r: "NA" for r in range(8, 22)}
 
