@@ -415,7 +415,7 @@ void DecidedFaultsTest::systemWithoutUnitOrFuel() {
     heatPump.ratings.economicBalancePoint = "20"; // of a calculation with a furnace
     const SystemResult noFuel = Existing(heatPump);
     QVERIFY(noFuel.heatingRows.empty());
-    QCOMPARE(noFuel.ebpBin, qint16(21)); // no economic search without a furnace
+    QCOMPARE(noFuel.ebpBin, qint16(8)); // Cutout's start: no economic search without a furnace
     QVERIFY(noFuel.ratings.economicBalancePoint.isEmpty());
     QCOMPARE(noFuel.tbpBin, qint16(14));
     QVERIFY(!noFuel.coolingRows.empty());

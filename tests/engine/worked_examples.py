@@ -3,8 +3,9 @@
 
 An independent second computation of the bin method, written from the formulas, with single
 precision exactly where the calculation keeps a value in single precision (corrected gain G, bin
-cost, run fraction), 15-digit decimal rounding (halves to even, or away from zero through a display
-pattern) and the text round trip of the stage-table cells.
+cost, run fraction), whole numbers rounded on the binary value (exact halves to even), 15-digit
+decimal rounding to decimals (halves to even, or away from zero through a display pattern) and
+the text round trip of the stage-table cells.
 
     python3 tests/engine/worked_examples.py > tests/engine/WorkedExpected.h
     python3 tests/engine/worked_examples.py --check tests/engine/WorkedExpected.h
@@ -40,8 +41,13 @@ def round_dec(v, decimals, away=False):
     return float(q)
 
 
+def round_whole(v):
+    """Whole-number rounding on the binary value, exact halves to even (Python's own round)."""
+    return float(round(v))
+
+
 def to_long(v):
-    return int(round_dec(v, 0))
+    return int(round(v))
 
 
 def plain(v, sig=15):
@@ -75,16 +81,20 @@ def number(text):
 # ---------------------------------------------------------------- temperatures and bins
 
 
+def round_even(v, digits):
+    return round_whole(v) if digits == 0 else round_dec(v, digits)
+
+
 def to_display(t, digits, celsius):
     if not celsius:
         return t
-    return round_dec((5.0 / 9.0) * (t - 32), digits)
+    return round_even((5.0 / 9.0) * (t - 32), digits)
 
 
 def from_display(t, digits, celsius):
     if not celsius:
         return t
-    return round_dec((9.0 / 5.0) * t + 32, digits)
+    return round_even((9.0 / 5.0) * t + 32, digits)
 
 
 def stop_heat(t):
@@ -299,6 +309,7 @@ class Calc:
         return self.P / (self.B * eff / 100) * 1000000
 
     def cutout(self):
+        self.ebp_bin = 8
         Q = {r: number(self.ex["tables"]["hc"][r]) for r in range(8, 22)}
         for k in range(13):
             r = 8 + k
