@@ -188,7 +188,17 @@ bool isNumeric(const QString& text) {
     }
 }
 
+double roundWholeHalfEven(double value) {
+    const double nearest = std::round(value); // halves away from zero
+    // value - nearest is exact (the two lie within a factor of 2 of each other, or nearest is 0).
+    if (std::fabs(value - nearest) == 0.5)
+        return 2 * std::round(value / 2);
+    return nearest;
+}
+
 double roundHalfEven(double value, int decimals) {
+    if (decimals == 0)
+        return roundWholeHalfEven(value);
     return roundWith(value, decimals, DecimalDigits::Tie::ToEven);
 }
 
@@ -197,14 +207,14 @@ double roundHalfAway(double value, int decimals) {
 }
 
 qint32 toLong(double value) {
-    const double r = roundHalfEven(value, 0);
+    const double r = roundWholeHalfEven(value);
     if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
         throw Error::overflow();
     return static_cast<qint32>(r);
 }
 
 qint16 toInteger(double value) {
-    const double r = roundHalfEven(value, 0);
+    const double r = roundWholeHalfEven(value);
     if (!(r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max()))
         throw Error::overflow();
     return static_cast<qint16>(r);

@@ -16,17 +16,24 @@ double converted(const QString& text);
 // True when converted() would succeed.
 bool isNumeric(const QString& text);
 
+// Rounding to a whole number, halves to the even neighbour, decided on the binary value: only
+// an exact half is a half (2.5 -> 2), so 1483.4999999999998 gives 1483 and 16.500000000000004
+// gives 17, though their 15-digit texts read as halves.
+double roundWholeHalfEven(double value);
+
 // Rounding to decimals: halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
-// What is a half is decided on the value's 15-significant-digit text, the form in which the
-// program shows and stores numbers: 2.675 is a half (-> 2.68) though its double lies just below.
-// Negative decimals round to tens, hundreds, ...
+// With decimals 0 this is roundWholeHalfEven. To decimals, what is a half is decided on the
+// value's 15-significant-digit text, the form in which the program shows and stores numbers:
+// 2.675 is a half (-> 2.68) though its double lies just below. Negative decimals round to tens,
+// hundreds, ... on the text too.
 double roundHalfEven(double value, int decimals = 0);
-// Conversion to a whole number, halves to even; Error 6 when outside 32 bits.
+// Conversion to a whole number by roundWholeHalfEven; Error 6 when outside 32 bits.
 qint32 toLong(double value);
-// Conversion to a 16-bit whole number, halves to even; Error 6 when outside 16 bits.
+// Conversion to a 16-bit whole number by roundWholeHalfEven; Error 6 when outside 16 bits.
 qint16 toInteger(double value);
 
-// Rounding through a display pattern: halves away from zero, halves decided as above.
+// Rounding through a display pattern, which writes a text: halves away from zero, halves decided
+// on the 15-digit text at every number of decimals.
 double roundHalfAway(double value, int decimals = 0);
 
 // Plain text of a double: at most 15 significant digits, no trailing zeros, exponent form

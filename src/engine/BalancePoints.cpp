@@ -26,6 +26,7 @@ BoxValue degreeBox(const CalculationContext& ctx, int t) {
 } // namespace
 
 void Cutout(CalculationContext& ctx) {
+    ctx.out.ebpBin = 8;
     const auto Q = asNumbers(ctx, CalculationContext::Table::HighCapacity);
     for (int k = 0; k <= 12; ++k) {
         const int r = 8 + k;

@@ -13,7 +13,8 @@ struct CalculationContext;
 using StageTableReload = std::function<void(StageTables&, RatingValues&)>;
 
 // Thermal balance point: the lowest degree 1 to 65 °F at which the high stage's capacity exceeds
-// the load line. Sets the TBP bin and the "Therm. Bal. Pt." box when found.
+// the load line. Sets the EBP bin to 8 first, then the TBP bin and the "Therm. Bal. Pt." box
+// when found.
 void Cutout(CalculationContext& ctx);
 
 // Economic balance point: the lowest degree at which the heat pump heats cheaper than the

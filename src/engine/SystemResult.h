@@ -68,7 +68,7 @@ struct SystemResult {
     double designHeatingBin = 0;
     double designCoolingBin = 0;
     qint16 tbpBin = 21; // 21: no thermal balance point
-    qint16 ebpBin = 21; // 21: no economic balance point
+    qint16 ebpBin = 21; // 21: no economic balance point; 8 also when Cutout ran without a search
     qint16 cutoffBin = 0;
     std::array<qint32, 66> loadLine{}; // BTU/h at 0 to 65 °F
     // The bin hours table as the calculation left it: bins 1 to 30 (the design heating bin holds

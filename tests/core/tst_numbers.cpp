@@ -73,6 +73,8 @@ private slots:
 
     void wholeNumbers_data();
     void wholeNumbers();
+    void wholeNumbersNearHalves_data();
+    void wholeNumbersNearHalves();
 
     void formatPattern_data();
     void formatPattern();
@@ -351,6 +353,41 @@ void TestNumbers::wholeNumbers() {
     QCOMPARE(failed, error);
     if (error == 0)
         QCOMPARE(result, expected);
+}
+
+void TestNumbers::wholeNumbersNearHalves_data() {
+    // Values one step of the double beside a half, whose 15-digit texts read as that half: only
+    // an exact half goes to the even neighbour.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    const auto below = [](double v) { return std::nextafter(v, -infinity); };
+    const auto above = [](double v) { return std::nextafter(v, infinity); };
+    QTest::newRow("load-line step below 1483.5") << 59339.99999999999 / 40 << 1483;
+    QTest::newRow("1483.5") << 1483.5 << 1484;
+    QTest::newRow("above 1483.5") << above(1483.5) << 1484;
+    QTest::newRow("below 1484.5") << below(1484.5) << 1484;
+    QTest::newRow("1484.5") << 1484.5 << 1484;
+    QTest::newRow("above 1484.5") << above(1484.5) << 1485;
+    QTest::newRow("cooling hours above 16.5") << 10 * 37.5 * (27000 * 1.1 / 25 / 1000) / 27 << 17;
+    QTest::newRow("below 16.5") << below(16.5) << 16;
+    QTest::newRow("below 17.5") << below(17.5) << 17;
+    QTest::newRow("below 0.5") << below(0.5) << 0;
+    QTest::newRow("above 0.5") << above(0.5) << 1;
+    QTest::newRow("below -0.5") << below(-0.5) << -1;
+    QTest::newRow("above -1.5") << above(-1.5) << -1;
+    QTest::newRow("below -2.5") << below(-2.5) << -3;
+    QTest::newRow("above -2.5") << above(-2.5) << -2;
+}
+
+void TestNumbers::wholeNumbersNearHalves() {
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QVERIFY2(numbers::plainText(std::fabs(value)).endsWith(QLatin1String(".5")),
+             "the case is not one whose text reads as a half");
+    COMPARE_EXACT(numbers::roundWholeHalfEven(value), double(expected));
+    COMPARE_EXACT(numbers::roundHalfEven(value, 0), double(expected));
+    QCOMPARE(toLong(value), qint32(expected));
+    QCOMPARE(toInteger(value), qint16(expected));
 }
 
 void TestNumbers::formatPattern_data() {

@@ -9,16 +9,16 @@
 
 namespace corvalith::engine::worked {
 
-// Annual hours of bins 1 to 30 of three sample stations.
+// Annual hours of bins 1 to 30 of three sample stations (data/sample/rows/wbin/bindata.csv).
 inline constexpr std::array<qint32, 30> ColumbusOH = {
-    0,   0,   0,   0,   0,   0,   0,   20,  59,  62,  133, 237, 455, 695, 692,
-    656, 582, 570, 682, 806, 844, 904, 661, 436, 240, 21,  5,   0,   0,   0};
+    0,   0,   0,   0,   0,   0,   10,  39,  61,  97,  186, 345, 576, 693, 674,
+    619, 576, 626, 744, 825, 874, 782, 549, 338, 131, 12,  3,   0,   0,   0};
 inline constexpr std::array<qint32, 30> ChicagoIL = {
-    0,   0,   0,   0,   0,   2,   36,  56,  69,  86,  201, 340, 499, 741, 874,
-    592, 635, 579, 582, 637, 760, 736, 624, 397, 223, 75,  16,  0,   0,   0};
+    0,   0,   0,   0,   1,   19,  46,  62,  78,  143, 271, 419, 621, 807, 733,
+    613, 608, 580, 610, 698, 748, 680, 511, 309, 150, 45,  8,   0,   0,   0};
 inline constexpr std::array<qint32, 30> MinneapolisMN = {
-    0,   0,   0,   12,  35,  100, 99,  179, 200, 239, 438, 474, 439, 550, 634,
-    471, 484, 505, 609, 697, 769, 683, 575, 355, 160, 48,  5,   0,   0,   0};
+    0,   0,   6,   23,  68,  99,  140, 189, 220, 338, 456, 456, 495, 592, 553,
+    477, 495, 556, 654, 732, 727, 628, 466, 257, 104, 26,  3,   0,   0,   0};
 
 // The stage tables as the program leaves them before any outdoor unit is loaded.
 inline StageTables notAvailableTables() {

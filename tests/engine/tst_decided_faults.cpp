@@ -97,7 +97,7 @@ void DecidedFaultsTest::coolingRunHoursAreEachBinsOwn() {
         QCOMPARE(row[5].value, double(numbers::toLong(row[3].value / 1000 / 36)));
         total += qint32(row[5].value);
     }
-    QCOMPARE(r.coolingRows[1].cellText(5), QStringLiteral("164")); // 436 h x 12.5 x 1.08 / 36
+    QCOMPARE(r.coolingRows[1].cellText(5), QStringLiteral("127")); // 338 h x 12.5 x 1.08 / 36
     QCOMPARE(r.coolingHoursEntry, total);
     QCOMPARE(r.runHours.cooling, double(total));
 }
@@ -415,7 +415,7 @@ void DecidedFaultsTest::systemWithoutUnitOrFuel() {
     heatPump.ratings.economicBalancePoint = "20"; // of a calculation with a furnace
     const SystemResult noFuel = Existing(heatPump);
     QVERIFY(noFuel.heatingRows.empty());
-    QCOMPARE(noFuel.ebpBin, qint16(21)); // no economic search without a furnace
+    QCOMPARE(noFuel.ebpBin, qint16(8)); // Cutout's start: no economic search without a furnace
     QVERIFY(noFuel.ratings.economicBalancePoint.isEmpty());
     QCOMPARE(noFuel.tbpBin, qint16(14));
     QVERIFY(!noFuel.coolingRows.empty());

@@ -156,10 +156,11 @@ void WorkedExamplesTest::matchesTheScript() {
 
 void WorkedExamplesTest::rowTextsAreTabJoinedPlainTexts() {
     const SystemResult ac = Existing(airConditionerGasFurnaceInputs());
-    // Bin 23 (start cooling at 75 °F): 7.5 degrees above 70, EER 11 x 1.21.
+    // Bin 23 (start cooling at 75 °F): 7.5 degrees above 70, 549 hours, EER 11 x 1.21; the total
+    // load carries bin 22's 782 hours at 2.5 degrees.
     QCOMPARE(ac.coolingRows.front().text(),
-             QStringLiteral("7.5 / 77\t1080\t661\t5354100\t7794900\t149\t13.31\t0.14\t"
-                            "56.3166040570999\t56.3166040570999"));
+             QStringLiteral("7.5 / 77\t1080\t549\t4446900\t6558300\t124\t13.31\t0.14\t"
+                            "46.7743050338092\t46.7743050338092"));
     QCOMPARE(ac.heatingRows.front().cellText(1), QStringLiteral("Furnace"));
     QCOMPARE(ac.heatingRows.front().cellText(9), QString());
     QCOMPARE(ac.comparison.rows[1].temperatureText(), QStringLiteral("1"));
@@ -216,7 +217,7 @@ void WorkedExamplesTest::blowerFanHoursAddedHeatPumpFirst() {
     // A heat loss for which the two sums of the run hours differ in their last bit: the blower
     // adds heat pump, furnace, cooling; the run-hour box cooling, furnace, heat pump.
     SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
-    in.correctedHeatLoss = 39500;
+    in.correctedHeatLoss = 39400;
     const SystemResult r = Existing(in);
     const RunHours& h = r.runHours;
     const double blowerHours = 8760 - (h.heatPump + h.furnace + h.cooling);

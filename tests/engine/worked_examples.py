@@ -3,16 +3,20 @@
 
 An independent second computation of the bin method, written from the formulas, with single
 precision exactly where the calculation keeps a value in single precision (corrected gain G, bin
-cost, run fraction), 15-digit decimal rounding (halves to even, or away from zero through a display
-pattern) and the text round trip of the stage-table cells.
+cost, run fraction), whole numbers rounded on the binary value (exact halves to even), 15-digit
+decimal rounding to decimals (halves to even, or away from zero through a display pattern) and
+the text round trip of the stage-table cells.
 
     python3 tests/engine/worked_examples.py > tests/engine/WorkedExpected.h
     python3 tests/engine/worked_examples.py --check tests/engine/WorkedExpected.h
 
-The inputs here are the same as in WorkedExamples.h.
+The inputs here are the same as in WorkedExamples.h; the station hours are read from the sample
+weather data (data/sample/rows/wbin/bindata.csv), so they follow it.
 """
 
+import csv
 import math
+import os
 import struct
 import sys
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
@@ -37,8 +41,13 @@ def round_dec(v, decimals, away=False):
     return float(q)
 
 
+def round_whole(v):
+    """Whole-number rounding on the binary value, exact halves to even (Python's own round)."""
+    return float(round(v))
+
+
 def to_long(v):
-    return int(round_dec(v, 0))
+    return int(round(v))
 
 
 def plain(v, sig=15):
@@ -72,16 +81,20 @@ def number(text):
 # ---------------------------------------------------------------- temperatures and bins
 
 
+def round_even(v, digits):
+    return round_whole(v) if digits == 0 else round_dec(v, digits)
+
+
 def to_display(t, digits, celsius):
     if not celsius:
         return t
-    return round_dec((5.0 / 9.0) * (t - 32), digits)
+    return round_even((5.0 / 9.0) * (t - 32), digits)
 
 
 def from_display(t, digits, celsius):
     if not celsius:
         return t
-    return round_dec((9.0 / 5.0) * t + 32, digits)
+    return round_even((9.0 / 5.0) * t + 32, digits)
 
 
 def stop_heat(t):
@@ -296,6 +309,7 @@ class Calc:
         return self.P / (self.B * eff / 100) * 1000000
 
     def cutout(self):
+        self.ebp_bin = 8
         Q = {r: number(self.ex["tables"]["hc"][r]) for r in range(8, 22)}
         for k in range(13):
             r = 8 + k
@@ -595,13 +609,22 @@ class Calc:
 
 
 # ---------------------------------------------------------------- the four examples
-# Station hours of bins 1 to 30 (weather-bins.csv).
-COLUMBUS_OH = [0, 0, 0, 0, 0, 0, 0, 20, 59, 62, 133, 237, 455, 695, 692, 656, 582, 570, 682, 806,
-               844, 904, 661, 436, 240, 21, 5, 0, 0, 0]
-CHICAGO_IL = [0, 0, 0, 0, 0, 2, 36, 56, 69, 86, 201, 340, 499, 741, 874, 592, 635, 579, 582, 637,
-              760, 736, 624, 397, 223, 75, 16, 0, 0, 0]
-MINNEAPOLIS_MN = [0, 0, 0, 12, 35, 100, 99, 179, 200, 239, 438, 474, 439, 550, 634, 471, 484, 505,
-                  609, 697, 769, 683, 575, 355, 160, 48, 5, 0, 0, 0]
+# Station hours of bins 1 to 30, read from the sample weather data the installer lays down.
+BINDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "data",
+                       "sample", "rows", "wbin", "bindata.csv")
+
+
+def station_hours(state, city):
+    with open(BINDATA, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            if row["state"] == state and row["city"] == city:
+                return [int(row[str(5 * n - 40)]) for n in range(1, 31)]
+    raise KeyError((state, city))
+
+
+COLUMBUS_OH = station_hours("OH", "Columbus")
+CHICAGO_IL = station_hours("IL", "Chicago")
+MINNEAPOLIS_MN = station_hours("MN", "Minneapolis")
 
 NA = {r: "NA" for r in range(8, 22)}
 

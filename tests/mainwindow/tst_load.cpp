@@ -49,10 +49,10 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(s.startHeatingTemperature, qint16(65));
     QCOMPARE(s.designHeatingBin, 10.0);
     QCOMPARE(s.designCoolingBin, 25.0);
-    // Columbus, OH: 20 hours at 0 to 5 °F, 59 at 5 to 10, 62 at 10 to 15.
-    QCOMPARE(s.binHours[8], 20);
-    QCOMPARE(s.binHours[9], 59);
-    QCOMPARE(s.binHours[10], 62);
+    // Columbus, OH: 39 hours at 0 to 5 °F, 61 at 5 to 10, 97 at 10 to 15.
+    QCOMPARE(s.binHours[8], 39);
+    QCOMPARE(s.binHours[9], 61);
+    QCOMPARE(s.binHours[10], 97);
 
     // Rates, BTU values and their captions.
     QCOMPARE(c.fpccost(0)->text(), QStringLiteral("0.13"));
