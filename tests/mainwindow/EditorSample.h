@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SavedPickLists.h"
 #include "mainwindow/form/SystemRecordLayout.h"
 #include "mainwindow/form/SystemRecordTable.h"
 

@@ -4,6 +4,7 @@
 #include "engine/SystemInputs.h"
 #include "engine/SystemResult.h"
 #include "mainwindow/form/ComparisonTable.h"
+#include "mainwindow/form/SavedPickLists.h"
 #include "mainwindow/form/SystemRecordTable.h"
 
 #include <array>

@@ -2,8 +2,6 @@
 
 #include "core/Error.h"
 
-#include <utility>
-
 namespace corvalith {
 
 namespace {
@@ -22,28 +20,6 @@ const QString& SystemRecordTable::field(int field, int column) const {
 void SystemRecordTable::setField(int field, int column, const QString& text) {
     checkIndex(field, column);
     m_cells[column][field] = text;
-}
-
-QStringList& SavedPickLists::of(int combo) {
-    return const_cast<QStringList&>(std::as_const(*this).of(combo));
-}
-
-const QStringList& SavedPickLists::of(int combo) const {
-    switch (combo) {
-    case 10:
-        return outdoorMakers;
-    case 9:
-        return outdoorModels;
-    case 11:
-        return coils;
-    case 15:
-        return indoorMakers;
-    case 14:
-        return indoorModels;
-    default:
-        throw Error(9,
-                    QStringLiteral("Subscript out of range: no pick list for combo %1").arg(combo));
-    }
 }
 
 } // namespace corvalith

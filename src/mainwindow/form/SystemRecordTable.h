@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
 
 namespace corvalith {
@@ -23,21 +22,6 @@ public:
 
 private:
     std::array<std::array<QString, FieldCount>, ColumnCount> m_cells;
-};
-
-// The five equipment pick lists a system keeps beside its record.
-struct SavedPickLists {
-    QStringList outdoorMakers; // cmbfuel(10)
-    QStringList outdoorModels; // cmbfuel(9)
-    QStringList coils;         // cmbfuel(11)
-    QStringList indoorMakers;  // cmbfuel(15)
-    QStringList indoorModels;  // cmbfuel(14)
-
-    // The list of pick combo cmbfuel(combo), one of 10, 9, 11, 15 and 14; another is Error 9.
-    QStringList& of(int combo);
-    const QStringList& of(int combo) const;
-
-    bool operator==(const SavedPickLists&) const = default;
 };
 
 } // namespace corvalith
