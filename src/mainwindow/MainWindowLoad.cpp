@@ -45,8 +45,13 @@ bool MainWindowLoad::run() {
         },
         [&] { p.databases.keyFor(QStringLiteral("data1.mdb")); },
         [&] {
-            lastRunVersion = numbers::asNumber(
-                p.settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+            // A value beyond any number counts as none, like a missing one.
+            try {
+                lastRunVersion = numbers::asNumber(
+                    p.settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+            } catch (const Error&) {
+                lastRunVersion = 0;
+            }
         },
         [&] { SchemaUpgrade(p.databases).run(lastRunVersion); },
         [&] { c.fpddate->setDate(Clock::today()); },
@@ -130,7 +135,7 @@ bool MainWindowLoad::run() {
         } catch (const Error& error) {
             if (error.number() == DataErrorNumber::FieldExists)
                 continue;
-            ShowErrorNumber(error.number());
+            ShowErrorNumber(error);
             return false;
         }
     }
