@@ -9,6 +9,7 @@
 #include "reports/CostTotals.h"
 #include "shell/ShowErrorBox.h"
 
+#include <QSignalBlocker>
 #include <optional>
 
 namespace corvalith {
@@ -123,6 +124,13 @@ void ComparisonPairing::optcompClick(int index) {
             optcompClickUnguarded(index);
         } catch (const Error&) {
             s.SystemLoadInProgress = false;
+            // The boxes still show the comparison being left: so does its option, and
+            // choosing the other one again is a Click again.
+            if (s.currentComparison >= 1 && s.currentComparison <= 3) {
+                OptionButton* shown = c.optcomp(s.currentComparison - 1);
+                const QSignalBlocker quiet(shown);
+                shown->setValue(true);
+            }
             throw;
         }
     });
