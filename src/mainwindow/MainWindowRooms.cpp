@@ -5,8 +5,8 @@
 #include "mainwindow/form/DefaultReferenceWindows.h"
 #include "mainwindow/form/DefaultReportProcedures.h"
 #include "mainwindow/form/DefaultReportWindows.h"
-#include "mainwindow/form/DefaultSelectionProcedures.h"
 #include "mainwindow/form/FormContext.h"
+#include "selection/EquipmentSelection.h"
 
 namespace corvalith {
 
@@ -21,8 +21,7 @@ std::unique_ptr<Room> build(const RoomFactories::Factory<Room>& factory, FormCon
 MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     FormProcedures& p = context.procedures;
     // Entered one by one: a room may call on one built before it.
-    m_selection =
-        build(f.selection, context, [&] { return new DefaultSelectionProcedures(context); });
+    m_selection = build(f.selection, context, [&] { return new EquipmentSelection(context); });
     p.selection = m_selection.get();
     m_reports =
         build(f.reports, context, [&] { return new DefaultReportProcedures(context.controls); });
