@@ -14,7 +14,7 @@ EquipmentSelection::EquipmentSelection(const FormContext& context)
     : m_context(context), m_toggle(std::make_unique<CopToggle>(context.controls)),
       m_summary(std::make_unique<SystemSummary>(context.controls, context.state)),
       m_loader(std::make_unique<OutdoorLoader>(context)),
-      m_picker(std::make_unique<OutdoorPicker>(context, *m_toggle)) {}
+      m_picker(std::make_unique<OutdoorPicker>(context)) {}
 
 EquipmentSelection::~EquipmentSelection() = default;
 

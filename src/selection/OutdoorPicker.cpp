@@ -4,14 +4,14 @@
 #include "mainwindow/form/HeatPumpRatings.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MakerLists.h"
-#include "selection/CopToggle.h"
+#include "mainwindow/form/SelectionProcedures.h"
 #include "selection/OutdoorRows.h"
 #include "selection/OutdoorUnit.h"
 
 namespace corvalith {
 
-OutdoorPicker::OutdoorPicker(const FormContext& context, CopToggle& toggle)
-    : c(context.controls), s(context.state), m_toggle(toggle), m_queries(context.databases),
+OutdoorPicker::OutdoorPicker(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state), m_queries(context.databases),
       m_steps(context.controls, context.state), m_builder(context.controls, context.state) {}
 
 void OutdoorPicker::ExistingCase8() {
@@ -60,8 +60,9 @@ void OutdoorPicker::choose(OutdoorMember member) {
         m_steps.lowStage(m_queries.lowStage(c.cmbfuel(9)->text(), c.cmbfuel(11)->text()));
     else
         m_builder.run(row.pickerClosing);
+    // The window's own handler, as a click on the "High" tab's toggle runs it.
     if (row.pickerClicksHigh)
-        m_toggle.vbthpClick(1);
+        m_context.selection().vbthpClick(1);
 }
 
 // The manual database keeps one record per model: the maker and model choices show its coil

@@ -7,7 +7,6 @@
 
 namespace corvalith {
 
-class CopToggle;
 struct FormContext;
 
 // The outdoor type, maker and model choices (ExistingCase8, 10 and 9): each refills the lists
@@ -15,7 +14,7 @@ struct FormContext;
 // rating boxes and the current system's stage tables.
 class OutdoorPicker {
 public:
-    OutdoorPicker(const FormContext& context, CopToggle& toggle);
+    explicit OutdoorPicker(const FormContext& context);
 
     void ExistingCase8();
     void ExistingCase9();
@@ -25,9 +24,9 @@ private:
     void choose(OutdoorMember member);
     void fillCoils(const OutdoorRow& row, OutdoorMember member, const std::vector<Row>& records);
 
+    const FormContext& m_context;
     MainWindowControls& c;
     MainWindowState& s;
-    CopToggle& m_toggle;
     OutdoorQueries m_queries;
     RecordSteps m_steps;
     StageTableBuilder m_builder;
