@@ -63,6 +63,7 @@ private slots:
     void fuelOutsideTheTableKeepsTheDescription();
     void fanMotorFollowsTheShownSlot();
     void existingData();
+    void storedWaterLoopType();
 };
 
 // The user's click flips the toggle, then the handler converts what was shown.
@@ -313,6 +314,20 @@ void TestPanel::existingData() {
     c.chkari(0)->setValue(0);
     f.equipment().ExistingData();
     QCOMPARE(f.s().records.field(3, 0), QStringLiteral("0"));
+}
+
+// A stored system of the type the list does not offer comes back with it, and the panel
+// describes it.
+void TestPanel::storedWaterLoopType() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    f.s().records.setField(8, 1, Water);
+    f.s().records.setField(7, 1, QStringLiteral("Electric"));
+    f.c().optsys(1)->setValue(true);
+    QCOMPARE(f.text(8), Water);
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+    f.selection().RefreshSystemSummary();
+    QCOMPARE(f.c().fptShow(3)->text(), QStringLiteral("Water Loop Geothermal/Electric Furnace"));
 }
 
 QTEST_MAIN(TestPanel)
