@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace corvalith {
@@ -87,6 +88,10 @@ int ComboBox::listIndex() const {
 
 void ComboBox::setTextsOutsideList(const QStringList& texts) {
     m_textsOutsideList = texts;
+    // Such a text is the combo's value, not a hint: it reads like an item.
+    QPalette palette = m_combo->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+    m_combo->setPalette(palette);
 }
 
 void ComboBox::setOutsideText(const QString& text) {
