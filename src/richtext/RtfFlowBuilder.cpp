@@ -16,8 +16,8 @@ bool sameFrame(const QTextFrameFormat& a, const QTextFrameFormat& b) {
 
 } // namespace
 
-RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document)
-    : m_document(document), m_cursor(document) {}
+RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow)
+    : m_document(document), m_currentRow(currentRow), m_cursor(document) {}
 
 void RtfFlowBuilder::addText(const QString& text, const QTextCharFormat& format) {
     m_paragraph.append(text, format);
@@ -84,7 +84,7 @@ void RtfFlowBuilder::flushTable() {
     if (m_table.isEmpty())
         return;
     closeFrame();
-    m_table.build(m_cursor);
+    m_table.build(m_cursor, m_currentRow);
     m_blockFree = true;
 }
 

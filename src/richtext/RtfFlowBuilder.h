@@ -16,7 +16,8 @@ namespace corvalith {
 // Lays the paragraphs, tables and paragraph frames read from RTF into one flow of the document.
 class RtfFlowBuilder {
 public:
-    explicit RtfFlowBuilder(QTextDocument* document);
+    // `currentRow` is the reader's row definition, which ends a row left open.
+    RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow);
 
     QTextDocument* document() const { return m_document; }
 
@@ -46,6 +47,7 @@ private:
     void closeFrame();
 
     QTextDocument* m_document;
+    const RtfRowDefinition& m_currentRow;
     QTextCursor m_cursor;
     bool m_blockFree = true; // the cursor's block is empty and no paragraph's yet
     RtfParagraph m_paragraph;

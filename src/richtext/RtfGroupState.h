@@ -43,6 +43,9 @@ enum class RtfDestination {
     PnTextBefore,
 };
 
+// What \brdrw and the other border words apply to.
+enum class RtfBorderTarget { None, Paragraph, CellTop, CellLeft, CellBottom, CellRight };
+
 // The state that an RTF group carries and its end restores.
 struct RtfGroupState {
     RtfDestination destination = RtfDestination::Text;
@@ -73,6 +76,9 @@ struct RtfGroupState {
     bool framed = false;
     int frameWidth = 0;
     QTextFrameFormat::Position framePosition = QTextFrameFormat::InFlow;
+    RtfBorderTarget borderTarget = RtfBorderTarget::None;
+
+    void resetParagraph();
 };
 
 } // namespace corvalith

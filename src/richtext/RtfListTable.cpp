@@ -1,5 +1,8 @@
 #include "richtext/RtfListTable.h"
 
+#include "richtext/RtfDocumentTables.h"
+#include "richtext/RtfParameter.h"
+
 #include <algorithm>
 
 namespace corvalith {
@@ -21,6 +24,33 @@ QChar bulletOf(const QString& text, std::optional<SymbolFontMap::Font> font) {
 }
 
 } // namespace
+
+void RtfListTable::applyWord(RtfDestination destination, RtfControlWord::Word word, bool has,
+                             int value, const RtfDocumentTables& tables) {
+    using Word = RtfControlWord::Word;
+    switch (destination) {
+    case RtfDestination::List:
+        if (word == Word::Listid)
+            setListId(value);
+        break;
+    case RtfDestination::ListLevel:
+        if (word == Word::Levelnfc || word == Word::Levelnfcn)
+            setLevelNumberFormat(value);
+        else if (word == Word::Levelstartat)
+            setLevelStart(RtfParameter::bounded(has, value, 0, 32767, 1));
+        else if (word == Word::F)
+            setLevelFont(tables.font(value) ? tables.font(value)->symbol : std::nullopt);
+        break;
+    case RtfDestination::ListOverride:
+        if (word == Word::Listid)
+            setOverrideListId(value);
+        else if (word == Word::Ls)
+            setOverrideNumber(value);
+        break;
+    default:
+        break;
+    }
+}
 
 void RtfListTable::beginList() {
     m_list = List();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "richtext/ParagraphNumbering.h"
+#include "richtext/RtfControlWord.h"
+#include "richtext/RtfGroupState.h"
 #include "richtext/SymbolFontMap.h"
 
 #include <QHash>
@@ -10,10 +12,16 @@
 
 namespace corvalith {
 
+class RtfDocumentTables;
+
 // The lists of an RTF file (\listtable and \listoverridetable) as they are read, and what a
 // paragraph's \ls and \ilvl make of them.
 class RtfListTable {
 public:
+    // A word inside a \list, \listlevel or \listoverride.
+    void applyWord(RtfDestination destination, RtfControlWord::Word word, bool has, int value,
+                   const RtfDocumentTables& tables);
+
     void beginList();
     void setListId(int id);
     void beginLevel();

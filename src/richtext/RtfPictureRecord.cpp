@@ -1,5 +1,6 @@
 #include "richtext/RtfPictureRecord.h"
 
+#include "richtext/RtfParameter.h"
 #include "richtext/TextUnits.h"
 
 #include <algorithm>
@@ -19,6 +20,54 @@ int clampedTwips(double twips) {
 }
 
 } // namespace
+
+void RtfPictureRecord::applyWord(RtfControlWord::Word word, bool has, int value) {
+    using Word = RtfControlWord::Word;
+    switch (word) {
+    case Word::Pngblip:
+        kind = "png";
+        break;
+    case Word::Jpegblip:
+        kind = "jpeg";
+        break;
+    case Word::Emfblip:
+        kind = "emfblip";
+        break;
+    case Word::Macpict:
+        kind = "macpict";
+        break;
+    case Word::Wmetafile:
+    case Word::Pmmetafile:
+    case Word::Dibitmap:
+    case Word::Wbitmap:
+        kind = word == Word::Wmetafile    ? "wmetafile"
+               : word == Word::Pmmetafile ? "pmmetafile"
+               : word == Word::Dibitmap   ? "dibitmap"
+                                          : "wbitmap";
+        kind += QByteArray::number(RtfParameter::bounded(has, value, 0, 99));
+        break;
+    case Word::Picw:
+        pixelWidth = RtfParameter::bounded(has, value, 0, 1000000);
+        break;
+    case Word::Pich:
+        pixelHeight = RtfParameter::bounded(has, value, 0, 1000000);
+        break;
+    case Word::Picwgoal:
+        goalWidth = RtfParameter::bounded(has, value, 0, 1000000);
+        break;
+    case Word::Pichgoal:
+        goalHeight = RtfParameter::bounded(has, value, 0, 1000000);
+        break;
+    case Word::Picscalex:
+        scaleX = RtfParameter::bounded(has, value, 1, 10000, 100);
+        break;
+    case Word::Picscaley:
+        scaleY = RtfParameter::bounded(has, value, 1, 10000, 100);
+        break;
+    default:
+        break;
+    }
+}
 
 DocumentPicture RtfPictureRecord::picture() const {
     DocumentPicture picture;

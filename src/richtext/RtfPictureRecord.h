@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/DocumentPicture.h"
+#include "richtext/RtfControlWord.h"
 
 #include <QByteArray>
 
@@ -18,6 +19,7 @@ struct RtfPictureRecord {
     int scaleX = 100;
     int scaleY = 100;
 
+    void applyWord(RtfControlWord::Word word, bool has, int value);
     DocumentPicture picture() const;
 };
 

@@ -5,6 +5,8 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RichProperty.h"
 #include "richtext/RtfFlowBuilder.h"
+#include "richtext/RtfFormatWords.h"
+#include "richtext/RtfParameter.h"
 #include "richtext/RtfTokenizer.h"
 #include "richtext/TextUnits.h"
 #include "richtext/Windows1252.h"
@@ -21,16 +23,10 @@ using Dest = RtfDestination;
 
 namespace {
 
-constexpr int MaxTwips = 31680; // 22 inches: the largest page
-constexpr int MaxTabs = 64;
-constexpr int DefaultBorder = 15;
+constexpr int MaxTwips = RtfParameter::MaxTwips;
 
 qreal units(int twips) {
     return TextUnits::fromTwips(twips);
-}
-
-int bounded(bool has, int value, int low, int high, int otherwise = 0) {
-    return has ? std::clamp(value, low, high) : otherwise;
 }
 
 // Characters that would break the document's structure: paragraph and frame separators, object
@@ -58,23 +54,6 @@ QString sanitized(QString text) {
     return text;
 }
 
-void resetParagraph(RtfGroupState& group) {
-    group.block = QTextBlockFormat();
-    group.tabs.clear();
-    group.nextTab = QTextOption::LeftTab;
-    group.lineSpacing = 0;
-    group.lineMultiple = false;
-    group.inTable = false;
-    group.listOverride = 0;
-    group.listLevel = 0;
-    group.pn.reset();
-    group.box = false;
-    group.boxWidth = 0;
-    group.framed = false;
-    group.frameWidth = 0;
-    group.framePosition = QTextFrameFormat::InFlow;
-}
-
 bool isCollecting(Dest destination) {
     switch (destination) {
     case Dest::FieldInstruction:
@@ -95,7 +74,7 @@ bool isCollecting(Dest destination) {
 } // namespace
 
 RtfReader::RtfReader(RichDocument& document) : m_document(document) {
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(document.body()));
+    m_flows.push_back(std::make_unique<RtfFlowBuilder>(document.body(), m_rowWords.row()));
     RtfGroupState base;
     base.flow = m_flows.back().get();
     m_stack.push_back(base);
@@ -172,17 +151,11 @@ void RtfReader::groupStart() {
     switch (state().destination) {
     case Dest::FontTable:
         enter(Dest::FontTable);
-        m_fontNumber = 0;
-        m_fontCharset = 0;
-        m_fontName.clear();
-        m_fontCommitted = false;
+        m_tables.beginFont();
         break;
     case Dest::StyleSheet:
         enter(Dest::StyleEntry);
-        m_styleNumber = 0;
-        m_characterStyle = false;
-        m_styleName.clear();
-        m_styleCommitted = false;
+        m_tables.beginStyle();
         break;
     default:
         break;
@@ -218,10 +191,10 @@ void RtfReader::groupEnd() {
 void RtfReader::endDestination(const RtfGroupState& ended) {
     switch (ended.destination) {
     case Dest::FontTable:
-        commitFont();
+        m_tables.endFont();
         break;
     case Dest::StyleEntry:
-        commitStyle();
+        m_tables.endStyle();
         break;
     case Dest::ListLevel:
         m_lists.endLevel();
@@ -285,27 +258,9 @@ void RtfReader::endDestination(const RtfGroupState& ended) {
         }
         break;
     }
-    case Dest::Pn: {
-        if (m_pn.continuation) {
-            state().pn.reset();
-            break;
-        }
-        ParagraphNumbering numbering;
-        if (m_pn.bullet) {
-            const QString text = m_pn.textBefore.trimmed();
-            const QChar symbol =
-                text.isEmpty() ? ParagraphNumbering::symbolCharacter(ParagraphNumbering::Round)
-                               : SymbolFontMap::fromPrivateUse(m_pn.font, text[0]);
-            numbering.kind = ParagraphNumbering::Kind::Bullet;
-            numbering.style = ParagraphNumbering::nearestSymbol(symbol);
-        } else {
-            numbering.kind = ParagraphNumbering::Kind::Numbering;
-            numbering.style = m_pn.style;
-            numbering.start = m_pn.start;
-        }
-        state().pn = numbering;
+    case Dest::Pn:
+        state().pn = m_pn.numbering();
         break;
-    }
     default:
         break;
     }
@@ -324,7 +279,7 @@ void RtfReader::controlWord(const RtfToken& token) {
     if (group.destination == Dest::Skip)
         return;
     if (word == Word::Uc) {
-        group.unicodeSkip = bounded(has, value, 0, 8, 1);
+        group.unicodeSkip = RtfParameter::bounded(has, value, 0, 8, 1);
         return;
     }
     if (word == Word::U) {
@@ -339,8 +294,9 @@ void RtfReader::controlWord(const RtfToken& token) {
     }
     switch (group.destination) {
     case Dest::Text:
-        if (!(characterWord(word, has, value) || paragraphWord(word, has, value) ||
-              rowDefinitionWord(word, has, value) || structureWord(word) ||
+        if (!(RtfFormatWords::character(word, has, value, group, m_tables) ||
+              RtfFormatWords::paragraph(word, has, value, group, m_tables) ||
+              m_rowWords.apply(word, has, value, group, m_tables) || structureWord(word) ||
               documentWord(word, has, value)))
             text(specialCharacter(word));
         break;
@@ -393,14 +349,11 @@ bool RtfReader::destinationWord(Word word) {
     switch (word) {
     case Word::Fonttbl:
         enter(Dest::FontTable);
-        m_fontNumber = 0;
-        m_fontCharset = 0;
-        m_fontName.clear();
-        m_fontCommitted = false;
+        m_tables.beginFont();
         return true;
     case Word::Colortbl:
         enter(Dest::ColorTable);
-        m_colorGiven = false;
+        m_tables.beginColors();
         return true;
     case Word::Stylesheet:
         enter(Dest::StyleSheet);
@@ -497,7 +450,7 @@ bool RtfReader::destinationWord(Word word) {
         if (destination != Dest::Text)
             return false;
         enter(Dest::Pn);
-        m_pn = PnRecord();
+        m_pn = RtfPnRecord();
         return true;
     case Word::Pntxtb:
         enter(destination == Dest::Pn ? Dest::PnTextBefore : Dest::Skip);
@@ -559,500 +512,34 @@ bool RtfReader::destinationWord(Word word) {
 }
 
 void RtfReader::destinationContentWord(Word word, bool has, int value) {
-    switch (state().destination) {
+    const Dest destination = state().destination;
+    switch (destination) {
     case Dest::FontTable:
-        if (word == Word::F) {
-            commitFont();
-            m_fontNumber = value;
-            m_fontCharset = 0;
-            m_fontName.clear();
-            m_fontCommitted = false;
-        } else if (word == Word::Fcharset) {
-            m_fontCharset = value;
-        }
+        m_tables.fontWord(word, value);
         break;
     case Dest::ColorTable:
-        if (word == Word::Red)
-            m_red = bounded(has, value, 0, 255);
-        else if (word == Word::Green)
-            m_green = bounded(has, value, 0, 255);
-        else if (word == Word::Blue)
-            m_blue = bounded(has, value, 0, 255);
-        else
-            break;
-        m_colorGiven = true;
+        m_tables.colorWord(word, has, value);
         break;
     case Dest::StyleEntry:
-        if (word == Word::S || word == Word::Cs) {
-            m_styleNumber = value;
-            m_characterStyle = word == Word::Cs;
-        }
+        m_tables.styleWord(word, value);
         break;
     case Dest::List:
-        if (word == Word::Listid)
-            m_lists.setListId(value);
-        break;
     case Dest::ListLevel:
-        if (word == Word::Levelnfc || word == Word::Levelnfcn)
-            m_lists.setLevelNumberFormat(value);
-        else if (word == Word::Levelstartat)
-            m_lists.setLevelStart(bounded(has, value, 0, 32767, 1));
-        else if (word == Word::F)
-            m_lists.setLevelFont(m_fonts.value(value).symbol);
-        break;
     case Dest::ListOverride:
-        if (word == Word::Listid)
-            m_lists.setOverrideListId(value);
-        else if (word == Word::Ls)
-            m_lists.setOverrideNumber(value);
+        m_lists.applyWord(destination, word, has, value, m_tables);
         break;
     case Dest::Pn:
-        switch (word) {
-        case Word::Pnlvlblt:
-            m_pn.bullet = true;
-            break;
-        case Word::Pnlvlbody:
-        case Word::Pnlvl:
-            m_pn.bullet = false;
-            break;
-        case Word::Pnlvlcont:
-            m_pn.continuation = true;
-            break;
-        case Word::Pndec:
-            m_pn.style = ParagraphNumbering::Decimal;
-            break;
-        case Word::Pnucrm:
-            m_pn.style = ParagraphNumbering::UpperRoman;
-            break;
-        case Word::Pnlcrm:
-            m_pn.style = ParagraphNumbering::LowerRoman;
-            break;
-        case Word::Pnucltr:
-            m_pn.style = ParagraphNumbering::UpperAlpha;
-            break;
-        case Word::Pnlcltr:
-            m_pn.style = ParagraphNumbering::LowerAlpha;
-            break;
-        case Word::Pnstart:
-            m_pn.start = bounded(has, value, 0, 32767, 1);
-            break;
-        case Word::Pnf:
-            m_pn.font = m_fonts.value(value).symbol;
-            break;
-        default:
-            break;
-        }
+        m_pn.applyWord(word, has, value, m_tables);
         break;
     case Dest::Picture:
-        switch (word) {
-        case Word::Pngblip:
-            m_picture.kind = "png";
-            break;
-        case Word::Jpegblip:
-            m_picture.kind = "jpeg";
-            break;
-        case Word::Emfblip:
-            m_picture.kind = "emfblip";
-            break;
-        case Word::Macpict:
-            m_picture.kind = "macpict";
-            break;
-        case Word::Wmetafile:
-        case Word::Pmmetafile:
-        case Word::Dibitmap:
-        case Word::Wbitmap:
-            m_picture.kind = word == Word::Wmetafile    ? "wmetafile"
-                             : word == Word::Pmmetafile ? "pmmetafile"
-                             : word == Word::Dibitmap   ? "dibitmap"
-                                                        : "wbitmap";
-            m_picture.kind += QByteArray::number(bounded(has, value, 0, 99));
-            break;
-        case Word::Picw:
-            m_picture.pixelWidth = bounded(has, value, 0, 1000000);
-            break;
-        case Word::Pich:
-            m_picture.pixelHeight = bounded(has, value, 0, 1000000);
-            break;
-        case Word::Picwgoal:
-            m_picture.goalWidth = bounded(has, value, 0, 1000000);
-            break;
-        case Word::Pichgoal:
-            m_picture.goalHeight = bounded(has, value, 0, 1000000);
-            break;
-        case Word::Picscalex:
-            m_picture.scaleX = bounded(has, value, 1, 10000, 100);
-            break;
-        case Word::Picscaley:
-            m_picture.scaleY = bounded(has, value, 1, 10000, 100);
-            break;
-        default:
-            break;
-        }
+        m_picture.applyWord(word, has, value);
         break;
     case Dest::Shape:
-        if (m_shapes.empty())
-            break;
-        switch (word) {
-        case Word::Shpleft:
-            m_shapes.back().left = bounded(has, value, -2 * MaxTwips, 2 * MaxTwips);
-            break;
-        case Word::Shptop:
-            m_shapes.back().top = bounded(has, value, -2 * MaxTwips, 2 * MaxTwips);
-            break;
-        case Word::Shpright:
-            m_shapes.back().right = bounded(has, value, -2 * MaxTwips, 2 * MaxTwips);
-            break;
-        case Word::Shpbottom:
-            m_shapes.back().bottom = bounded(has, value, -2 * MaxTwips, 2 * MaxTwips);
-            break;
-        default:
-            break;
-        }
+        if (!m_shapes.empty())
+            m_shapes.back().applyWord(word, has, value);
         break;
     default:
         break;
-    }
-}
-
-bool RtfReader::characterWord(Word word, bool has, int value) {
-    RtfGroupState& group = state();
-    QTextCharFormat& format = group.format;
-    const bool on = !(has && value == 0);
-    switch (word) {
-    case Word::B:
-        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-        return true;
-    case Word::I:
-        format.setFontItalic(on);
-        return true;
-    case Word::Ul:
-    case Word::Uld:
-    case Word::Uldb:
-    case Word::Ulw:
-    case Word::Ulwave:
-    case Word::Uldash:
-    case Word::Uldashd:
-    case Word::Uldashdd:
-    case Word::Ulth:
-    case Word::Ulhwave:
-    case Word::Ululdbwave:
-    case Word::Ulthd:
-    case Word::Ulthdash:
-    case Word::Ulldash:
-    case Word::Ulthldash:
-    case Word::Uldbwave:
-        format.setFontUnderline(on);
-        return true;
-    case Word::Ulnone:
-        format.setFontUnderline(false);
-        return true;
-    case Word::Strike:
-    case Word::Striked:
-        format.setFontStrikeOut(on);
-        return true;
-    case Word::Plain:
-        format = plainFormat();
-        group.formatResolved = m_fonts.contains(m_defaultFont);
-        group.symbolFont = m_fonts.value(m_defaultFont).symbol;
-        group.fieldStyle = false;
-        if (!group.fieldName.isEmpty())
-            MergeField::mark(format, group.fieldName);
-        return true;
-    case Word::F: {
-        const auto font = m_fonts.constFind(value);
-        if (font != m_fonts.constEnd()) {
-            format.setFontFamilies({font->name});
-            group.symbolFont = font->symbol;
-        }
-        return true;
-    }
-    case Word::Fs:
-        format.setFontPointSize(bounded(has, value, 2, 3276, 24) / 2.0);
-        return true;
-    case Word::Cf:
-        if (color(value).isValid())
-            format.setForeground(color(value));
-        else
-            format.clearForeground();
-        return true;
-    case Word::Cb:
-    case Word::Chcbpat:
-    case Word::Highlight:
-        if (color(value).isValid())
-            format.setBackground(color(value));
-        else
-            format.clearBackground();
-        return true;
-    case Word::Super:
-        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        return true;
-    case Word::Sub:
-        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        return true;
-    case Word::Nosupersub:
-        format.clearProperty(QTextFormat::TextVerticalAlignment);
-        return true;
-    case Word::Cs:
-        group.fieldStyle = m_mergeFieldStyles.contains(value);
-        if (group.fieldStyle)
-            MergeField::mark(format, group.fieldName);
-        else if (group.fieldName.isEmpty())
-            MergeField::unmark(format);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool RtfReader::paragraphWord(Word word, bool has, int value) {
-    RtfGroupState& group = state();
-    QTextBlockFormat& block = group.block;
-    const int twips = bounded(has, value, -MaxTwips, MaxTwips);
-    switch (word) {
-    case Word::Pard:
-        resetParagraph(group);
-        m_borderTarget = BorderTarget::None;
-        return true;
-    case Word::Ql:
-        block.clearProperty(QTextFormat::BlockAlignment);
-        return true;
-    case Word::Qc:
-        block.setAlignment(Qt::AlignHCenter);
-        return true;
-    case Word::Qr:
-        block.setAlignment(Qt::AlignRight);
-        return true;
-    case Word::Qj:
-        block.setAlignment(Qt::AlignJustify);
-        return true;
-    case Word::Li:
-    case Word::Lin:
-        block.setLeftMargin(units(twips));
-        return true;
-    case Word::Ri:
-    case Word::Rin:
-        block.setRightMargin(units(twips));
-        return true;
-    case Word::Fi:
-        block.setTextIndent(units(twips));
-        return true;
-    case Word::Sb:
-        block.setTopMargin(units(std::max(twips, 0)));
-        return true;
-    case Word::Sa:
-        block.setBottomMargin(units(std::max(twips, 0)));
-        return true;
-    case Word::Sl:
-        group.lineSpacing = twips;
-        return true;
-    case Word::Slmult:
-        group.lineMultiple = has && value == 1;
-        return true;
-    case Word::Keep:
-        block.setNonBreakableLines(true);
-        return true;
-    case Word::Keepn:
-        block.setProperty(RichProperty::KeepWithNext, true);
-        return true;
-    case Word::Pagebb:
-        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        return true;
-    case Word::Tqr:
-        group.nextTab = QTextOption::RightTab;
-        return true;
-    case Word::Tqc:
-        group.nextTab = QTextOption::CenterTab;
-        return true;
-    case Word::Tqdec:
-        group.nextTab = QTextOption::DelimiterTab;
-        return true;
-    case Word::Tx:
-    case Word::Tb:
-        if (group.tabs.size() < MaxTabs)
-            group.tabs.append(QTextOption::Tab(
-                units(std::max(twips, 0)), group.nextTab,
-                group.nextTab == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
-        group.nextTab = QTextOption::LeftTab;
-        return true;
-    case Word::Box:
-    case Word::Brdrt:
-    case Word::Brdrb:
-    case Word::Brdrl:
-    case Word::Brdrr:
-        group.box = true;
-        m_borderTarget = BorderTarget::Paragraph;
-        return true;
-    case Word::Cbpat:
-        if (color(value).isValid())
-            block.setBackground(color(value));
-        else
-            block.clearBackground();
-        return true;
-    case Word::S: {
-        const QString name = m_paragraphStyles.value(value);
-        if (name.isEmpty() || name.compare(QLatin1String("Normal"), Qt::CaseInsensitive) == 0)
-            block.clearProperty(RichProperty::StyleName);
-        else
-            block.setProperty(RichProperty::StyleName, name);
-        return true;
-    }
-    case Word::Intbl:
-        group.inTable = true;
-        return true;
-    case Word::Itap:
-        group.inTable = has && value > 0;
-        return true;
-    case Word::Ls:
-        group.listOverride = bounded(has, value, 0, 100000);
-        return true;
-    case Word::Ilvl:
-        group.listLevel = bounded(has, value, 0, 8);
-        return true;
-    case Word::Absw:
-        group.framed = true;
-        group.frameWidth = std::max(twips, 0);
-        return true;
-    case Word::Posxl:
-        group.framed = true;
-        group.framePosition = QTextFrameFormat::FloatLeft;
-        return true;
-    case Word::Posxr:
-        group.framed = true;
-        group.framePosition = QTextFrameFormat::FloatRight;
-        return true;
-    case Word::Posx:
-    case Word::Posxc:
-    case Word::Posxi:
-    case Word::Posxo:
-        group.framed = true;
-        group.framePosition = QTextFrameFormat::InFlow;
-        return true;
-    case Word::Posy:
-    case Word::Posyt:
-    case Word::Posyb:
-    case Word::Posyc:
-    case Word::Pvpara:
-    case Word::Pvmrg:
-    case Word::Pvpg:
-    case Word::Phmrg:
-    case Word::Phpg:
-    case Word::Phcol:
-        group.framed = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool RtfReader::rowDefinitionWord(Word word, bool has, int value) {
-    QTextTableCellFormat& cell = m_cell.format;
-    auto side = [&](BorderTarget target) {
-        m_borderTarget = target;
-        setBorderWidth(DefaultBorder);
-        setBorderColor(-1);
-    };
-    switch (word) {
-    case Word::Trowd:
-        m_row = RtfRowDefinition();
-        m_cell = RtfRowDefinition::Cell();
-        m_borderTarget = BorderTarget::None;
-        return true;
-    case Word::Trgaph:
-        m_row.gap = bounded(has, value, 0, 1440);
-        return true;
-    case Word::Trleft:
-        m_row.left = bounded(has, value, -MaxTwips, MaxTwips);
-        m_row.row.indent = m_row.left;
-        return true;
-    case Word::Trql:
-        m_row.row.alignment = Qt::AlignLeft;
-        return true;
-    case Word::Trqc:
-        m_row.row.alignment = Qt::AlignHCenter;
-        return true;
-    case Word::Trqr:
-        m_row.row.alignment = Qt::AlignRight;
-        return true;
-    case Word::Trrh: {
-        const int height = bounded(has, value, -MaxTwips, MaxTwips);
-        m_row.row.heightRule = height > 0   ? TableRowFormat::Height::AtLeast
-                               : height < 0 ? TableRowFormat::Height::Exactly
-                                            : TableRowFormat::Height::Automatic;
-        m_row.row.height = std::abs(height);
-        return true;
-    }
-    case Word::Trkeep:
-        m_row.row.keepOnPage = true;
-        return true;
-    case Word::Clmgf:
-        return true;
-    case Word::Clmrg:
-        m_cell.mergesLeft = true;
-        return true;
-    case Word::Clvmgf:
-        m_cell.startsVerticalMerge = true;
-        return true;
-    case Word::Clvmrg:
-        m_cell.mergesUp = true;
-        return true;
-    case Word::Clvertalt:
-        cell.clearProperty(QTextFormat::TextVerticalAlignment);
-        return true;
-    case Word::Clvertalc:
-        cell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        return true;
-    case Word::Clvertalb:
-        cell.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        return true;
-    case Word::Clcbpat:
-        if (color(value).isValid())
-            cell.setBackground(color(value));
-        return true;
-    case Word::Clshdng:
-        cell.setProperty(RichProperty::CellShading,
-                         int(std::lround(bounded(has, value, 0, 10000) / 100.0)));
-        return true;
-    case Word::Clbrdrt:
-        side(BorderTarget::CellTop);
-        return true;
-    case Word::Clbrdrl:
-        side(BorderTarget::CellLeft);
-        return true;
-    case Word::Clbrdrb:
-        side(BorderTarget::CellBottom);
-        return true;
-    case Word::Clbrdrr:
-        side(BorderTarget::CellRight);
-        return true;
-    case Word::Trbrdrt:
-    case Word::Trbrdrl:
-    case Word::Trbrdrb:
-    case Word::Trbrdrr:
-    case Word::Trbrdrh:
-    case Word::Trbrdrv:
-        m_borderTarget = BorderTarget::None;
-        return true;
-    case Word::Brdrw:
-        setBorderWidth(bounded(has, value, 0, 1440));
-        return true;
-    case Word::Brdrcf:
-        setBorderColor(value);
-        return true;
-    case Word::Brdrnone:
-        if (m_borderTarget == BorderTarget::Paragraph)
-            state().box = false;
-        else
-            setBorderWidth(0);
-        return true;
-    case Word::Cellx:
-        m_cell.right = bounded(has, value, -MaxTwips, 2 * MaxTwips);
-        if (m_row.cells.size() < size_t(RtfRowDefinition::MaxCells))
-            m_row.cells.push_back(m_cell);
-        m_cell = RtfRowDefinition::Cell();
-        m_borderTarget = BorderTarget::None;
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -1084,7 +571,7 @@ bool RtfReader::structureWord(Word word) {
             group.flow->endParagraph(blockFormat(group), markFormat(group), std::nullopt, true);
             group.flow->endCell();
         }
-        group.flow->endRow(m_row);
+        group.flow->endRow(m_rowWords.row());
         return true;
     case Word::Chftn:
         footnoteMark();
@@ -1096,8 +583,8 @@ bool RtfReader::structureWord(Word word) {
 
 bool RtfReader::documentWord(Word word, bool has, int value) {
     PageSetup& page = m_document.page();
-    const int length = bounded(has, value, 720, MaxTwips, PageSetup::LetterWidth);
-    const int margin = bounded(has, value, 0, MaxTwips / 2);
+    const int length = RtfParameter::bounded(has, value, 720, MaxTwips, PageSetup::LetterWidth);
+    const int margin = RtfParameter::bounded(has, value, 0, MaxTwips / 2);
     switch (word) {
     case Word::Paperw:
     case Word::Pgwsxn:
@@ -1127,7 +614,7 @@ bool RtfReader::documentWord(Word word, bool has, int value) {
         m_document.setFirstPageDiffers(true);
         return true;
     case Word::Deff:
-        m_defaultFont = value;
+        m_tables.setDefaultFont(value);
         return true;
     default:
         return false;
@@ -1245,26 +732,13 @@ void RtfReader::text(const QString& content) {
         flowText(content);
         break;
     case Dest::FontTable:
-        for (const QChar c : content) {
-            if (c == QLatin1Char(';'))
-                commitFont();
-            else if (!m_fontCommitted)
-                m_fontName += c;
-        }
+        m_tables.fontText(content);
         break;
     case Dest::ColorTable:
-        for (const QChar c : content) {
-            if (c == QLatin1Char(';'))
-                commitColor();
-        }
+        m_tables.colorText(content);
         break;
     case Dest::StyleEntry:
-        if (!m_styleCommitted) {
-            const qsizetype end = content.indexOf(QLatin1Char(';'));
-            m_styleName += end < 0 ? content : content.left(end);
-            if (end >= 0)
-                commitStyle();
-        }
+        m_tables.styleText(content);
         break;
     case Dest::LevelText:
         m_levelText += content;
@@ -1297,33 +771,24 @@ void RtfReader::flowText(QString content) {
     state().flow->addText(sanitized(std::move(content)), textFormat());
 }
 
-QTextCharFormat RtfReader::plainFormat() const {
-    QTextCharFormat format;
-    const auto font = m_fonts.constFind(m_defaultFont);
-    if (font != m_fonts.constEnd())
-        format.setFontFamilies({font->name});
-    format.setFontPointSize(12);
-    return format;
-}
-
 const QTextCharFormat& RtfReader::textFormat() {
     RtfGroupState& group = state();
     if (!group.formatResolved) {
-        const auto font = m_fonts.constFind(m_defaultFont);
-        if (!group.format.hasProperty(QTextFormat::FontFamilies) && font != m_fonts.constEnd()) {
+        const RtfDocumentTables::Font* font = m_tables.defaultFont();
+        if (!group.format.hasProperty(QTextFormat::FontFamilies) && font) {
             group.format.setFontFamilies({font->name});
             group.symbolFont = font->symbol;
         }
         if (!group.format.hasProperty(QTextFormat::FontPointSize))
             group.format.setFontPointSize(12);
-        group.formatResolved = font != m_fonts.constEnd();
+        group.formatResolved = font != nullptr;
     }
     return group.format;
 }
 
 QTextCharFormat RtfReader::markFormat(const RtfGroupState& group) const {
     QTextCharFormat format = group.format;
-    const QTextCharFormat plain = plainFormat();
+    const QTextCharFormat plain = m_tables.plainFormat();
     if (!format.hasProperty(QTextFormat::FontFamilies) &&
         plain.hasProperty(QTextFormat::FontFamilies))
         format.setFontFamilies(plain.fontFamilies().toStringList());
@@ -1498,11 +963,11 @@ void RtfReader::startFootnote() {
     }
     while (m_document.footnoteCount() <= id)
         m_document.addFootnote();
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.footnote(id)));
+    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.footnote(id), m_rowWords.row()));
     m_footnoteFlows.insert(m_flows.back().get());
     enter(Dest::Text);
     state().flow = m_flows.back().get();
-    resetParagraph(state());
+    state().resetParagraph();
 }
 
 void RtfReader::startPart(int part) {
@@ -1512,102 +977,16 @@ void RtfReader::startPart(int part) {
         return;
     }
     m_partsTaken[part] = true;
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.part(RichDocument::Part(part))));
+    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.part(RichDocument::Part(part)),
+                                                       m_rowWords.row()));
     enter(Dest::Text);
     state().flow = m_flows.back().get();
-    resetParagraph(state());
+    state().resetParagraph();
 }
 
 void RtfReader::insertObject(const QTextCharFormat& format) {
     if (state().destination == Dest::Text)
         state().flow->addText(QString(QChar::ObjectReplacementCharacter), format);
-}
-
-void RtfReader::commitFont() {
-    if (m_fontCommitted)
-        return;
-    m_fontCommitted = true;
-    const QString name = m_fontName.trimmed();
-    m_fontName.clear();
-    if (name.isEmpty())
-        return;
-    Font font{name, std::nullopt};
-    if (m_fontCharset == 2)
-        font.symbol = SymbolFontMap::fontNamed(name);
-    m_fonts.insert(m_fontNumber, font);
-}
-
-void RtfReader::commitStyle() {
-    if (m_styleCommitted)
-        return;
-    m_styleCommitted = true;
-    const QString name = m_styleName.trimmed();
-    if (m_characterStyle) {
-        if (name.compare(MergeField::StyleName, Qt::CaseInsensitive) == 0)
-            m_mergeFieldStyles.insert(m_styleNumber);
-    } else {
-        m_paragraphStyles.insert(m_styleNumber, name);
-    }
-}
-
-void RtfReader::commitColor() {
-    m_colors.append(m_colorGiven ? QColor(m_red, m_green, m_blue) : QColor());
-    m_red = m_green = m_blue = 0;
-    m_colorGiven = false;
-}
-
-QColor RtfReader::color(int index) const {
-    return index >= 0 && index < m_colors.size() ? m_colors[index] : QColor();
-}
-
-void RtfReader::setBorderWidth(int twips) {
-    QTextTableCellFormat& cell = m_cell.format;
-    const qreal width = units(twips);
-    switch (m_borderTarget) {
-    case BorderTarget::Paragraph:
-        state().boxWidth = twips;
-        break;
-    case BorderTarget::CellTop:
-        cell.setTopBorder(width);
-        cell.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        break;
-    case BorderTarget::CellLeft:
-        cell.setLeftBorder(width);
-        cell.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        break;
-    case BorderTarget::CellBottom:
-        cell.setBottomBorder(width);
-        cell.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        break;
-    case BorderTarget::CellRight:
-        cell.setRightBorder(width);
-        cell.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        break;
-    case BorderTarget::None:
-        break;
-    }
-}
-
-void RtfReader::setBorderColor(int index) {
-    const QColor found = color(index);
-    const QBrush brush(found.isValid() ? found : QColor(Qt::black));
-    QTextTableCellFormat& cell = m_cell.format;
-    switch (m_borderTarget) {
-    case BorderTarget::CellTop:
-        cell.setTopBorderBrush(brush);
-        break;
-    case BorderTarget::CellLeft:
-        cell.setLeftBorderBrush(brush);
-        break;
-    case BorderTarget::CellBottom:
-        cell.setBottomBorderBrush(brush);
-        break;
-    case BorderTarget::CellRight:
-        cell.setRightBorderBrush(brush);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace corvalith

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "richtext/RtfControlWord.h"
+#include "richtext/RtfDocumentTables.h"
 #include "richtext/RtfFieldInstruction.h"
 #include "richtext/RtfGroupState.h"
 #include "richtext/RtfListTable.h"
 #include "richtext/RtfPictureRecord.h"
-#include "richtext/RtfRowDefinition.h"
+#include "richtext/RtfPnRecord.h"
+#include "richtext/RtfRowWords.h"
 #include "richtext/RtfShapeRecord.h"
 #include "richtext/RtfToken.h"
 
@@ -36,10 +38,6 @@ public:
     void read(const QByteArray& rtf);
 
 private:
-    struct Font {
-        QString name;
-        std::optional<SymbolFontMap::Font> symbol;
-    };
     struct Field {
         QString instruction;
         RtfFieldInstruction parsed;
@@ -50,16 +48,6 @@ private:
         QTextCharFormat format;
         std::optional<DocumentPicture> resultPicture;
     };
-    struct PnRecord {
-        bool bullet = false;
-        bool continuation = false;
-        int style = 0;
-        int start = 1;
-        std::optional<SymbolFontMap::Font> font;
-        QString textBefore;
-    };
-    enum class BorderTarget { None, Paragraph, CellTop, CellLeft, CellBottom, CellRight };
-
     RtfGroupState& state() { return m_stack.back(); }
     void enter(RtfDestination destination);
     void groupStart();
@@ -70,9 +58,6 @@ private:
     bool destinationWord(RtfControlWord::Word word);
     // Words that only mean something inside a destination other than text.
     void destinationContentWord(RtfControlWord::Word word, bool has, int value);
-    bool characterWord(RtfControlWord::Word word, bool has, int value);
-    bool paragraphWord(RtfControlWord::Word word, bool has, int value);
-    bool rowDefinitionWord(RtfControlWord::Word word, bool has, int value);
     bool documentWord(RtfControlWord::Word word, bool has, int value);
     bool structureWord(RtfControlWord::Word word);
     static QString specialCharacter(RtfControlWord::Word word);
@@ -83,7 +68,6 @@ private:
     void flowText(QString text);
 
     const QTextCharFormat& textFormat();
-    QTextCharFormat plainFormat() const;
     QTextCharFormat markFormat(const RtfGroupState& group) const;
     QTextBlockFormat blockFormat(const RtfGroupState& group);
     std::optional<QTextFrameFormat> frameFormat(const RtfGroupState& group) const;
@@ -98,12 +82,6 @@ private:
     void footnoteMark();
     void startPart(int part);
     void insertObject(const QTextCharFormat& format);
-    void commitFont();
-    void commitStyle();
-    void commitColor();
-    QColor color(int index) const;
-    void setBorderWidth(int twips);
-    void setBorderColor(int index);
 
     RichDocument& m_document;
     std::vector<RtfGroupState> m_stack;
@@ -121,31 +99,14 @@ private:
     int m_nextFootnote = 0;
     int m_pendingMark = -1;
 
-    QHash<int, Font> m_fonts;
-    int m_defaultFont = 0;
-    int m_fontNumber = 0;
-    int m_fontCharset = 0;
-    QString m_fontName;
-    bool m_fontCommitted = false;
-    QList<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorGiven = false;
-    QHash<int, QString> m_paragraphStyles;
-    QSet<int> m_mergeFieldStyles;
-    int m_styleNumber = 0;
-    bool m_characterStyle = false;
-    QString m_styleName;
-    bool m_styleCommitted = false;
-
+    RtfDocumentTables m_tables;
     RtfListTable m_lists;
     QString m_levelText;
-    PnRecord m_pn;
+    RtfPnRecord m_pn;
     std::vector<Field> m_fields;
     RtfPictureRecord m_picture;
     std::vector<RtfShapeRecord> m_shapes;
-    RtfRowDefinition m_row;
-    RtfRowDefinition::Cell m_cell;
-    BorderTarget m_borderTarget = BorderTarget::None;
+    RtfRowWords m_rowWords;
 };
 
 } // namespace corvalith

@@ -1,5 +1,7 @@
 #include "richtext/RtfShapeRecord.h"
 
+#include "richtext/RtfParameter.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,6 +23,30 @@ QColor shapeColor(int value) {
 }
 
 } // namespace
+
+void RtfShapeRecord::applyWord(RtfControlWord::Word word, bool has, int value) {
+    using Word = RtfControlWord::Word;
+    switch (word) {
+    case Word::Shpleft:
+        left = RtfParameter::bounded(has, value, -2 * RtfParameter::MaxTwips,
+                                     2 * RtfParameter::MaxTwips);
+        break;
+    case Word::Shptop:
+        top = RtfParameter::bounded(has, value, -2 * RtfParameter::MaxTwips,
+                                    2 * RtfParameter::MaxTwips);
+        break;
+    case Word::Shpright:
+        right = RtfParameter::bounded(has, value, -2 * RtfParameter::MaxTwips,
+                                      2 * RtfParameter::MaxTwips);
+        break;
+    case Word::Shpbottom:
+        bottom = RtfParameter::bounded(has, value, -2 * RtfParameter::MaxTwips,
+                                       2 * RtfParameter::MaxTwips);
+        break;
+    default:
+        break;
+    }
+}
 
 bool RtfShapeRecord::isPictureFrame() const {
     return picture && property(properties, "shapeType", 75) == 75;

@@ -2,6 +2,7 @@
 
 #include "richtext/DocumentPicture.h"
 #include "richtext/DrawingObject.h"
+#include "richtext/RtfControlWord.h"
 
 #include <QHash>
 #include <QString>
@@ -23,6 +24,7 @@ struct RtfShapeRecord {
     QString text;
     bool background = false; // the document's background shape
 
+    void applyWord(RtfControlWord::Word word, bool has, int value);
     bool isPictureFrame() const;
     DrawingObject drawing() const;
 };

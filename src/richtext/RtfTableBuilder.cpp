@@ -44,12 +44,11 @@ void RtfTableBuilder::endRow(const RtfRowDefinition& definition) {
         endCell();
     m_rows.push_back(Row{definition, std::move(m_cells)});
     m_cells.clear();
-    m_lastDefinition = definition;
 }
 
-void RtfTableBuilder::build(QTextCursor& cursor) {
+void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow) {
     if (m_cellOpen || !m_cells.empty())
-        endRow(m_lastDefinition);
+        endRow(openRow);
     if (m_rows.empty())
         return;
 

@@ -17,8 +17,9 @@ public:
     void addParagraph(RtfParagraph paragraph);
     void endCell();
     void endRow(const RtfRowDefinition& definition);
-    // Inserts the table at the cursor and leaves the cursor in the block after it.
-    void build(QTextCursor& cursor);
+    // Inserts the table at the cursor and leaves the cursor in the block after it; a row left
+    // open takes `openRow` as its definition.
+    void build(QTextCursor& cursor, const RtfRowDefinition& openRow);
 
 private:
     struct Cell {
@@ -33,7 +34,6 @@ private:
     std::vector<Cell> m_cells;
     Cell m_cell;
     bool m_cellOpen = false;
-    RtfRowDefinition m_lastDefinition;
 };
 
 } // namespace corvalith
