@@ -23,9 +23,15 @@ void MergeField::mark(QTextCharFormat& format, const QString& name) {
         format.setProperty(RichProperty::MergeFieldName, name);
 }
 
+void MergeField::markSeparate(QTextCharFormat& format, const QString& name, int instance) {
+    mark(format, name);
+    format.setProperty(RichProperty::MergeFieldInstance, instance);
+}
+
 void MergeField::unmark(QTextCharFormat& format) {
     format.clearProperty(RichProperty::MergeField);
     format.clearProperty(RichProperty::MergeFieldName);
+    format.clearProperty(RichProperty::MergeFieldInstance);
 }
 
 } // namespace corvalith

@@ -17,6 +17,9 @@ public:
     static QString name(const QTextCharFormat& format, const QString& text);
     // Puts the format in the field style; an empty name leaves the run named by its text.
     static void mark(QTextCharFormat& format, const QString& name = {});
+    // A field of its own: with an instance number apart from its neighbours', its run never
+    // joins a neighbouring field of the same name.
+    static void markSeparate(QTextCharFormat& format, const QString& name, int instance);
     static void unmark(QTextCharFormat& format);
 };
 

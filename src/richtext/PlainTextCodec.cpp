@@ -87,6 +87,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
         text.chop(1);
     static const QRegularExpression field(QStringLiteral("\u00AB([^\u00AB\u00BB\n]+)\u00BB"));
     QTextCursor cursor(document.body());
+    int instances = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -97,7 +98,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
             const QRegularExpressionMatch found = match.next();
             cursor.insertText(line.mid(done, found.capturedStart() - done), QTextCharFormat());
             QTextCharFormat format;
-            MergeField::mark(format, found.captured(1));
+            MergeField::markSeparate(format, found.captured(1), ++instances);
             cursor.insertText(found.captured(1), format);
             done = found.capturedEnd();
         }

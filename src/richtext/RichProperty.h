@@ -10,7 +10,8 @@ enum : int {
     // Characters.
     MergeField = QTextFormat::UserProperty + 0x100, // bool: the run stands in the field style
     MergeFieldName,                                 // QString; absent: the run is named by its text
-    FootnoteId,                                     // int: this run is the mark of that footnote
+    MergeFieldInstance, // int: tells adjacent fields of one name apart, which Qt would run together
+    FootnoteId,         // int: this run is the mark of that footnote
 
     // Pictures (on a QTextImageFormat, whose width and height are layout units).
     PictureData,   // QByteArray: the original bytes

@@ -11,7 +11,12 @@ namespace corvalith {
 
 RichTextFlow::RichTextFlow(QObject* parent) : QTextDocument(parent) {
     setUndoRedoEnabled(false);
-    documentLayout()->registerHandler(DrawingObject::ObjectType, new DrawingObjectHandler(this));
+    // Qt makes the layout when it is first needed (to show or print the flow); until then
+    // building the flow lays nothing out, which a layout made now would do at every insertion.
+    connect(this, &QTextDocument::documentLayoutChanged, this, [this] {
+        documentLayout()->registerHandler(DrawingObject::ObjectType,
+                                          new DrawingObjectHandler(documentLayout()));
+    });
 }
 
 QVariant RichTextFlow::loadResource(int type, const QUrl& name) {

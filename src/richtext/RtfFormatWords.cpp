@@ -58,14 +58,19 @@ bool RtfFormatWords::character(Word word, bool has, int value, RtfGroupState& gr
     case Word::Striked:
         format.setFontStrikeOut(on);
         return true;
-    case Word::Plain:
+    case Word::Plain: {
+        const QVariant instance = format.property(RichProperty::MergeFieldInstance);
         format = tables.plainFormat();
         group.formatResolved = tables.defaultFont() != nullptr;
         group.symbolFont = group.formatResolved ? tables.defaultFont()->symbol : std::nullopt;
         group.fieldStyle = false;
-        if (!group.fieldName.isEmpty())
+        if (!group.fieldName.isEmpty()) {
             MergeField::mark(format, group.fieldName);
+            if (instance.isValid())
+                format.setProperty(RichProperty::MergeFieldInstance, instance);
+        }
         return true;
+    }
     case Word::F:
         if (const RtfDocumentTables::Font* font = tables.font(value)) {
             format.setFontFamilies({font->name});

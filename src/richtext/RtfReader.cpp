@@ -892,7 +892,7 @@ void RtfReader::startFieldResult() {
     case RtfFieldInstruction::Kind::MergeField:
         enter(Dest::Text);
         group.fieldName = field.parsed.argument;
-        MergeField::mark(group.format, group.fieldName);
+        MergeField::markSeparate(group.format, group.fieldName, ++m_fieldInstances);
         break;
     case RtfFieldInstruction::Kind::IncludePicture:
         enter(Dest::LinkedPictureResult);
@@ -912,7 +912,7 @@ void RtfReader::endField(const RtfGroupState& ended) {
     if (field.parsed.kind == RtfFieldInstruction::Kind::MergeField &&
         (!field.hadResult || field.flow->addedCharacters() == field.resultStart)) {
         QTextCharFormat format = field.format;
-        MergeField::mark(format, field.parsed.argument);
+        MergeField::markSeparate(format, field.parsed.argument, ++m_fieldInstances);
         field.flow->addText(sanitized(field.parsed.argument), format);
     } else if (field.parsed.kind == RtfFieldInstruction::Kind::IncludePicture) {
         DocumentPicture picture;

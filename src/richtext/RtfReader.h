@@ -104,6 +104,7 @@ private:
     QString m_levelText;
     RtfPnRecord m_pn;
     std::vector<Field> m_fields;
+    int m_fieldInstances = 0;
     RtfPictureRecord m_picture;
     std::vector<RtfShapeRecord> m_shapes;
     RtfRowWords m_rowWords;

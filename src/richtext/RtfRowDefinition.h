@@ -13,7 +13,7 @@ struct RtfRowDefinition {
     static constexpr int MaxCells = 63;
 
     struct Cell {
-        int right = 0; // twips from the page margin, as \cellx gives it
+        int right = 0; // twips from the page margin, as \cellx gives it, unclamped
         QTextTableCellFormat format;
         bool mergesLeft = false; // \clmrg: joins the cell before it
         bool startsVerticalMerge = false;

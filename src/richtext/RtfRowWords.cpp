@@ -126,7 +126,7 @@ bool RtfRowWords::apply(Word word, bool has, int value, RtfGroupState& group,
             setBorderWidth(group, 0);
         return true;
     case Word::Cellx:
-        m_cell.right = RtfParameter::bounded(has, value, -MaxTwips, 2 * MaxTwips);
+        m_cell.right = has ? value : 0; // clamped as a width, against the row's left edge
         if (m_row.cells.size() < size_t(RtfRowDefinition::MaxCells))
             m_row.cells.push_back(m_cell);
         m_cell = RtfRowDefinition::Cell();

@@ -119,11 +119,23 @@ QByteArray RtfRunWriter::characterProperties(const QTextCharFormat& format, cons
 
 void RtfRunWriter::writeRuns(QByteArray& out, const QTextBlock& block) {
     const QFont flowFont = block.document()->defaultFont();
+    // Runs whose properties write alike go as one.
+    QByteArray pendingProperties;
+    QString pendingText;
+    auto flush = [&] {
+        if (pendingText.isEmpty())
+            return;
+        out += '{' + pendingProperties + ' ';
+        RtfTextEncoder::append(out, pendingText);
+        out += '}';
+        pendingText.clear();
+    };
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
         const QString text = fragment.text();
         if (const auto picture = DocumentPicture::of(format)) {
+            flush();
             for (qsizetype i = 0; i < text.size(); ++i) {
                 if (picture->isLinked())
                     writeLinkedPicture(out, *picture);
@@ -133,21 +145,26 @@ void RtfRunWriter::writeRuns(QByteArray& out, const QTextBlock& block) {
             continue;
         }
         if (const auto object = DrawingObject::of(format)) {
+            flush();
             for (qsizetype i = 0; i < text.size(); ++i)
                 writeShape(out, *object);
             continue;
         }
         const QByteArray properties = characterProperties(format, flowFont);
         if (format.hasProperty(RichProperty::FootnoteId)) {
+            flush();
             writeFootnote(out, properties, format.intProperty(RichProperty::FootnoteId));
         } else if (MergeField::isField(format)) {
+            flush();
             writeField(out, properties, MergeField::name(format, text), text);
         } else {
-            out += '{' + properties + ' ';
-            RtfTextEncoder::append(out, text);
-            out += '}';
+            if (properties != pendingProperties)
+                flush();
+            pendingProperties = properties;
+            pendingText += text;
         }
     }
+    flush();
 }
 
 void RtfRunWriter::writeField(QByteArray& out, const QByteArray& properties, const QString& name,

@@ -1,5 +1,6 @@
 #include "richtext/RtfTableBuilder.h"
 
+#include "richtext/RtfParameter.h"
 #include "richtext/TextUnits.h"
 
 #include <QTextCursor>
@@ -11,6 +12,8 @@
 namespace corvalith {
 
 namespace {
+
+constexpr int MaxRowWidth = 2 * RtfParameter::MaxTwips;
 
 // A cell as laid out: where it starts and how far it spans.
 struct Placed {
@@ -73,7 +76,8 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
         int previous = 0;
         for (size_t i = 0; i < definitions.size(); ++i) {
             RtfRowDefinition::Cell cell = definitions[i];
-            cell.right = std::max(cell.right - row.definition.left, previous + 1);
+            const qint64 right = qint64(cell.right) - row.definition.left;
+            cell.right = std::max(int(std::clamp<qint64>(right, 0, MaxRowWidth)), previous + 1);
             previous = cell.right;
             std::vector<RtfParagraph> content;
             if (i < row.cells.size())
