@@ -87,6 +87,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
         text.chop(1);
     static const QRegularExpression field(QStringLiteral("\u00AB([^\u00AB\u00BB\n]+)\u00BB"));
     QTextCursor cursor(document.body());
+    cursor.beginEditBlock();
     int instances = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -104,6 +105,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
         }
         cursor.insertText(line.mid(done), QTextCharFormat());
     }
+    cursor.endEditBlock();
 }
 
 QByteArray PlainTextCodec::write(const RichDocument& document) {

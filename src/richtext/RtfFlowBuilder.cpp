@@ -17,7 +17,16 @@ bool sameFrame(const QTextFrameFormat& a, const QTextFrameFormat& b) {
 } // namespace
 
 RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow)
-    : m_document(document), m_currentRow(currentRow), m_cursor(document) {}
+    : m_document(document), m_currentRow(currentRow), m_cursor(document) {
+    // One edit for the whole flow: Qt then tells its layout of the changes once, at the end,
+    // and does not place the cursor on screen after every insertion.
+    m_cursor.beginEditBlock();
+}
+
+RtfFlowBuilder::~RtfFlowBuilder() {
+    if (!m_finished)
+        m_cursor.endEditBlock();
+}
 
 void RtfFlowBuilder::addText(const QString& text, const QTextCharFormat& format) {
     m_paragraph.append(text, format);
@@ -51,10 +60,14 @@ void RtfFlowBuilder::endRow(const RtfRowDefinition& definition) {
 
 void RtfFlowBuilder::finish(const QTextBlockFormat& format, const QTextCharFormat& mark,
                             const std::optional<QTextFrameFormat>& frame, bool inTable) {
+    if (m_finished)
+        return;
     if (!m_paragraph.isEmpty())
         endParagraph(format, mark, frame, inTable);
     flushTable();
     closeFrame();
+    m_finished = true;
+    m_cursor.endEditBlock();
 }
 
 int RtfFlowBuilder::pnListId(const ParagraphNumbering& numbering) {

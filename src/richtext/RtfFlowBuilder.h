@@ -18,6 +18,9 @@ class RtfFlowBuilder {
 public:
     // `currentRow` is the reader's row definition, which ends a row left open.
     RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow);
+    ~RtfFlowBuilder();
+    RtfFlowBuilder(const RtfFlowBuilder&) = delete;
+    RtfFlowBuilder& operator=(const RtfFlowBuilder&) = delete;
 
     QTextDocument* document() const { return m_document; }
 
@@ -33,7 +36,8 @@ public:
     // The next paragraph begins a page.
     void breakPage() { m_pageBreak = true; }
     void endRow(const RtfRowDefinition& definition);
-    // The end of the flow: what is left of a paragraph with text, and an open table.
+    // The end of the flow: what is left of a paragraph with text, and an open table. Nothing
+    // may be added after it.
     void finish(const QTextBlockFormat& format, const QTextCharFormat& mark,
                 const std::optional<QTextFrameFormat>& frame, bool inTable);
 
@@ -53,6 +57,7 @@ private:
     RtfParagraph m_paragraph;
     qsizetype m_added = 0;
     bool m_pageBreak = false;
+    bool m_finished = false;
     RtfTableBuilder m_table;
     QTextFrame* m_frame = nullptr;
     QTextFrameFormat m_frameFormat;
