@@ -86,7 +86,10 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     static const QRegularExpression field(QStringLiteral("\u00AB([^\u00AB\u00BB\n]+)\u00BB"));
-    QTextCursor cursor(document.body());
+    QTextDocument* body = document.body();
+    const bool undo = body->isUndoRedoEnabled();
+    body->setUndoRedoEnabled(false);
+    QTextCursor cursor(body);
     cursor.beginEditBlock();
     int instances = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -106,6 +109,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
         cursor.insertText(line.mid(done), QTextCharFormat());
     }
     cursor.endEditBlock();
+    body->setUndoRedoEnabled(undo);
 }
 
 QByteArray PlainTextCodec::write(const RichDocument& document) {

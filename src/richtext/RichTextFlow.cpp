@@ -10,7 +10,6 @@
 namespace corvalith {
 
 RichTextFlow::RichTextFlow(QObject* parent) : QTextDocument(parent) {
-    setUndoRedoEnabled(false);
     // Qt makes the layout when it is first needed (to show or print the flow); until then
     // building the flow lays nothing out, which a layout made now would do at every insertion.
     connect(this, &QTextDocument::documentLayoutChanged, this, [this] {

@@ -18,14 +18,17 @@ bool sameFrame(const QTextFrameFormat& a, const QTextFrameFormat& b) {
 
 RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow)
     : m_document(document), m_currentRow(currentRow), m_cursor(document) {
-    // One edit for the whole flow: Qt then tells its layout of the changes once, at the end,
-    // and does not place the cursor on screen after every insertion.
+    // One edit for the whole flow, with nothing to undo: Qt then tells its layout of the
+    // changes once, at the end, and does not place the cursor on screen after every insertion.
+    m_undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
 
 RtfFlowBuilder::~RtfFlowBuilder() {
     if (!m_finished)
         m_cursor.endEditBlock();
+    m_document->setUndoRedoEnabled(m_undo);
 }
 
 void RtfFlowBuilder::addText(const QString& text, const QTextCharFormat& format) {

@@ -58,6 +58,7 @@ private:
     qsizetype m_added = 0;
     bool m_pageBreak = false;
     bool m_finished = false;
+    bool m_undo = true;
     RtfTableBuilder m_table;
     QTextFrame* m_frame = nullptr;
     QTextFrameFormat m_frameFormat;

@@ -84,6 +84,8 @@ void TestRichTextFile::readsByContent() {
     put(path(name), bytes);
     const auto document = RichTextFile::read(path(name));
     QVERIFY(document);
+    QVERIFY(document->body()->isUndoRedoEnabled()); // ready for editing, nothing to undo
+    QVERIFY(!document->body()->isUndoAvailable());
     QString expected = dump;
     // A file without a font table has no font to name: its runs show Qt's default family.
     if (expected.contains(QStringLiteral("{Times}")))
