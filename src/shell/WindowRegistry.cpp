@@ -28,7 +28,7 @@ const QStringList& WindowRegistry::unloadOrder() {
         QStringLiteral("arcROI"),     QStringLiteral("arcloss"),      QStringLiteral("archours"),
         QStringLiteral("arcophours"), QStringLiteral("frmbullet"),    QStringLiteral("frmsize"),
         QStringLiteral("frmsum"),     QStringLiteral("frmvwsurvey"),  QStringLiteral("frmprt1"),
-        QStringLiteral("arMBTUH"),    QStringLiteral("arCostPerBin"),
+        QStringLiteral("arMBTUH"),    QStringLiteral("arCostPerBin"), QStringLiteral("frmrebate"),
     };
     return order;
 }

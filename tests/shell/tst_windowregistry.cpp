@@ -42,6 +42,7 @@ void TestWindowRegistry::closesInItsOrderPassingOverMissingWindows() {
     QStringList log;
     // Built out of order, shown and hidden alike: the order is the registry's.
     LoggingWindow year(QStringLiteral("frmyear"), log);
+    LoggingWindow rebates(QStringLiteral("frmrebate"), log);
     LoggingWindow cost(QStringLiteral("arCostPerBin"), log);
     LoggingWindow main(QStringLiteral("frmopt"), log);
     LoggingWindow conversion(QStringLiteral("frmari1"), log);
@@ -49,7 +50,7 @@ void TestWindowRegistry::closesInItsOrderPassingOverMissingWindows() {
     year.show();
     main.show();
     UnloadAllForms();
-    QCOMPARE(log, (QStringList{"frmari1", "frmopt", "frmyear", "arCostPerBin"}));
+    QCOMPARE(log, (QStringList{"frmari1", "frmopt", "frmyear", "arCostPerBin", "frmrebate"}));
     QVERIFY(!year.isVisible());
     QVERIFY(!main.isVisible());
 }

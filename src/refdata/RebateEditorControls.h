@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ComboBox.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Grid.h"
+#include "platform/NumberBox.h"
+#include "platform/Panel.h"
+#include "platform/TextBox.h"
+
+#include <QLabel>
+
+namespace corvalith {
+
+class RichTextBox;
+
+// The controls of the rebate editor by their names.
+struct RebateEditorControls {
+    TextBox* fptname = nullptr;
+    ComboBox* cmbtype = nullptr;
+    // 5 SEER, 6 EER, 4 HSPF (or COP), 7 AFUE, 0 Fan/Furnace%.
+    ControlArray<NumberBox> fpdopt;
+    QLabel* hspfLabel = nullptr; // the label of fpdopt(4)
+    TextBox* fptnum = nullptr;   // hidden: the shown row's autonum
+    Panel* FrameGM = nullptr;    // the fan-efficiency note
+    RichTextBox* rtbGM = nullptr;
+    ControlArray<Grid> vsfdata; // 9, the programs
+    // 0 Add/Update, 1 Delete, 2 Close, 3 "?" (show the note), 4 Close the note.
+    ControlArray<CommandButton> vbtutility;
+};
+
+} // namespace corvalith

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "refdata/RebateRecord.h"
+
+#include <optional>
+#include <vector>
+
+namespace corvalith {
+
+class DataFolderDatabases;
+
+// The table unitrebate of rebate.mdb. Every call opens the file, works and lets it go; names
+// travel as parameters and compare without regard to case. Failures throw corvalith::Error.
+class RebateTable {
+public:
+    explicit RebateTable(DataFolderDatabases& databases) : m_databases(databases) {}
+
+    // Every row in name order.
+    std::vector<RebateRecord> all();
+    // The first row of that name.
+    std::optional<RebateRecord> find(const QString& name);
+    // Adds the row's name, unit type and thresholds, with the type code when there is one.
+    void add(const RebateRecord& record, const std::optional<QString>& typeCode);
+    // Writes the same fields into the row (its name included); without a type code the
+    // stored one stays.
+    void update(qint64 rowId, const RebateRecord& record, const std::optional<QString>& typeCode);
+    void remove(qint64 rowId);
+
+private:
+    DataFolderDatabases& m_databases;
+};
+
+} // namespace corvalith

@@ -1,0 +1,399 @@
+#include "refdata/frmrebate.h"
+
+#include "core/Error.h"
+#include "data/DataFolderDatabases.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageLoopTurn.h"
+#include "platform/Twips.h"
+#include "refdata/DropDownOnlyKeys.h"
+#include "refdata/NumberTypingNote.h"
+#include "refdata/RebateUnitTypes.h"
+#include "refdata/ScreenCentre.h"
+#include "refdata/StoredNumbers.h"
+#include "richtext/RichTextBox.h"
+#include "richtext/RichTextErrorNumber.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+
+const QString Module = QStringLiteral("frmrebate");
+const QString NoteFile = QStringLiteral("faneff.rtf");
+
+const char* const Headers[] = {"Rebate", "SEER", "EER", "HSPF", "AFUE", "FF%", "Unit Type"};
+
+CommandButton* button(const QString& caption, QWidget* parent) {
+    auto* shown = new CommandButton(caption, parent);
+    shown->widget()->setAutoDefault(false);
+    return shown;
+}
+
+template <class Handler> void guarded(const QString& place, Handler handler) {
+    try {
+        handler();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, place);
+    }
+}
+
+void applies(NumberBox* box, bool on) {
+    if (!on)
+        box->setValue(0);
+    box->setEnabled(on);
+}
+
+} // namespace
+
+frmrebate::frmrebate(DataFolderDatabases& databases, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_table(databases), m_notePath(databases.path(NoteFile)) {
+    setObjectName(Module);
+    setWindowTitle(QStringLiteral("Corvalith - Set Rebates"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    WindowRegistry::instance().add(Module, this);
+    build();
+    guarded(QStringLiteral("Form Load"), [this] { Load(); });
+}
+
+frmrebate* frmrebate::showModeless(DataFolderDatabases& databases, QWidget* parent) {
+    auto* window = qobject_cast<frmrebate*>(WindowRegistry::instance().window(Module));
+    if (!window || !window->isVisible()) {
+        window = new frmrebate(databases, parent);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmrebate::build() {
+    resize(Twips::toPixels(10800), Twips::toPixels(7200, Qt::Vertical));
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(buildBoxes());
+
+    auto* grid = new Grid(this);
+    grid->setSelection(Grid::Selection::Rows);
+    c.vsfdata.add(9, grid);
+    page->addWidget(grid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char* const captions[] = {"Add/Update", "Delete", "Close"};
+    for (int index = 0; index < 3; ++index) {
+        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
+        c.vbtutility(index)->setMinimumWidth(Twips::toPixels(1400));
+        buttons->addWidget(c.vbtutility(index));
+    }
+    page->addLayout(buttons);
+
+    // The note lies over the right part of the window, outside the layout.
+    c.FrameGM = new Panel(QStringLiteral("Fan Efficiency"), this);
+    auto* note = new QVBoxLayout(c.FrameGM);
+    c.rtbGM = new RichTextBox(c.FrameGM);
+    note->addWidget(c.rtbGM, 1);
+    auto* closeNote = new QHBoxLayout;
+    closeNote->addStretch();
+    c.vbtutility.add(4, button(QStringLiteral("Close"), c.FrameGM));
+    closeNote->addWidget(c.vbtutility(4));
+    note->addLayout(closeNote);
+    c.FrameGM->setVisible(false);
+    placeNote();
+
+    c.vbtutility.connect(&CommandButton::clicked, [this](int index) { vbtutilityClick(index); });
+    connect(grid, &Grid::clicked, this, [this](int row, int) { vsfdataClick(row); });
+    connect(c.cmbtype, &ComboBox::clicked, this, [this] { cmbtypeClick(); });
+    connect(new DropDownOnlyKeys(c.cmbtype), &DropDownOnlyKeys::refused, this,
+            [this] { cmbtypeKeyDown(); });
+}
+
+QLayout* frmrebate::buildBoxes() {
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Rebate Name"), this), 0, 0);
+    c.fptname = new TextBox(this);
+    boxes->addWidget(c.fptname, 0, 1, 1, 4);
+    c.fptnum = new TextBox(this);
+    c.fptnum->setVisible(false);
+
+    boxes->addWidget(new QLabel(QStringLiteral("Type"), this), 1, 0);
+    c.cmbtype = new ComboBox(ComboBox::Style::Editable, this);
+    c.cmbtype->addItems(RebateUnitTypes::items());
+    c.cmbtype->setText(RebateUnitTypes::items().front());
+    boxes->addWidget(c.cmbtype, 1, 1, 1, 4);
+
+    struct Threshold {
+        int index;
+        const char* caption;
+        double maximum;
+        double start;
+        int row;
+        int col;
+    };
+    const Threshold thresholds[] = {{5, "SEER >=", 40, 14, 2, 0},
+                                    {6, "EER >=", 40, 12, 2, 2},
+                                    {4, "HSPF >=", 30, 8, 3, 0},
+                                    {7, "AFUE >=", 100, 95, 3, 2},
+                                    {0, "Fan/Furnace%", 100, 2, 4, 0}};
+    for (const Threshold& t : thresholds) {
+        auto* label = new QLabel(QString::fromLatin1(t.caption), this);
+        auto* box = new NumberBox(this);
+        box->setRange(0, t.maximum);
+        box->setValue(t.start);
+        c.fpdopt.add(t.index, box);
+        NumberTypingNote::watch(box, QString::fromLatin1(t.caption));
+        boxes->addWidget(label, t.row, t.col);
+        boxes->addWidget(box, t.row, t.col + 1);
+        if (t.index == 4)
+            c.hspfLabel = label;
+    }
+    c.vbtutility.add(3, button(QStringLiteral("?"), this));
+    c.vbtutility(3)->setFixedWidth(Twips::toPixels(360));
+    boxes->addWidget(c.vbtutility(3), 4, 2, Qt::AlignLeft);
+    boxes->setColumnStretch(1, 1);
+    boxes->setColumnStretch(3, 1);
+    boxes->setColumnStretch(5, 2);
+    return boxes;
+}
+
+void frmrebate::placeNote() {
+    const int margin = Twips::toPixels(120);
+    const int left = width() * 45 / 100;
+    c.FrameGM->setGeometry(left, margin, width() - left - margin, height() - 2 * margin);
+}
+
+void frmrebate::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        ScreenCentre::place(*this);
+    }
+    fitColumns();
+}
+
+void frmrebate::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeNote();
+    fitColumns();
+}
+
+void frmrebate::closeEvent(QCloseEvent* event) {
+    // The fill is running on this window; it closes when the fill is done.
+    if (m_filling) {
+        m_closeAfterFill = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmrebate::GridLayout() {
+    Grid* grid = c.vsfdata(9);
+    grid->setRows(1);
+    grid->setCols(7);
+    grid->clear();
+    for (int col = 0; col < 7; ++col)
+        grid->setText(0, col, QString::fromLatin1(Headers[col]));
+}
+
+void frmrebate::GridFill(const std::vector<RebateRecord>& records) {
+    Grid* grid = c.vsfdata(9);
+    {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        MessageLoopTurn turn;
+        turn();
+        grid->setRedraw(false);
+        for (const RebateRecord& r : records) {
+            grid->addRows({{r.rebatename, r.seer, r.eer, r.hspf, r.afue, r.perc, r.unitType}});
+            turn();
+        }
+        grid->setRedraw(true);
+        fitColumns();
+    }
+    if (m_closeAfterFill)
+        close();
+}
+
+void frmrebate::fitColumns() {
+    Grid* grid = c.vsfdata(9);
+    if (grid->cols() > 0)
+        grid->autoSize(0, grid->cols() - 1);
+}
+
+void frmrebate::showRecord(const RebateRecord& record) {
+    c.cmbtype->setText(record.unitType);
+    StoredNumbers::show(*c.fpdopt(4), record.hspf);
+    StoredNumbers::show(*c.fpdopt(5), record.seer);
+    StoredNumbers::show(*c.fpdopt(6), record.eer);
+    StoredNumbers::show(*c.fpdopt(7), record.afue);
+    StoredNumbers::show(*c.fpdopt(0), record.perc);
+    c.fptname->setText(record.rebatename);
+    c.fptnum->setText(record.autonum);
+}
+
+void frmrebate::reload() {
+    // The type rules hold for what the boxes show, even when the table could not be read.
+    const auto rules = qScopeGuard([this] { PopTextBox(); });
+    GridLayout();
+    const std::vector<RebateRecord> records = m_table.all();
+    if (!records.empty()) {
+        showRecord(records.front());
+        GridFill(records);
+    }
+}
+
+void frmrebate::Load() {
+    reload();
+}
+
+void frmrebate::PopTextBox() {
+    const RebateTypeRule* rule = RebateUnitTypes::find(c.cmbtype->text());
+    if (!rule)
+        return;
+    applies(c.fpdopt(5), rule->seer);
+    applies(c.fpdopt(6), rule->eer);
+    applies(c.fpdopt(4), rule->hspf);
+    applies(c.fpdopt(7), rule->afue);
+    applies(c.fpdopt(0), rule->perc);
+    if (!rule->hspfCaption.isEmpty())
+        c.hspfLabel->setText(rule->hspfCaption);
+}
+
+void frmrebate::vsfdataClick(int row) {
+    if (m_filling)
+        return;
+    guarded(QStringLiteral("vsfdata Click"), [this, row] {
+        Grid* grid = c.vsfdata(9);
+        if (row < 1 || row >= grid->rows())
+            return;
+        grid->setRow(row);
+        grid->view()->setCurrentIndex(grid->view()->model()->index(row - 1, 0));
+        if (const auto record = m_table.find(grid->text(row, 0)))
+            showRecord(*record);
+        PopTextBox();
+    });
+}
+
+void frmrebate::cmbtypeClick() {
+    if (m_filling)
+        return;
+    PopTextBox();
+}
+
+void frmrebate::cmbtypeKeyDown() {
+    const QString kept = c.cmbtype->text();
+    Dialogs::instance().message(QStringLiteral("Please use the dropdown list for your selection"));
+    if (c.cmbtype->text() != kept)
+        c.cmbtype->setText(kept);
+}
+
+void frmrebate::vbtutilityClick(int index) {
+    if (m_filling)
+        return;
+    guarded(QStringLiteral("vbtutility Click"), [this, index] {
+        switch (index) {
+        case 0:
+            AddUpdate();
+            break;
+        case 1:
+            Delete();
+            break;
+        case 2:
+            close();
+            break;
+        case 3:
+            showNote();
+            break;
+        case 4:
+            c.FrameGM->setVisible(false);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmrebate::refuseEmptyName() {
+    if (!c.fptname->text().trimmed().isEmpty())
+        return false;
+    Dialogs::instance().message(
+        QStringLiteral("The Rebate Name is empty. Please type the name first."), MessageButtons::Ok,
+        MessageIcon::Warning);
+    return true;
+}
+
+RebateRecord frmrebate::boxRecord() const {
+    RebateRecord record;
+    record.rebatename = c.fptname->text();
+    record.unitType = c.cmbtype->text();
+    record.hspf = StoredNumbers::of(*c.fpdopt(4));
+    record.seer = StoredNumbers::of(*c.fpdopt(5));
+    record.eer = StoredNumbers::of(*c.fpdopt(6));
+    record.afue = StoredNumbers::of(*c.fpdopt(7));
+    record.perc = StoredNumbers::of(*c.fpdopt(0));
+    return record;
+}
+
+void frmrebate::AddUpdate() {
+    if (refuseEmptyName())
+        return;
+    const RebateRecord record = boxRecord();
+    std::optional<QString> typeCode;
+    if (const RebateTypeRule* rule = RebateUnitTypes::find(record.unitType))
+        typeCode = rule->typeCode;
+    const auto stored = m_table.find(record.rebatename);
+    if (!stored) {
+        m_table.add(record, typeCode);
+        Dialogs::instance().message(QStringLiteral("Record Added"));
+    } else {
+        const MessageAnswer answer = Dialogs::instance().message(
+            QStringLiteral("Utility already exists, Do you wish to update existing data?"),
+            MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Save Data"));
+        if (answer != MessageAnswer::Yes)
+            return;
+        m_table.update(stored->rowId, record, typeCode);
+        Dialogs::instance().message(QStringLiteral("Record Updated"));
+    }
+    reload();
+}
+
+void frmrebate::Delete() {
+    if (refuseEmptyName())
+        return;
+    const QString name = c.fptname->text();
+    const MessageAnswer answer = Dialogs::instance().message(
+        QStringLiteral("Are You Sure you want to Delete existing Utility Data ") + name +
+            QStringLiteral(" ?"),
+        MessageButtons::OkCancel, MessageIcon::Critical, QStringLiteral("Delete Utility Data"));
+    if (answer != MessageAnswer::Ok)
+        return;
+    const auto stored = m_table.find(name);
+    if (stored)
+        m_table.remove(stored->rowId);
+    reload();
+    if (stored)
+        Dialogs::instance().message(QStringLiteral("Utility Deleted"), MessageButtons::Ok,
+                                    MessageIcon::Information);
+}
+
+void frmrebate::showNote() {
+    c.FrameGM->setVisible(true);
+    try {
+        c.rtbGM->loadFile(m_notePath);
+    } catch (const Error& error) {
+        if (error.number() != RichTextErrorNumber::FileNotFound)
+            throw;
+        c.rtbGM->setPlainText(
+            QStringLiteral("The fan-efficiency note faneff.rtf is missing from the data folder."));
+    }
+}
+
+} // namespace corvalith

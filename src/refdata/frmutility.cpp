@@ -1,0 +1,304 @@
+#include "refdata/frmutility.h"
+
+#include "core/Error.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+#include "refdata/NumberTypingNote.h"
+#include "refdata/ScreenCentre.h"
+#include "refdata/StoredNumbers.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+namespace {
+
+const QString Module = QStringLiteral("frmutility");
+constexpr int NameWidth = 2500;  // twips
+constexpr int ValueWidth = 1500; // twips
+constexpr double PriceLimit = 9000000000.0;
+
+const char* const Headers[] = {"Name",    "Summer KWH",    "Winter KWH", "HP KWH",
+                               "Watts",   "Nat Gas/Therm", "BTU/Therm",  "LP Gal",
+                               "BTU/Gal", "Oil/Gal",       "BTU/Gal"};
+
+CommandButton* button(const QString& caption, QWidget* parent) {
+    auto* shown = new CommandButton(caption, parent);
+    // Enter in a box must not click a button.
+    shown->widget()->setAutoDefault(false);
+    shown->setMinimumWidth(Twips::toPixels(1400));
+    return shown;
+}
+
+template <class Handler> void guarded(const QString& place, Handler handler) {
+    try {
+        handler();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, place);
+    }
+}
+
+} // namespace
+
+frmutility::frmutility(DataFolderDatabases& databases, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      m_table(databases) {
+    setObjectName(Module);
+    setWindowTitle(QStringLiteral("Corvalith - Utility Database"));
+    setModal(true);
+    WindowRegistry::instance().add(Module, this);
+    build();
+    guarded(QStringLiteral("Form Load"), [this] { Load(); });
+}
+
+void frmutility::build() {
+    resize(Twips::toPixels(12600), Twips::toPixels(7800, Qt::Vertical));
+    auto* page = new QVBoxLayout(this);
+
+    auto* name = new QHBoxLayout;
+    name->addWidget(new QLabel(QStringLiteral("Utility Name"), this));
+    c.txtutility = new TextBox(this);
+    name->addWidget(c.txtutility, 1);
+    page->addLayout(name);
+
+    auto* values = new QGridLayout;
+    auto* costs = new QLabel(QStringLiteral("Cost per Fuel Unit"), this);
+    auto* btus = new QLabel(QStringLiteral("BTU per Fuel Unit"), this);
+    for (QLabel* heading : {costs, btus}) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
+    values->addWidget(costs, 0, 1, 1, 3, Qt::AlignCenter);
+    values->addWidget(btus, 0, 5, 1, 2, Qt::AlignCenter);
+    const char* const electric[] = {"Summer", "Winter", "Heat Pump"};
+    for (int col = 0; col < 3; ++col)
+        values->addWidget(new QLabel(QString::fromLatin1(electric[col]), this), 1, col + 1,
+                          Qt::AlignCenter);
+
+    struct PriceBox {
+        int index;
+        int row;
+        int col;
+        double start;
+        const char* note;
+    };
+    const PriceBox prices[] = {{0, 2, 1, 0.08, "Summer (Electricity/KWH)"},
+                               {16, 2, 2, 0.08, "Winter (Electricity/KWH)"},
+                               {11, 2, 3, 0.08, "Heat Pump (Electricity/KWH)"},
+                               {1, 3, 1, 0.8, "Nat. Gas/Therm"},
+                               {2, 4, 1, 1.75, "LP Gas/Gallon"},
+                               {3, 5, 1, 1.65, "Fuel Oil/Gallon"}};
+    for (const PriceBox& p : prices) {
+        auto* box = new CurrencyBox(this);
+        box->setDecimals(3);
+        box->setRange(0, PriceLimit);
+        box->setValue(p.start);
+        c.fpccost.add(p.index, box);
+        NumberTypingNote::watch(box, QString::fromLatin1(p.note));
+        values->addWidget(box, p.row, p.col);
+    }
+    const char* const fuels[] = {"Electricity/KWH", "Nat. Gas/Therm", "LP Gas/Gallon",
+                                 "Fuel Oil/Gallon"};
+    for (int row = 0; row < 4; ++row)
+        values->addWidget(new QLabel(QString::fromLatin1(fuels[row]), this), row + 2, 0);
+
+    struct BtuBox {
+        int index;
+        double start;
+        const char* caption;
+        const char* note;
+    };
+    const BtuBox btuBoxes[] = {{4, 3413, "BTU / Watts", "BTU / Watts"},
+                               {5, 100000, "BTU/Therm", "BTU/Therm"},
+                               {6, 91500, "BTU/Gallon", "BTU/Gallon (LP Gas)"},
+                               {7, 140000, "BTU/Gallon", "BTU/Gallon (Fuel Oil)"}};
+    int row = 2;
+    for (const BtuBox& b : btuBoxes) {
+        auto* box = new NumberBox(this);
+        box->setRange(-PriceLimit, PriceLimit);
+        box->setValue(b.start);
+        c.fpdopt.add(b.index, box);
+        NumberTypingNote::watch(box, QString::fromLatin1(b.note));
+        values->addWidget(box, row, 5);
+        values->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 6);
+        ++row;
+    }
+    values->setColumnMinimumWidth(4, Twips::toPixels(300));
+    values->setColumnStretch(7, 1);
+    page->addLayout(values);
+
+    auto* grid = new Grid(this);
+    grid->setSelection(Grid::Selection::Rows);
+    c.vsfdata.add(9, grid);
+    page->addWidget(grid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char* const captions[] = {"Add/Update", "Delete", "Close"};
+    for (int index = 0; index < 3; ++index) {
+        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
+        buttons->addWidget(c.vbtutility(index));
+    }
+    page->addLayout(buttons);
+
+    c.vbtutility.connect(&CommandButton::clicked, [this](int index) { vbtutilityClick(index); });
+    connect(grid, &Grid::clicked, this, [this](int row, int) { vsfdataClick(row); });
+}
+
+void frmutility::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        ScreenCentre::place(*this);
+    }
+}
+
+void frmutility::keyPressEvent(QKeyEvent* event) {
+    // The window has no Cancel: Escape does not close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmutility::GridLayout() {
+    Grid* grid = c.vsfdata(9);
+    grid->setRows(1);
+    grid->setCols(11);
+    grid->clear();
+    grid->setColWidth(0, NameWidth);
+    for (int col = 1; col < 11; ++col)
+        grid->setColWidth(col, ValueWidth);
+    for (int col = 0; col < 11; ++col)
+        grid->setText(0, col, QString::fromLatin1(Headers[col]));
+}
+
+void frmutility::GridFill(const std::vector<UtilityRecord>& records) {
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(records.size()));
+    for (const UtilityRecord& record : records)
+        rows.append(QStringList{record.utility} + record.values);
+    Grid* grid = c.vsfdata(9);
+    grid->setRedraw(false);
+    grid->addRows(rows);
+    grid->setRedraw(true);
+}
+
+void frmutility::showRecord(const UtilityRecord& record) {
+    c.txtutility->setText(record.utility);
+    for (int field = 0; field < UtilityTable::ValueCount; ++field)
+        StoredNumbers::show(*c.valueBox(field), record.values.value(field));
+}
+
+void frmutility::showAll() {
+    const std::vector<UtilityRecord> records = m_table.all();
+    if (records.empty())
+        return;
+    showRecord(records.front());
+    GridFill(records);
+}
+
+void frmutility::Load() {
+    GridLayout();
+    showAll();
+}
+
+void frmutility::vsfdataClick(int row) {
+    guarded(QStringLiteral("vsfdata Click"), [this, row] {
+        Grid* grid = c.vsfdata(9);
+        if (row < 1 || row >= grid->rows())
+            return;
+        grid->setRow(row);
+        grid->view()->setCurrentIndex(grid->view()->model()->index(row - 1, 0));
+        if (const auto record = m_table.find(grid->text(row, 0)))
+            showRecord(*record);
+    });
+}
+
+void frmutility::vbtutilityClick(int index) {
+    guarded(QStringLiteral("vbtutility Click"), [this, index] {
+        switch (index) {
+        case 0:
+            AddUpdate();
+            break;
+        case 1:
+            Delete();
+            break;
+        case 2:
+            close();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmutility::refuseEmptyName() {
+    if (!c.txtutility->text().trimmed().isEmpty())
+        return false;
+    Dialogs::instance().message(
+        QStringLiteral("The Utility Name is empty. Please type the name first."),
+        MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
+
+QStringList frmutility::boxValues() const {
+    QStringList values;
+    for (int field = 0; field < UtilityTable::ValueCount; ++field)
+        values << StoredNumbers::of(*c.valueBox(field));
+    return values;
+}
+
+void frmutility::AddUpdate() {
+    if (refuseEmptyName())
+        return;
+    const QString name = c.txtutility->text();
+    const auto stored = m_table.find(name);
+    if (!stored) {
+        m_table.add(name, boxValues());
+        Dialogs::instance().message(QStringLiteral("Record Added"));
+    } else {
+        const MessageAnswer answer = Dialogs::instance().message(
+            QStringLiteral("Utility already exists, Do you wish to update existing data?"),
+            MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Save Data"));
+        if (answer != MessageAnswer::Yes)
+            return;
+        m_table.update(stored->rowId, boxValues());
+        Dialogs::instance().message(QStringLiteral("Record Updated"));
+    }
+    GridLayout();
+    GridFill(m_table.all());
+}
+
+void frmutility::Delete() {
+    if (refuseEmptyName())
+        return;
+    const QString name = c.txtutility->text();
+    const MessageAnswer answer = Dialogs::instance().message(
+        QStringLiteral("Are You Sure you want to Delete existing Utility Data ") + name +
+            QStringLiteral(" ?"),
+        MessageButtons::OkCancel, MessageIcon::Critical, QStringLiteral("Delete Utility Data"));
+    if (answer != MessageAnswer::Ok)
+        return;
+    const auto stored = m_table.find(name);
+    if (stored)
+        m_table.remove(stored->rowId);
+    GridLayout();
+    showAll();
+    if (stored)
+        Dialogs::instance().message(QStringLiteral("Utility Deleted"), MessageButtons::Ok,
+                                    MessageIcon::Information);
+}
+
+} // namespace corvalith

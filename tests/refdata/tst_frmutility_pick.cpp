@@ -1,0 +1,66 @@
+// A utility saved in the utility editor, as the main window's "Select Utility Cost" list then
+// offers it and its pick copies it into the job.
+#include "mainwindow/BodyFixture.h"
+#include "mainwindow/form/UtilityList.h"
+#include "refdata/frmutility.h"
+
+#include <QTest>
+
+using namespace corvalith;
+
+class TestFrmUtilityPick : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedUtilityIsOfferedAndPickedIntoTheJob() {
+        BodyFixture f;
+        QVERIFY(f.load());
+        MainWindowControls& c = f.c();
+        {
+            frmutility editor(f.body().databases(), &f.body());
+            UtilityEditorControls& e = editor.controls();
+            e.txtutility->setText("Sample Lakeshore Utility");
+            // Prices: summer, winter, heat pump, gas, LP gas, oil; a 0 sets no price.
+            const double prices[] = {0.151, 0, 0.0955, 0, 2.1, 0};
+            const int priceBoxes[] = {0, 16, 11, 1, 2, 3};
+            for (int i = 0; i < 6; ++i)
+                e.fpccost(priceBoxes[i])->setValue(prices[i]);
+            const double btus[] = {3412, 1000, 91000, 130000};
+            for (int i = 0; i < 4; ++i)
+                e.fpdopt(4 + i)->setValue(btus[i]);
+            f.world.dialogs().expectMessage("Record Added");
+            e.vbtutility(0)->click();
+        }
+        const double winter = c.fpccost(16)->value();
+        const double gas = c.fpccost(1)->value();
+        const double gasBtu = c.fpdopt(5)->value();
+        const double oil = c.fpccost(3)->value();
+        const double oilBtu = c.fpdopt(7)->value();
+        QVERIFY(gasBtu != 1000 && oilBtu != 130000);
+
+        c.vbtopt(9)->click();
+        QStringList names;
+        for (int i = 0; i < c.lstutility->count(); ++i)
+            names << c.lstutility->itemText(i);
+        QCOMPARE(names,
+                 (QStringList{"Sample City Power & Gas", "Sample Lakeshore Utility",
+                              "Sample Rural Electric Cooperative", "Sample Valley Gas Company"}));
+        c.lstutility->setListIndex(1);
+
+        QCOMPARE(c.fpccost(0)->value(), 0.151);
+        QCOMPARE(c.fpdopt(4)->value(), 3412.0);
+        QCOMPARE(c.fpccost(11)->value(), 0.0955);
+        QCOMPARE(c.fpccost(2)->value(), 2.1);
+        QCOMPARE(c.fpdopt(6)->value(), 91000.0);
+        // A price of 0 leaves the job's price and its BTU value as they were.
+        QCOMPARE(c.fpccost(16)->value(), winter);
+        QCOMPARE(c.fpccost(1)->value(), gas);
+        QCOMPARE(c.fpdopt(5)->value(), gasBtu);
+        QCOMPARE(c.fpccost(3)->value(), oil);
+        QCOMPARE(c.fpdopt(7)->value(), oilBtu);
+        QVERIFY(f.world.dialogs().allAnswered());
+    }
+};
+
+QTEST_MAIN(TestFrmUtilityPick)
+#include "tst_frmutility_pick.moc"
