@@ -6,6 +6,7 @@
 #include "refdata/FurnaceBlower.h"
 
 #include <QStringList>
+#include <bit>
 
 namespace corvalith {
 
@@ -37,6 +38,19 @@ QVariant ConversionCopy::workingValue(const QVariant& master, CopyForm form) {
     }
 }
 
+QVariant ConversionCopy::cachedWorkingValue(const QVariant& master, CopyForm form) {
+    if (master.typeId() != QMetaType::Double)
+        return workingValue(master, form);
+    constexpr qsizetype MostKept = 1 << 16;
+    const quint64 bits = std::bit_cast<quint64>(master.toDouble());
+    auto found = m_plainTexts.constFind(bits);
+    if (found != m_plainTexts.constEnd())
+        return *found;
+    if (m_plainTexts.size() >= MostKept)
+        m_plainTexts.clear();
+    return *m_plainTexts.insert(bits, workingValue(master, form));
+}
+
 int ConversionCopy::copy(const CopyMap& map, const QString& where, const QVariantList& parameters) {
     QStringList sources;
     QStringList targets;
@@ -66,7 +80,7 @@ int ConversionCopy::copy(const CopyMap& map, const QString& where, const QVarian
     while (read.next()) {
         const Row row = read.row();
         for (int i = 0; i < fieldCount; ++i)
-            write.bind(i + 1, workingValue(row.value(i), map.fields[size_t(i)].form));
+            write.bind(i + 1, cachedWorkingValue(row.value(i), map.fields[size_t(i)].form));
         if (map.furnaceBlower) {
             const FurnaceBlower::Fields blower =
                 FurnaceBlower::derive(row.value(eae), row.value(ef), row.text(model));

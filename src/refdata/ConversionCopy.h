@@ -2,6 +2,7 @@
 
 #include "refdata/ConversionFieldMaps.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -24,6 +25,10 @@ public:
     static QVariant workingValue(const QVariant& master, CopyForm form);
 
 private:
+    QVariant cachedWorkingValue(const QVariant& master, CopyForm form);
+
+    // The plain texts of the numbers met so far: ratings repeat across a maker's rows.
+    QHash<quint64, QVariant> m_plainTexts;
     Database& m_master;
     Database& m_working;
     std::function<void()> m_afterEachRow;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
+#include "data/JetLike.h"
 #include "data/Transaction.h"
 #include "refdata/ConversionCopy.h"
 
@@ -16,10 +17,11 @@ const QString ByMaker = QStringLiteral("\"mfg\" = ?");
 const QString ByMakerAndCoil = QStringLiteral("\"mfg\" = ? AND \"coilmfg\" = ?");
 const QString CoilMatch = QStringLiteral("\"condmfr\" = ? AND \"mfr1\" = ?");
 
-// The working file, table and maker field of a type, and its copies.
+// The working file of a type, the tables it empties of a maker (in this order) and their maker
+// field.
 struct TypeTables {
     QString file;
-    QStringList tables; // emptied of the maker in this order
+    QStringList tables;
     QString makerField;
 };
 
@@ -42,6 +44,20 @@ template <class Work> void unit(const QString& name, Work work) {
         throw Error(error.number(),
                     QStringLiteral("%1 Nothing of %2 was changed.").arg(error.description(), name));
     }
+}
+
+// Removes the rows in runs, so the window repaints between them; the caller's transaction holds
+// them all.
+void removeRows(Database& working, const QString& table, const QString& where,
+                const QVariantList& parameters, const std::function<void()>& turn) {
+    constexpr int RowsARun = 1000;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 WHERE "
+                                       "%2 LIMIT %3)")
+                            .arg(sql::identifier(table), where)
+                            .arg(RowsARun);
+    while (working.execute(sql, parameters) > 0)
+        if (turn)
+            turn();
 }
 
 QString quoted(const QString& maker) {
@@ -70,17 +86,17 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
             Transaction transaction(working);
             switch (type) {
             case ConversionType::Furnaces:
-                working.deleteRows(QStringLiteral("furn"), ByMaker, {maker});
+                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRow);
                 copy.copy(ConversionFieldMaps::furnace(), ByMaker, {maker});
                 break;
             case ConversionType::GeoThermal:
-                working.deleteRows(QStringLiteral("geodata"), field, {maker});
+                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRow);
                 copy.copy(ConversionFieldMaps::geodata(), field, {maker});
                 break;
             default:
-                working.deleteRows(QStringLiteral("ari"), ByMaker, {maker});
+                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRow);
                 copy.copy(ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
-                working.deleteRows(QStringLiteral("arihp"), ByMaker, {maker});
+                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRow);
                 copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
                 break;
             }
@@ -110,7 +126,8 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
         Transaction transaction(working);
         for (const QString& coil : coils)
             for (const char* table : {"ari", "arihp"})
-                working.deleteRows(QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil});
+                removeRows(working, QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil},
+                           m_afterEachRow);
         for (const QString& coil : coils) {
             copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
             copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
@@ -128,7 +145,7 @@ void MakerConversion::remove(ConversionType type, const QStringList& makers,
         unit(quoted(makers[position]), [&] {
             Transaction transaction(working);
             for (const QString& table : tables.tables)
-                working.deleteRows(table, field, {makers[position]});
+                removeRows(working, table, field, {makers[position]}, m_afterEachRow);
             transaction.commit();
         });
         if (committed)
@@ -154,8 +171,8 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                 if (isOwnCoil(condenser, coil))
                     continue;
                 for (const char* table : {"ari", "arihp"})
-                    working.deleteRows(QString::fromLatin1(table), ByMakerAndCoil,
-                                       {condenser, coil});
+                    removeRows(working, QString::fromLatin1(table), ByMakerAndCoil,
+                               {condenser, coil}, m_afterEachRow);
                 if (m_afterEachRow)
                     m_afterEachRow();
             }
