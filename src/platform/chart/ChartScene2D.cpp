@@ -126,6 +126,9 @@ void ChartScene2D::addAxes(const ChartData& data, const ChartSettings& settings)
     for (int row = 0; row < labels.size(); ++row)
         if (!CategoryLabels::plain(labels[row]).isEmpty())
             categories->append(labels[row], row);
+    // An axis without labels lays its title out at the chart's corner.
+    if (categories->count() == 0)
+        categories->append(QStringLiteral(" "), 0);
     categories->setGridLineVisible(settings.type == ChartType::Lines2D ||
                                    settings.type == ChartType::Lines3D);
     categories->setTitleText(settings.categoryAxisTitle);

@@ -158,6 +158,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     page->addLayout(top);
     page->addLayout(lower, 1);
     page->addLayout(buttons);
+    roiChart->raise(); // over the results, which the layout parented after it
 }
 
 } // namespace corvalith
