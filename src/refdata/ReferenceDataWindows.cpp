@@ -1,5 +1,8 @@
 #include "refdata/ReferenceDataWindows.h"
 
+#include "refdata/frmbin.h"
+#include "refdata/frmmanual.h"
+
 #include "mainwindow/form/FormContext.h"
 #include "refdata/frmari1.h"
 
@@ -14,6 +17,15 @@ void ReferenceDataWindows::frmari1(Conversion conversion, const std::function<vo
         window.ShowGAMA();
     else
         window.ShowARI();
+}
+
+// The member functions share the windows' names: the classes are named in full.
+void ReferenceDataWindows::frmmanual() {
+    corvalith::frmmanual::ShowModal(m_context);
+}
+
+void ReferenceDataWindows::frmbin() {
+    corvalith::frmbin::Show(m_context);
 }
 
 } // namespace corvalith

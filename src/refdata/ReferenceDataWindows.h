@@ -13,8 +13,8 @@ public:
     explicit ReferenceDataWindows(const FormContext& context) : m_context(context) {}
 
     void frmunit() override {}
-    void frmmanual() override {}
-    void frmbin() override {}
+    void frmmanual() override;
+    void frmbin() override;
     void frmutility() override {}
     void frmrebate() override {}
     void frmari1(Conversion conversion, const std::function<void()>& loaded = {}) override;
