@@ -1,6 +1,8 @@
-// Saving a job into a job database of 10,000 jobs, and listing 100,000 jobs in the finder.
+// Saving a job into a job database of 10,000 jobs, the damage check of that database, and
+// listing 100,000 jobs in the finder.
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
+#include "data/DatabaseDamageCheck.h"
 #include "data/SettingsFile.h"
 #include "data/Transaction.h"
 #include "data/install/SampleDatabase.h"
@@ -13,6 +15,7 @@
 #include "mainwindow/form/layout/OverlayPanels.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -83,6 +86,30 @@ void BM_UpdateJob(benchmark::State& state) {
         store.save(job);
 }
 BENCHMARK(BM_UpdateJob)->Unit(benchmark::kMillisecond);
+
+// The check of a file's first use in a run, on a connection of its own each time, as a run
+// opens the file.
+void BM_QuickCheck10000Jobs(benchmark::State& state) {
+    const auto dir = jobDatabase(10000);
+    const QString path = dir->path() + QStringLiteral("/custdata.mdb");
+    for (auto _ : state) {
+        Database db = Database::open(path, Database::Mode::ReadWrite, std::nullopt,
+                                     Database::DamageCheck::None);
+        if (!DatabaseDamageCheck::problems(db).isEmpty())
+            state.SkipWithError("the job database is damaged");
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_QuickCheck10000Jobs)->Unit(benchmark::kMillisecond);
+
+// The same open without the check, to see what the check adds.
+void BM_OpenWithoutCheck10000Jobs(benchmark::State& state) {
+    const auto dir = jobDatabase(10000);
+    const QString path = dir->path() + QStringLiteral("/custdata.mdb");
+    for (auto _ : state)
+        Database::open(path, Database::Mode::ReadWrite, std::nullopt, Database::DamageCheck::None);
+}
+BENCHMARK(BM_OpenWithoutCheck10000Jobs)->Unit(benchmark::kMillisecond);
 
 void BM_ListJobs(benchmark::State& state) {
     const auto dir = jobDatabase(100000);

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
+#include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/NumSqlFunction.h"
 #include "data/SqlValue.h"
@@ -18,12 +19,36 @@ namespace corvalith {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+// The smallest page a database file can have: no file, plain or encrypted, is shorter.
+constexpr qint64 SmallestPage = 512;
+
+Error tooShort(const QString& name, qint64 size) {
+    return Error(DataErrorNumber::NotADatabase,
+                 QStringLiteral("Unrecognized database format '%1': the file is empty or too "
+                                "short to be a database (%2 bytes).")
+                     .arg(name)
+                     .arg(size));
+}
 
 bool beginsWithPlainHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// The engine reads the file's header and schema at the first statement; its code says what it
+// found there.
+int firstRead(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
 }
 
 QString whereClause(const QString& where) {
@@ -58,14 +83,21 @@ QString Database::fileName() const {
     return QDir::toNativeSeparators(m_path);
 }
 
-Database Database::open(const QString& path, Mode mode, const std::optional<DatabaseKey>& key) {
+Database Database::open(const QString& path, Mode mode, const std::optional<DatabaseKey>& key,
+                        DamageCheck check) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw Error(
             DataErrorNumber::FileNotFound,
             QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
+    // Such a file will not decrypt with any key: it is damaged, not locked by another key.
+    if (info.size() < SmallestPage)
+        throw tooShort(QDir::toNativeSeparators(path), info.size());
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    return openConnection(path, flags, mode, key, true);
+    Database db = openConnection(path, flags, mode, key, true);
+    if (check == DamageCheck::FirstUse)
+        DatabaseDamageCheck::requireOnce(db);
+    return db;
 }
 
 Database Database::create(const QString& path, const std::optional<DatabaseKey>& key) {
@@ -87,7 +119,7 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     Database db(raw, path, mode);
     if (rc != SQLITE_OK)
         throw SqliteError::from(raw, rc, name);
-    sqlite3_extended_result_codes(raw, 0);
+    sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, BusyTimeoutMs);
 
     // Without SQLCipher a key would be ignored and files written in the clear: refuse to work.
@@ -104,14 +136,33 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     }
     if (NumSqlFunction::registerOn(raw) != SQLITE_OK)
         throw SqliteError::from(raw, sqlite3_errcode(raw), name);
+    if (existing)
+        db.checkExistingFile(key);
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(raw, "main") == 1)
+        throw Error(
+            DataErrorNumber::CannotOpen,
+            QStringLiteral("Cannot open '%1' for writing: the file is read-only.").arg(name));
+    return db;
+}
 
-    // The engine cannot tell a wrong key from a damaged file; the first read decides.
-    try {
-        db.firstRow(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    } catch (const Error& error) {
-        if (error.number() != DataErrorNumber::NotADatabase || !key || !existing)
-            throw;
-        if (beginsWithPlainHeader(path))
+void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
+    const QString name = fileName();
+    int rc = firstRead(m_db);
+    if (rc == SQLITE_READONLY_ROLLBACK && m_mode == Mode::ReadOnly) {
+        // A writer was killed in the middle of a change; only a connection that may write
+        // rolls it back. It goes at once, and this one reads the file as it was before.
+        openConnection(m_path, SQLITE_OPEN_READWRITE, Mode::ReadWrite, key, true);
+        rc = firstRead(m_db);
+    }
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        throw Error(DataErrorNumber::CannotOpen,
+                    QStringLiteral("Cannot open '%1': a change to it was cut off and must be "
+                                   "rolled back, but the file cannot be written (it is "
+                                   "read-only or locked).")
+                        .arg(name));
+    // The engine cannot tell a wrong key from a damaged file; only a plain header tells.
+    if ((rc & 0xff) == SQLITE_NOTADB && key) {
+        if (beginsWithPlainHeader(m_path))
             throw Error(DataErrorNumber::NotADatabase,
                         QStringLiteral("Unrecognized database format '%1': the file is a plain "
                                        "database where an encrypted one was expected.")
@@ -121,11 +172,11 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
                                    "installation's database password.")
                         .arg(name));
     }
-    if (mode == Mode::ReadWrite && sqlite3_db_readonly(raw, "main") == 1)
-        throw Error(
-            DataErrorNumber::CannotOpen,
-            QStringLiteral("Cannot open '%1' for writing: the file is read-only.").arg(name));
-    return db;
+    if (rc != SQLITE_OK)
+        throw SqliteError::from(m_db, rc, name);
+    // The engine takes a file shorter than its page for an empty database.
+    if (firstRow(QStringLiteral("PRAGMA page_count")).value(0).toLongLong() == 0)
+        throw tooShort(name, QFileInfo(m_path).size());
 }
 
 Statement Database::prepare(const QString& sql) {

@@ -26,12 +26,18 @@ using FieldValues = std::vector<std::pair<QString, QVariant>>;
 class Database {
 public:
     enum class Mode { ReadOnly, ReadWrite };
+    // FirstUse: the first open of a file in this run runs DatabaseDamageCheck on it. None: for
+    // a caller that makes a fuller check of its own.
+    enum class DamageCheck { FirstUse, None };
 
     // Opens an existing file, never creating one (Error 3024). With a key the file must decrypt
     // with it (Error 3031, or 3343 when it is a plain database); without one it must be a plain
-    // database (Error 3343). Error 3051 when it is locked or cannot be written in ReadWrite.
+    // database (Error 3343). An empty file, one too short for a database, or a damaged one is
+    // Error 3343. Error 3051 when it is locked or cannot be written in ReadWrite. A change left
+    // unfinished by a killed writer (a hot journal) is rolled back first, even for ReadOnly.
     static Database open(const QString& path, Mode mode,
-                         const std::optional<DatabaseKey>& key = std::nullopt);
+                         const std::optional<DatabaseKey>& key = std::nullopt,
+                         DamageCheck check = DamageCheck::FirstUse);
     // Creates a new empty database file (with a key: encrypted). For the installer only.
     // Refuses a file that exists already.
     static Database create(const QString& path,
@@ -88,6 +94,7 @@ private:
     Database(sqlite3* db, QString path, Mode mode);
     static Database openConnection(const QString& path, int flags, Mode mode,
                                    const std::optional<DatabaseKey>& key, bool existing);
+    void checkExistingFile(const std::optional<DatabaseKey>& key);
     QVariant storedValue(const QString& table, const QString& field, const QVariant& value);
     QHash<QString, bool> textColumns(const QString& table);
 

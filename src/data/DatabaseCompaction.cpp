@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
 #include "data/Database.h"
+#include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/SqliteError.h"
 
@@ -32,14 +33,27 @@ QMap<QString, qint64> tableRowCounts(Database& db) {
     return counts;
 }
 
+// Messages name the user's file, never the copy the user does not know of.
 Error copyFailed(const QString& path, const QString& problem) {
     return SqliteError::general(
         QDir::toNativeSeparators(path),
         QStringLiteral("cannot be compacted: %1; the file is unchanged").arg(problem));
 }
 
+// Whatever goes wrong with the copy is told as a failure of the user's file.
+template <typename Action> void onCopy(const QString& path, const QString& what, Action action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        throw copyFailed(path, QStringLiteral("%1 (error %2)").arg(what).arg(error.number()));
+    }
+}
+
 void copyInto(const QString& path, const QString& copy, const std::optional<DatabaseKey>& key) {
-    Database source = Database::open(path, Database::Mode::ReadWrite, key);
+    Database source =
+        Database::open(path, Database::Mode::ReadWrite, key, Database::DamageCheck::None);
+    // The file is about to be replaced: check it every time, not only at its first use.
+    DatabaseDamageCheck::require(source);
     const QMap<QString, qint64> counts = tableRowCounts(source);
     const qint64 userVersion =
         source.firstRow(QStringLiteral("PRAGMA user_version")).value(0).toLongLong();
@@ -47,31 +61,47 @@ void copyInto(const QString& path, const QString& copy, const std::optional<Data
     // The engine attaches only a file that exists (the source was opened without "create").
     QFile empty(copy);
     if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw copyFailed(path, QStringLiteral("the copy '%1' cannot be created (%2)")
-                                   .arg(QDir::toNativeSeparators(copy), empty.errorString()));
+        throw copyFailed(
+            path,
+            QStringLiteral("its compacted copy cannot be created (%1)").arg(empty.errorString()));
     empty.close();
     empty.setPermissions(QFile::permissions(path));
 
     QByteArray literal = key ? key->rawKeyLiteral() : QByteArray();
     try {
-        source.execute(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"),
-                       {copy, QString::fromLatin1(literal)});
+        onCopy(path, QStringLiteral("its compacted copy cannot be opened"), [&] {
+            source.execute(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"),
+                           {copy, QString::fromLatin1(literal)});
+        });
     } catch (...) {
         literal.fill('\0');
         throw;
     }
     literal.fill('\0');
-    source.execute(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+    try {
+        source.execute(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+    } catch (const Error&) {
+        // The export reports every failure with one code: a read of a damaged page included.
+        DatabaseDamageCheck::require(source);
+        throw;
+    }
     source.execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(userVersion));
     source.execute(QStringLiteral("DETACH DATABASE compacted"));
 
-    Database check = Database::open(copy, Database::Mode::ReadOnly, key);
-    const QString integrity = check.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0);
+    QString integrity;
+    QMap<QString, qint64> copied;
+    onCopy(path, QStringLiteral("its compacted copy cannot be read"), [&] {
+        Database check =
+            Database::open(copy, Database::Mode::ReadOnly, key, Database::DamageCheck::None);
+        integrity = check.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0);
+        copied = tableRowCounts(check);
+    });
     if (integrity != QLatin1String("ok"))
-        throw copyFailed(path,
-                         QStringLiteral("its copy fails the integrity check (%1)").arg(integrity));
-    if (tableRowCounts(check) != counts)
-        throw copyFailed(path, QStringLiteral("its copy does not hold every row"));
+        throw copyFailed(
+            path,
+            QStringLiteral("its compacted copy fails the integrity check (%1)").arg(integrity));
+    if (copied != counts)
+        throw copyFailed(path, QStringLiteral("its compacted copy does not hold every row"));
 }
 
 } // namespace
@@ -89,8 +119,8 @@ void DatabaseCompaction::compact(const QString& path, const std::optional<Databa
     const QString copy = copyPath(path);
     // A copy left by an interrupted run never replaced the original, so it can go.
     if (QFileInfo::exists(copy) && !QFile::remove(copy))
-        throw copyFailed(path, QStringLiteral("the old copy '%1' cannot be removed")
-                                   .arg(QDir::toNativeSeparators(copy)));
+        throw copyFailed(path, QStringLiteral("the copy left by an earlier compaction cannot be "
+                                              "removed"));
     try {
         copyInto(path, copy, key);
     } catch (...) {
@@ -105,9 +135,10 @@ void DatabaseCompaction::compact(const QString& path, const std::optional<Databa
                             QFile::encodeName(path).toStdString(), error);
     if (error) {
         QFile::remove(copy);
-        throw copyFailed(path, QStringLiteral("the copy cannot take its name (%1)")
+        throw copyFailed(path, QStringLiteral("its compacted copy cannot take its name (%1)")
                                    .arg(QString::fromStdString(error.message())));
     }
+    DatabaseDamageCheck::passed(path);
 }
 
 } // namespace corvalith

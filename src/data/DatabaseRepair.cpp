@@ -3,21 +3,40 @@
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
 #include "data/Database.h"
+#include "data/DatabaseDamageCheck.h"
 
 #include <QDir>
 
 namespace corvalith {
 
+namespace {
+
+Error notRepairable(const QString& path, const QString& problem) {
+    return Error(DataErrorNumber::NotADatabase,
+                 QStringLiteral("The database '%1' is damaged and cannot be repaired: %2")
+                     .arg(QDir::toNativeSeparators(path), problem));
+}
+
+} // namespace
+
 void DatabaseRepair::repair(const QString& path, const std::optional<DatabaseKey>& key) {
-    Database db = Database::open(path, Database::Mode::ReadWrite, key);
-    const std::vector<Row> problems = db.rows(QStringLiteral("PRAGMA integrity_check"));
-    if (problems.empty() || problems.front().text(0) != QLatin1String("ok"))
-        throw Error(DataErrorNumber::NotADatabase,
-                    QStringLiteral("The database '%1' is damaged and cannot be repaired: %2")
-                        .arg(QDir::toNativeSeparators(path), problems.empty()
-                                                                 ? QStringLiteral("no check result")
-                                                                 : problems.front().text(0)));
-    db.execute(QStringLiteral("REINDEX"));
+    // The full check below is this tool's own; nothing is written before it passes.
+    QStringList problems;
+    try {
+        Database db =
+            Database::open(path, Database::Mode::ReadWrite, key, Database::DamageCheck::None);
+        problems = DatabaseDamageCheck::problems(db, DatabaseDamageCheck::Depth::Full);
+        if (problems.isEmpty()) {
+            db.execute(QStringLiteral("REINDEX"));
+            DatabaseDamageCheck::passed(path);
+            return;
+        }
+    } catch (const Error& error) {
+        if (error.number() != DataErrorNumber::NotADatabase)
+            throw;
+        throw notRepairable(path, error.description());
+    }
+    throw notRepairable(path, problems.join(QStringLiteral("; ")));
 }
 
 } // namespace corvalith

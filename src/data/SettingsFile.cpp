@@ -1,11 +1,9 @@
 #include "data/SettingsFile.h"
 
 #include "core/IniDocument.h"
+#include "data/FileReplacement.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <utility>
 
@@ -48,19 +46,7 @@ bool SettingsFile::writeBatch(const QList<Entry>& entries) {
     IniDocument document(readBytes(m_path));
     for (const Entry& e : entries)
         document.setValue(e.section, e.key, e.value);
-
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = document.toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return FileReplacement::replace(m_path, document.toBytes());
 }
 
 } // namespace corvalith

@@ -48,13 +48,14 @@ QString describe(int number, const QString& message, const QString& fileName) {
 
 int SqliteError::numberFor(int rc, const QString& message) {
     using namespace DataErrorNumber;
+    switch (rc) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return DuplicateValue;
+    default:
+        break;
+    }
     switch (rc & 0xff) {
-    case SQLITE_CONSTRAINT:
-        if (message.contains(QLatin1String("UNIQUE")) ||
-            message.contains(QLatin1String("PRIMARY KEY")) ||
-            message.contains(QLatin1String("not unique")))
-            return DuplicateValue;
-        return General;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_READONLY:
@@ -66,12 +67,13 @@ int SqliteError::numberFor(int rc, const QString& message) {
         return NotADatabase;
     case SQLITE_RANGE:
         return TooFewParameters;
-    default:
+    case SQLITE_ERROR:
         break;
+    default:
+        return General;
     }
-    // SQLCipher reports a page that fails its check with the bare generic text, no detail.
-    if ((rc & 0xff) == SQLITE_ERROR && message == QString::fromUtf8(sqlite3_errstr(SQLITE_ERROR)))
-        return NotADatabase;
+    // The engine gives a statement that names what is not there one code for all; only its
+    // text tells these apart. Every other number comes from the code alone.
     if (message.startsWith(QLatin1String("duplicate column name")))
         return FieldExists;
     if (message.startsWith(QLatin1String("no such table")))

@@ -13,7 +13,8 @@ class SqliteError {
 public:
     // The failure `rc` of the connection `db` working on the file `fileName`.
     static Error from(sqlite3* db, int rc, const QString& fileName);
-    // The number for an engine result code and message.
+    // The number for an engine (extended) result code. The message counts only where one code
+    // covers several failures: a statement naming a table or column that is (not) there.
     static int numberFor(int rc, const QString& message);
     static Error general(const QString& fileName, const QString& problem);
 };

@@ -50,8 +50,13 @@ bool MainWindowLoad::run() {
         },
         [&] { databases.keyFor(QStringLiteral("data1.mdb")); },
         [&] {
-            lastRunVersion = numbers::asNumber(
-                settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+            // A value beyond any number counts as none, like a missing one.
+            try {
+                lastRunVersion = numbers::asNumber(
+                    settings.read(QStringLiteral("Version"), QStringLiteral("Corvalith")));
+            } catch (const Error&) {
+                lastRunVersion = 0;
+            }
         },
         [&] { SchemaUpgrade(databases).run(lastRunVersion); },
         [&] { c.fpddate->setDate(Clock::today()); },
@@ -135,7 +140,7 @@ bool MainWindowLoad::run() {
         } catch (const Error& error) {
             if (error.number() == DataErrorNumber::FieldExists)
                 continue;
-            ShowErrorNumber(error.number());
+            ShowErrorNumber(error);
             return false;
         }
     }

@@ -3,10 +3,10 @@
 #include "jobs/MainWindowJobs.h"
 #include "mainwindow/form/DefaultProposalWindows.h"
 #include "mainwindow/form/DefaultReferenceWindows.h"
-#include "mainwindow/form/DefaultReportProcedures.h"
 #include "mainwindow/form/DefaultReportWindows.h"
 #include "mainwindow/form/DefaultSelectionProcedures.h"
 #include "mainwindow/form/FormContext.h"
+#include "reports/MainWindowReports.h"
 
 namespace corvalith {
 
@@ -24,8 +24,7 @@ MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     m_selection =
         build(f.selection, context, [&] { return new DefaultSelectionProcedures(context); });
     p.selection = m_selection.get();
-    m_reports =
-        build(f.reports, context, [&] { return new DefaultReportProcedures(context.controls); });
+    m_reports = build(f.reports, context, [&] { return new MainWindowReports(context); });
     p.reports = m_reports.get();
     m_reportWindows = build(f.reportWindows, context, [] { return new DefaultReportWindows; });
     p.reportWindows = m_reportWindows.get();

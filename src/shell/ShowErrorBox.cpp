@@ -1,6 +1,7 @@
 #include "shell/ShowErrorBox.h"
 
 #include "core/Error.h"
+#include "data/DataErrorNumber.h"
 #include "platform/Dialogs.h"
 #include "shell/ErrorBoxText.h"
 
@@ -23,6 +24,13 @@ void ShowErrorBox(const Error& error, const QString& moduleName, const QString& 
 
 void ShowErrorNumber(int number) {
     Dialogs::instance().message(errorNumberText(number), MessageButtons::Ok, MessageIcon::Critical);
+}
+
+void ShowErrorNumber(const Error& error) {
+    QString text = errorNumberText(error.number());
+    if (error.number() == DataErrorNumber::NotADatabase)
+        text += QStringLiteral("\n\n") + error.description();
+    Dialogs::instance().message(text, MessageButtons::Ok, MessageIcon::Critical);
 }
 
 } // namespace corvalith

@@ -14,5 +14,8 @@ void ShowErrorBox(const Error& error, const QString& moduleName, const QString& 
 
 // The critical "Error # ..." box of the load and the command buttons.
 void ShowErrorNumber(int number);
+// The same for a failure; a damaged data file (3343) is named under it, so the user knows which
+// file to repair or restore.
+void ShowErrorNumber(const Error& error);
 
 } // namespace corvalith

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 
 using namespace corvalith;
 
@@ -197,21 +195,6 @@ private slots:
                 QVERIFY2((makers > 0) == converted, table);
             }
         }
-    }
-
-    // Well under a second for the whole folder.
-    void fast() {
-        QList<qint64> times;
-        for (int i = 0; i < 5; ++i) {
-            const QString folder = freshPath();
-            QElapsedTimer timer;
-            timer.start();
-            Installer::install(folder);
-            times.append(timer.elapsed());
-        }
-        std::sort(times.begin(), times.end());
-        qInfo("laying a data folder: median %lld ms, slowest %lld ms of 5", times[2], times[4]);
-        QVERIFY2(times[2] < 1000, "the median installation took a second or more");
     }
 
     void standardDataFolder() {

@@ -129,6 +129,8 @@ private slots:
         QCOMPARE(errorOf([&] { DatabaseCompaction::compact(path(name), key); }, &description),
                  number);
         QVERIFY2(description.contains(name), qPrintable(description));
+        // The user's file, never the copy the user does not know of.
+        QVERIFY2(!description.contains(QFileInfo(copy).fileName()), qPrintable(description));
         QCOMPARE(test::fileBytes(path(name)), original);
         QCOMPARE(QFileInfo(copy).isFile(), false);
     }

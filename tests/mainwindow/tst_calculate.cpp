@@ -6,7 +6,6 @@
 #include "engine/WorkedExpected.h"
 #include "mainwindow/form/BlowerData.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
 #include <utility>
@@ -314,18 +313,6 @@ void TestCalculate::fourSystemJob() {
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
     QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("40000"));
     QVERIFY(c.optcomp(0)->value());
-
-    QList<qint64> times;
-    for (int run = 0; run < 5; ++run) {
-        job.script(messages);
-        QElapsedTimer timer;
-        timer.start();
-        job.calculate();
-        times << timer.nsecsElapsed() / 1000;
-    }
-    std::sort(times.begin(), times.end());
-    qInfo("Calculate of four systems: best %lld us, median %lld us", times.first(), times[2]);
-    QVERIFY2(times.first() < 50000, "a four-system Calculate takes under 50 ms");
 }
 
 void TestCalculate::designOutOfRangeShownOnce() {

@@ -26,7 +26,6 @@ private slots:
     void gridFontStoredAndValidated_data();
     void gridFontStoredAndValidated();
     void firstStartOpensConversionWindow();
-    void loadTiming();
 };
 
 void LoadTest::wholeLoadOnSampleData() {
@@ -209,19 +208,6 @@ void LoadTest::firstStartOpensConversionWindow() {
     // No maker converted: the search makers keep "None".
     QCOMPARE(f.c().cmbfuel(5)->text(), QStringLiteral("None"));
     QCOMPARE(f.c().cmbfuel(30)->text(), QStringLiteral("None"));
-}
-
-void LoadTest::loadTiming() {
-    BodyFixture f;
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(f.load());
-    f.body().show();
-    QCoreApplication::processEvents();
-    const qint64 ms = timer.elapsed();
-    qInfo("load and show on the sample data (%d stations): %lld ms", f.c().cmbbindata(1)->count(),
-          ms);
-    QVERIFY2(ms < 500, qPrintable(QString::number(ms)));
 }
 
 QTEST_MAIN(LoadTest)

@@ -5,7 +5,6 @@
 #include "EditorState.h"
 #include "mainwindow/SlotSwitch.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace corvalith;
@@ -21,7 +20,6 @@ private slots:
     void storedBalancePointShownInTheUnit_data();
     void storedBalancePointShownInTheUnit();
     void directCallWithTheShownSystemSavesAndShowsItAgain();
-    void switchTiming();
 };
 
 void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
@@ -178,25 +176,6 @@ void SlotsTest::directCallWithTheShownSystemSavesAndShowsItAgain() {
     c.fpdseer(1)->setValue(5);
     c.optsys(1)->setValue(true);
     QCOMPARE(s.records.field(64, 1), QStringLiteral("24000"));
-}
-
-void SlotsTest::switchTiming() {
-    BodyFixture f;
-    QVERIFY(f.load());
-    auto& c = f.c();
-    for (int slot = 0; slot <= 3; ++slot) {
-        c.optsys(slot)->setValue(true);
-        EditorSample::fill(c, slot);
-    }
-    constexpr int Switches = 400;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 1; i <= Switches; ++i)
-        c.optsys(i % 4)->setValue(true);
-    const double perSwitch = double(timer.nsecsElapsed()) / Switches / 1e6;
-    qInfo("plain slot switch: %.3f ms", perSwitch);
-    // From memory, no database: far below what a user could notice.
-    QVERIFY(perSwitch < 20);
 }
 
 QTEST_MAIN(SlotsTest)

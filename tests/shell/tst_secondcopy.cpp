@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -55,7 +54,13 @@ QStringList reportLines(QProcess& process, QByteArray& seen) {
 
 void startProgram(QProcess& process) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef SANITIZER_RUNTIME
+    // A sanitized program needs the sanitizer's runtime first among the loaded libraries.
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral(SANITIZER_RUNTIME ":" WINDOW_PROBE));
+#else
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WINDOW_PROBE));
+#endif
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CORVALITH_PROGRAM), {});
 }

@@ -1,9 +1,9 @@
 // The splash window: its texts, the progress to 50, keys ignored, and one second later the
 // progress to 100 and the main window.
+#include "platform/Timer.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmSplash.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -39,8 +39,6 @@ void TestSplash::keysChangeNothingAndTheTimerOpensTheMainWindowOnce() {
         WindowRegistry::instance().close(QStringLiteral("frmSplash"));
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QElapsedTimer clock;
-    clock.start();
     splash->Load();
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
@@ -52,9 +50,13 @@ void TestSplash::keysChangeNothingAndTheTimerOpensTheMainWindowOnce() {
     QCOMPARE(splash->progress(), 50);
     QVERIFY(splash->isVisible());
     QCOMPARE(mainWindowShown, 0);
+    // One second from the load, said by the timer rather than timed by a clock.
+    const auto timers = splash->findChildren<Timer*>();
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.first()->interval(), 1000);
+    QVERIFY(timers.first()->isEnabled());
 
     QTRY_COMPARE_WITH_TIMEOUT(mainWindowShown, 1, 5000);
-    QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(progressWhenShown, 100);
     QTRY_VERIFY(!splash); // closed and gone
     QTest::qWait(1200);

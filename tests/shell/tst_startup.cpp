@@ -18,6 +18,8 @@ class TestStartup : public QObject {
 private slots:
     void firstStartOnCurrentFilesIsSilent();
     void missingFileBelowVersion4ShowsTheErrorNumber();
+    void badSettingsValuesCountAsMissing_data();
+    void badSettingsValuesCountAsMissing();
 };
 
 void TestStartup::firstStartOnCurrentFilesIsSilent() {
@@ -48,6 +50,31 @@ void TestStartup::missingFileBelowVersion4ShowsTheErrorNumber() {
     QVERIFY(
         !fixture.settings().read(QStringLiteral("Path"), QStringLiteral("Corvalith")).isEmpty());
     QVERIFY(!QFile::exists(fixture.dataFile(QStringLiteral("equipdata.mdb"))));
+}
+
+void TestStartup::badSettingsValuesCountAsMissing_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("gridFont");
+    QTest::newRow("version overflows, font not a number") << "1e999"
+                                                          << "abc";
+    QTest::newRow("version not a number, font overflows") << "abc"
+                                                          << "1e999";
+    QTest::newRow("version overflows below zero, font out of range") << "-1e999"
+                                                                     << "400";
+}
+void TestStartup::badSettingsValuesCountAsMissing() {
+    QFETCH(QString, version);
+    QFETCH(QString, gridFont);
+    WindowTestFixture fixture;
+    SettingsFile settings = fixture.settings();
+    QVERIFY(settings.write(QStringLiteral("Version"), QStringLiteral("Corvalith"), version));
+    QVERIFY(settings.write(QStringLiteral("Velbrin"), QStringLiteral("GridFont"), gridFont));
+    fixture.loadedMainWindow();
+    QVERIFY(fixture.loadSucceeded());
+    QVERIFY(fixture.dialogs().prompts().isEmpty());
+    // The grid font as with no stored size: the laid-out 12, stored again.
+    QCOMPARE(settings.read(QStringLiteral("Velbrin"), QStringLiteral("GridFont")),
+             QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -19,6 +19,9 @@ struct MainWindowState {
     ComparisonTable comparisons;
     RoiCostTable roiCosts{};
     int currentComparison = 0;
+    // The yearly total of the ticked cost parts of each ticked system, whole dollars, by
+    // column 0 Existing to 3 System III; written by the cost totals only.
+    std::array<qint32, 4> annualCosts{};
 
     // Current system: code 1 to 3 System I to III, 4 Existing; column 0 Existing, 1 to 3.
     int currentSystemCode = 0;

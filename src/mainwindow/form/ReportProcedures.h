@@ -16,6 +16,9 @@ public:
     virtual void optcompClick(int index) = 0;
     virtual void vbt1Click(int index) = 0;
     virtual void vbtgrdClick(int index) = 0;
+    // Empties the ROI and savings calculator keys of the job summary, so that a job being
+    // opened never shows another job's figures before its own are calculated.
+    virtual void clearJobFigures() = 0;
 };
 
 } // namespace corvalith

@@ -32,6 +32,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
         compareGroup->add(option);
         comparisons->addWidget(option);
     }
+    c.optcomp(0)->setValue(true);
     comparisons->addStretch();
 
     auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));

@@ -1,11 +1,11 @@
-#include "mainwindow/form/DefaultReportProcedures.h"
+#include "reports/BinGridViews.h"
 
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/SystemRecordLayout.h"
 
 namespace corvalith {
 
-void DefaultReportProcedures::vbtgrdClick(int index) {
+void BinGridViews::vbtgrdClick(int index) {
     const int tab = c.gridTab->currentTab();
     int shown = -1;
     if (index == 0 || index == 1) {

@@ -1,0 +1,155 @@
+// The main window on the full sample data: its load and first showing, the splash timer's tick
+// to the main window on screen, a plain slot switch, and a Calculate of four systems.
+#include "../tests/mainwindow/BodyFixture.h"
+#include "../tests/mainwindow/CalculateFixture.h"
+#include "../tests/mainwindow/EditorSample.h"
+#include "../tests/mainwindow/JobEntry.h"
+#include "mainwindow/frmopt.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+using namespace corvalith;
+namespace w = corvalith::engine::worked;
+
+namespace {
+
+void BM_LoadAndShow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<BodyFixture>();
+        f->world.dialogs().setFailTest(false);
+        state.ResumeTiming();
+        if (!f->load())
+            state.SkipWithError("the load stopped");
+        f->body().show();
+        QCoreApplication::processEvents();
+        state.PauseTiming(); // neither the data folder's laying nor its removal is the load's
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAndShow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From the splash timer's tick to the main window exposed, measured by hand: the splash's one
+// second before its tick is no part of it.
+void BM_SplashTickToVisibleMainWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowTestFixture world;
+        world.dialogs().setFailTest(false);
+        QPointer<frmopt> window;
+        std::chrono::steady_clock::time_point tick;
+        auto* splash = new frmSplash([&] {
+            tick = std::chrono::steady_clock::now();
+            window = frmopt::ShowMain();
+        });
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->Load();
+        splash->show();
+        if (!QTest::qWaitFor([&] { return window && window->isVisible(); }, 10000) ||
+            !QTest::qWaitForWindowExposed(window)) {
+            state.SkipWithError("the main window did not show");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - tick).count());
+        delete window.data();
+    }
+}
+BENCHMARK(BM_SplashTickToVisibleMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Switching between four filled slots: from memory, no database.
+void BM_SlotSwitch(benchmark::State& state) {
+    BodyFixture f;
+    f.world.dialogs().setFailTest(false);
+    if (!f.load()) {
+        state.SkipWithError("the load stopped");
+        return;
+    }
+    auto& c = f.c();
+    for (int slot = 0; slot <= 3; ++slot) {
+        c.optsys(slot)->setValue(true);
+        EditorSample::fill(c, slot);
+    }
+    int next = 0;
+    for (auto _ : state)
+        c.optsys(++next % 4)->setValue(true);
+}
+BENCHMARK(BM_SlotSwitch)->Unit(benchmark::kMillisecond);
+
+engine::SystemInputs workedInputs(int slot) {
+    switch (slot) {
+    case 0:
+        return w::airConditionerGasFurnaceInputs();
+    case 1:
+        return w::airToAirHeatPumpElectricInputs();
+    case 2:
+        return w::twoStageHeatPumpGasFurnaceInputs();
+    default:
+        return w::closedLoopGeothermalOilInputs();
+    }
+}
+
+// The four worked examples in the four slots, on the first example's conditions with every
+// fuel priced (the job of the Calculate test).
+engine::SystemInputs sharedConditions(engine::SystemInputs in, int slot) {
+    const engine::SystemInputs job = w::airConditionerGasFurnaceInputs();
+    in.system = static_cast<engine::SystemCode>(slot == 0 ? 4 : slot);
+    in.unit = job.unit;
+    in.stationHours = job.stationHours;
+    in.correctedHeatLoss = job.correctedHeatLoss;
+    in.designHeatLoss = job.designHeatLoss;
+    in.correctedHeatGain = job.correctedHeatGain;
+    in.heatingDesignBox = job.heatingDesignBox;
+    in.coolingDesignBox = job.coolingDesignBox;
+    in.startCooling = job.startCooling;
+    in.startHeating = job.startHeating;
+    in.summerRate = job.summerRate;
+    in.fanFlags = job.fanFlags;
+    const double r = job.rates.electricRate;
+    if (in.fuel == engine::names::NatGas)
+        in.rates = {1.2, 100000, r};
+    else if (in.fuel == engine::names::FuelOil)
+        in.rates = {3.2, 140000, r};
+    else
+        in.rates = {r, 3413, r};
+    return in;
+}
+
+void BM_CalculateFourSystems(benchmark::State& state) {
+    CalculateFixture f;
+    f.world.dialogs().setFailTest(false); // its warnings are answered as they come
+    if (!f.load()) {
+        state.SkipWithError("the load stopped");
+        return;
+    }
+    JobEntry entry(f.c(), f.s());
+    entry.generalInformation(w::airConditionerGasFurnaceInputs());
+    f.c().fpccost(3)->setValue(3.2);
+    f.c().fpdopt(7)->setValue(140000);
+    f.c().fpdopt(4)->setValue(3413);
+    for (int slot = 0; slot < 4; ++slot)
+        entry.system(slot, sharedConditions(workedInputs(slot), slot));
+    for (auto _ : state)
+        f.c().vbtopt(5)->click();
+}
+BENCHMARK(BM_CalculateFourSystems)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

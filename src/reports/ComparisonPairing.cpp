@@ -1,0 +1,206 @@
+#include "reports/ComparisonPairing.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "reports/ComparisonSystems.h"
+#include "reports/CostTotals.h"
+#include "shell/ShowErrorBox.h"
+
+#include <QSignalBlocker>
+#include <optional>
+
+namespace corvalith {
+
+namespace {
+constexpr int FromInstallation = 4;
+constexpr int FromOperating = 9;
+constexpr int CompareBox = 18;
+
+bool isPairedCostBox(int index) {
+    return index == 4 || index == 5 || index == 9 || index == 10;
+}
+
+QString whole(qint32 amount) {
+    return QString::number(amount);
+}
+} // namespace
+
+ComparisonPairing::ComparisonPairing(const FormContext& context)
+    : c(context.controls), s(context.state) {}
+
+void ComparisonPairing::guarded(const QString& procedure, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Error& error) {
+        ShowErrorBox(error, QStringLiteral("frmopt"), procedure);
+    }
+}
+
+int ComparisonPairing::chosenComparison() const {
+    for (int option = 0; option < 3; ++option)
+        if (c.optcomp(option)->value())
+            return option + 1;
+    return 0;
+}
+
+void ComparisonPairing::show(CurrencyBox* box, const QString& amount) {
+    if (amount.trimmed().isEmpty())
+        box->clear();
+    else
+        box->setValue(numbers::asNumber(amount));
+}
+
+void ComparisonPairing::ROIcstcalc() {
+    const CostTotals::Parts parts{c.chkdata(4)->value() != 0, c.chkdata(8)->value() != 0,
+                                  c.chkdata(9)->value() != 0};
+    std::array<qint32, 4> costs{};
+    for (int system = 0; system < 4; ++system)
+        costs[system] = CostTotals::systemTotal(s.records, system, parts);
+    std::copy(costs.begin(), costs.end(), s.roiCosts.begin());
+}
+
+void ComparisonPairing::POPsysoc() {
+    ComparisonSystems::fillOperatingCosts(s.comparisons, s.roiCosts);
+}
+
+void ComparisonPairing::ROIsys(int comparison) {
+    ComparisonTable& t = s.comparisons;
+    t.setCell(5, comparison,
+              c.chkdata(CompareBox)->value() ? QStringLiteral("1") : QStringLiteral("0"));
+    t.setCell(6, comparison, c.cmbcpr(0)->text());
+    t.setCell(7, comparison, c.cmbcpr(1)->text());
+    t.setCell(8, comparison, c.fpccost(4)->text());
+    t.setCell(9, comparison, c.fpccost(5)->text());
+    t.setCell(10, comparison, c.fpccost(9)->text());
+    t.setCell(11, comparison, c.fpccost(10)->text());
+}
+
+void ComparisonPairing::keepShownCosts() {
+    RoiCostTable costs = s.roiCosts;
+    for (int side = 0; side < 2; ++side) {
+        const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
+        if (system < 0)
+            continue;
+        costs[4 + system] = numbers::toLong(c.fpccost(FromInstallation + side)->value());
+        costs[system] = numbers::toLong(c.fpccost(FromOperating + side)->value());
+    }
+    s.roiCosts = costs;
+}
+
+void ComparisonPairing::cmbcprClick(int index) {
+    guarded(QStringLiteral("cmbcpr Click"), [&] {
+        try {
+            cmbcprClickUnguarded(index);
+        } catch (const Error&) {
+            s.SystemLoadInProgress = false;
+            throw;
+        }
+    });
+}
+
+void ComparisonPairing::cmbcprClickUnguarded(int index) {
+    if (index != 0 && index != 1)
+        return;
+    s.SystemLoadInProgress = true;
+    ROIcstcalc();
+    POPsysoc();
+    const int chosen = c.optcomp(0)->value() ? 1 : c.optcomp(1)->value() ? 2 : 3;
+    const QString name = c.cmbcpr(index)->text();
+    s.comparisons.setCell(6 + index, chosen, name);
+    const int system = ComparisonSystems::indexOf(name);
+    if (system >= 0) {
+        c.fpccost(FromInstallation + index)->setText(whole(s.roiCosts[4 + system]));
+        c.fpccost(FromOperating + index)->setText(whole(s.roiCosts[system]));
+    }
+    s.SystemLoadInProgress = false;
+}
+
+void ComparisonPairing::optcompClick(int index) {
+    guarded(QStringLiteral("optcomp Click"), [&] {
+        try {
+            optcompClickUnguarded(index);
+        } catch (const Error&) {
+            s.SystemLoadInProgress = false;
+            // The boxes still show the comparison being left: so does its option, and
+            // choosing the other one again is a Click again.
+            if (s.currentComparison >= 1 && s.currentComparison <= 3) {
+                OptionButton* shown = c.optcomp(s.currentComparison - 1);
+                const QSignalBlocker quiet(shown);
+                shown->setValue(true);
+            }
+            throw;
+        }
+    });
+}
+
+void ComparisonPairing::optcompClickUnguarded(int index) {
+    if (index < 0 || index > 2)
+        return;
+    const int n = index + 1;
+    s.SystemLoadInProgress = true;
+    keepShownCosts();
+    if (s.currentComparison >= 1 && s.currentComparison <= 3)
+        ROIsys(s.currentComparison);
+
+    // Each cell is read as its box is written: showing "Compare" refreshes the cost rows.
+    const auto row = [&](int r) { return s.comparisons.cell(r, n); };
+    show(c.fpccost(9), row(10));
+    show(c.fpccost(10), row(11));
+    c.chkdata(CompareBox)->setValue(numbers::toInteger(numbers::asNumber(row(5))));
+    c.cmbcpr(0)->setText(row(6));
+    c.cmbcpr(1)->setText(row(7));
+    show(c.fpccost(4), row(8));
+    show(c.fpccost(5), row(9));
+    show(c.fpccost(9), row(10));
+    show(c.fpccost(10), row(11));
+    s.currentComparison = n;
+
+    cmbcprClickUnguarded(0);
+    cmbcprClickUnguarded(1);
+    s.SystemLoadInProgress = false;
+}
+
+void ComparisonPairing::fpccostChange(int index) {
+    if (s.SystemLoadInProgress || !isPairedCostBox(index))
+        return;
+    guarded(QStringLiteral("fpccost Change"), [&] {
+        const int side = index == 4 || index == 9 ? 0 : 1;
+        const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
+        // Converted before anything is stored, so an amount beyond 32 bits changes nothing.
+        std::optional<std::pair<qint32, qint32>> costs;
+        if (system >= 0)
+            costs = std::pair{numbers::toLong(c.fpccost(FromInstallation + side)->value()),
+                              numbers::toLong(c.fpccost(FromOperating + side)->value())};
+        if (const int chosen = chosenComparison()) {
+            s.comparisons.setCell(8, chosen, c.fpccost(4)->text());
+            s.comparisons.setCell(9, chosen, c.fpccost(5)->text());
+        }
+        if (costs) {
+            s.roiCosts[4 + system] = costs->first;
+            s.roiCosts[system] = costs->second;
+        }
+    });
+}
+
+void ComparisonPairing::chkdataClick(int index) {
+    guarded(QStringLiteral("chkdata Click"), [&] {
+        ROIcstcalc();
+        POPsysoc();
+        for (int side = 0; side < 2; ++side) {
+            const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
+            if (system >= 0)
+                c.fpccost(FromOperating + side)->setText(whole(s.roiCosts[system]));
+        }
+        if (index == CompareBox) {
+            if (const int chosen = chosenComparison())
+                s.comparisons.setCell(5, chosen,
+                                      c.chkdata(CompareBox)->value() ? QStringLiteral("1")
+                                                                     : QStringLiteral("0"));
+        }
+    });
+}
+
+} // namespace corvalith

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mainwindow/form/ComparisonTable.h"
+
+#include <QString>
+
+namespace corvalith {
+
+// The systems a comparison names and the costs it takes from the ROI cost table.
+class ComparisonSystems {
+public:
+    // "Existing" 0, "System I" 1, "System II" 2, "System III" 3, compared exactly; -1 for any
+    // other text.
+    static int indexOf(const QString& name);
+
+    // Rows 11 and 10 of each comparison take the operating cost (whole-number text) of the
+    // system its rows 7 and 6 name; a row naming no system keeps its cost.
+    static void fillOperatingCosts(ComparisonTable& table, const RoiCostTable& costs);
+};
+
+} // namespace corvalith

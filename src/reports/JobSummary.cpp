@@ -1,0 +1,103 @@
+#include "reports/JobSummary.h"
+
+#include "core/Numbers.h"
+#include "engine/SystemInputs.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/ReportProcedures.h"
+#include "mainwindow/form/SummaryKeys.h"
+
+#include <functional>
+#include <iterator>
+
+namespace corvalith {
+
+namespace {
+constexpr int ModeField = 4;
+constexpr int EconomicBalanceField = 63;
+constexpr int ThermalBalanceField = 27;
+constexpr int ManualCutoffField = 68;
+constexpr int MotorTypeField = 66;
+
+QString amountOf(const NumberBox* box) {
+    return numbers::plainText(box->value());
+}
+
+// The cut-off that the system's heat pump mode runs to; empty for a system with none, so a
+// proposal never shows an older job's.
+QString cutoffOf(const SystemRecordTable& records, int column) {
+    const QString& mode = records.field(ModeField, column);
+    if (mode == engine::names::DownToEbp)
+        return records.field(EconomicBalanceField, column);
+    if (mode == engine::names::DownToTbp)
+        return records.field(ThermalBalanceField, column);
+    if (mode == engine::names::ManualCutoff)
+        return records.field(ManualCutoffField, column);
+    return QString();
+}
+} // namespace
+
+void JobSummary::DoInit() {
+    m_context.reports().CalcCost();
+    m_summary.write(keys());
+}
+
+SummaryFile::Keys JobSummary::keys() const {
+    const MainWindowControls& c = m_context.controls;
+    const SystemRecordTable& records = m_context.state.records;
+    const auto field = [&](int f, int column) { return records.field(f, column); };
+    SummaryFile::Keys keys;
+    keys.reserve(128);
+
+    for (int column = 0; column < 4; ++column)
+        for (const SummaryKeys::RecordKey& key : SummaryKeys::Equipment)
+            keys.append({SummaryKeys::equipmentPrefix(column) + QLatin1String(key.suffix),
+                         field(key.field, column)});
+
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    const auto fahrenheit = [&](int box) {
+        return numbers::plainText(engine::FromDisplayTemperature(c.fpdopt(box)->value(), 0, unit));
+    };
+    const QString job[] = {
+        amountOf(c.fpdopt(0)),   amountOf(c.fpdopt(1)),   c.cmbbindata(0)->text(),
+        c.cmbbindata(1)->text(), fahrenheit(10),          fahrenheit(9),
+        amountOf(c.fpccost(0)),  amountOf(c.fpccost(16)), amountOf(c.fpccost(11)),
+        amountOf(c.fpccost(1)),  amountOf(c.fpccost(2)),  amountOf(c.fpccost(3))};
+    static_assert(std::size(job) == std::size(SummaryKeys::Job));
+    for (std::size_t i = 0; i < std::size(job); ++i)
+        keys.append({QString::fromLatin1(SummaryKeys::Job[i]), job[i]});
+
+    for (int column = 0; column < 4; ++column)
+        keys.append({SummaryKeys::motorKey(column), field(MotorTypeField, column)});
+
+    for (int column = 0; column < 4; ++column)
+        for (const SummaryKeys::RecordKey& key : SummaryKeys::HeatPump)
+            keys.append({SummaryKeys::heatPumpPrefix(column) + QLatin1String(key.suffix),
+                         field(key.field, column)});
+
+    // syscost, clgcost, htgcost, contcost, motType, manual.
+    const std::function<QString(int)> costs[] = {
+        [&](int column) { return amountOf(c.fpcsys(column)); },
+        [&](int column) { return field(49, column); },
+        [&](int column) { return field(48, column); },
+        [&](int column) {
+            return numbers::plainText(numbers::asNumber(field(55, column)) +
+                                      numbers::asNumber(field(52, column)));
+        },
+        [&](int column) { return field(MotorTypeField, column); },
+        [&](int column) { return field(ManualCutoffField, column); }};
+    static_assert(std::size(costs) == std::size(SummaryKeys::Costs));
+    for (std::size_t group = 0; group < std::size(costs); ++group)
+        for (int column = 0; column < 4; ++column)
+            keys.append({SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Costs[group]),
+                         costs[group](column)});
+
+    for (int column = 0; column < 4; ++column)
+        keys.append({SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Cutoff),
+                     cutoffOf(records, column)});
+    return keys;
+}
+
+} // namespace corvalith

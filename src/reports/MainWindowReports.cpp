@@ -1,0 +1,68 @@
+#include "reports/MainWindowReports.h"
+
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SummaryKeys.h"
+
+namespace corvalith {
+
+MainWindowReports::MainWindowReports(const FormContext& context)
+    : m_context(context), m_summaryFile(context.settings), m_costs(context.controls, context.state),
+      m_pairing(context), m_roi(context, m_pairing, m_summaryFile),
+      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls) {
+    connect();
+}
+
+void MainWindowReports::connect() {
+    MainWindowControls& c = m_context.controls;
+    c.cmbcpr.connect(&ComboBox::clicked, [this](int index) { m_pairing.cmbcprClick(index); });
+    c.fpccost.connect(&NumberBox::changed, [this](int index) { m_pairing.fpccostChange(index); });
+    c.fpccost.connect(&InputBox::validate, [this](int index) { m_pairing.fpccostChange(index); });
+    c.chkdata.connect(&CheckBox::clicked, [this](int index) { chkdataClick(index); });
+}
+
+void MainWindowReports::CalcCost() {
+    m_costs.CalcCost();
+}
+
+void MainWindowReports::DoInit() {
+    m_jobSummary.DoInit();
+}
+
+void MainWindowReports::ROIcstcalc() {
+    m_pairing.ROIcstcalc();
+}
+
+void MainWindowReports::POPsysoc() {
+    m_pairing.POPsysoc();
+}
+
+void MainWindowReports::optcompClick(int index) {
+    m_pairing.optcompClick(index);
+}
+
+void MainWindowReports::vbt1Click(int index) {
+    switch (index) {
+    case 0:
+        m_roi.calculate();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindowReports::vbtgrdClick(int index) {
+    m_gridViews.vbtgrdClick(index);
+}
+
+void MainWindowReports::clearJobFigures() {
+    m_summaryFile.clear(SummaryKeys::roiKeys() + SummaryKeys::savingsCalculatorKeys());
+}
+
+void MainWindowReports::chkdataClick(int index) {
+    m_pairing.chkdataClick(index);
+    if ((index >= 0 && index <= 3) || (index >= 5 && index <= 7))
+        CalcCost();
+}
+
+} // namespace corvalith

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mainwindow/form/ReportProcedures.h"
+#include "reports/BinGridViews.h"
+#include "reports/ComparisonPairing.h"
+#include "reports/CostRefresh.h"
+#include "reports/JobSummary.h"
+#include "reports/RoiCalculation.h"
+#include "reports/SummaryFile.h"
+
+namespace corvalith {
+
+struct FormContext;
+
+// The comparisons on the main window: cost totals, comparison pairing, the job summary, the
+// ROI calculation and the bin grid views. Connects the controls it handles when built.
+class MainWindowReports : public ReportProcedures {
+public:
+    explicit MainWindowReports(const FormContext& context);
+
+    void CalcCost() override;
+    void DoInit() override;
+    void ROIcstcalc() override;
+    void POPsysoc() override;
+    void optcompClick(int index) override;
+    void vbt1Click(int index) override;
+    void vbtgrdClick(int index) override;
+    void clearJobFigures() override;
+
+    // The chkdata array: the comparison refresh, then the cost totals for the "Include
+    // Systems" and "System Options" boxes.
+    void chkdataClick(int index);
+
+private:
+    void connect();
+
+    const FormContext& m_context;
+    SummaryFile m_summaryFile;
+    CostRefresh m_costs;
+    ComparisonPairing m_pairing;
+    RoiCalculation m_roi;
+    JobSummary m_jobSummary;
+    BinGridViews m_gridViews;
+};
+
+} // namespace corvalith

@@ -1,0 +1,114 @@
+#include "reports/RoiCalculation.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/SummaryKeys.h"
+#include "platform/Dialogs.h"
+#include "reports/ComparisonPairing.h"
+#include "reports/RoiFigures.h"
+#include "reports/SummaryFile.h"
+#include "shell/ShowErrorBox.h"
+
+namespace corvalith {
+
+namespace {
+// Result boxes of comparison n (1 to 3).
+int savingsBox(int n) {
+    return 5 + n;
+}
+int roiBox(int n) {
+    return n - 1;
+}
+int paybackBox(int n) {
+    return 2 + n;
+}
+int incomeBox(int n) {
+    return 8 + n;
+}
+int loanBox(int n) {
+    return 11 + n;
+}
+
+QString amountOf(const NumberBox* box) {
+    return numbers::plainText(box->value());
+}
+} // namespace
+
+RoiCalculation::RoiCalculation(const FormContext& context, ComparisonPairing& pairing,
+                               SummaryFile& summary)
+    : c(context.controls), s(context.state), m_pairing(pairing), m_summary(summary) {}
+
+void RoiCalculation::calculate() {
+    try {
+        run();
+    } catch (const Error& error) {
+        ShowErrorNumber(error.number());
+    }
+}
+
+void RoiCalculation::run() {
+    for (int n = 1; n <= 3; ++n) {
+        for (int box : {roiBox(n), paybackBox(n), incomeBox(n), loanBox(n)})
+            c.fpdroi(box)->setValue(0);
+        c.fpccost(savingsBox(n))->setValue(0);
+    }
+    m_pairing.keepShownCosts();
+    if (s.currentComparison >= 1 && s.currentComparison <= 3)
+        m_pairing.ROIsys(s.currentComparison);
+    m_pairing.ROIcstcalc();
+    m_pairing.POPsysoc();
+
+    RoiFigures::Options options;
+    options.roi = c.chkdata(10)->value() != 0;
+    options.payback = c.chkdata(11)->value() != 0;
+    options.incomeInterest = c.chkdata(12)->value() != 0;
+    options.loanInterest = c.chkdata(13)->value() != 0;
+    options.incomeRate = c.fpdroi(7)->value();
+    options.loanRate = c.fpdroi(8)->value();
+    const RoiFigures::Outcome outcome = RoiFigures::calculate(s.comparisons, options);
+
+    // The boxes in the order they are worked out, so a missing installation cost is told
+    // after the comparisons before it show their results.
+    for (int n = 1; n <= 3; ++n) {
+        const RoiFigures::Result& r = outcome.results[n - 1];
+        c.fpccost(savingsBox(n))->setValue(r.savings);
+        if (outcome.missingInstallation == n) {
+            Dialogs::instance().message(
+                QStringLiteral("Please enter Installation Cost for Comparison %1.").arg(n));
+            m_summary.clear(SummaryKeys::roiKeys());
+            return;
+        }
+        c.fpdroi(roiBox(n))->setValue(r.roi);
+        c.fpdroi(paybackBox(n))->setValue(r.payback);
+        c.fpdroi(incomeBox(n))->setValue(r.incomeInterest);
+        c.fpdroi(loanBox(n))->setValue(r.loanInterest);
+    }
+    writeKeys();
+}
+
+void RoiCalculation::writeKeys() {
+    SummaryFile::Keys keys;
+    for (int n = 1; n <= 3; ++n)
+        for (const SummaryKeys::ComparisonKey& key : SummaryKeys::Comparison)
+            keys.append({SummaryKeys::comparisonKey(key, n), s.comparisons.cell(key.row, n)});
+    const auto resultBox = [&](int group, int n) -> const NumberBox* {
+        switch (group) {
+        case 0:
+            return c.fpccost(savingsBox(n));
+        case 1:
+            return c.fpdroi(roiBox(n));
+        default:
+            return c.fpdroi(paybackBox(n));
+        }
+    };
+    for (int group = 0; group < 3; ++group)
+        for (int n = 1; n <= 3; ++n)
+            keys.append({QString::fromLatin1(SummaryKeys::Results[group]) + QString::number(n),
+                         amountOf(resultBox(group, n))});
+    m_summary.write(keys);
+}
+
+} // namespace corvalith

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace corvalith {
+
+class ComparisonPairing;
+class SummaryFile;
+struct FormContext;
+struct MainWindowControls;
+struct MainWindowState;
+
+// The "ROI" tab's "Calculate": savings, ROI, payback and the interest columns of the three
+// comparisons into the result boxes, then the comparison keys of the job summary.
+class RoiCalculation {
+public:
+    RoiCalculation(const FormContext& context, ComparisonPairing& pairing, SummaryFile& summary);
+
+    // A missing installation cost is told and ends the calculation, its keys written empty
+    // so no proposal merges a superseded figure; any other failure shows "Error # ..." and
+    // ends it, keeping what was done.
+    void calculate();
+
+private:
+    void run();
+    void writeKeys();
+
+    MainWindowControls& c;
+    MainWindowState& s;
+    ComparisonPairing& m_pairing;
+    SummaryFile& m_summary;
+};
+
+} // namespace corvalith
