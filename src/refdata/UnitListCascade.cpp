@@ -111,13 +111,12 @@ void UnitListCascade::cmbunitClick(int index) {
         lowStageShow();
 }
 
-bool UnitListCascade::fill(ComboBox* list, const QStringList& values) {
+void UnitListCascade::fill(ComboBox* list, const QStringList& values) {
     if (values.isEmpty())
-        return false;
+        return;
     list->clear();
     list->setText(values.first());
     list->addItems(values);
-    return true;
 }
 
 void UnitListCascade::makerFill(UnitType type) {
@@ -128,29 +127,27 @@ void UnitListCascade::outdoorFill(UnitType type) {
     fill(c.cmbunit(Outdoor), m_tables.outdoorModels(type, c.cmbunit(Maker)->text()));
 }
 
-bool UnitListCascade::indoorFill(UnitType type) {
+void UnitListCascade::indoorFill(UnitType type) {
     const std::vector<Row> units =
         m_tables.indoorUnits(type, c.cmbunit(Maker)->text(), c.cmbunit(Outdoor)->text());
     if (units.empty())
-        return false;
+        return;
     QStringList models;
     models.reserve(qsizetype(units.size()));
     for (const Row& unit : units)
         models.append(unit.text(QStringLiteral("IDModel")));
     fill(c.cmbunit(Indoor), models);
     unitShow(units.front(), type);
-    return true;
 }
 
-bool UnitListCascade::recordPick(UnitType type) {
+void UnitListCascade::recordPick(UnitType type) {
     const std::optional<Row> unit = m_tables.unit(
         type, c.cmbunit(Maker)->text(), c.cmbunit(Outdoor)->text(), c.cmbunit(Indoor)->text());
     if (!unit)
-        return false;
+        return;
     unitShow(*unit, type);
     if (type == UnitType::AirConditioner)
         c.cmbunit(Indoor)->setText(unit->text(QStringLiteral("IDModel")));
-    return true;
 }
 
 void UnitListCascade::showFields(const Row& row, const std::vector<UnitBoxField>& map) {

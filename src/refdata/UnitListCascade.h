@@ -28,12 +28,12 @@ public:
 private:
     // A list takes the values only when there are some: then they replace its items and the
     // first becomes its text.
-    static bool fill(ComboBox* list, const QStringList& values);
+    static void fill(ComboBox* list, const QStringList& values);
     void makerFill(UnitType type);
     void outdoorFill(UnitType type);
-    // false when no unit was found to show.
-    bool indoorFill(UnitType type);
-    bool recordPick(UnitType type);
+    // Both show the unit they find, if any.
+    void indoorFill(UnitType type);
+    void recordPick(UnitType type);
     void unitShow(const Row& unit, UnitType type);
     void lowStageShow();
     void furnaceMode();
