@@ -8,8 +8,8 @@ namespace corvalith::engine {
 
 struct CalculationContext;
 
-// Reloads the chosen outdoor model into the system's rating boxes and stage tables (the
-// pickers' ExistingCase9); the tables arrive cleared to "NA".
+// Reloads the outdoor unit shown into the system's rating boxes and stage tables (the pickers'
+// reload); the tables arrive cleared to "NA".
 using StageTableReload = std::function<void(StageTables&, RatingValues&)>;
 
 // Thermal balance point: the lowest degree 1 to 65 °F at which the high stage's capacity exceeds

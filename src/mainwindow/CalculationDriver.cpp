@@ -143,7 +143,7 @@ void CalculationDriver::Existing() {
     // The pickers reload the outdoor model into the window; the engine goes on with what they
     // left there.
     const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
-        m_context.selection().ExistingCase9();
+        m_context.selection().ReloadOutdoorUnit();
         tables = s.stageTables(code);
         ratings = EngineBoxes::ratings(c);
     };

@@ -4,9 +4,9 @@
 #include "mainwindow/form/DefaultProposalWindows.h"
 #include "mainwindow/form/DefaultReferenceWindows.h"
 #include "mainwindow/form/DefaultReportWindows.h"
-#include "mainwindow/form/DefaultSelectionProcedures.h"
 #include "mainwindow/form/FormContext.h"
 #include "reports/MainWindowReports.h"
+#include "selection/EquipmentSelection.h"
 
 namespace corvalith {
 
@@ -21,8 +21,7 @@ std::unique_ptr<Room> build(const RoomFactories::Factory<Room>& factory, FormCon
 MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     FormProcedures& p = context.procedures;
     // Entered one by one: a room may call on one built before it.
-    m_selection =
-        build(f.selection, context, [&] { return new DefaultSelectionProcedures(context); });
+    m_selection = build(f.selection, context, [&] { return new EquipmentSelection(context); });
     p.selection = m_selection.get();
     m_reports = build(f.reports, context, [&] { return new MainWindowReports(context); });
     p.reports = m_reports.get();

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace corvalith {
@@ -29,6 +30,10 @@ ComboBox::ComboBox(Style style, QWidget* parent)
         connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
         m_combo->lineEdit()->installEventFilter(this);
     }
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            setOutsideText(QString());
+    });
     connect(m_combo, &QComboBox::activated, this, [this] {
         if (m_enterTyped) {
             m_enterTyped = false;
@@ -39,6 +44,8 @@ ComboBox::ComboBox(Style style, QWidget* parent)
 }
 
 QString ComboBox::text() const {
+    if (m_combo->currentIndex() < 0 && !m_outsideText.isEmpty())
+        return m_outsideText;
     return m_combo->currentText();
 }
 
@@ -47,12 +54,19 @@ void ComboBox::setText(const QString& text) {
         int index = text.isEmpty() ? -1 : m_combo->findText(text, Qt::MatchExactly);
         if (index < 0 && !text.isEmpty())
             index = m_combo->findText(text, Qt::MatchFixedString);
-        if (index < 0 && !text.isEmpty())
-            throw controlErrors::invalidPropertyValue(
-                QStringLiteral("\"%1\" is not in the list").arg(text));
-        if (index == m_combo->currentIndex())
+        QString outside;
+        if (index < 0 && !text.isEmpty()) {
+            for (const QString& allowed : m_textsOutsideList)
+                if (allowed.compare(text, Qt::CaseInsensitive) == 0)
+                    outside = allowed;
+            if (outside.isEmpty())
+                throw controlErrors::invalidPropertyValue(
+                    QStringLiteral("\"%1\" is not in the list").arg(text));
+        }
+        if (index == m_combo->currentIndex() && outside == m_outsideText)
             return;
         m_combo->setCurrentIndex(index);
+        setOutsideText(outside);
         emit changed();
         return;
     }
@@ -72,12 +86,34 @@ int ComboBox::listIndex() const {
     return m_combo->currentIndex();
 }
 
+void ComboBox::setTextsOutsideList(const QStringList& texts) {
+    m_textsOutsideList = texts;
+    // Such a text is the combo's value, not a hint: it reads like an item.
+    QPalette palette = m_combo->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+    m_combo->setPalette(palette);
+}
+
+void ComboBox::setOutsideText(const QString& text) {
+    if (text == m_outsideText)
+        return;
+    m_outsideText = text;
+    // A pick-only combo shows its placeholder while no item is chosen. Qt chooses the first
+    // item when the placeholder goes; the choice stays as it was.
+    const int index = m_combo->currentIndex();
+    const QSignalBlocker blocker(m_combo);
+    m_combo->setPlaceholderText(text);
+    if (m_combo->currentIndex() != index)
+        m_combo->setCurrentIndex(index);
+}
+
 void ComboBox::setListIndex(int index) {
     if (index != -1)
         checkIndex(index);
-    if (index == m_combo->currentIndex())
+    if (index == m_combo->currentIndex() && m_outsideText.isEmpty())
         return;
     m_combo->setCurrentIndex(index);
+    setOutsideText(QString());
     emit clicked();
 }
 
@@ -113,6 +149,16 @@ void ComboBox::removeItem(int index) {
 
 void ComboBox::clear() {
     keepChoice([&] { m_combo->clear(); });
+    if (m_style == Style::PickOnly)
+        setOutsideText(QString());
+}
+
+void ComboBox::clearAll() {
+    const QSignalBlocker blocker(m_combo);
+    m_combo->clear();
+    setOutsideText(QString());
+    if (m_style == Style::Editable)
+        m_combo->setEditText(QString());
 }
 
 int ComboBox::itemData(int index) const {

@@ -12,6 +12,7 @@ namespace corvalith {
 // - changed() (Change): the text typed by the user, or written from code with setText().
 // - clicked() (Click): a pick from the list by the user, or a list index set from code.
 // - clearing, adding and removing items raise nothing and keep an editable combo's text.
+// - clearAll() empties the list and the text, raising nothing.
 // Use these calls, not the inner QComboBox's, so the events keep to these rules.
 class ComboBox : public QWidget {
     Q_OBJECT
@@ -22,8 +23,12 @@ public:
 
     Style style() const { return m_style; }
     QString text() const;
-    // Pick-only: the text must be an item (letter case aside) or "", else error 380.
+    // Pick-only: the text must be an item (letter case aside), one of textsOutsideList() or "",
+    // else error 380.
     void setText(const QString& text);
+    // Pick-only: texts that code may write though the list does not offer them (a value kept
+    // from before); the combo then shows that text with no item chosen.
+    void setTextsOutsideList(const QStringList& texts);
     int listIndex() const; // -1 when no item is chosen
     // -1 chooses none; another index outside the list is error 381.
     void setListIndex(int index);
@@ -35,6 +40,7 @@ public:
     void addItems(const QStringList& texts);
     void removeItem(int index);
     void clear();
+    void clearAll();
     // The item's whole-number tag, 0 unless set.
     int itemData(int index) const;
     void setItemData(int index, int data);
@@ -52,11 +58,14 @@ protected:
 private:
     void keepChoice(const std::function<void()>& change);
     void checkIndex(int index) const;
+    void setOutsideText(const QString& text);
 
     QComboBox* m_combo;
     Style m_style;
     bool m_locked = false;
     bool m_enterTyped = false;
+    QStringList m_textsOutsideList;
+    QString m_outsideText; // shown while no item is chosen
 };
 
 } // namespace corvalith

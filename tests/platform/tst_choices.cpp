@@ -37,6 +37,8 @@ private slots:
     void comboListIndexFromCode();
     void comboAddingAndClearingKeepText();
     void pickOnlyComboRefusesAbsentText();
+    void clearAllEmptiesListAndTextSilently();
+    void pickOnlyTakesTextOutsideList();
     void commandButtons();
     void controlArrayDispatchesIndex();
     void tabsReportPreviousTab();
@@ -276,6 +278,67 @@ void TestChoices::pickOnlyComboRefusesAbsentText() {
     combo.setText("");
     QCOMPARE(combo.listIndex(), -1);
     QCOMPARE(log, (QStringList{"change Operate Heat Pump Down to TBP", "change "}));
+}
+
+void TestChoices::clearAllEmptiesListAndTextSilently() {
+    for (ComboBox::Style style : {ComboBox::Style::Editable, ComboBox::Style::PickOnly}) {
+        ComboBox combo(style);
+        combo.addItems({"Alpha", "Beta"});
+        combo.setListIndex(1);
+        QSignalSpy changed(&combo, &ComboBox::changed);
+        QSignalSpy clicked(&combo, &ComboBox::clicked);
+        combo.clearAll();
+        QCOMPARE(combo.count(), 0);
+        QCOMPARE(combo.text(), QString());
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(changed.count() + clicked.count(), 0);
+    }
+}
+
+// A stored system may carry a type the list no longer offers: code writes it, the user
+// cannot pick it, and any other absent text is still refused.
+void TestChoices::pickOnlyTakesTextOutsideList() {
+    ComboBox combo(ComboBox::Style::PickOnly);
+    combo.addItems({"None", "Air Conditioner"});
+    combo.setTextsOutsideList({"Water Loop Geothermal"});
+    QStringList log;
+    connect(&combo, &ComboBox::changed, this, [&] { log << "change " + combo.text(); });
+    connect(&combo, &ComboBox::clicked, this, [&] { log << "click " + combo.text(); });
+    combo.setText("None");
+    combo.setText("water loop geothermal");
+    combo.setText("Water Loop Geothermal"); // the same text again raises nothing
+    QCOMPARE(combo.text(), QStringLiteral("Water Loop Geothermal"));
+    QCOMPARE(combo.listIndex(), -1);
+    QCOMPARE(combo.count(), 2);
+    combo.addItem("Air to Air Heat Pump");
+    QCOMPARE(combo.text(), QStringLiteral("Water Loop Geothermal"));
+    try {
+        combo.setText("Geothermal");
+        QFAIL("absent text accepted");
+    } catch (const Error& error) {
+        QCOMPARE(error.number(), controlErrors::InvalidPropertyValue);
+    }
+    combo.setListIndex(1);
+    QCOMPARE(combo.text(), QStringLiteral("Air Conditioner"));
+    combo.setText("Water Loop Geothermal");
+    combo.setText("");
+    QCOMPARE(combo.text(), QString());
+    QCOMPARE(log,
+             (QStringList{"change None", "change Water Loop Geothermal", "click Air Conditioner",
+                          "change Water Loop Geothermal", "change "}));
+
+    // The user's pick of an item replaces it for good.
+    combo.setText("Water Loop Geothermal");
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.widget()->showPopup();
+    QAbstractItemView* view = combo.widget()->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(combo.text(), QStringLiteral("None"));
+    combo.setListIndex(-1);
+    QCOMPARE(combo.text(), QString());
 }
 
 void TestChoices::commandButtons() {

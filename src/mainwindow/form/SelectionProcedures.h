@@ -14,13 +14,14 @@ public:
     virtual void RefreshSystemSummary() = 0;
 
     virtual void ExistingCase8() = 0;
-    // Loads the outdoor model chosen in cmbfuel(9) into the rating boxes and the current
-    // system's stage tables ("NA" when no record is found).
     virtual void ExistingCase9() = 0;
     virtual void ExistingCase10() = 0;
     virtual void ExistingCase11() = 0;
     virtual void ExistingCase14() = 0;
     virtual void vbthpClick(int index) = 0;
+    // The calculation found the shown system's stage tables empty: rebuilds them and the
+    // rating boxes for the outdoor unit on screen, keeping the coil chosen.
+    virtual void ReloadOutdoorUnit() = 0;
 
     virtual void PopSearchAC() = 0;
     virtual void PopSearchHP() = 0;

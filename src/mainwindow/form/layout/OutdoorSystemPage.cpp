@@ -35,6 +35,8 @@ OutdoorSystemPage::OutdoorSystemPage(MainWindowControls& c, QWidget* parent) : Q
     auto* type = F::make(c.cmbfuel, 8, ComboBox::Style::PickOnly);
     type->addItems({"None", "Air Conditioner", "Air to Air Heat Pump",
                     "Ground Loop Geothermal/Closed Loop", "Ground Water Geothermal/Open Loop"});
+    // Not offered, but a stored system may carry it.
+    type->setTextsOutsideList({QStringLiteral("Water Loop Geothermal")});
     type->setText(QStringLiteral("None"));
     F::row(top, 1, 0, QStringLiteral("A/C - HP"), type);
     auto* maker = F::make(c.cmbfuel, 10);

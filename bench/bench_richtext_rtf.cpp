@@ -1,0 +1,128 @@
+// Reading and writing a synthetic 1 MB RTF: 40 pages of formatted text with merge fields, five
+// tables and a 300 KB picture. Reading should take under 100 ms.
+#include "richtext/DocumentPicture.h"
+#include "richtext/MergeField.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "richtext/TextUnits.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <benchmark/benchmark.h>
+
+using namespace corvalith;
+
+namespace {
+
+// Noise compresses badly, so a picture of about 300 KB takes few pixels to make.
+QByteArray noisePng() {
+    QImage image(300, 330, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void buildDocument(RichDocument& document) {
+    static const char* const words[] = {"heating", "cooling", "system", "annual", "cost",
+                                        "savings", "the",     "of",     "and",    "efficiency",
+                                        "furnace", "heat",    "pump",   "bin",    "hours"};
+    QTextCursor cursor(document.body());
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    italic.setForeground(QColor(0, 0, 160));
+    QTextCharFormat field;
+    MergeField::mark(field, QStringLiteral("Name"));
+    QTextBlockFormat body;
+    body.setTextIndent(TextUnits::fromTwips(360));
+    body.setBottomMargin(TextUnits::fromTwips(120));
+    int word = 0;
+    for (int page = 0; page < 40; ++page) {
+        QTextBlockFormat heading;
+        heading.setAlignment(Qt::AlignHCenter);
+        if (page > 0)
+            heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(heading, bold);
+        cursor.insertText(QStringLiteral("Page %1 \u2013 proposal for ").arg(page + 1), bold);
+        cursor.insertText(QStringLiteral("Customer Name"), field);
+        for (int paragraph = 0; paragraph < 14; ++paragraph) {
+            cursor.insertBlock(body, plain);
+            for (int w = 0; w < 60; ++w, ++word) {
+                const QString text = QLatin1String(words[word % std::size(words)]) + ' ';
+                cursor.insertText(text, w % 7 == 3 ? bold : w % 11 == 5 ? italic : plain);
+            }
+        }
+        if (page % 8 == 4) {
+            QTextTableFormat format;
+            format.setBorderCollapse(true);
+            QTextTable* table = cursor.insertTable(12, 5, format);
+            for (int r = 0; r < 12; ++r) {
+                for (int c = 0; c < 5; ++c)
+                    table->cellAt(r, c).firstCursorPosition().insertText(
+                        QStringLiteral("R%1C%2 $%3").arg(r).arg(c).arg(r * 100 + c));
+            }
+            cursor.setPosition(table->lastPosition() + 1);
+        }
+        if (page == 20) {
+            const DocumentPicture picture{noisePng(), "png", {}, 4500, 4950};
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter), picture.toFormat());
+        }
+    }
+}
+
+const QByteArray& syntheticRtf() {
+    static const QByteArray rtf = [] {
+        RichDocument document;
+        buildDocument(document);
+        return RtfWriter::write(document);
+    }();
+    return rtf;
+}
+
+void BM_ReadRtf(benchmark::State& state) {
+    const QByteArray& rtf = syntheticRtf();
+    for (auto _ : state) {
+        RichDocument document;
+        RtfReader(document).read(rtf);
+        benchmark::DoNotOptimize(document.body()->characterCount());
+    }
+    state.counters["bytes"] = double(rtf.size());
+    state.counters["pages"] = 40;
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond);
+
+void BM_WriteRtf(benchmark::State& state) {
+    RichDocument document;
+    RtfReader(document).read(syntheticRtf());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RtfWriter::write(document));
+    state.counters["bytes"] = double(syntheticRtf().size());
+}
+BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

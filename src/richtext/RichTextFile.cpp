@@ -1,0 +1,91 @@
+#include "richtext/RichTextFile.h"
+
+#include "core/Error.h"
+#include "richtext/PlainTextCodec.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RichTextErrorNumber.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace corvalith {
+
+namespace {
+
+constexpr qsizetype BinaryProbe = 8 * 1024;
+
+Error fileError(int number, const QString& path, const QString& problem) {
+    return Error(number, QStringLiteral("The file \"%1\" %2.").arg(path, problem));
+}
+
+bool isRtf(const QByteArray& bytes) {
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size() && QChar::isSpace(uchar(bytes[start])))
+        ++start;
+    return bytes.mid(start, 5) == "{\\rtf";
+}
+
+} // namespace
+
+std::unique_ptr<RichDocument> RichTextFile::read(const QString& path) {
+    if (path.isEmpty())
+        return nullptr;
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw fileError(RichTextErrorNumber::FileAccess, path, QStringLiteral("is a folder"));
+    if (!info.exists())
+        throw fileError(RichTextErrorNumber::FileNotFound, path, QStringLiteral("was not found"));
+    if (info.size() > MaxSize)
+        throw fileError(RichTextErrorNumber::FileTooLarge, path,
+                        QStringLiteral("is larger than 64 MB"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(RichTextErrorNumber::FileAccess, path,
+                        QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    const QByteArray bytes = file.read(MaxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(RichTextErrorNumber::FileAccess, path,
+                        QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    if (bytes.size() > MaxSize)
+        throw fileError(RichTextErrorNumber::FileTooLarge, path,
+                        QStringLiteral("is larger than 64 MB"));
+    if (bytes.left(BinaryProbe).contains('\0'))
+        throw fileError(RichTextErrorNumber::NotADocument, path,
+                        QStringLiteral("is not a document (it holds binary data)"));
+    auto document = std::make_unique<RichDocument>();
+    if (isRtf(bytes))
+        RtfReader(*document).read(bytes);
+    else
+        PlainTextCodec::read(bytes, *document);
+    return document;
+}
+
+bool RichTextFile::isTextPath(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+bool RichTextFile::write(const QString& path, const RichDocument& document) {
+    if (path.isEmpty())
+        return false;
+    const QByteArray bytes =
+        isTextPath(path) ? PlainTextCodec::write(document) : RtfWriter::write(document);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(RichTextErrorNumber::FileAccess, path,
+                        QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString problem = file.errorString();
+        file.cancelWriting();
+        throw fileError(RichTextErrorNumber::FileAccess, path,
+                        QStringLiteral("cannot be written: %1").arg(problem));
+    }
+    if (!file.commit())
+        throw fileError(RichTextErrorNumber::FileAccess, path,
+                        QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    return true;
+}
+
+} // namespace corvalith

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "richtext/RtfControlWord.h"
+#include "richtext/SymbolFontMap.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QTextCharFormat>
+#include <optional>
+
+namespace corvalith {
+
+// The font, colour and style tables of an RTF file as they are read, and the look-ups that the
+// body makes in them.
+class RtfDocumentTables {
+public:
+    struct Font {
+        QString name;
+        std::optional<SymbolFontMap::Font> symbol; // a font of charset 2
+    };
+
+    void setDefaultFont(int number) { m_defaultFont = number; }
+    const Font* font(int number) const;
+    const Font* defaultFont() const { return font(m_defaultFont); }
+    // Normal text: the default font, 12 points.
+    QTextCharFormat plainFormat() const;
+    // Invalid for the automatic colour and for numbers the table lacks.
+    QColor color(int index) const;
+    QString paragraphStyle(int number) const { return m_paragraphStyles.value(number); }
+    bool isMergeFieldStyle(int number) const { return m_mergeFieldStyles.contains(number); }
+
+    // Font table: entries in groups or one after the other, each closed by ';'.
+    void beginFont();
+    void fontWord(RtfControlWord::Word word, int value);
+    void fontText(const QString& text);
+    void endFont();
+
+    void beginColors();
+    void colorWord(RtfControlWord::Word word, bool has, int value);
+    void colorText(const QString& text);
+
+    void beginStyle();
+    void styleWord(RtfControlWord::Word word, int value);
+    void styleText(const QString& text);
+    void endStyle();
+
+private:
+    QHash<int, Font> m_fonts;
+    int m_defaultFont = 0;
+    int m_fontNumber = 0;
+    int m_fontCharset = 0;
+    QString m_fontName;
+    bool m_fontDone = true;
+
+    QList<QColor> m_colors;
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
+    bool m_colorGiven = false;
+
+    QHash<int, QString> m_paragraphStyles;
+    QSet<int> m_mergeFieldStyles;
+    int m_styleNumber = 0;
+    bool m_characterStyle = false;
+    QString m_styleName;
+    bool m_styleDone = true;
+};
+
+} // namespace corvalith

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "richtext/RtfControlWord.h"
+#include "richtext/RtfDocumentTables.h"
+#include "richtext/RtfFieldInstruction.h"
+#include "richtext/RtfGroupState.h"
+#include "richtext/RtfListTable.h"
+#include "richtext/RtfPictureRecord.h"
+#include "richtext/RtfPnRecord.h"
+#include "richtext/RtfRowWords.h"
+#include "richtext/RtfShapeRecord.h"
+#include "richtext/RtfToken.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <vector>
+
+namespace corvalith {
+
+class RichDocument;
+class RtfFlowBuilder;
+
+// Reads RTF into a document: text, character and paragraph formats, fields, headers and
+// footers, footnotes, lists (list table and the old \pn form), pages, frames, shapes, tables and
+// pictures. Malformed input is read as far as it makes sense; the work is bounded by the input's
+// size, since nesting, table columns, footnotes and sizes are clamped.
+class RtfReader {
+public:
+    static constexpr int MaxDepth = 1000;
+    static constexpr int MaxFootnotes = 1000;
+
+    explicit RtfReader(RichDocument& document);
+    ~RtfReader();
+
+    // Reads into the document, which must be new.
+    void read(const QByteArray& rtf);
+
+private:
+    struct Field {
+        QString instruction;
+        RtfFieldInstruction parsed;
+        bool parsedYet = false;
+        bool hadResult = false;
+        qsizetype resultStart = 0;
+        RtfFlowBuilder* flow = nullptr;
+        QTextCharFormat format;
+        std::optional<DocumentPicture> resultPicture;
+    };
+    RtfGroupState& state() { return m_stack.back(); }
+    void enter(RtfDestination destination);
+    void groupStart();
+    void groupEnd();
+    void endDestination(const RtfGroupState& ended);
+    void controlWord(const RtfToken& token);
+    void controlSymbol(uchar symbol);
+    bool destinationWord(RtfControlWord::Word word);
+    // Words that only mean something inside a destination other than text.
+    void destinationContentWord(RtfControlWord::Word word, bool has, int value);
+    bool documentWord(RtfControlWord::Word word, bool has, int value);
+    bool structureWord(RtfControlWord::Word word);
+    static QString specialCharacter(RtfControlWord::Word word);
+
+    void bytes(QByteArrayView bytes);
+    void unicode(int value);
+    void text(const QString& text);
+    void flowText(QString text);
+
+    const QTextCharFormat& textFormat();
+    QTextCharFormat markFormat(const RtfGroupState& group) const;
+    QTextBlockFormat blockFormat(const RtfGroupState& group);
+    std::optional<QTextFrameFormat> frameFormat(const RtfGroupState& group) const;
+    void endParagraph();
+    void finishFlow(const RtfGroupState& group);
+    void finishAll();
+
+    void startField();
+    void startFieldResult();
+    void endField(const RtfGroupState& ended);
+    void startFootnote();
+    void footnoteMark();
+    void startPart(int part);
+    void insertObject(const QTextCharFormat& format);
+
+    RichDocument& m_document;
+    std::vector<RtfGroupState> m_stack;
+    int m_overflow = 0; // groups deeper than MaxDepth, counted only
+    int m_serial = 0;
+    bool m_ignorable = false;
+    int m_skip = 0; // characters still to skip after \uN
+    char16_t m_highSurrogate = 0;
+    bool m_done = false;
+
+    std::vector<std::unique_ptr<RtfFlowBuilder>> m_flows;
+    QSet<const RtfFlowBuilder*> m_finished;
+    QSet<const RtfFlowBuilder*> m_footnoteFlows;
+    bool m_partsTaken[4] = {};
+    int m_nextFootnote = 0;
+    int m_pendingMark = -1;
+
+    RtfDocumentTables m_tables;
+    RtfListTable m_lists;
+    QString m_levelText;
+    RtfPnRecord m_pn;
+    std::vector<Field> m_fields;
+    int m_fieldInstances = 0;
+    RtfPictureRecord m_picture;
+    std::vector<RtfShapeRecord> m_shapes;
+    RtfRowWords m_rowWords;
+};
+
+} // namespace corvalith

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "richtext/DocumentPicture.h"
+#include "richtext/DrawingObject.h"
+#include "richtext/RtfControlWord.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace corvalith {
+
+// A \shp group as it is read: its box, its properties (\sp name/value pairs), the picture of
+// its pib or fillBlip property and the text of a text box.
+struct RtfShapeRecord {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    QHash<QString, QString> properties;
+    QString propertyName;
+    QString propertyValue;
+    std::optional<DocumentPicture> picture;
+    QString text;
+    bool background = false; // the document's background shape
+
+    void applyWord(RtfControlWord::Word word, bool has, int value);
+    bool isPictureFrame() const;
+    DrawingObject drawing() const;
+};
+
+} // namespace corvalith

@@ -1,0 +1,125 @@
+#include "richtext/RtfStyleTables.h"
+
+#include "richtext/MergeField.h"
+#include "richtext/RtfTextEncoder.h"
+
+namespace corvalith {
+
+namespace {
+
+QByteArray number(int value) {
+    return QByteArray::number(value);
+}
+
+// The list-table numbering code of a style.
+int levelNumberFormat(const ParagraphNumbering& numbering) {
+    if (numbering.kind == ParagraphNumbering::Kind::Bullet)
+        return 23;
+    switch (numbering.style) {
+    case ParagraphNumbering::UpperRoman:
+        return 1;
+    case ParagraphNumbering::LowerRoman:
+        return 2;
+    case ParagraphNumbering::UpperAlpha:
+        return 3;
+    case ParagraphNumbering::LowerAlpha:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+QByteArray tableName(const QString& name) {
+    QString clean = name;
+    clean.remove(QLatin1Char(';'));
+    return RtfTextEncoder::encoded(clean);
+}
+
+} // namespace
+
+RtfStyleTables::RtfStyleTables(const QString& defaultFamily) {
+    font(defaultFamily);
+}
+
+int RtfStyleTables::font(const QString& family) {
+    const auto found = m_fontIndex.constFind(family);
+    if (found != m_fontIndex.constEnd())
+        return *found;
+    m_fonts.append(family);
+    return *m_fontIndex.insert(family, int(m_fonts.size()) - 1);
+}
+
+int RtfStyleTables::color(const QColor& color) {
+    if (!color.isValid())
+        return 0;
+    const QRgb rgb = color.rgb();
+    const auto found = m_colorIndex.constFind(rgb);
+    if (found != m_colorIndex.constEnd())
+        return *found;
+    m_colors.append(rgb);
+    return *m_colorIndex.insert(rgb, int(m_colors.size()));
+}
+
+int RtfStyleTables::paragraphStyle(const QString& name) {
+    if (name.isEmpty())
+        return 0;
+    const auto found = m_styleIndex.constFind(name);
+    if (found != m_styleIndex.constEnd())
+        return *found;
+    m_styles.append(name);
+    return *m_styleIndex.insert(name, MergeFieldStyle + int(m_styles.size()));
+}
+
+int RtfStyleTables::list(const ParagraphNumbering& numbering) {
+    const auto key =
+        std::make_tuple(numbering.listId, int(numbering.kind), numbering.style, numbering.start);
+    const auto found = m_listIndex.find(key);
+    if (found != m_listIndex.end())
+        return found->second;
+    m_lists.push_back(numbering);
+    return m_listIndex[key] = int(m_lists.size());
+}
+
+QByteArray RtfStyleTables::tables() const {
+    QByteArray out = "{\\fonttbl";
+    for (qsizetype i = 0; i < m_fonts.size(); ++i)
+        out += "{\\f" + number(int(i)) + "\\fnil\\fcharset0 " + tableName(m_fonts[i]) + ";}";
+    out += "}\n{\\colortbl;";
+    for (const QRgb rgb : m_colors) {
+        out += "\\red" + number(qRed(rgb)) + "\\green" + number(qGreen(rgb)) + "\\blue" +
+               number(qBlue(rgb)) + ';';
+    }
+    out += "}\n{\\stylesheet{\\s0 Normal;}{\\*\\cs" + number(MergeFieldStyle) + " \\additive " +
+           tableName(MergeField::StyleName) + ";}";
+    for (qsizetype i = 0; i < m_styles.size(); ++i)
+        out += "{\\s" + number(MergeFieldStyle + 1 + int(i)) + ' ' + tableName(m_styles[i]) + ";}";
+    out += "}\n";
+    if (m_lists.empty())
+        return out;
+    out += "{\\*\\listtable";
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        const ParagraphNumbering& list = m_lists[i];
+        const QByteArray id = number(int(i) + 1);
+        const QByteArray nfc = number(levelNumberFormat(list));
+        out += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" + nfc +
+               "\\levelnfcn" + nfc + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+               number(list.start) + "\\levelspace0\\levelindent0{\\leveltext";
+        if (list.kind == ParagraphNumbering::Kind::Bullet) {
+            out += "\\'01";
+            RtfTextEncoder::append(out, QString(ParagraphNumbering::symbolCharacter(list.style)));
+            out += ";}{\\levelnumbers;}";
+        } else {
+            out += "\\'02\\'00.;}{\\levelnumbers\\'01;}";
+        }
+        out += "\\fi-360\\li720}{\\listname ;}\\listid" + id + "}\n";
+    }
+    out += "}\n{\\*\\listoverridetable";
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        const QByteArray id = number(int(i) + 1);
+        out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    }
+    out += "}\n";
+    return out;
+}
+
+} // namespace corvalith

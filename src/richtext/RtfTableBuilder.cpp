@@ -1,0 +1,180 @@
+#include "richtext/RtfTableBuilder.h"
+
+#include "richtext/RtfParameter.h"
+#include "richtext/TextUnits.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace corvalith {
+
+namespace {
+
+constexpr int MaxRowWidth = 2 * RtfParameter::MaxTwips;
+
+// A cell as laid out: where it starts and how far it spans.
+struct Placed {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    const RtfRowDefinition::Cell* definition = nullptr;
+    std::vector<RtfParagraph>* paragraphs = nullptr;
+};
+
+} // namespace
+
+bool RtfTableBuilder::isEmpty() const {
+    return m_rows.empty() && m_cells.empty() && !m_cellOpen;
+}
+
+void RtfTableBuilder::addParagraph(RtfParagraph paragraph) {
+    m_cell.paragraphs.push_back(std::move(paragraph));
+    m_cellOpen = true;
+}
+
+void RtfTableBuilder::endCell() {
+    m_cells.push_back(std::move(m_cell));
+    m_cell = Cell();
+    m_cellOpen = false;
+}
+
+void RtfTableBuilder::endRow(const RtfRowDefinition& definition) {
+    if (m_cellOpen)
+        endCell();
+    m_rows.push_back(Row{definition, std::move(m_cells)});
+    m_cells.clear();
+}
+
+void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow) {
+    if (m_cellOpen || !m_cells.empty())
+        endRow(openRow);
+    if (m_rows.empty())
+        return;
+
+    // Each row's cells: merged cells joined, one definition per cell, edges relative to the row.
+    struct Laid {
+        std::vector<RtfRowDefinition::Cell> cells;
+        std::vector<std::vector<RtfParagraph>> contents;
+    };
+    std::vector<Laid> rows;
+    std::set<int> edges{0};
+    size_t widest = 0;
+    for (Row& row : m_rows) {
+        Laid laid;
+        std::vector<RtfRowDefinition::Cell> definitions = row.definition.cells;
+        if (definitions.empty()) {
+            for (size_t i = 0; i < std::max<size_t>(row.cells.size(), 1); ++i) {
+                RtfRowDefinition::Cell cell;
+                cell.right = row.definition.left + 1440 * int(i + 1);
+                definitions.push_back(cell);
+            }
+        }
+        int previous = 0;
+        for (size_t i = 0; i < definitions.size(); ++i) {
+            RtfRowDefinition::Cell cell = definitions[i];
+            const qint64 right = qint64(cell.right) - row.definition.left;
+            cell.right = std::max(int(std::clamp<qint64>(right, 0, MaxRowWidth)), previous + 1);
+            previous = cell.right;
+            std::vector<RtfParagraph> content;
+            if (i < row.cells.size())
+                content = std::move(row.cells[i].paragraphs);
+            if (cell.mergesLeft && !laid.cells.empty()) {
+                laid.cells.back().right = cell.right;
+                continue;
+            }
+            laid.cells.push_back(cell);
+            laid.contents.push_back(std::move(content));
+        }
+        // Cells beyond the defined ones join the last.
+        for (size_t i = definitions.size(); i < row.cells.size(); ++i) {
+            for (RtfParagraph& paragraph : row.cells[i].paragraphs)
+                laid.contents.back().push_back(std::move(paragraph));
+        }
+        for (const auto& cell : laid.cells)
+            edges.insert(cell.right);
+        widest = std::max(widest, laid.cells.size());
+        rows.push_back(std::move(laid));
+    }
+
+    // Too many distinct edges: one column per cell instead, as wide as the widest row has them.
+    const bool byEdges = edges.size() <= size_t(MaxColumns) + 1;
+    std::vector<int> edgeList(edges.begin(), edges.end());
+    const int columns = byEdges ? int(edgeList.size()) - 1 : int(widest);
+    auto columnOf = [&](int edge) {
+        return int(std::lower_bound(edgeList.begin(), edgeList.end(), edge) - edgeList.begin());
+    };
+
+    std::vector<Placed> placed;
+    std::map<int, size_t> openMerges; // start column -> index in placed
+    for (size_t r = 0; r < rows.size(); ++r) {
+        Laid& laid = rows[r];
+        std::map<int, size_t> stillOpen;
+        int left = 0;
+        for (size_t i = 0; i < laid.cells.size(); ++i) {
+            const RtfRowDefinition::Cell& cell = laid.cells[i];
+            const int column = byEdges ? columnOf(left) : int(i);
+            const int span = byEdges ? columnOf(cell.right) - column : 1;
+            left = cell.right;
+            const auto open = openMerges.find(column);
+            if (cell.mergesUp && open != openMerges.end() &&
+                placed[open->second].columnSpan == span) {
+                ++placed[open->second].rowSpan;
+                stillOpen[column] = open->second;
+                continue;
+            }
+            placed.push_back(Placed{int(r), column, 1, span, &cell, &laid.contents[i]});
+            if (cell.startsVerticalMerge)
+                stillOpen[column] = placed.size() - 1;
+        }
+        openMerges = std::move(stillOpen);
+    }
+
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(TextUnits::fromTwips(std::clamp(m_rows.front().definition.gap, 0, 1440)));
+    QList<QTextLength> widths;
+    for (int c = 0; c < columns; ++c) {
+        int width = 1440;
+        if (byEdges) {
+            width = edgeList[size_t(c) + 1] - edgeList[size_t(c)];
+        } else {
+            for (const Laid& laid : rows) {
+                if (size_t(c) < laid.cells.size() && laid.cells.size() == widest)
+                    width = laid.cells[size_t(c)].right - (c ? laid.cells[size_t(c) - 1].right : 0);
+            }
+        }
+        widths.append(QTextLength(QTextLength::FixedLength, TextUnits::fromTwips(width)));
+    }
+    format.setColumnWidthConstraints(widths);
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        m_rows[r].definition.row.applyTo(format, int(r));
+    format.setAlignment(m_rows.front().definition.row.alignment);
+
+    QTextTable* table = cursor.insertTable(int(m_rows.size()), columns, format);
+    // Formats first: a cell's format also holds its spans, which merging then sets.
+    for (const Placed& cell : placed)
+        table->cellAt(cell.row, cell.column).setFormat(cell.definition->format);
+    for (const Placed& cell : placed) {
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (const Placed& cell : placed) {
+        QTextCursor inCell = table->cellAt(cell.row, cell.column).firstCursorPosition();
+        bool first = true;
+        for (const RtfParagraph& paragraph : *cell.paragraphs) {
+            paragraph.insert(inCell,
+                             first ? RtfParagraph::Into::CellStart : RtfParagraph::Into::NewBlock);
+            first = false;
+        }
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+    m_rows.clear();
+}
+
+} // namespace corvalith

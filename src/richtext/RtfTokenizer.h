@@ -1,0 +1,25 @@
+#pragma once
+
+#include "richtext/RtfToken.h"
+
+#include <QByteArray>
+
+namespace corvalith {
+
+// Splits RTF into tokens. Parameters beyond 32 bits are clamped; \binN takes at most the bytes
+// that are left.
+class RtfTokenizer {
+public:
+    explicit RtfTokenizer(const QByteArray& input);
+
+    RtfToken next();
+
+private:
+    RtfToken controlWord();
+
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,53 @@
+#include "richtext/TableRowFormat.h"
+
+#include "richtext/RichProperty.h"
+
+#include <QVariantList>
+
+namespace corvalith {
+
+namespace {
+
+QVariant entry(const QTextTableFormat& format, int property, int row) {
+    const QVariantList list = format.property(property).toList();
+    return row >= 0 && row < list.size() ? list.at(row) : QVariant();
+}
+
+void setEntry(QTextTableFormat& format, int property, int row, const QVariant& value,
+              const QVariant& empty) {
+    QVariantList list = format.property(property).toList();
+    while (list.size() <= row)
+        list.append(empty);
+    list[row] = value;
+    format.setProperty(property, list);
+}
+
+} // namespace
+
+TableRowFormat TableRowFormat::of(const QTextTableFormat& format, int row) {
+    TableRowFormat result;
+    const int height = entry(format, RichProperty::RowHeights, row).toInt();
+    result.heightRule = height > 0   ? Height::AtLeast
+                        : height < 0 ? Height::Exactly
+                                     : Height::Automatic;
+    result.height = height < 0 ? -height : height;
+    result.keepOnPage = entry(format, RichProperty::RowKeep, row).toBool();
+    const int alignment = entry(format, RichProperty::RowAlignments, row).toInt();
+    result.alignment = alignment == Qt::AlignHCenter || alignment == Qt::AlignRight
+                           ? Qt::Alignment(alignment)
+                           : Qt::Alignment(Qt::AlignLeft);
+    result.indent = entry(format, RichProperty::RowIndents, row).toInt();
+    return result;
+}
+
+void TableRowFormat::applyTo(QTextTableFormat& format, int row) const {
+    const int signedHeight = heightRule == Height::AtLeast   ? height
+                             : heightRule == Height::Exactly ? -height
+                                                             : 0;
+    setEntry(format, RichProperty::RowHeights, row, signedHeight, 0);
+    setEntry(format, RichProperty::RowKeep, row, keepOnPage, false);
+    setEntry(format, RichProperty::RowAlignments, row, int(alignment), int(Qt::AlignLeft));
+    setEntry(format, RichProperty::RowIndents, row, indent, 0);
+}
+
+} // namespace corvalith

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTextTableFormat>
+
+namespace corvalith {
+
+// What a table keeps per row, which QTextTable lacks; stored on the table's format, by row.
+struct TableRowFormat {
+    enum class Height { Automatic, AtLeast, Exactly };
+
+    Height heightRule = Height::Automatic;
+    int height = 0; // twips
+    bool keepOnPage = false;
+    Qt::Alignment alignment = Qt::AlignLeft; // left, centre (Qt::AlignHCenter) or right
+    int indent = 0;                          // twips from the left margin
+
+    bool operator==(const TableRowFormat&) const = default;
+
+    static TableRowFormat of(const QTextTableFormat& format, int row);
+    void applyTo(QTextTableFormat& format, int row) const;
+};
+
+} // namespace corvalith

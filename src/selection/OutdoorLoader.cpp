@@ -1,0 +1,122 @@
+#include "selection/OutdoorLoader.h"
+
+#include "mainwindow/form/EngineBoxes.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/HeatPumpRatings.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "selection/OutdoorRows.h"
+#include "selection/RecordField.h"
+
+namespace corvalith {
+
+OutdoorLoader::OutdoorLoader(const FormContext& context)
+    : c(context.controls), s(context.state), m_queries(context.databases),
+      m_steps(context.controls, context.state), m_builder(context.controls, context.state) {}
+
+void OutdoorLoader::ExistingCase11() {
+    load(Road::Pick);
+}
+
+void OutdoorLoader::reload() {
+    load(Road::Reload);
+}
+
+void OutdoorLoader::setCurrentSystemFromOptions() {
+    for (int option = 1; option <= 3; ++option) {
+        if (c.optsys(option)->value()) {
+            s.currentSystemCode = option;
+            s.currentSystemColumn = option;
+            return;
+        }
+    }
+    s.currentSystemCode = 4;
+    s.currentSystemColumn = 0;
+}
+
+void OutdoorLoader::load(Road road) {
+    const engine::RatingValues typed = EngineBoxes::ratings(c);
+    HeatPumpRatings(c, s).ClearHPvar();
+    setCurrentSystemFromOptions();
+    const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
+    if (!kind)
+        return;
+    const OutdoorRow& row = OutdoorRows::row(*kind, OutdoorUnit::sourceOf(*kind, c));
+    // The reload is after the figures of the unit on screen, whatever a job load left.
+    if (road == Road::Pick && s.JobLoadInProgress == 1) {
+        if (row.jobLoad == JobLoadWay::Stop)
+            return;
+        if (row.jobLoad == JobLoadWay::JobLoadSteps) {
+            jobLoadSteps();
+            return;
+        }
+    }
+    const std::optional<Row> record = m_queries.unitRecord(
+        row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text(), c.cmbfuel(11)->text());
+    if (!record) {
+        if (road == Road::Reload) {
+            restoreTyped(typed);
+            m_builder.run(OutdoorRows::builderOf(*kind));
+            return;
+        }
+        if (row.loaderStopsWithoutRecord)
+            return;
+    } else {
+        if (road == Road::Pick)
+            c.cmbfuel(11)->setText(
+                RecordField(*record, row.table).formatted(QStringLiteral("IDModel")));
+        m_steps.run(row, Loader, *record);
+    }
+    close(row.loaderClosing, row, record);
+}
+
+void OutdoorLoader::close(Closing closing, const OutdoorRow& row,
+                          const std::optional<Row>& record) {
+    if (closing == Closing::LowStageLookup) {
+        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(9)->text(), c.cmbfuel(11)->text()));
+        return;
+    }
+    if (closing != Closing::PerBinOrAveragehp) {
+        m_builder.run(closing);
+        return;
+    }
+    const RecordField fields(*record, row.table);
+    if (fields.number(QStringLiteral("2c70")) <= 0) {
+        m_builder.run(Closing::Averagehp);
+        return;
+    }
+    m_steps.highPerBin(fields);
+    m_steps.setToggle(1, true);
+    m_steps.deriveCop(46);
+    m_steps.deriveCop(47);
+    m_steps.write(25, fields.read(QStringLiteral("SEER"), FieldForm::Stored));
+    m_steps.write(2, fields.formatted(QStringLiteral("EER")));
+    m_steps.write(28, fields.formatted(QStringLiteral("hspf")));
+    m_steps.setToggle(1, false);
+}
+
+// While a job is opened the manual database is not read: the high stage is built from the
+// boxes as they stand, and the unit counts as single-stage.
+void OutdoorLoader::jobLoadSteps() {
+    m_steps.setToggle(1, true);
+    m_steps.deriveCop(46);
+    m_steps.deriveCop(47);
+    m_steps.setToggle(1, false);
+    m_steps.lowTablesNotAvailable();
+    for (int box : {31, 35, 37, 39})
+        m_steps.empty(box);
+    m_steps.setToggle(0, true);
+    m_builder.run(Closing::Averagehp);
+}
+
+void OutdoorLoader::restoreTyped(const engine::RatingValues& typed) {
+    engine::RatingValues boxes = typed;
+    // The calculation looks for the balance points afresh.
+    boxes.thermalBalancePoint = {};
+    boxes.economicBalancePoint = {};
+    EngineBoxes::writeRatings(c, boxes);
+    m_steps.setToggle(0, typed.low.copTogglePressed);
+    m_steps.setToggle(1, typed.high.copTogglePressed);
+}
+
+} // namespace corvalith

@@ -1,0 +1,82 @@
+#include "selection/OutdoorPicker.h"
+
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/HeatPumpRatings.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MakerLists.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "selection/OutdoorRows.h"
+#include "selection/OutdoorUnit.h"
+
+namespace corvalith {
+
+OutdoorPicker::OutdoorPicker(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state), m_queries(context.databases),
+      m_steps(context.controls, context.state), m_builder(context.controls, context.state) {}
+
+void OutdoorPicker::ExistingCase8() {
+    choose(TypeChoice);
+}
+
+void OutdoorPicker::ExistingCase9() {
+    choose(ModelChoice);
+}
+
+void OutdoorPicker::ExistingCase10() {
+    choose(MakerChoice);
+}
+
+void OutdoorPicker::choose(OutdoorMember member) {
+    HeatPumpRatings(c, s).ClearHPvar();
+    const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
+    if (!kind)
+        return;
+    const auto clearPickLists = [this] {
+        for (int combo : {10, 9, 11})
+            c.cmbfuel(combo)->clearAll();
+    };
+    if (member == TypeChoice && (kind == UnitKind::ClosedLoop || kind == UnitKind::OpenLoop))
+        clearPickLists();
+    const engine::OutdoorSource source = OutdoorUnit::sourceOf(*kind, c);
+    const OutdoorRow& row = OutdoorRows::row(*kind, source);
+    if (member == TypeChoice) {
+        if (kind == UnitKind::AirToAir && source == engine::OutdoorSource::AriMfgData)
+            clearPickLists();
+        MakerLists::refill(*c.cmbfuel(10), m_queries.makers(row));
+    }
+    if (member != ModelChoice)
+        MakerLists::refill(*c.cmbfuel(9), m_queries.models(row, c.cmbfuel(10)->text()));
+
+    const std::vector<Row> records =
+        m_queries.coilRecords(row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text());
+    if (!records.empty()) {
+        fillCoils(row, member, records);
+        m_steps.run(row, member, records.front());
+    } else if (kind == UnitKind::AirConditioner) {
+        return;
+    }
+
+    if (row.pickerClosing == Closing::LowStageLookup)
+        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(9)->text(), c.cmbfuel(11)->text()));
+    else
+        m_builder.run(row.pickerClosing);
+    // The window's own handler, as a click on the "High" tab's toggle runs it.
+    if (row.pickerClicksHigh)
+        m_context.selection().vbthpClick(1);
+}
+
+// The manual database keeps one record per model: the maker and model choices show its coil
+// text alone, the type choice lists it.
+void OutdoorPicker::fillCoils(const OutdoorRow& row, OutdoorMember member,
+                              const std::vector<Row>& records) {
+    const QStringList coils = OutdoorQueries::coilsOf(records);
+    ComboBox& combo = *c.cmbfuel(11);
+    if (row.manual && member != TypeChoice) {
+        combo.clear();
+        combo.setText(coils.front());
+        return;
+    }
+    MakerLists::refill(combo, coils);
+}
+
+} // namespace corvalith

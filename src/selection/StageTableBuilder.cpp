@@ -1,0 +1,34 @@
+#include "selection/StageTableBuilder.h"
+
+#include "engine/StageTables.h"
+#include "mainwindow/form/EngineBoxes.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+void StageTableBuilder::run(Closing builder) {
+    using Build = std::optional<QString> (*)(engine::RatingValues&, engine::StageTables&);
+    Build build = nullptr;
+    switch (builder) {
+    case Closing::Averagehp:
+        build = &engine::Averagehp;
+        break;
+    case Closing::GeoClosed:
+        build = &engine::AveragehpGeoClosed;
+        break;
+    case Closing::GeoOpen:
+        build = &engine::AveragehpGeoOpen;
+        break;
+    default:
+        return;
+    }
+    engine::RatingValues ratings = EngineBoxes::ratings(c);
+    const std::optional<QString> message = build(ratings, s.stageTables(s.currentSystemCode));
+    EngineBoxes::writeRatings(c, ratings);
+    if (message)
+        Dialogs::instance().message(*message);
+}
+
+} // namespace corvalith

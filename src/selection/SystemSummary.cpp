@@ -1,0 +1,76 @@
+#include "selection/SystemSummary.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "selection/OutdoorUnit.h"
+#include "selection/RatingTabLayout.h"
+#include "selection/SummaryTexts.h"
+
+namespace corvalith {
+
+namespace {
+constexpr int MotorField = 66;
+} // namespace
+
+void SystemSummary::show(int index, const QString& text) {
+    TextBox* box = c.fptShow(index);
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void SystemSummary::copy(int index, int box) {
+    show(index, c.fpdseer(box)->text());
+}
+
+void SystemSummary::RefreshSystemSummary() {
+    copy(0, 25);
+    copy(1, 1);
+    copy(2, 2);
+    copy(4, 4);
+    copy(5, 22);
+    copy(6, 5);
+
+    const CurrencyBox* continuous = c.fpccost(c.Frame10->isHidden() ? 26 : 23);
+    if (c.fpccost(12)->text() != continuous->text())
+        c.fpccost(12)->setText(continuous->text());
+
+    copy(12, 28);
+    show(7, SummaryTexts::btuhOutput(c.fpdseer(21)->text(), c.fpdseer(8)->text()));
+    copy(10, 9);
+    copy(8, 41);
+    show(11, SummaryTexts::lockoutTemperature(c.cmbfuel(4)->text(), c.fpdseer(41)->text(),
+                                              c.fpdseer(9)->text(), c.cmbManual->text()));
+
+    // The panel follows the selected slot option, not the current system column.
+    for (int column = 0; column < 4; ++column) {
+        if (c.optsys(column)->value()) {
+            show(9, SummaryTexts::fanMotorType(s.records.field(MotorField, column)));
+            break;
+        }
+    }
+    layOut();
+}
+
+void SystemSummary::layOut() {
+    const QString type = c.cmbfuel(8)->text();
+    const std::optional<UnitKind> kind = OutdoorUnit::kindOf(type);
+    if (!kind && type != engine::names::None)
+        return;
+    const bool heatPump = kind && *kind != UnitKind::AirConditioner;
+    c.Frame25->setVisible(heatPump);
+    c.Frame22->setVisible(heatPump);
+    if (const std::optional<QString> text = SummaryTexts::description(type, c.cmbfuel(7)->text()))
+        show(3, *text);
+    if (!heatPump)
+        return;
+    if (*kind == UnitKind::AirToAir)
+        RatingTabLayout(c).airSource();
+    else if (*kind == UnitKind::ClosedLoop)
+        RatingTabLayout(c).geothermal(QStringLiteral("32"));
+    else if (*kind == UnitKind::OpenLoop)
+        RatingTabLayout(c).geothermal(QStringLiteral("50"));
+    else
+        RatingTabLayout(c).geothermal(QStringLiteral("68"));
+}
+
+} // namespace corvalith

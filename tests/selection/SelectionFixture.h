@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/BodyFixture.h"
+#include "selection/EquipmentSelection.h"
+
+#include <QStringList>
+#include <QtTest>
+
+namespace corvalith {
+
+// A loaded main window on the real equipment selection, on a data folder laid with
+// --converted; tests add the rows they need to its copy and call the members as the combo
+// cascade does.
+struct SelectionFixture : BodyFixture {
+    SelectionFixture() { loaded = load(); }
+
+    SelectionProcedures& selection() { return body().context().selection(); }
+    EquipmentSelection& equipment() { return dynamic_cast<EquipmentSelection&>(selection()); }
+
+    void add(const char* file, const char* table, const FieldValues& fields) {
+        DataFolderDatabases(world.dataFolder())
+            .open(QLatin1String(file), Database::Mode::ReadWrite)
+            .addRow(QLatin1String(table), fields);
+    }
+    void run(const char* file, const QString& sql) { execute(QLatin1String(file), sql); }
+
+    // The outdoor unit on screen: its type, source option (8 ARI/MFG, 9 MFG, 12 Manual) and
+    // texts, as a restore or the cascade leaves them.
+    void show(const QString& type, int source, const QString& maker = QString(),
+              const QString& model = QString(), const QString& coil = QString()) {
+        c().optunit(source)->setValue(true);
+        c().cmbfuel(8)->setText(type);
+        c().cmbfuel(10)->setText(maker);
+        c().cmbfuel(9)->setText(model);
+        c().cmbfuel(11)->setText(coil);
+    }
+
+    QString box(int index) { return c().fpdseer(index)->text(); }
+    bool pressed(int toggle) { return c().vbthp(toggle)->isPressed(); }
+    engine::StageTables& tables(int code) { return s().stageTables(code); }
+    QStringList items(int combo) { return c().cmbfuel(combo)->items(); }
+    QString text(int combo) { return c().cmbfuel(combo)->text(); }
+
+    bool loaded = false;
+};
+
+// COP from capacity and kW, or kW from capacity and COP, as the boxes get it.
+inline QString perKw(double capacity, double divisor) {
+    return numbers::plainText(capacity / (divisor * 3.413));
+}
+
+inline QStringList cellsOf(const engine::StageTable& table) {
+    return QStringList(table.cells.begin(), table.cells.end());
+}
+
+inline QStringList notAvailable() {
+    return QStringList(14, QStringLiteral("NA"));
+}
+
+} // namespace corvalith

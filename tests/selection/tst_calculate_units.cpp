@@ -1,0 +1,243 @@
+// Units loaded by the outdoor loader, then "Calculate": the window's results against the engine
+// fed by hand from the records, and the reload of a system whose stage tables hold "NA".
+#include "OutdoorRecords.h"
+#include "SelectionFixture.h"
+#include "engine/BinCalculation.h"
+#include "engine/WorkedExamples.h"
+#include "mainwindow/JobEntry.h"
+
+#include <QtTest>
+
+using namespace corvalith;
+namespace w = corvalith::engine::worked;
+
+namespace {
+
+const int CostFields[] = {50, 51, 52, 53, 54, 55, 49, 48}; // in costsOf's order
+
+std::array<double, 8> costsOf(const engine::AnnualCosts& k) {
+    return {k.ecmFurnace,  k.ecmCooling,     k.ecmContinuous, k.convFurnace,
+            k.convCooling, k.convContinuous, k.cooling,       k.heating};
+}
+
+QStringList gridRows(const Grid& grid) {
+    QStringList rows;
+    for (int row = 1; row < grid.rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.cols(); ++col)
+            cells << grid.text(row, col);
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+QStringList rowTexts(const std::vector<engine::GridRow>& rows) {
+    QStringList texts;
+    for (const auto& row : rows)
+        texts << row.text();
+    return texts;
+}
+
+engine::StageTables notAvailableTables() {
+    return w::notAvailableTables();
+}
+
+// A job whose Existing system holds a worked example's furnace, blower and conditions; the
+// outdoor unit is then loaded from the equipment databases.
+struct UnitJob {
+    SelectionFixture f;
+    engine::SystemInputs in;
+
+    explicit UnitJob(engine::SystemInputs example) : in(std::move(example)) {
+        in.system = engine::SystemCode::Existing;
+        if (!f.loaded)
+            return;
+        JobEntry entry(f.c(), f.s());
+        entry.generalInformation(in);
+        for (int column = 1; column < 4; ++column)
+            entry.emptySystem(column);
+        entry.system(0, in);
+    }
+    void load(const QString& type, int source, const QString& maker, const QString& model,
+              const QString& coil) {
+        f.show(type, source, maker, model, coil);
+        f.selection().ExistingCase11();
+    }
+    // The unit as the engine should see it; the COP toggles are released by "Calculate".
+    void outdoor(const QString& type, const char* seer, const char* eer, const char* btuh,
+                 engine::OutdoorSource source) {
+        in.unitType = type;
+        in.seer = seer;
+        in.eer = eer;
+        in.coolingBtuh = btuh;
+        in.outdoorSource = source;
+        in.ratings.low.copTogglePressed = false;
+        in.ratings.high.copTogglePressed = false;
+    }
+    // Calculates with "Calculate" and compares the Existing system with the engine's result.
+    void calculateAndCompare(const engine::SystemResult& expected) {
+        for (const auto& m : expected.warnings)
+            f.world.dialogs().expectMessage(m.text);
+        if (expected.status == engine::CalculationStatus::Refused)
+            f.world.dialogs().expectMessage(expected.message);
+        f.c().vbtopt(5)->click();
+        QVERIFY(f.world.dialogs().allAnswered());
+        QCOMPARE(expected.status, engine::CalculationStatus::Done);
+        QCOMPARE(gridRows(*f.c().vsfdata(2)), rowTexts(expected.coolingRows));
+        QCOMPARE(gridRows(*f.c().vsfdata(9)), rowTexts(expected.heatingRows));
+        const auto costs = costsOf(expected.costs);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(f.s().records.field(CostFields[i], 0), numbers::plainText(costs[i]));
+        // The heat pump's cost and COP by degree: what the stage tables give.
+        const Grid& comparison = *f.c().vsfdata(10);
+        int heatPumpRows = 0;
+        for (int t = 1; t <= 65; ++t) {
+            const engine::ComparisonRow& row = expected.comparison.rows[t];
+            if (!row.hasHeatPump)
+                continue;
+            ++heatPumpRows;
+            QCOMPARE(comparison.text(t, 1), row.heatPumpCostText());
+            QCOMPARE(comparison.text(t, 3), row.copText());
+        }
+        QCOMPARE(heatPumpRows > 0, engine::isHeatPumpType(in.unitType));
+        QCOMPARE(f.box(41), expected.ratings.economicBalancePoint.text);
+    }
+    // Down to the economic balance point, so the heating bins follow the stage tables.
+    void downToEconomicBalancePoint() {
+        in.heatPumpMode = engine::names::DownToEbp;
+        f.c().cmbfuel(4)->setText(in.heatPumpMode);
+    }
+};
+
+// A stage given by capacity and COP, its kW completed as the builders complete them.
+engine::StageRatings stage(const char* cap17, const char* cap47, const char* cop17,
+                           const char* cop47) {
+    engine::StageRatings s = w::stageOf(cap17, cap47, "", "", cop17, cop47, false);
+    s.kw17 = engine::BoxValue::of(s.capacity17.value / (s.cop17.value * 3.413));
+    s.kw47 = engine::BoxValue::of(s.capacity47.value / (s.cop47.value * 3.413));
+    return s;
+}
+
+} // namespace
+
+class TestCalculateUnits : public QObject {
+    Q_OBJECT
+private slots:
+    void twoStageAriHeatPump();
+    void closedLoopUnit();
+    void manufacturerAirConditioner();
+    void reloadKeepsTheCoilShown();
+    void reloadOfTypedRatings();
+};
+
+void TestCalculateUnits::twoStageAriHeatPump() {
+    UnitJob job(w::twoStageHeatPumpGasFurnaceInputs());
+    QVERIFY(job.f.loaded);
+    job.f.add("data1.mdb", "arihp", records::ariHeatPump("SHP-2S", "SHA-2S", "", true));
+    job.load("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP-2S", "SHA-2S");
+
+    job.outdoor("Air to Air Heat Pump", "16", "12.8", "30000", engine::OutdoorSource::AriMfgData);
+    job.in.ratings.high = stage("22", "35", "2.5", "3.8");
+    job.in.ratings.low = stage("15", "24", "2.8", "4.1");
+    job.in.stageTables = notAvailableTables();
+    engine::RatingValues ratings = job.in.ratings;
+    QVERIFY(!engine::Averagehp(ratings, job.in.stageTables));
+    QCOMPARE(job.in.stageTables.lowCapacity[11], QStringLiteral("15"));
+    job.calculateAndCompare(engine::Existing(job.in));
+}
+
+void TestCalculateUnits::closedLoopUnit() {
+    UnitJob job(w::closedLoopGeothermalOilInputs());
+    QVERIFY(job.f.loaded);
+    job.load("Ground Loop Geothermal/Closed Loop", 8, "Sample Geo Systems", "SGV-048", "SGA-048");
+
+    job.outdoor("Ground Loop Geothermal/Closed Loop", "", "17.8", "45330",
+                engine::OutdoorSource::AriMfgData);
+    job.in.ratings.high = stage("35.33", "35.33", "3.8", "3.8");
+    job.in.ratings.low = stage("27.33", "27.33", "4.2", "4.2");
+    job.in.stageTables = notAvailableTables();
+    engine::RatingValues ratings = job.in.ratings;
+    QVERIFY(!engine::AveragehpGeoClosed(ratings, job.in.stageTables));
+    job.calculateAndCompare(engine::Existing(job.in));
+}
+
+// The record's fan letter does not reach the capacity box: the run hours come from the
+// corrected heat gain.
+void TestCalculateUnits::manufacturerAirConditioner() {
+    UnitJob job(w::airConditionerGasFurnaceInputs());
+    QVERIFY(job.f.loaded);
+    job.load("Air Conditioner", 9, "Sample Air Co.", "SAC-M24", "SCA-M24");
+    QCOMPARE(job.f.box(1), QString());
+
+    job.outdoor("Air Conditioner", "14", "11.8", "", engine::OutdoorSource::MfgData);
+    job.in.ratings = {};
+    job.in.stageTables = notAvailableTables();
+    const engine::SystemResult expected = engine::Existing(job.in);
+    QVERIFY(expected.runHours.cooling > 0);
+    job.calculateAndCompare(expected);
+    QCOMPARE(job.f.c().fpdopt(2)->value(), expected.runHours.cooling);
+}
+
+// The stage tables went to "NA" behind the unit shown (its second coil): the calculation
+// reloads that coil's record, not the model's first one, and the coil stays.
+void TestCalculateUnits::reloadKeepsTheCoilShown() {
+    UnitJob job(w::twoStageHeatPumpGasFurnaceInputs());
+    QVERIFY(job.f.loaded);
+    job.f.show("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP15-36", "");
+    job.f.selection().ExistingCase9();
+    QCOMPARE(job.f.items(11), (QStringList{"KH-36A", "SHA-36"}));
+    job.f.c().cmbfuel(11)->setText(QStringLiteral("SHA-36"));
+    job.f.selection().ExistingCase11();
+    job.f.tables(4) = notAvailableTables();
+    job.downToEconomicBalancePoint();
+
+    job.outdoor("Air to Air Heat Pump", "15", "12", "36000", engine::OutdoorSource::AriMfgData);
+    // What the editor shows of SHA-36, and its rating points.
+    job.in.ratings.high = w::stageOf("21.6", "35", "2.53", "2.7", qPrintable(perKw(21.6, 2.53)),
+                                     qPrintable(perKw(35, 2.7)), false);
+    job.in.ratings.low = w::stageOf("", "", "", "", "", "", false);
+    job.in.stageTables = notAvailableTables();
+    engine::StageTables record = notAvailableTables();
+    record.highCapacity = w::tableOf({"14.9", "17.13", "19.37", "21.6", "23.83", "26.07", "28.3",
+                                      "30.53", "32.77", "35", "37.23", "39.47", "41.7", "43.93"});
+    record.highPower = w::tableOf({"2.36", "2.43", "2.49", "2.53", "2.57", "2.6", "2.63", "2.66",
+                                   "2.68", "2.7", "2.72", "2.73", "2.75", "2.76"});
+    const engine::RatingValues shown = job.in.ratings;
+    const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
+        tables = record;
+        ratings = shown;
+    };
+    job.calculateAndCompare(engine::Existing(job.in, reload));
+    QCOMPARE(job.f.calls.count(QStringLiteral("ReloadOutdoorUnit")), 1);
+    QCOMPARE(job.f.text(11), QStringLiteral("SHA-36"));
+    QCOMPARE(job.f.items(11), (QStringList{"KH-36A", "SHA-36"}));
+    QCOMPARE(job.f.tables(4).highCapacity.cells, record.highCapacity.cells);
+    QCOMPARE(job.f.box(40), QStringLiteral("21.6"));
+}
+
+// Ratings typed for a unit the database does not hold: the reload puts them back and builds
+// the tables from them, rather than dividing by the "NA" of empty tables.
+void TestCalculateUnits::reloadOfTypedRatings() {
+    UnitJob job(w::airToAirHeatPumpElectricInputs());
+    QVERIFY(job.f.loaded);
+    job.f.show("Air to Air Heat Pump", 8, "Typed Co.", "T-1", "T-1C");
+    job.in.outdoorSource = engine::OutdoorSource::AriMfgData;
+    job.in.stageTables = notAvailableTables();
+    job.f.tables(4) = notAvailableTables();
+    job.downToEconomicBalancePoint();
+    job.in.ratings.low.copTogglePressed = false;
+    job.in.ratings.high.copTogglePressed = false;
+    const engine::RatingValues typed = job.in.ratings;
+    const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
+        ratings = typed;
+        engine::Averagehp(ratings, tables);
+    };
+    job.calculateAndCompare(engine::Existing(job.in, reload));
+    QCOMPARE(job.f.calls.count(QStringLiteral("ReloadOutdoorUnit")), 1);
+    QCOMPARE(job.f.box(40), QStringLiteral("20"));
+    QCOMPARE(job.f.box(44), QStringLiteral("2.6"));
+    QCOMPARE(job.f.tables(4).highCapacity[11], QStringLiteral("20"));
+}
+
+QTEST_MAIN(TestCalculateUnits)
+#include "tst_calculate_units.moc"
