@@ -99,7 +99,7 @@ private slots:
             QVERIFY(f.dialogs.allAnswered());
             ++saved;
         }
-        QCOMPARE(saved, 10);
+        QCOMPARE(saved, f.counts()[0] + f.counts()[1] + f.counts()[3]);
         QCOMPARE(dump(f.folder, "equipdata.mdb", units), equipmentBefore);
         QCOMPARE(dump(f.folder, "furnace.mdb", {"furn"}), furnacesBefore);
     }
