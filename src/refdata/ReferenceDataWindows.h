@@ -1,0 +1,29 @@
+#pragma once
+
+#include "mainwindow/form/ReferenceWindows.h"
+
+namespace corvalith {
+
+struct FormContext;
+
+// The reference-data windows of the main window. The conversion window is built here; the
+// editors join as they come and do not open until then.
+class ReferenceDataWindows : public ReferenceWindows {
+public:
+    explicit ReferenceDataWindows(const FormContext& context) : m_context(context) {}
+
+    void frmunit() override {}
+    void frmmanual() override {}
+    void frmbin() override {}
+    void frmutility() override {}
+    void frmrebate() override {}
+    void frmari1(Conversion conversion, const std::function<void()>& loaded = {}) override;
+
+protected:
+    const FormContext& context() const { return m_context; }
+
+private:
+    const FormContext& m_context;
+};
+
+} // namespace corvalith
