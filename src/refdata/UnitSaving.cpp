@@ -67,6 +67,13 @@ FieldValues rowFields(const QString& table, const UnitEntry& entry, bool add) {
     return values;
 }
 
+// The stored row a save or delete works on: a unit by its models, a furnace by maker and model.
+std::optional<Row> storedRow(Database& db, const QString& table, const UnitEntry& entry) {
+    return table == UnitTables::Furnaces
+               ? UnitTables::furnace(db, entry.maker, entry.indoor)
+               : UnitTables::unitByModels(db, table, entry.outdoor, entry.indoor);
+}
+
 } // namespace
 
 UnitSaving::UnitSaving(UnitTables& tables) : m_tables(tables) {}
@@ -86,18 +93,16 @@ std::optional<QString> UnitSaving::refusal(const UnitEntry& entry) {
     return std::nullopt;
 }
 
-UnitSaving::Written UnitSaving::addOrUpdate(const QString& table, const UnitEntry& entry,
-                                            Busy* busy) {
-    const std::optional<Row> found =
-        table == UnitTables::Furnaces ? m_tables.furnace(entry.maker, entry.indoor)
-                                      : m_tables.unitByModels(table, entry.outdoor, entry.indoor);
+UnitSaving::Written UnitSaving::addOrUpdate(Database& db, const QString& table,
+                                            const UnitEntry& entry, Busy* busy) {
+    const std::optional<Row> found = storedRow(db, table, entry);
     if (!found) {
-        m_tables.add(table, rowFields(table, entry, true));
+        UnitTables::add(db, table, rowFields(table, entry, true));
         return Written::Added;
     }
     if (prompt(busy, UpdateQuestion, MessageButtons::YesNo, UpdateTitle) != MessageAnswer::Yes)
         return Written::Kept;
-    m_tables.update(table, UnitTables::rowidOf(*found), rowFields(table, entry, false));
+    UnitTables::update(db, table, UnitTables::rowidOf(*found), rowFields(table, entry, false));
     return Written::Updated;
 }
 
@@ -110,19 +115,14 @@ void UnitSaving::save(const UnitEntry& entry) {
                                     QStringLiteral("Add/Update Record"));
         return;
     }
-    switch (type) {
-    case UnitType::HeatPump:
+    if (type == UnitType::HeatPump) {
         saveHeatPump(entry);
-        break;
-    case UnitType::AirConditioner:
-        addOrUpdate(UnitTables::AirConditioners, entry, nullptr);
-        break;
-    case UnitType::Furnace:
-        addOrUpdate(UnitTables::Furnaces, entry, nullptr);
-        break;
-    case UnitType::Other:
-        break;
+        return;
     }
+    const QString table =
+        type == UnitType::Furnace ? UnitTables::Furnaces : UnitTables::AirConditioners;
+    Database db = m_tables.open(table, Database::Mode::ReadWrite);
+    addOrUpdate(db, table, entry, nullptr);
 }
 
 void UnitSaving::saveHeatPump(const UnitEntry& entry) {
@@ -134,7 +134,8 @@ void UnitSaving::saveHeatPump(const UnitEntry& entry) {
                                          : QStringLiteral("Data Updated!"),
                MessageButtons::Ok);
     };
-    const Written high = addOrUpdate(UnitTables::HeatPumps, entry, &busy);
+    Database db = m_tables.open(UnitTables::HeatPumps, Database::Mode::ReadWrite);
+    const Written high = addOrUpdate(db, UnitTables::HeatPumps, entry, &busy);
     // No to the high stage ends the save, its low stage included.
     if (high == Written::Kept)
         return;
@@ -142,38 +143,33 @@ void UnitSaving::saveHeatPump(const UnitEntry& entry) {
     const std::optional<double> low = entry.boxes[UnitBoxMap::LowStageCapacity47].value;
     if (!low || *low <= 0)
         return;
-    const Written lowStage = addOrUpdate(UnitTables::LowStages, entry, &busy);
+    const Written lowStage = addOrUpdate(db, UnitTables::LowStages, entry, &busy);
     if (lowStage != Written::Kept)
         said(lowStage);
 }
 
-void UnitSaving::removeUnit(const QString& table, const UnitEntry& entry) {
-    const std::optional<Row> found =
-        table == UnitTables::Furnaces ? m_tables.furnace(entry.maker, entry.indoor)
-                                      : m_tables.unitByModels(table, entry.outdoor, entry.indoor);
+void UnitSaving::removeUnit(Database& db, const QString& table, const UnitEntry& entry) {
+    const std::optional<Row> found = storedRow(db, table, entry);
     if (!found)
         return;
     if (prompt(nullptr, DeleteQuestion, MessageButtons::YesNo, DeleteTitle) != MessageAnswer::Yes)
         return;
-    m_tables.remove(table, UnitTables::rowidOf(*found));
+    UnitTables::remove(db, table, UnitTables::rowidOf(*found));
     prompt(nullptr, QStringLiteral("Unit Deleted"), MessageButtons::Ok);
 }
 
 void UnitSaving::remove(const UnitEntry& entry) {
-    switch (entry.type()) {
-    case UnitType::AirConditioner:
-        removeUnit(UnitTables::AirConditioners, entry);
-        break;
-    case UnitType::HeatPump:
-        removeUnit(UnitTables::HeatPumps, entry);
-        removeUnit(UnitTables::LowStages, entry);
-        break;
-    case UnitType::Furnace:
-        removeUnit(UnitTables::Furnaces, entry);
-        break;
-    case UnitType::Other:
-        break;
-    }
+    const UnitType type = entry.type();
+    if (type == UnitType::Other)
+        return;
+    const QString table = type == UnitType::Furnace    ? UnitTables::Furnaces
+                          : type == UnitType::HeatPump ? UnitTables::HeatPumps
+                                                       : UnitTables::AirConditioners;
+    Database db = m_tables.open(table, Database::Mode::ReadWrite);
+    removeUnit(db, table, entry);
+    // The low stage is asked about whatever became of the high stage.
+    if (type == UnitType::HeatPump)
+        removeUnit(db, UnitTables::LowStages, entry);
 }
 
 } // namespace corvalith

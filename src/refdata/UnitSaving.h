@@ -6,6 +6,7 @@
 namespace corvalith {
 
 class BusyCursor;
+class Database;
 class UnitTables;
 struct UnitEntry;
 
@@ -27,10 +28,10 @@ private:
     enum class Written { Added, Updated, Kept };
 
     // Adds the row when the look-up finds none, else asks and updates on Yes.
-    Written addOrUpdate(const QString& table, const UnitEntry& entry,
+    Written addOrUpdate(Database& db, const QString& table, const UnitEntry& entry,
                         std::optional<BusyCursor>* busy);
     void saveHeatPump(const UnitEntry& entry);
-    void removeUnit(const QString& table, const UnitEntry& entry);
+    void removeUnit(Database& db, const QString& table, const UnitEntry& entry);
 
     UnitTables& m_tables;
 };

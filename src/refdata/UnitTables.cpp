@@ -91,11 +91,16 @@ std::optional<Row> UnitTables::unit(UnitType type, const QString& maker, const Q
 
 std::optional<Row> UnitTables::unitByModels(const QString& table, const QString& outdoor,
                                             const QString& indoor) {
-    return open(table, Database::Mode::ReadOnly)
-        .firstRowIfAny(QStringLiteral("SELECT rowid, * FROM \"%1\" WHERE \"IDModel\" = ? AND "
-                                      "\"ODModel\" = ? ORDER BY rowid LIMIT 1")
-                           .arg(table),
-                       {indoor, outdoor});
+    Database db = open(table, Database::Mode::ReadOnly);
+    return unitByModels(db, table, outdoor, indoor);
+}
+
+std::optional<Row> UnitTables::unitByModels(Database& db, const QString& table,
+                                            const QString& outdoor, const QString& indoor) {
+    return db.firstRowIfAny(QStringLiteral("SELECT rowid, * FROM \"%1\" WHERE \"IDModel\" = ? AND "
+                                           "\"ODModel\" = ? ORDER BY rowid LIMIT 1")
+                                .arg(table),
+                            {indoor, outdoor});
 }
 
 QStringList UnitTables::furnaceModels(const QString& maker, const QString& fuelWord) {
@@ -106,23 +111,27 @@ QStringList UnitTables::furnaceModels(const QString& maker, const QString& fuelW
 }
 
 std::optional<Row> UnitTables::furnace(const QString& maker, const QString& model) {
-    return open(Furnaces, Database::Mode::ReadOnly)
-        .firstRowIfAny(QStringLiteral("SELECT rowid, * FROM \"furn\" WHERE \"mfg\" = ? AND "
-                                      "\"model\" = ? ORDER BY rowid LIMIT 1"),
-                       {maker, model});
+    Database db = open(Furnaces, Database::Mode::ReadOnly);
+    return furnace(db, maker, model);
 }
 
-void UnitTables::add(const QString& table, const FieldValues& values) {
-    open(table, Database::Mode::ReadWrite).addRow(table, values);
+std::optional<Row> UnitTables::furnace(Database& db, const QString& maker, const QString& model) {
+    return db.firstRowIfAny(QStringLiteral("SELECT rowid, * FROM \"furn\" WHERE \"mfg\" = ? AND "
+                                           "\"model\" = ? ORDER BY rowid LIMIT 1"),
+                            {maker, model});
 }
 
-void UnitTables::update(const QString& table, qint64 rowid, const FieldValues& values) {
-    open(table, Database::Mode::ReadWrite)
-        .editRows(table, values, QStringLiteral("rowid = ?"), {rowid});
+void UnitTables::add(Database& db, const QString& table, const FieldValues& values) {
+    db.addRow(table, values);
 }
 
-void UnitTables::remove(const QString& table, qint64 rowid) {
-    open(table, Database::Mode::ReadWrite).deleteRows(table, QStringLiteral("rowid = ?"), {rowid});
+void UnitTables::update(Database& db, const QString& table, qint64 rowid,
+                        const FieldValues& values) {
+    db.editRows(table, values, QStringLiteral("rowid = ?"), {rowid});
+}
+
+void UnitTables::remove(Database& db, const QString& table, qint64 rowid) {
+    db.deleteRows(table, QStringLiteral("rowid = ?"), {rowid});
 }
 
 qint64 UnitTables::rowidOf(const Row& row) {

@@ -13,9 +13,10 @@ namespace corvalith {
 class DataFolderDatabases;
 
 // The manufacturer equipment tables as the equipment editor reads and writes them: aircond,
-// heatpumph and heatpumpl of equipdata.mdb and furn of furnace.mdb. Each call opens its file
-// and releases it; every text reaches the file as a parameter. A unit is found by its models
-// (IDModel, ODModel), a furnace by (mfg, model); rows come back with their `rowid`.
+// heatpumph and heatpumpl of equipdata.mdb and furn of furnace.mdb. The list steps open their
+// file for each call; a button opens it once for its press (open()) and works on it with the
+// calls that take a Database. Every text reaches the file as a parameter. A unit is found by
+// its models (IDModel, ODModel), a furnace by (mfg, model); rows come back with their `rowid`.
 class UnitTables {
 public:
     static const QString AirConditioners; // "aircond"
@@ -41,14 +42,18 @@ public:
     QStringList furnaceModels(const QString& maker, const QString& fuelWord);
     std::optional<Row> furnace(const QString& maker, const QString& model);
 
-    void add(const QString& table, const FieldValues& values);
-    void update(const QString& table, qint64 rowid, const FieldValues& values);
-    void remove(const QString& table, qint64 rowid);
+    // The file that holds `table`.
+    Database open(const QString& table, Database::Mode mode);
+    static std::optional<Row> unitByModels(Database& db, const QString& table,
+                                           const QString& outdoor, const QString& indoor);
+    static std::optional<Row> furnace(Database& db, const QString& maker, const QString& model);
+    static void add(Database& db, const QString& table, const FieldValues& values);
+    static void update(Database& db, const QString& table, qint64 rowid, const FieldValues& values);
+    static void remove(Database& db, const QString& table, qint64 rowid);
 
     static qint64 rowidOf(const Row& row);
 
 private:
-    Database open(const QString& table, Database::Mode mode);
     QStringList column(const QString& table, const QString& field, const QString& sql,
                        const QVariantList& parameters);
 
