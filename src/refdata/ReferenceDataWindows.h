@@ -12,7 +12,7 @@ class ReferenceDataWindows : public ReferenceWindows {
 public:
     explicit ReferenceDataWindows(const FormContext& context) : m_context(context) {}
 
-    void frmunit() override {}
+    void frmunit() override;
     void frmmanual() override;
     void frmbin() override;
     void frmutility() override {}
