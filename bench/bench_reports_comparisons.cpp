@@ -9,6 +9,7 @@
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SummaryKeys.h"
 #include "mainwindow/form/SystemRecordTable.h"
+#include "mainwindow/form/layout/BinAnalysisTab.h"
 #include "mainwindow/form/layout/GeneralInformationTab.h"
 #include "mainwindow/form/layout/GraphsTab.h"
 #include "mainwindow/form/layout/RoiTab.h"
@@ -84,6 +85,7 @@ struct ComparisonWindow {
         : databases(dir.path()), settings(dir.path() + QStringLiteral("/Mirelan.ini")) {
         auto* page = new QVBoxLayout(&root);
         page->addWidget(new GeneralInformationTab(c));
+        page->addWidget(new BinAnalysisTab(c)); // the grids the cost charts read
         page->addWidget(new GraphsTab(c));
         page->addWidget(new RoiTab(c));
         Dialogs::install(&dialogs);

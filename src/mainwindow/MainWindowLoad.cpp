@@ -196,8 +196,11 @@ void MainWindowLoad::firstStart() {
                        "include your desired brand. You may add or delete brands at a later time "
                        "if desired."),
         MessageButtons::Ok, MessageIcon::Information);
+    // The hourglass lasts until the window's first fill has ended, as its own does; the user
+    // never works under it.
     BusyCursor busy;
-    p.context.referenceWindows().frmari1(ReferenceWindows::Conversion::Any);
+    p.context.referenceWindows().frmari1(ReferenceWindows::Conversion::Any,
+                                         [&busy] { busy.restore(); });
 }
 
 } // namespace corvalith

@@ -2,9 +2,9 @@
 
 #include "jobs/MainWindowJobs.h"
 #include "mainwindow/form/DefaultProposalWindows.h"
-#include "mainwindow/form/DefaultReferenceWindows.h"
 #include "mainwindow/form/DefaultReportWindows.h"
 #include "mainwindow/form/FormContext.h"
+#include "refdata/ReferenceDataWindows.h"
 #include "reports/MainWindowReports.h"
 #include "selection/EquipmentSelection.h"
 
@@ -31,7 +31,7 @@ MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
         build(f.proposalWindows, context, [] { return new DefaultProposalWindows; });
     p.proposalWindows = m_proposalWindows.get();
     m_referenceWindows =
-        build(f.referenceWindows, context, [&] { return new DefaultReferenceWindows(context); });
+        build(f.referenceWindows, context, [&] { return new ReferenceDataWindows(context); });
     p.referenceWindows = m_referenceWindows.get();
     m_jobs = build(f.jobs, context, [&] { return new MainWindowJobs(context); });
     p.jobs = m_jobs.get();

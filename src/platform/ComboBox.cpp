@@ -135,11 +135,18 @@ QStringList ComboBox::items() const {
 }
 
 void ComboBox::addItem(const QString& text) {
-    keepChoice([&] { m_combo->addItem(text); });
+    keepChoice([&] { insertInPlace(text); });
 }
 
 void ComboBox::addItems(const QStringList& texts) {
-    keepChoice([&] { m_combo->addItems(texts); });
+    keepChoice([&] {
+        if (!m_sorted) {
+            m_combo->addItems(texts);
+            return;
+        }
+        for (const QString& text : texts)
+            insertInPlace(text);
+    });
 }
 
 void ComboBox::removeItem(int index) {
@@ -175,6 +182,38 @@ void ComboBox::setLocked(bool locked) {
     m_locked = locked;
     if (m_combo->lineEdit())
         m_combo->lineEdit()->setReadOnly(locked);
+}
+
+void ComboBox::setSorted(bool sorted) {
+    m_sorted = sorted;
+    if (!sorted || m_combo->count() < 2)
+        return;
+    keepChoice([&] {
+        QList<std::pair<QString, QVariant>> items;
+        for (int i = 0; i < m_combo->count(); ++i)
+            items.append({m_combo->itemText(i), m_combo->itemData(i)});
+        m_combo->clear();
+        for (const auto& [text, data] : items)
+            insertInPlace(text, data);
+    });
+}
+
+void ComboBox::insertInPlace(const QString& text, const QVariant& data) {
+    if (!m_sorted) {
+        m_combo->addItem(text, data);
+        return;
+    }
+    // After the last item that does not come after it, so equal items keep their order.
+    int low = 0;
+    int high = m_combo->count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (QString::compare(m_combo->itemText(middle), text, Qt::CaseInsensitive) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    m_combo->insertItem(low, text, data);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -46,6 +47,10 @@ public:
     void setItemData(int index, int data);
     void setLocked(bool locked);
     bool isLocked() const { return m_locked; }
+    // A sorted list keeps its items in alphabetical order, letter case aside: an added item
+    // goes to its place, after the items equal to it.
+    void setSorted(bool sorted);
+    bool isSorted() const { return m_sorted; }
     QComboBox* widget() const { return m_combo; }
 
 signals:
@@ -59,10 +64,12 @@ private:
     void keepChoice(const std::function<void()>& change);
     void checkIndex(int index) const;
     void setOutsideText(const QString& text);
+    void insertInPlace(const QString& text, const QVariant& data = {});
 
     QComboBox* m_combo;
     Style m_style;
     bool m_locked = false;
+    bool m_sorted = false;
     bool m_enterTyped = false;
     QStringList m_textsOutsideList;
     QString m_outsideText; // shown while no item is chosen

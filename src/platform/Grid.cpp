@@ -153,6 +153,17 @@ void Grid::setColAlignment(int col, GridAlignment alignment) {
     m_model->setAlignment(col, alignment);
 }
 
+QColor Grid::cellBackColor(int row, int col) const {
+    checkDataCell(row, col);
+    const QColor own = m_model->backColor(row, col);
+    return own.isValid() ? own : m_view->palette().color(QPalette::Base);
+}
+
+void Grid::setCellBackColor(int row, int col, const QColor& color) {
+    checkDataCell(row, col);
+    m_model->setBackColor(row, col, color);
+}
+
 void Grid::autoSize(int firstCol, int lastCol) {
     checkCol(firstCol);
     checkCol(lastCol);
@@ -266,6 +277,12 @@ void Grid::setRowSelected(int row, bool selected) {
 
 void Grid::checkCell(int row, int col) const {
     checkRow(row);
+    checkCol(col);
+}
+
+void Grid::checkDataCell(int row, int col) const {
+    if (row < 1 || row >= rows())
+        throw controlErrors::invalidArrayIndex(QStringLiteral("row %1").arg(row));
     checkCol(col);
 }
 

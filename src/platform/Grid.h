@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -59,6 +60,10 @@ public:
     void setRowHidden(int row, bool hidden);
     GridAlignment colAlignment(int col) const;
     void setColAlignment(int col, GridAlignment alignment);
+    // A data cell's background colour: the grid's window background until one is set; an
+    // invalid colour gives it back. clear() takes every colour away.
+    QColor cellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& color);
     // Sizes columns first..last to their longest text, the header's included.
     void autoSize(int firstCol, int lastCol);
     void autoSize(int col) { autoSize(col, col); }
@@ -88,6 +93,7 @@ signals:
 
 private:
     void checkCell(int row, int col) const;
+    void checkDataCell(int row, int col) const;
     void checkCol(int col) const;
     void checkRow(int row) const;
     void applyWidth(int col);

@@ -33,6 +33,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return cell;
     if (role == Qt::TextAlignmentRole)
         return int(qtAlignment(m_alignments[index.column()], cell));
+    if (role == Qt::BackgroundRole) {
+        const QColor color = backColor(index.row() + 1, index.column());
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     return {};
 }
 
@@ -51,12 +55,14 @@ void GridModel::setDataRows(int rows) {
     if (rows < now) {
         beginRemoveRows({}, rows, now - 1);
         m_cells.resize(rows);
+        m_backColors.resize(rows);
         endRemoveRows();
     } else if (rows > now) {
         beginInsertRows({}, now, rows - 1);
         QStringList empty;
         empty.resize(m_header.size());
         m_cells.insert(now, rows - now, empty);
+        m_backColors.resize(rows);
         endInsertRows();
     }
 }
@@ -73,6 +79,9 @@ void GridModel::setCols(int cols) {
     m_alignments.resize(cols, GridAlignment::General);
     for (QStringList& row : m_cells)
         row.resize(cols);
+    for (QList<QColor>& row : m_backColors)
+        if (row.size() > cols)
+            row.resize(cols);
     if (cols < now)
         endRemoveColumns();
     else
@@ -85,6 +94,8 @@ void GridModel::clearAll() {
     for (QStringList& row : m_cells)
         for (QString& cell : row)
             cell.clear();
+    for (QList<QColor>& row : m_backColors)
+        row.clear();
     if (!m_header.isEmpty())
         emit headerDataChanged(Qt::Horizontal, 0, int(m_header.size()) - 1);
     if (!m_cells.isEmpty() && !m_header.isEmpty())
@@ -111,6 +122,7 @@ void GridModel::insertDataRow(int before, const QStringList& cells) {
     row.resize(m_header.size());
     beginInsertRows({}, before, before);
     m_cells.insert(before, row);
+    m_backColors.insert(before, {});
     endInsertRows();
 }
 
@@ -125,13 +137,28 @@ void GridModel::appendDataRows(const QList<QStringList>& rows) {
         row.resize(m_header.size());
         m_cells.append(std::move(row));
     }
+    m_backColors.resize(m_cells.size());
     endInsertRows();
 }
 
 void GridModel::removeDataRow(int row) {
     beginRemoveRows({}, row, row);
     m_cells.removeAt(row);
+    m_backColors.removeAt(row);
     endRemoveRows();
+}
+
+QColor GridModel::backColor(int row, int col) const {
+    return m_backColors[row - 1].value(col);
+}
+
+void GridModel::setBackColor(int row, int col, const QColor& color) {
+    QList<QColor>& colors = m_backColors[row - 1];
+    if (colors.size() <= col)
+        colors.resize(m_header.size());
+    colors[col] = color;
+    const QModelIndex changed = index(row - 1, col);
+    emit dataChanged(changed, changed, {Qt::BackgroundRole});
 }
 
 void GridModel::setAlignment(int col, GridAlignment alignment) {

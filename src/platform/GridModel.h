@@ -3,6 +3,7 @@
 #include "platform/Grid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 
 namespace corvalith {
@@ -27,6 +28,9 @@ public:
     void insertDataRow(int before, const QStringList& cells);
     void appendDataRows(const QList<QStringList>& rows);
     void removeDataRow(int row);
+    // A data cell's own background colour; invalid when it has none.
+    QColor backColor(int row, int col) const;
+    void setBackColor(int row, int col, const QColor& color);
     GridAlignment alignment(int col) const { return m_alignments.value(col); }
     void setAlignment(int col, GridAlignment alignment);
     const QStringList& header() const { return m_header; }
@@ -35,6 +39,7 @@ public:
 private:
     QStringList m_header;
     QList<QStringList> m_cells;
+    QList<QList<QColor>> m_backColors; // one list per data row, empty until a colour is set
     QList<GridAlignment> m_alignments;
 };
 

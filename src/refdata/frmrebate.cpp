@@ -1,6 +1,7 @@
 #include "refdata/frmrebate.h"
 
 #include "core/Error.h"
+#include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageLoopTurn.h"
@@ -9,18 +10,16 @@
 #include "refdata/NumberTypingNote.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
-#include "refdata/StoredNumbers.h"
+#include "refdata/ShowStoredValue.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RichTextErrorNumber.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,6 +36,12 @@ CommandButton* button(const QString& caption, QWidget* parent) {
     auto* shown = new CommandButton(caption, parent);
     shown->widget()->setAutoDefault(false);
     return shown;
+}
+
+// A box's value as the tables keep it: plain number text, no "$", no grouping, "0" for an
+// empty box.
+QString boxText(const NumberBox& box) {
+    return numbers::plainText(box.value());
 }
 
 template <class Handler> void guarded(const QString& place, Handler handler) {
@@ -56,7 +61,8 @@ void applies(NumberBox* box, bool on) {
 } // namespace
 
 frmrebate::frmrebate(DataFolderDatabases& databases, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_table(databases), m_notePath(databases.path(NoteFile)) {
+    : QWidget(parent, Qt::Window), m_table(databases), m_notePath(databases.path(NoteFile)),
+      m_lock(this) {
     setObjectName(Module);
     setWindowTitle(QStringLiteral("Corvalith - Set Rebates"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -185,16 +191,6 @@ void frmrebate::resizeEvent(QResizeEvent* event) {
     fitColumns();
 }
 
-void frmrebate::closeEvent(QCloseEvent* event) {
-    // The fill is running on this window; it closes when the fill is done.
-    if (m_filling) {
-        m_closeAfterFill = true;
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
 void frmrebate::GridLayout() {
     Grid* grid = c.vsfdata(9);
     grid->setRows(1);
@@ -206,20 +202,16 @@ void frmrebate::GridLayout() {
 
 void frmrebate::GridFill(const std::vector<RebateRecord>& records) {
     Grid* grid = c.vsfdata(9);
-    {
-        const QScopedValueRollback<bool> filling(m_filling, true);
-        MessageLoopTurn turn;
+    const CommandLock::Hold hold(m_lock);
+    MessageLoopTurn turn;
+    turn();
+    grid->setRedraw(false);
+    for (const RebateRecord& r : records) {
+        grid->addRows({{r.rebatename, r.seer, r.eer, r.hspf, r.afue, r.perc, r.unitType}});
         turn();
-        grid->setRedraw(false);
-        for (const RebateRecord& r : records) {
-            grid->addRows({{r.rebatename, r.seer, r.eer, r.hspf, r.afue, r.perc, r.unitType}});
-            turn();
-        }
-        grid->setRedraw(true);
-        fitColumns();
     }
-    if (m_closeAfterFill)
-        close();
+    grid->setRedraw(true);
+    fitColumns();
 }
 
 void frmrebate::fitColumns() {
@@ -230,11 +222,11 @@ void frmrebate::fitColumns() {
 
 void frmrebate::showRecord(const RebateRecord& record) {
     c.cmbtype->setText(record.unitType);
-    StoredNumbers::show(*c.fpdopt(4), record.hspf);
-    StoredNumbers::show(*c.fpdopt(5), record.seer);
-    StoredNumbers::show(*c.fpdopt(6), record.eer);
-    StoredNumbers::show(*c.fpdopt(7), record.afue);
-    StoredNumbers::show(*c.fpdopt(0), record.perc);
+    showStoredValue(*c.fpdopt(4), record.hspf);
+    showStoredValue(*c.fpdopt(5), record.seer);
+    showStoredValue(*c.fpdopt(6), record.eer);
+    showStoredValue(*c.fpdopt(7), record.afue);
+    showStoredValue(*c.fpdopt(0), record.perc);
     c.fptname->setText(record.rebatename);
     c.fptnum->setText(record.autonum);
 }
@@ -268,7 +260,7 @@ void frmrebate::PopTextBox() {
 }
 
 void frmrebate::vsfdataClick(int row) {
-    if (m_filling)
+    if (m_lock.isHeld())
         return;
     guarded(QStringLiteral("vsfdata Click"), [this, row] {
         Grid* grid = c.vsfdata(9);
@@ -283,7 +275,7 @@ void frmrebate::vsfdataClick(int row) {
 }
 
 void frmrebate::cmbtypeClick() {
-    if (m_filling)
+    if (m_lock.isHeld())
         return;
     PopTextBox();
 }
@@ -296,7 +288,7 @@ void frmrebate::cmbtypeKeyDown() {
 }
 
 void frmrebate::vbtutilityClick(int index) {
-    if (m_filling)
+    if (m_lock.isHeld())
         return;
     guarded(QStringLiteral("vbtutility Click"), [this, index] {
         switch (index) {
@@ -334,11 +326,11 @@ RebateRecord frmrebate::boxRecord() const {
     RebateRecord record;
     record.rebatename = c.fptname->text();
     record.unitType = c.cmbtype->text();
-    record.hspf = StoredNumbers::of(*c.fpdopt(4));
-    record.seer = StoredNumbers::of(*c.fpdopt(5));
-    record.eer = StoredNumbers::of(*c.fpdopt(6));
-    record.afue = StoredNumbers::of(*c.fpdopt(7));
-    record.perc = StoredNumbers::of(*c.fpdopt(0));
+    record.hspf = boxText(*c.fpdopt(4));
+    record.seer = boxText(*c.fpdopt(5));
+    record.eer = boxText(*c.fpdopt(6));
+    record.afue = boxText(*c.fpdopt(7));
+    record.perc = boxText(*c.fpdopt(0));
     return record;
 }
 

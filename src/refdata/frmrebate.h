@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/CommandLock.h"
 #include "refdata/RebateEditorControls.h"
 #include "refdata/RebateTable.h"
 
@@ -13,7 +14,8 @@ class DataFolderDatabases;
 // The rebate editor "Corvalith - Set Rebates": the rebate programs of rebate.mdb with their
 // unit types and least ratings, in boxes and in a grid, and the fan-efficiency note. Modeless;
 // it loads when it is built and goes when it closes. A failure is shown in the error box and
-// the window stays usable. While its grid fills it only repaints, and its handlers do nothing.
+// the window stays usable. While its grid fills it only repaints; the user's input and its handlers
+// do nothing.
 class frmrebate : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
     static frmrebate* showModeless(DataFolderDatabases& databases, QWidget* parent);
 
     RebateEditorControls& controls() { return c; }
-    bool isFilling() const { return m_filling; }
+    bool isFilling() const { return m_lock.isHeld(); }
 
     // The type rules of the unit type shown: the boxes that do not apply show 0 and are
     // disabled, the others are enabled with their values, and the HSPF label is set. A unit
@@ -40,7 +42,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
@@ -62,8 +63,7 @@ private:
     RebateTable m_table;
     QString m_notePath;
     RebateEditorControls c;
-    bool m_filling = false;
-    bool m_closeAfterFill = false;
+    CommandLock m_lock;
     bool m_centred = false;
 };
 

@@ -1,11 +1,12 @@
 #include "refdata/frmutility.h"
 
 #include "core/Error.h"
+#include "core/Numbers.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
-#include "refdata/StoredNumbers.h"
+#include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -36,6 +37,12 @@ CommandButton* button(const QString& caption, QWidget* parent) {
     shown->widget()->setAutoDefault(false);
     shown->setMinimumWidth(Twips::toPixels(1400));
     return shown;
+}
+
+// A box's value as the tables keep it: plain number text, no "$", no grouping, "0" for an
+// empty box.
+QString boxText(const NumberBox& box) {
+    return numbers::plainText(box.value());
 }
 
 template <class Handler> void guarded(const QString& place, Handler handler) {
@@ -198,7 +205,7 @@ void frmutility::GridFill(const std::vector<UtilityRecord>& records) {
 void frmutility::showRecord(const UtilityRecord& record) {
     c.txtutility->setText(record.utility);
     for (int field = 0; field < UtilityTable::ValueCount; ++field)
-        StoredNumbers::show(*c.valueBox(field), record.values.value(field));
+        showStoredValue(*c.valueBox(field), record.values.value(field));
 }
 
 void frmutility::showAll() {
@@ -256,7 +263,7 @@ bool frmutility::refuseEmptyName() {
 QStringList frmutility::boxValues() const {
     QStringList values;
     for (int field = 0; field < UtilityTable::ValueCount; ++field)
-        values << StoredNumbers::of(*c.valueBox(field));
+        values << boxText(*c.valueBox(field));
     return values;
 }
 

@@ -3,7 +3,9 @@
 #include "core/Error.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
+#include "reports/CostCharts.h"
 #include "reports/CostTotals.h"
+#include "shell/ShowErrorBox.h"
 
 namespace corvalith {
 
@@ -19,10 +21,15 @@ void CostRefresh::SystemCostCalc() {
 void CostRefresh::CalcCost() {
     try {
         SystemCostCalc();
-        for (int column = 3; column >= 0; --column)
+        m_charts.setTypes({1, 3}); // the annual cost and cost per MBTUH charts
+        for (int column = 3; column >= 0; --column) {
+            m_charts.annualCost(column, s.annualCosts[column]);
             c.fpcsys(column)->setText(QString::number(s.annualCosts[column]));
-    } catch (const Error&) {
-        // The refresh has no message of its own: what it could not redo stays as drawn.
+        }
+        m_charts.drawAfterTotals();
+    } catch (const Error& error) {
+        // Never a chart half drawn without a word.
+        ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("CalcCost"));
     }
 }
 

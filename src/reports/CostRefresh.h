@@ -2,6 +2,7 @@
 
 namespace corvalith {
 
+class CostCharts;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -9,10 +10,11 @@ struct MainWindowState;
 // "Include Systems" and "System Options" ticks, shown in the total boxes.
 class CostRefresh {
 public:
-    CostRefresh(MainWindowControls& controls, MainWindowState& state) : c(controls), s(state) {}
+    CostRefresh(MainWindowControls& controls, MainWindowState& state, CostCharts& charts)
+        : c(controls), s(state), m_charts(charts) {}
 
-    // The totals, then the boxes from System III down to Existing. A failure ends it silently,
-    // keeping what was shown.
+    // The totals, then the boxes and the annual cost chart from System III down to Existing,
+    // then the line charts. A failure ends it with the error box, keeping what was shown.
     void CalcCost();
     // The annual cost per system; a total beyond 32 bits is Error 6 and changes nothing.
     void SystemCostCalc();
@@ -20,6 +22,7 @@ public:
 private:
     MainWindowControls& c;
     MainWindowState& s;
+    CostCharts& m_charts;
 };
 
 } // namespace corvalith

@@ -7,9 +7,11 @@
 namespace corvalith {
 
 MainWindowReports::MainWindowReports(const FormContext& context)
-    : m_context(context), m_summaryFile(context.settings), m_costs(context.controls, context.state),
+    : m_context(context), m_summaryFile(context.settings),
+      m_charts(context.controls, context.state), m_costs(context.controls, context.state, m_charts),
       m_pairing(context), m_roi(context, m_pairing, m_summaryFile),
-      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls) {
+      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls),
+      m_views(context, [this] { CalcCost(); }) {
     connect();
 }
 
@@ -19,6 +21,8 @@ void MainWindowReports::connect() {
     c.fpccost.connect(&NumberBox::changed, [this](int index) { m_pairing.fpccostChange(index); });
     c.fpccost.connect(&InputBox::validate, [this](int index) { m_pairing.fpccostChange(index); });
     c.chkdata.connect(&CheckBox::clicked, [this](int index) { chkdataClick(index); });
+    c.optdata.connect(&OptionButton::clicked, [this](int index) { m_charts.optdataClick(index); });
+    c.vaBtn1.connect(&CommandButton::clicked, [this](int index) { m_views.vaBtn1Click(index); });
 }
 
 void MainWindowReports::CalcCost() {
@@ -47,6 +51,7 @@ void MainWindowReports::vbt1Click(int index) {
         m_roi.calculate();
         break;
     default:
+        m_views.vbt1Click(index);
         break;
     }
 }

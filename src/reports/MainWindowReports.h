@@ -3,8 +3,10 @@
 #include "mainwindow/form/ReportProcedures.h"
 #include "reports/BinGridViews.h"
 #include "reports/ComparisonPairing.h"
+#include "reports/CostCharts.h"
 #include "reports/CostRefresh.h"
 #include "reports/JobSummary.h"
+#include "reports/ResultsViews.h"
 #include "reports/RoiCalculation.h"
 #include "reports/SummaryFile.h"
 
@@ -12,8 +14,9 @@ namespace corvalith {
 
 struct FormContext;
 
-// The comparisons on the main window: cost totals, comparison pairing, the job summary, the
-// ROI calculation and the bin grid views. Connects the controls it handles when built.
+// The comparisons on the main window: cost totals and charts, comparison pairing, the job
+// summary, the ROI calculation and chart, the results views and the bin grid views. Connects the
+// controls it handles when built.
 class MainWindowReports : public ReportProcedures {
 public:
     explicit MainWindowReports(const FormContext& context);
@@ -36,11 +39,13 @@ private:
 
     const FormContext& m_context;
     SummaryFile m_summaryFile;
+    CostCharts m_charts;
     CostRefresh m_costs;
     ComparisonPairing m_pairing;
     RoiCalculation m_roi;
     JobSummary m_jobSummary;
     BinGridViews m_gridViews;
+    ResultsViews m_views;
 };
 
 } // namespace corvalith

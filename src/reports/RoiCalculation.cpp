@@ -8,6 +8,7 @@
 #include "mainwindow/form/SummaryKeys.h"
 #include "platform/Dialogs.h"
 #include "reports/ComparisonPairing.h"
+#include "reports/RoiChart.h"
 #include "reports/RoiFigures.h"
 #include "reports/SummaryFile.h"
 #include "shell/ShowErrorBox.h"
@@ -86,6 +87,7 @@ void RoiCalculation::run() {
         c.fpdroi(incomeBox(n))->setValue(r.incomeInterest);
         c.fpdroi(loanBox(n))->setValue(r.loanInterest);
     }
+    RoiChart::draw(c, s.comparisons);
     writeKeys();
 }
 

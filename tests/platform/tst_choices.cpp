@@ -36,6 +36,7 @@ private slots:
     void comboPickRaisesClickOnly();
     void comboListIndexFromCode();
     void comboAddingAndClearingKeepText();
+    void sortedComboPlacesItemsWithoutRegardToCase();
     void pickOnlyComboRefusesAbsentText();
     void clearAllEmptiesListAndTextSilently();
     void pickOnlyTakesTextOutsideList();
@@ -255,6 +256,36 @@ void TestChoices::comboAddingAndClearingKeepText() {
     QCOMPARE(pickOnly.listIndex(), -1);
     QCOMPARE(pickChanged.count(), 0);
     QCOMPARE(pickClicked.count(), 1);
+}
+
+void TestChoices::sortedComboPlacesItemsWithoutRegardToCase() {
+    ComboBox combo(ComboBox::Style::Editable);
+    QSignalSpy changed(&combo, &ComboBox::changed);
+    QSignalSpy clicked(&combo, &ComboBox::clicked);
+    combo.setSorted(true);
+    combo.setText("Typed City");
+    combo.addItems({"b", "Alpha", "apple", "Beta", "alpha"});
+    combo.addItem("Aardvark");
+    // Equal items keep the order they came in.
+    QCOMPARE(combo.items(), (QStringList{"Aardvark", "Alpha", "alpha", "apple", "b", "Beta"}));
+    QCOMPARE(combo.text(), QStringLiteral("Typed City"));
+    QCOMPARE(combo.listIndex(), -1);
+    combo.setListIndex(4);
+    combo.addItem("Ant");
+    QCOMPARE(combo.text(), QStringLiteral("b"));
+    QCOMPARE(combo.itemText(combo.listIndex()), QStringLiteral("b"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(clicked.count(), 1);
+
+    // Sorting a list that has items puts them in place, with their tags and the choice.
+    ComboBox later(ComboBox::Style::PickOnly);
+    later.addItems({"WI", "ak", "MN"});
+    later.setItemData(0, 7);
+    later.setListIndex(0);
+    later.setSorted(true);
+    QCOMPARE(later.items(), (QStringList{"ak", "MN", "WI"}));
+    QCOMPARE(later.text(), QStringLiteral("WI"));
+    QCOMPARE(later.itemData(2), 7);
 }
 
 void TestChoices::pickOnlyComboRefusesAbsentText() {

@@ -21,6 +21,7 @@ private slots:
     void alignmentPerColumn_data();
     void alignmentPerColumn();
     void addItemFromTabSeparatedText();
+    void cellBackColours();
     void currentAndSelectedRows();
     void clickReportsCell();
     void redrawAndFontSize();
@@ -191,6 +192,48 @@ void TestGrid::addItemFromTabSeparatedText() {
     grid.removeItem(1);
     QCOMPARE(grid.text(1, 0), QStringLiteral("A-100"));
     QCOMPARE(grid.rows(), 5);
+}
+
+void TestGrid::cellBackColours() {
+    Grid grid;
+    grid.setCols(2);
+    for (const char* maker : {"A", "B", "C"})
+        grid.addItem(maker);
+    const QColor base = grid.view()->palette().color(QPalette::Base);
+    const QColor cyan(192, 255, 255);
+    const auto shown = [&](int row, int col) {
+        return grid.view()->model()->index(row - 1, col).data(Qt::BackgroundRole);
+    };
+    QCOMPARE(grid.cellBackColor(2, 0), base);
+    QVERIFY(!shown(2, 0).isValid());
+
+    grid.setCellBackColor(2, 0, cyan);
+    QCOMPARE(grid.cellBackColor(2, 0), cyan);
+    QCOMPARE(shown(2, 0).value<QColor>(), cyan);
+    QCOMPARE(grid.cellBackColor(2, 1), base); // one cell, not the row
+
+    // The colour travels with its row when rows come and go before it.
+    grid.addItem("first", 1);
+    QCOMPARE(grid.cellBackColor(3, 0), cyan);
+    QCOMPARE(grid.cellBackColor(2, 0), base);
+    grid.removeItem(1);
+    grid.removeItem(1);
+    QCOMPARE(grid.text(1, 0), QStringLiteral("B"));
+    QCOMPARE(grid.cellBackColor(1, 0), cyan);
+
+    grid.setCellBackColor(1, 0, QColor());
+    QCOMPARE(grid.cellBackColor(1, 0), base);
+    grid.setCellBackColor(2, 1, cyan);
+    grid.clear();
+    QCOMPARE(grid.cellBackColor(2, 1), base);
+    grid.setCellBackColor(2, 1, cyan);
+    grid.setRows(1);
+    grid.setRows(3);
+    QCOMPARE(grid.cellBackColor(2, 1), base); // rows cut away take their colours along
+
+    QVERIFY_THROWS_EXCEPTION(Error, grid.setCellBackColor(0, 0, cyan)); // the header row
+    QVERIFY_THROWS_EXCEPTION(Error, grid.cellBackColor(3, 0));
+    QVERIFY_THROWS_EXCEPTION(Error, grid.setCellBackColor(1, 2, cyan));
 }
 
 void TestGrid::currentAndSelectedRows() {

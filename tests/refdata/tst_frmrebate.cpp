@@ -13,8 +13,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 using namespace corvalith;
@@ -62,17 +64,23 @@ void pick(frmrebate& window, const QString& unitType) {
 }
 
 std::vector<QStringList> stored(RateEditorWorld& w, const QString& name) {
-    return w.rows(File,
-                  "SELECT rebatename, type, UnitType, SEER, EER, HSPF, AFUE, Perc FROM "
-                  "unitrebate WHERE rebatename = ?",
-                  {name});
+    return w.texts(File,
+                   "SELECT rebatename, type, UnitType, SEER, EER, HSPF, AFUE, Perc FROM "
+                   "unitrebate WHERE rebatename = ?",
+                   {name});
 }
 
 QStringList storedNames(RateEditorWorld& w) {
     QStringList names;
-    for (const QStringList& row : w.rows(File, "SELECT rebatename FROM unitrebate ORDER BY 1"))
+    for (const QStringList& row : w.texts(File, "SELECT rebatename FROM unitrebate ORDER BY 1"))
         names << row[0];
     return names;
+}
+
+void clickRow(Grid* grid, int row) {
+    QTableView* view = grid->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row - 1, 0)).center());
 }
 
 int twipsOf(const QString& text, const QFont& font) {
@@ -122,10 +130,10 @@ private slots:
         QCOMPARE(c.cmbtype->text(), QStringLiteral("Geothermal Closed Loop"));
         QCOMPARE(boxStates(window), (QStringList{"0 off", "14.1", "3.3", "0 off", "0"}));
         QCOMPARE(c.hspfLabel->text(), QStringLiteral("COP >="));
-        QCOMPARE(c.fptnum->text(), w.rows(File,
-                                          "SELECT autonum FROM unitrebate WHERE "
-                                          "rebatename = ?",
-                                          {GeoClosed})[0][0]);
+        QCOMPARE(c.fptnum->text(), w.texts(File,
+                                           "SELECT autonum FROM unitrebate WHERE "
+                                           "rebatename = ?",
+                                           {GeoClosed})[0][0]);
         QVERIFY(c.vsfdata(9)->redraw());
     }
 
@@ -275,13 +283,13 @@ private slots:
 
     void answeringNoStoresNothing() {
         RateEditorWorld w;
-        const auto before = w.rows(File, "SELECT * FROM unitrebate ORDER BY autonum");
+        const auto before = w.texts(File, "SELECT * FROM unitrebate ORDER BY autonum");
         frmrebate window(w.databases);
         window.controls().fpdopt(6)->setValue(20);
         w.dialogs().expectMessage("Utility already exists, Do you wish to update existing data?",
                                   MessageAnswer::No);
         window.controls().vbtutility(0)->click();
-        QCOMPARE(w.rows(File, "SELECT * FROM unitrebate ORDER BY autonum"), before);
+        QCOMPARE(w.texts(File, "SELECT * FROM unitrebate ORDER BY autonum"), before);
         QCOMPARE(window.controls().fpdopt(6)->value(), 20.0);
     }
 
@@ -342,6 +350,46 @@ private slots:
             QCOMPARE(c.hspfLabel->text(), QStringLiteral("COP >="));
     }
 
+    void inputDuringAFillDoesNothing() {
+        RateEditorWorld w;
+        // Enough programs for the fill to give the message loop turns.
+        w.execute(File, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                        "< 30000) INSERT INTO unitrebate (rebatename, UnitType, SEER) SELECT "
+                        "printf('Zz Program %05d', i), 'Furnace', '0' FROM n");
+        frmrebate window(w.databases);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RebateEditorControls& c = window.controls();
+        Grid* grid = c.vsfdata(9);
+        bool duringFill = false;
+        QTimer::singleShot(0, &window, [&] {
+            duringFill = window.isFilling();
+            QTest::mouseClick(c.vbtutility(0)->widget(), Qt::LeftButton);
+            QTest::mouseClick(c.vbtutility(2)->widget(), Qt::LeftButton);
+            QTableView* view = grid->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(3, 0)).center());
+            c.fptname->editor()->setFocus();
+            QTest::keyClicks(c.fptname->editor(), "typed");
+        });
+        c.fptname->setText("No Such Program");
+        w.dialogs().expectMessage(
+            "Are You Sure you want to Delete existing Utility Data No Such Program ?",
+            MessageAnswer::Ok);
+        c.vbtutility(1)->click();
+        QVERIFY(duringFill);
+        QVERIFY(!window.isFilling());
+        QCOMPARE(grid->rows(), 30000 + 7 + 1);
+        QCOMPARE(w.dialogs().prompts().size(), 1);
+        QVERIFY(window.isVisible());
+        QCOMPARE(c.fptname->text(), GeoClosed);
+        QCOMPARE(storedNames(w).size(), 30000 + 7);
+        // After the fill the window takes input again.
+        clickRow(grid, 4);
+        QCOMPARE(c.fptname->text(), QStringLiteral("Sample Package A/C Rebate"));
+    }
+
     void unitTypeOutsideTheListIsShownAndKept() {
         RateEditorWorld w;
         w.execute(File, "INSERT INTO unitrebate (rebatename, type, UnitType, SEER, EER, HSPF, "
@@ -371,8 +419,8 @@ private slots:
         c.fptname->setText("Sample Zoned Ductless Rebate 2");
         w.dialogs().expectMessage("Record Added");
         c.vbtutility(0)->click();
-        QCOMPARE(w.rows(File, "SELECT type IS NULL, UnitType FROM unitrebate WHERE rebatename "
-                              "= 'Sample Zoned Ductless Rebate 2'"),
+        QCOMPARE(w.texts(File, "SELECT type IS NULL, UnitType FROM unitrebate WHERE rebatename "
+                               "= 'Sample Zoned Ductless Rebate 2'"),
                  (Rows{{"1", "Ductless Mini Split"}}));
     }
 

@@ -39,16 +39,16 @@ QStringList gridNames(frmutility& window) {
 QStringList storedNames(RateEditorWorld& w) {
     QStringList names;
     for (const QStringList& row :
-         w.rows(File, "SELECT utility FROM utilitydata ORDER BY utility, rowid"))
+         w.texts(File, "SELECT utility FROM utilitydata ORDER BY utility, rowid"))
         names << row[0];
     return names;
 }
 
 std::vector<QStringList> storedRows(RateEditorWorld& w, const QString& name) {
-    return w.rows(File,
-                  "SELECT utility, summercost, wintercost, hpcost, watts, natcost, therm, lpcost, "
-                  "lpgal, oilcost, oilgal FROM utilitydata WHERE utility = ? ORDER BY rowid",
-                  {name});
+    return w.texts(File,
+                   "SELECT utility, summercost, wintercost, hpcost, watts, natcost, therm, lpcost, "
+                   "lpgal, oilcost, oilgal FROM utilitydata WHERE utility = ? ORDER BY rowid",
+                   {name});
 }
 
 const QStringList CityShown{City,     "$0.140", "$0.120", "$0.095", "3413",  "$1.050",

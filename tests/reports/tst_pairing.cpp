@@ -276,6 +276,8 @@ void PairingTest::totalsFollowTheGraphTicks() {
     w.c().chkdata(6)->setValue(0); // Heating
     QCOMPARE(totals(), (QStringList{"0", "0", "0", "0"}));
     w.c().chkdata(6)->setValue(1);
+    // The last system unticked leaves none for the charts, which says so.
+    w.dialogs().expectMessage("You must select at least one system to display!");
     for (int column : {0, 2, 3})
         w.c().chkdata(column)->setValue(0);
     QCOMPARE(totals(), (QStringList{"0", "0", "0", "0"}));

@@ -327,6 +327,10 @@ void RoiTest::degenerateJobsLeaveNoInfinity() {
     if (job == "equal")
         w.dialogs().expectMessage("Please enter Installation Cost for Comparison 2.");
     if (job == "unticked") {
+        // No system left for the charts: said by each cost refresh from System III's box on,
+        // three option boxes and the summary's.
+        for (int refresh = 0; refresh < 5; ++refresh)
+            w.dialogs().expectMessage("You must select at least one system to display!");
         w.tick(false);
         for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
             w.c().chkdata(index)->setValue(0);

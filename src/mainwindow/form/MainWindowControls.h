@@ -15,10 +15,9 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/YesNoBox.h"
+#include "platform/chart/Chart.h"
 
 #include <QLabel>
-
-class QChartView;
 
 namespace corvalith {
 
@@ -81,7 +80,7 @@ struct MainWindowControls {
     ControlArray<Grid> vsfdata; // 1 to 13
     ControlArray<Grid> vsflexunit;
     Grid* vsffind = nullptr;
-    ControlArray<QChartView> MSChart1;
+    ControlArray<Chart> MSChart1; // 0 results, 1 annual cost, 2 ROI, 3 $/MBTUH, 4 cost per bin
 
     // Tabs.
     TabControl* SSTab1 = nullptr; // the six main tabs

@@ -3,8 +3,6 @@
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/layout/FormBuilder.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTabBar>

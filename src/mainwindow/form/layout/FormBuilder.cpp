@@ -1,7 +1,6 @@
 #include "mainwindow/form/layout/FormBuilder.h"
 
-#include <QChart>
-#include <QChartView>
+#include "platform/chart/Chart.h"
 
 namespace corvalith {
 
@@ -29,12 +28,12 @@ NumberBox* FormBuilder::lockedNumber(ControlArray<NumberBox>& array, int index, 
     return box;
 }
 
-QChartView* FormBuilder::chart(ControlArray<QChartView>& array, int index, const QString& title) {
-    auto* view = new QChartView;
-    view->chart()->setTitle(title);
-    view->setMinimumHeight(200);
-    array.add(index, view);
-    return view;
+Chart* FormBuilder::chart(ControlArray<Chart>& array, int index, const QString& title) {
+    auto* chart = new Chart;
+    chart->setTitle(title);
+    chart->setMinimumHeight(200);
+    array.add(index, chart);
+    return chart;
 }
 
 } // namespace corvalith

@@ -9,9 +9,9 @@
 #include <limits>
 #include <utility>
 
-class QChartView;
-
 namespace corvalith {
+
+class Chart;
 
 // Small helpers for the tab builders: make a control, enter it in its array, place it.
 class FormBuilder {
@@ -42,7 +42,7 @@ public:
     // A read-only number box without limits.
     static NumberBox* lockedNumber(ControlArray<NumberBox>& array, int index, int decimals);
     // An empty chart with its title, entered at index.
-    static QChartView* chart(ControlArray<QChartView>& array, int index, const QString& title);
+    static Chart* chart(ControlArray<Chart>& array, int index, const QString& title);
 };
 
 } // namespace corvalith

@@ -3,8 +3,6 @@
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/layout/FormBuilder.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTabBar>
@@ -18,21 +16,29 @@ using F = FormBuilder;
 } // namespace
 
 GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
+    // The four charts share one place; the annual cost chart shows at start.
     auto* charts = new QGridLayout;
-    const std::pair<int, const char*> views[] = {{0, "Results"},
+    const std::pair<int, const char*> views[] = {{0, ""},
                                                  {1, "Approximate Cost Comparisons"},
                                                  {3, "Cost per MBTUH"},
                                                  {4, "Fuel Cost per Bin"}};
     for (const auto& [index, title] : views) {
-        auto* view = F::chart(c.MSChart1, index, QString::fromLatin1(title));
-        charts->addWidget(view, 0, 0);
-        view->setVisible(index == 1);
+        auto* chart = F::chart(c.MSChart1, index, QString::fromLatin1(title));
+        chart->setLegendShown(true);
+        charts->addWidget(chart, 0, 0);
+        chart->setVisible(index == 1);
     }
+    c.MSChart1(0)->setCategoryAxisTitle(QStringLiteral("Outside Air Temperature"));
+    c.MSChart1(0)->setValueAxisTitle(QStringLiteral("BTU Loss 1000's"));
+    for (int index : {3, 4})
+        c.MSChart1(index)->setChartType(ChartType::Lines2D);
+    // The turning buttons show while "3D" is chosen.
     auto* turn = new QHBoxLayout;
     turn->addStretch();
     for (int i = 0; i < 4; ++i) {
         auto* button = F::make(c.vaBtn1, i, QString(QLatin1Char("UDLR"[i])));
         button->setMaximumWidth(32);
+        button->setVisible(false);
         turn->addWidget(button);
     }
     charts->addLayout(turn, 1, 0);
@@ -73,6 +79,7 @@ GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
         typ->addWidget(option);
     }
     c.optdata(0)->setValue(true);
+    c.optdata(2)->setVisible(false); // "Pie" is never offered
     side->addWidget(include);
     side->addWidget(options);
     side->addWidget(type);

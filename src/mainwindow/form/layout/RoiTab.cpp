@@ -3,8 +3,6 @@
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/layout/FormBuilder.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTabBar>
@@ -147,6 +145,11 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     lower->addLayout(resultsArea, 0, 0);
     auto* roiChart =
         F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
+    roiChart->setFootnote(QStringLiteral(
+        "Actual ROI's will vary depending on Life Style. These are estimated costs only."));
+    roiChart->setCategoryAxisTitle(QStringLiteral("Comparisons"));
+    roiChart->setValueAxisTitle(QStringLiteral("% ROI & Interest"));
+    roiChart->setLegendShown(true);
     lower->addWidget(roiChart, 0, 0);
     roiChart->setVisible(false);
 
@@ -155,6 +158,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     page->addLayout(top);
     page->addLayout(lower, 1);
     page->addLayout(buttons);
+    roiChart->raise(); // over the results, which the layout parented after it
 }
 
 } // namespace corvalith

@@ -1,19 +1,17 @@
-#include "refdata/StoredNumbers.h"
+#include "refdata/ShowStoredValue.h"
 
 #include "core/Numbers.h"
 #include "platform/NumberBox.h"
 
 namespace corvalith {
 
-void StoredNumbers::show(NumberBox& box, const QString& stored) {
+void showStoredValue(NumberBox& box, const QString& stored) {
     if (stored.trimmed().isEmpty())
         box.clear();
+    else if (numbers::isNumeric(stored))
+        box.setText(stored);
     else
         box.setValue(numbers::asNumber(stored));
-}
-
-QString StoredNumbers::of(const NumberBox& box) {
-    return numbers::plainText(box.value());
 }
 
 } // namespace corvalith

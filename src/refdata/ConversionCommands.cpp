@@ -1,0 +1,218 @@
+#include "refdata/ConversionCommands.h"
+
+#include "core/Error.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MakerLists.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageLoopTurn.h"
+#include "refdata/CommandLock.h"
+#include "refdata/ConversionControls.h"
+#include "refdata/MakerConversion.h"
+#include "refdata/WorkingMakerNames.h"
+#include "shell/ShowErrorBox.h"
+
+#include <optional>
+
+namespace corvalith {
+
+namespace {
+
+const QString Module = QStringLiteral("frmari1");
+const QString Place = QStringLiteral("Convert Databases");
+
+bool containsName(const QStringList& names, const QString& name) {
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ConversionCommands::ConversionCommands(ConversionControls& controls, const FormContext& context,
+                                       CommandLock& lock, std::function<void()> unload)
+    : c(controls), m_context(context), m_lock(lock), m_unload(std::move(unload)) {}
+
+void ConversionCommands::cmdoptClick(int index) {
+    if (m_lock.isHeld())
+        return;
+    switch (index) {
+    case 0:
+        convert();
+        break;
+    case 4:
+        remove();
+        break;
+    case 1:
+        removeAll();
+        break;
+    case 5:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+QStringList ConversionCommands::ownCoils(const QStringList& condensers,
+                                         const QStringList& coilMakers) {
+    QStringList own;
+    for (const QString& coil : coilMakers)
+        for (const QString& condenser : condensers)
+            if (MakerConversion::isOwnCoil(condenser, coil) && !containsName(own, coil))
+                own << coil;
+    return own;
+}
+
+void ConversionCommands::sayOwnCoils(const QStringList& condensers, const QStringList& coilMakers) {
+    const QStringList own = ownCoils(condensers, coilMakers);
+    if (own.isEmpty())
+        return;
+    Dialogs::instance().message(
+        QStringLiteral("Passed over, being the condenser maker itself: %1. Its own equipment is "
+                       "converted and deleted under \"ARI/MFG Air Conditioners and Heat Pumps\".")
+            .arg(own.join(QStringLiteral(", "))),
+        MessageButtons::Ok, MessageIcon::Information);
+}
+
+void ConversionCommands::run(
+    const std::function<QString(const std::function<void()>& turn)>& work) {
+    std::optional<Error> failure;
+    QString done;
+    {
+        CommandLock::Hold hold(m_lock);
+        BusyCursor pointer;
+        MessageLoopTurn turn;
+        try {
+            done = work([&turn] { turn(); });
+        } catch (const Error& error) {
+            failure = error;
+        }
+    }
+    if (failure)
+        ShowErrorBox(*failure, Module, Place);
+    else
+        Dialogs::instance().message(done);
+}
+
+void ConversionCommands::convert() {
+    Grid& makers = *c.listdata(0);
+    if (c.type() == ConversionType::Coils) {
+        // The condenser maker is the current row, whatever is selected in that list.
+        Grid& condensers = *c.listdata(1);
+        const int current = condensers.row();
+        const QString condenser =
+            current >= 1 ? ConversionControls::name(condensers, current) : QString();
+        const QList<int> rows = current >= 1 ? makers.selectedRows() : QList<int>();
+        const QStringList coils = ConversionControls::names(makers, rows);
+        sayOwnCoils({condenser}, coils);
+        run([&](const std::function<void()>& turn) {
+            MakerConversion(m_context.databases, turn).convertCoils(condenser, coils);
+            bool any = false;
+            for (int row : rows)
+                if (!MakerConversion::isOwnCoil(condenser, ConversionControls::name(makers, row))) {
+                    ConversionControls::setConverted(makers, row, true);
+                    any = true;
+                }
+            if (any)
+                ConversionControls::setConverted(condensers, current, true);
+            return QStringLiteral("Conversion Completed!");
+        });
+        return;
+    }
+    const ConversionType type = c.type();
+    const QList<int> rows = makers.selectedRows();
+    const QStringList names = ConversionControls::names(makers, rows);
+    run([&](const std::function<void()>& turn) {
+        MakerConversion(m_context.databases, turn).convert(type, names, [&](int position) {
+            ConversionControls::setConverted(makers, rows[position], true);
+        });
+        return QStringLiteral("Conversion Completed!");
+    });
+}
+
+void ConversionCommands::remove() {
+    Grid& makers = *c.listdata(0);
+    const QList<int> rows = makers.selectedRows();
+    const QStringList names = ConversionControls::names(makers, rows);
+    if (c.type() == ConversionType::Coils) {
+        Grid& condensers = *c.listdata(1);
+        const QStringList chosen = ConversionControls::names(condensers, condensers.selectedRows());
+        sayOwnCoils(chosen, names);
+        const QString current = condensers.row() >= 1
+                                    ? ConversionControls::name(condensers, condensers.row())
+                                    : QString();
+        run([&](const std::function<void()>& turn) {
+            const QStringList emptied =
+                MakerConversion(m_context.databases, turn).removeCoils(chosen, names);
+            // The coil list shows the current condenser maker's coil makers.
+            if (containsName(chosen, current))
+                for (int row : rows)
+                    if (!MakerConversion::isOwnCoil(current, ConversionControls::name(makers, row)))
+                        ConversionControls::setConverted(makers, row, false);
+            for (const QString& condenser : emptied) {
+                const int row = ConversionControls::rowOf(condensers, condenser);
+                if (row >= 1)
+                    ConversionControls::setConverted(condensers, row, false);
+            }
+            return QStringLiteral("Database Deleted");
+        });
+        return;
+    }
+    const ConversionType type = c.type();
+    run([&](const std::function<void()>& turn) {
+        MakerConversion(m_context.databases, turn).remove(type, names, [&](int position) {
+            ConversionControls::setConverted(makers, rows[position], false);
+        });
+        return QStringLiteral("Database Deleted");
+    });
+}
+
+void ConversionCommands::removeAll() {
+    const MessageAnswer answer = Dialogs::instance().message(
+        QStringLiteral("Are you sure you wish to delete all databases?\nWarning: This will clear "
+                       "ALL manufacturers from the ARI and GAMA databases!"),
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        return;
+    const QString shown = c.type() == ConversionType::Furnaces ? QStringLiteral("gasdata.mdb")
+                                                               : QStringLiteral("data1.mdb");
+    run([&](const std::function<void()>& turn) {
+        MakerConversion(m_context.databases, turn).removeAll([&](const QString& file) {
+            if (file != shown)
+                return;
+            ConversionControls::unmarkAll(*c.listdata(0));
+            ConversionControls::unmarkAll(*c.listdata(1));
+        });
+        return QStringLiteral("All Databases Deleted");
+    });
+}
+
+void ConversionCommands::close() {
+    MainWindowControls& main = m_context.controls;
+    DataFolderDatabases& databases = m_context.databases;
+    std::optional<Error> failure;
+    {
+        CommandLock::Hold hold(m_lock);
+        try {
+            for (int type : main.opttype.indexes())
+                if (main.opttype(type)->value()) {
+                    MakerLists::refill(*main.cmbfuel(5),
+                                       WorkingMakerNames::outdoor(databases, type));
+                    break;
+                }
+            const QStringList furnaces = WorkingMakerNames::furnaces(databases);
+            MakerLists::refill(*main.cmbfuel(6), furnaces);
+            MakerLists::refill(*main.cmbfuel(30), furnaces);
+        } catch (const Error& error) {
+            failure = error;
+        }
+    }
+    if (failure) {
+        ShowErrorBox(*failure, Module, Place);
+        return;
+    }
+    m_unload();
+}
+
+} // namespace corvalith

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Grid.h"
+#include "platform/OptionButton.h"
+#include "refdata/ConversionType.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QStringList>
+
+namespace corvalith {
+
+// The controls of the conversion window by their names, and its maker lists' rows: a row's
+// only cell holds a name, and its background shows whether that name is converted.
+struct ConversionControls {
+    ControlArray<OptionButton> optdata; // 0 to 3, the conversion types
+    ControlArray<Grid> listdata;        // 0 the maker list, 1 the condenser maker list
+    ControlArray<CommandButton> cmdopt; // 0 Convert, 4 Delete, 1 Delete ALL, 5 Close
+    QLabel* Label1 = nullptr;
+    ControlArray<QLabel> Label2; // 0 to 5, the instructions
+
+    static inline const QColor ConvertedMark{192, 255, 255};
+
+    // The index of the chosen optdata option (0 when none is chosen).
+    ConversionType type() const;
+
+    static QString name(const Grid& list, int row) { return list.text(row, 0); }
+    static void addName(Grid& list, const QString& name, bool converted);
+    static void setConverted(Grid& list, int row, bool converted);
+    static bool isConverted(const Grid& list, int row);
+    // The first row holding the name (letter case aside), -1 when none.
+    static int rowOf(const Grid& list, const QString& name);
+    // The selected rows, in list order, and their names.
+    static QList<int> selectedRows(const Grid& list) { return list.selectedRows(); }
+    static QStringList names(const Grid& list, const QList<int>& rows);
+    static void unmarkAll(Grid& list);
+};
+
+} // namespace corvalith

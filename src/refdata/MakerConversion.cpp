@@ -1,0 +1,215 @@
+#include "refdata/MakerConversion.h"
+
+#include "core/Error.h"
+#include "data/DataFolderDatabases.h"
+#include "data/JetLike.h"
+#include "data/Transaction.h"
+#include "refdata/ConversionCopy.h"
+
+namespace corvalith {
+
+namespace {
+
+const QString Master = QStringLiteral("aridata.mdb");
+const QString Ari = QStringLiteral("data1.mdb");
+const QString Gama = QStringLiteral("gasdata.mdb");
+const QString ByMaker = QStringLiteral("\"mfg\" = ?");
+const QString ByMakerAndCoil = QStringLiteral("\"mfg\" = ? AND \"coilmfg\" = ?");
+const QString CoilMatch = QStringLiteral("\"condmfr\" = ? AND \"mfr1\" = ?");
+
+// The working file of a type, the tables it empties of a maker (in this order) and their maker
+// field.
+struct TypeTables {
+    QString file;
+    QStringList tables;
+    QString makerField;
+};
+
+TypeTables tablesOf(ConversionType type) {
+    switch (type) {
+    case ConversionType::Furnaces:
+        return {Gama, {QStringLiteral("furn")}, QStringLiteral("mfg")};
+    case ConversionType::GeoThermal:
+        return {Ari, {QStringLiteral("geodata")}, QStringLiteral("manu")};
+    default:
+        return {Ari, {QStringLiteral("ari"), QStringLiteral("arihp")}, QStringLiteral("mfg")};
+    }
+}
+
+// Runs one unit; its failure is thrown on naming it.
+template <class Work> void unit(const QString& name, Work work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        throw Error(error.number(),
+                    QStringLiteral("%1 Nothing of %2 was changed.").arg(error.description(), name));
+    }
+}
+
+// Removes the rows in runs, so the window repaints between them; the caller's transaction holds
+// them all.
+void removeRows(Database& working, const QString& table, const QString& where,
+                const QVariantList& parameters, const std::function<void()>& turn) {
+    constexpr int RowsARun = 1000;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 WHERE "
+                                       "%2 LIMIT %3)")
+                            .arg(sql::identifier(table), where)
+                            .arg(RowsARun);
+    while (working.execute(sql, parameters) > 0)
+        if (turn)
+            turn();
+}
+
+QString quoted(const QString& maker) {
+    return QLatin1Char('\'') + maker + QLatin1Char('\'');
+}
+
+} // namespace
+
+MakerConversion::MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRow)
+    : m_databases(databases), m_afterEachRow(std::move(afterEachRow)) {}
+
+bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMaker) {
+    return condenser.compare(coilMaker, Qt::CaseInsensitive) == 0;
+}
+
+void MakerConversion::convert(ConversionType type, const QStringList& makers,
+                              const Committed& committed) {
+    const TypeTables tables = tablesOf(type);
+    Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+    Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
+    ConversionCopy copy(master, working, m_afterEachRow);
+    const QString field = QStringLiteral("\"%1\" = ?").arg(tables.makerField);
+    for (int position = 0; position < makers.size(); ++position) {
+        const QString& maker = makers[position];
+        unit(quoted(maker), [&] {
+            Transaction transaction(working);
+            switch (type) {
+            case ConversionType::Furnaces:
+                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRow);
+                copy.copy(ConversionFieldMaps::furnace(), ByMaker, {maker});
+                break;
+            case ConversionType::GeoThermal:
+                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRow);
+                copy.copy(ConversionFieldMaps::geodata(), field, {maker});
+                break;
+            default:
+                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRow);
+                copy.copy(ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
+                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRow);
+                copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
+                break;
+            }
+            transaction.commit();
+        });
+        if (committed)
+            committed(position);
+        if (m_afterEachRow)
+            m_afterEachRow();
+    }
+}
+
+void MakerConversion::convertCoils(const QString& condenser, const QStringList& coilMakers) {
+    QStringList coils;
+    for (const QString& coil : coilMakers)
+        if (!isOwnCoil(condenser, coil))
+            coils << coil;
+    if (coils.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& coil : coils)
+        names << quoted(coil);
+    unit(QStringLiteral("%1 (coil makers %2)").arg(quoted(condenser), names.join(u", ")), [&] {
+        Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+        Database working = m_databases.open(Ari, Database::Mode::ReadWrite);
+        ConversionCopy copy(master, working, m_afterEachRow);
+        Transaction transaction(working);
+        for (const QString& coil : coils)
+            for (const char* table : {"ari", "arihp"})
+                removeRows(working, QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil},
+                           m_afterEachRow);
+        for (const QString& coil : coils) {
+            copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
+            copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
+        }
+        transaction.commit();
+    });
+}
+
+void MakerConversion::remove(ConversionType type, const QStringList& makers,
+                             const Committed& committed) {
+    const TypeTables tables = tablesOf(type);
+    Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
+    const QString field = QStringLiteral("\"%1\" = ?").arg(tables.makerField);
+    for (int position = 0; position < makers.size(); ++position) {
+        unit(quoted(makers[position]), [&] {
+            Transaction transaction(working);
+            for (const QString& table : tables.tables)
+                removeRows(working, table, field, {makers[position]}, m_afterEachRow);
+            transaction.commit();
+        });
+        if (committed)
+            committed(position);
+        if (m_afterEachRow)
+            m_afterEachRow();
+    }
+}
+
+QStringList MakerConversion::removeCoils(const QStringList& condensers,
+                                         const QStringList& coilMakers) {
+    QStringList emptied;
+    if (coilMakers.isEmpty())
+        return emptied;
+    QStringList names;
+    for (const QString& condenser : condensers)
+        names << quoted(condenser);
+    unit(names.join(u", "), [&] {
+        Database working = m_databases.open(Ari, Database::Mode::ReadWrite);
+        Transaction transaction(working);
+        for (const QString& condenser : condensers) {
+            for (const QString& coil : coilMakers) {
+                if (isOwnCoil(condenser, coil))
+                    continue;
+                for (const char* table : {"ari", "arihp"})
+                    removeRows(working, QString::fromLatin1(table), ByMakerAndCoil,
+                               {condenser, coil}, m_afterEachRow);
+                if (m_afterEachRow)
+                    m_afterEachRow();
+            }
+        }
+        QStringList left;
+        for (const QString& condenser : condensers)
+            if (!working.firstRowIfAny(QStringLiteral("SELECT 1 FROM \"ari\" WHERE \"mfg\" = ? "
+                                                      "AND \"coilmfg\" <> '' LIMIT 1"),
+                                       {condenser}))
+                left << condenser;
+        transaction.commit();
+        emptied = left;
+    });
+    return emptied;
+}
+
+void MakerConversion::removeAll(const std::function<void(const QString& fileName)>& committed) {
+    const std::pair<QString, QStringList> files[] = {
+        {Ari, {QStringLiteral("ari"), QStringLiteral("geodata"), QStringLiteral("arihp")}},
+        {Gama, {QStringLiteral("furn")}}};
+    for (const auto& [file, tables] : files) {
+        try {
+            Database working = m_databases.open(file, Database::Mode::ReadWrite);
+            Transaction transaction(working);
+            for (const QString& table : tables)
+                working.deleteRows(table);
+            transaction.commit();
+        } catch (const Error& error) {
+            throw Error(
+                error.number(),
+                QStringLiteral("%1 Nothing of %2 was changed.").arg(error.description(), file));
+        }
+        if (committed)
+            committed(file);
+        if (m_afterEachRow)
+            m_afterEachRow();
+    }
+}
+
+} // namespace corvalith

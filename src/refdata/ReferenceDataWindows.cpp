@@ -1,0 +1,50 @@
+#include "refdata/ReferenceDataWindows.h"
+
+#include "refdata/frmbin.h"
+#include "refdata/frmmanual.h"
+
+#include "mainwindow/form/FormContext.h"
+#include "refdata/frmari1.h"
+#include "refdata/frmrebate.h"
+#include "refdata/frmunit.h"
+#include "refdata/frmutility.h"
+
+namespace corvalith {
+
+void ReferenceDataWindows::frmunit() {
+    class frmunit window(m_context.databases, m_context.form ? m_context.form->window() : nullptr);
+    window.exec();
+}
+
+void ReferenceDataWindows::frmutility() {
+    class frmutility window(m_context.databases,
+                            m_context.form ? m_context.form->window() : nullptr);
+    window.exec();
+}
+
+void ReferenceDataWindows::frmrebate() {
+    corvalith::frmrebate::showModeless(m_context.databases,
+                                       m_context.form ? m_context.form->window() : nullptr);
+}
+
+void ReferenceDataWindows::frmari1(Conversion conversion, const std::function<void()>& loaded) {
+    // A fresh window at each opening: creating it fills the type-0 lists.
+    class frmari1 window(m_context, m_context.form ? m_context.form->window() : nullptr);
+    if (loaded)
+        loaded();
+    if (conversion == Conversion::Gama)
+        window.ShowGAMA();
+    else
+        window.ShowARI();
+}
+
+// The member functions share the windows' names: the classes are named in full.
+void ReferenceDataWindows::frmmanual() {
+    corvalith::frmmanual::ShowModal(m_context);
+}
+
+void ReferenceDataWindows::frmbin() {
+    corvalith::frmbin::Show(m_context);
+}
+
+} // namespace corvalith

@@ -1,0 +1,305 @@
+#include "refdata/frmbin.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "platform/Dialogs.h"
+#include "refdata/BinHourTotals.h"
+#include "refdata/ShowStoredValue.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace corvalith {
+
+namespace {
+const QString Module = QStringLiteral("frmbin");
+const QString SaveTitle = QStringLiteral("Add/Update records");
+constexpr int Bins = 30;
+constexpr double HoursOfAYear = 8760;
+
+// The boxes of WeatherStationTable::valueColumns() after the bins: winter, summer, grains.
+constexpr int WinterBox = 33;
+constexpr int SummerBox = 30;
+constexpr int Grains55Box = 35;
+constexpr int Grains50Box = 36;
+constexpr int HeatingHoursBox = 31;
+constexpr int CoolingHoursBox = 34;
+
+int valueBox(int position) {
+    static const int afterBins[] = {WinterBox, SummerBox, Grains55Box, Grains50Box};
+    return position < Bins ? frmbin::binBox(position + 1) : afterBins[position - Bins];
+}
+
+void refuse(const QString& text) {
+    Dialogs::instance().message(text, MessageButtons::Ok, MessageIcon::Warning, SaveTitle);
+}
+
+bool confirmed(const QString& text, const QString& title) {
+    return Dialogs::instance().message(text, MessageButtons::YesNo, MessageIcon::Question, title) ==
+           MessageAnswer::Yes;
+}
+} // namespace
+
+frmbin::frmbin(DataFolderDatabases& databases, const ComboBox& mainState, const ComboBox& mainCity,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_stations(databases), m_mainState(mainState),
+      m_mainCity(mainCity) {
+    setObjectName(QStringLiteral("frmbin"));
+    setWindowTitle(QStringLiteral("Corvalith - Weather Bin Data"));
+    build();
+    cmbunit.connect(&ComboBox::clicked, [this](int index) { cmbunitClick(index); });
+    vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
+    WindowRegistry::instance().add(objectName(), this);
+}
+
+frmbin* frmbin::Show(const FormContext& context) {
+    auto* open = qobject_cast<frmbin*>(WindowRegistry::instance().window(Module));
+    // A window closed a moment ago may wait for its deletion; it is not open any more.
+    if (open && open->isVisible()) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* window = new frmbin(context.databases, *context.controls.cmbbindata(1),
+                              *context.controls.cmbbindata(0),
+                              context.form ? context.form->window() : nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Form_Load();
+    window->show();
+    return window;
+}
+
+int frmbin::binBox(int bin) {
+    if (bin <= 14)
+        return bin + 11;
+    if (bin <= 26)
+        return bin - 15;
+    return bin - 1;
+}
+
+QString frmbin::bandCaption(int bin) {
+    const int lower = 5 * bin - 40;
+    return QStringLiteral("%1 to %2").arg(lower).arg(lower + 5);
+}
+
+void frmbin::build() {
+    auto* layout = new QVBoxLayout(this);
+    lblTitle = new QLabel(QStringLiteral("Weather Bin Data"));
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblTitle);
+
+    auto* station = new QGridLayout;
+    const char* listCaptions[] = {"State", "City"};
+    for (int index = 0; index < 2; ++index) {
+        auto* list = new ComboBox(ComboBox::Style::Editable);
+        list->setSorted(true);
+        cmbunit.add(index, list);
+        station->addWidget(new QLabel(QString::fromLatin1(listCaptions[index])), 0, 2 * index);
+        station->addWidget(list, 0, 2 * index + 1);
+        station->setColumnStretch(2 * index + 1, 1);
+    }
+    layout->addLayout(station);
+
+    Frame3 = new Panel;
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* bins = new QGridLayout(Frame3);
+    for (int half = 0; half < 2; ++half) {
+        bins->addWidget(new QLabel(QStringLiteral("Temp.")), 0, 3 * half);
+        bins->addWidget(new QLabel(QStringLiteral("Avg. Hours")), 0, 3 * half + 1);
+    }
+    bins->setColumnMinimumWidth(2, 16);
+    for (int bin = 1; bin <= Bins; ++bin) {
+        const int half = bin <= 15 ? 0 : 1;
+        const int row = bin - 15 * half;
+        auto* box = new NumberBox;
+        box->setRange(0, HoursOfAYear);
+        fpdseer.add(binBox(bin), box);
+        bins->addWidget(new QLabel(bandCaption(bin)), row, 3 * half);
+        bins->addWidget(box, row, 3 * half + 1);
+    }
+
+    const auto box = [this](QGridLayout* grid, int row, int index, const QString& caption) {
+        auto* shown = new NumberBox;
+        fpdseer.add(index, shown);
+        grid->addWidget(new QLabel(caption), row, 0);
+        grid->addWidget(shown, row, 1);
+    };
+    Frame1 = new Panel(QStringLiteral("Winter"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
+    auto* winter = new QGridLayout(Frame1);
+    box(winter, 0, HeatingHoursBox, QStringLiteral("Heating Hours"));
+    box(winter, 1, WinterBox, QStringLiteral("97 1/2% Design db"));
+    Frame2 = new Panel(QStringLiteral("Summer"));
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));
+    auto* summer = new QGridLayout(Frame2);
+    box(summer, 0, CoolingHoursBox, QStringLiteral("Cooling Hours"));
+    box(summer, 1, SummerBox, QStringLiteral("2 1/2% Design db"));
+    box(summer, 2, Grains55Box, QStringLiteral("Grains diff 55% RH"));
+    box(summer, 3, Grains50Box, QStringLiteral("Grains diff 50% RH"));
+    fpdseer(HeatingHoursBox)->setDecimals(0);
+    fpdseer(CoolingHoursBox)->setDecimals(0);
+    for (int index : fpdseer.indexes())
+        fpdseer(index)->setValue(0);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Frame1);
+    side->addWidget(Frame2);
+    side->addStretch(1);
+    const std::pair<int, const char*> buttons[] = {
+        {15, "Add / Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
+    for (const auto& [index, caption] : buttons) {
+        auto* button = new CommandButton(QString::fromLatin1(caption));
+        vbtopt.add(index, button);
+        side->addWidget(button);
+    }
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Frame3, 3);
+    middle->addLayout(side, 2);
+    layout->addLayout(middle, 1);
+}
+
+void frmbin::fillList(ComboBox& list, const QStringList& values) {
+    if (values.isEmpty())
+        return;
+    list.clear();
+    list.setText(values.first());
+    list.addItems(values);
+}
+
+void frmbin::Form_Load() {
+    try {
+        fillList(*cmbunit(0), m_stations.states());
+        fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+        cmbunit(0)->setText(m_mainState.text());
+        statePicked();
+        cmbunit(1)->setText(m_mainCity.text());
+        showStation();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
+    }
+}
+
+void frmbin::cmbunitClick(int index) {
+    try {
+        if (index == 0)
+            statePicked();
+        else if (index == 1)
+            showStation();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
+    }
+}
+
+void frmbin::vbtoptClick(int index) {
+    try {
+        if (index == 15)
+            save();
+        else if (index == 1)
+            remove();
+        else if (index == 2)
+            close();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module,
+                     index == 15 ? QStringLiteral("Add / Update Record")
+                                 : QStringLiteral("Delete Record"));
+    }
+}
+
+void frmbin::statePicked() {
+    fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+    showStation();
+}
+
+void frmbin::showStation() {
+    const std::optional<Row> row = m_stations.station(cmbunit(0)->text(), cmbunit(1)->text());
+    if (!row)
+        return;
+    QStringList binTexts;
+    for (const QString& column : WeatherStationTable::binColumns())
+        binTexts.append(row->text(column));
+    const BinHourTotals totals = BinHourTotals::of(binTexts);
+    fpdseer(HeatingHoursBox)->setValue(totals.heating);
+    fpdseer(CoolingHoursBox)->setValue(totals.cooling);
+    const QStringList& columns = WeatherStationTable::valueColumns();
+    for (int position = 0; position < columns.size(); ++position)
+        showStoredValue(*fpdseer(valueBox(position)), row->text(columns[position]));
+}
+
+bool frmbin::refusesSave() const {
+    if (cmbunit(0)->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("Please type or pick the state of the station before saving."));
+        return true;
+    }
+    if (cmbunit(1)->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("Please type or pick the city of the station before saving."));
+        return true;
+    }
+    double hours = 0;
+    for (int bin = 1; bin <= Bins; ++bin) {
+        const NumberBox* box = fpdseer(binBox(bin));
+        // The main window reads every bin as a whole number: one left empty would make every
+        // later calculation at the station fail.
+        if (box->isEmpty()) {
+            refuse(QStringLiteral("Please type the hours of the band %1 before saving (0 when "
+                                  "the station has none in it).")
+                       .arg(bandCaption(bin)));
+            return true;
+        }
+        hours += box->value();
+    }
+    if (std::fabs(hours - HoursOfAYear) > 1e-6)
+        return !confirmed(QStringLiteral("The 30 bins add up to %1 hours, not the 8760 hours of a "
+                                         "year. Save this station anyway?")
+                              .arg(numbers::plainText(hours)),
+                          SaveTitle);
+    return false;
+}
+
+ColumnTexts frmbin::boxTexts() const {
+    ColumnTexts texts;
+    const QStringList& columns = WeatherStationTable::valueColumns();
+    for (int position = 0; position < columns.size(); ++position)
+        texts.emplace_back(columns[position], fpdseer(valueBox(position))->text());
+    return texts;
+}
+
+void frmbin::save() {
+    if (refusesSave())
+        return;
+    const QString state = cmbunit(0)->text();
+    const QString city = cmbunit(1)->text();
+    const std::optional<qint64> rowId = m_stations.find(state, city);
+    if (!rowId) {
+        m_stations.add(state, city, boxTexts());
+        return;
+    }
+    if (confirmed(QStringLiteral("Do you wish to update existing city?"), SaveTitle))
+        m_stations.update(*rowId, boxTexts());
+}
+
+void frmbin::remove() {
+    const std::optional<qint64> rowId = m_stations.find(cmbunit(0)->text(), cmbunit(1)->text());
+    // The question comes whether or not the station is there.
+    if (confirmed(QStringLiteral("Do you wish to delete the current city?"),
+                  QStringLiteral("Delete City")) &&
+        rowId)
+        m_stations.remove(*rowId);
+}
+
+} // namespace corvalith

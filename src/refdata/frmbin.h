@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ComboBox.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/NumberBox.h"
+#include "platform/Panel.h"
+#include "refdata/EditedRow.h"
+#include "refdata/WeatherStationTable.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace corvalith {
+
+class DataFolderDatabases;
+struct FormContext;
+
+// The weather bin editor: one station of bindata (state and city, its 30 bin hours, design
+// temperatures and grains) shown, added, updated or deleted. Modeless. It reads the main
+// window's station once, while it loads, and tells the main window nothing.
+class frmbin : public QWidget {
+    Q_OBJECT
+public:
+    // mainState and mainCity are the main window's station lists, cmbbindata(1) and (0).
+    frmbin(DataFolderDatabases& databases, const ComboBox& mainState, const ComboBox& mainCity,
+           QWidget* parent = nullptr);
+
+    // mnubin: brings the open window forward with what it shows, else builds one over the
+    // main window, loads it and shows it.
+    static frmbin* Show(const FormContext& context);
+
+    // The lists, then the main window's station.
+    void Form_Load();
+    // 0 a state was picked, 1 a city.
+    void cmbunitClick(int index);
+    // 15 add or update, 1 delete, 2 close.
+    void vbtoptClick(int index);
+
+    // The box of weather bin 1 to 30, and the caption of its band ("-35 to -30").
+    static int binBox(int bin);
+    static QString bandCaption(int bin);
+
+    ControlArray<ComboBox> cmbunit;
+    ControlArray<NumberBox> fpdseer;
+    ControlArray<CommandButton> vbtopt;
+    QLabel* lblTitle = nullptr;
+    Panel* Frame1 = nullptr; // "Winter"
+    Panel* Frame2 = nullptr; // "Summer"
+    Panel* Frame3 = nullptr; // the bins
+
+private:
+    void build();
+    void fillList(ComboBox& list, const QStringList& values);
+    void statePicked();
+    void showStation();
+    void save();
+    void remove();
+    bool refusesSave() const;
+    ColumnTexts boxTexts() const;
+
+    WeatherStationTable m_stations;
+    const ComboBox& m_mainState;
+    const ComboBox& m_mainCity;
+};
+
+} // namespace corvalith

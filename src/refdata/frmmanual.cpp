@@ -1,0 +1,348 @@
+#include "refdata/frmmanual.h"
+
+#include "core/Error.h"
+#include "mainwindow/form/FormContext.h"
+#include "platform/Dialogs.h"
+#include "refdata/ShowStoredValue.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <span>
+
+namespace corvalith {
+
+namespace {
+const QString Module = QStringLiteral("frmmanual");
+const QString Title = QStringLiteral("Add/Update");
+const QString AirConditioner = QStringLiteral("Air Conditioner");
+const QString HeatPump = QStringLiteral("Heat Pump");
+const QString Furnace = QStringLiteral("Furnace");
+// What the lists show before their first fill; a save takes neither for a name.
+const QString MakerCaption = QStringLiteral("Manufacture");
+const QString ModelCaption = QStringLiteral("Outdoor");
+constexpr double BtuPerKilowatt = 3413;
+
+struct Field {
+    const char* column;
+    int box;
+};
+
+std::span<const Field> fieldsOf(ManualEquipmentType type) {
+    static const Field airConditioner[] = {{"SEER", 1}, {"Capacity", 0}};
+    static const Field heatPump[] = {{"SEER", 1},   {"Capacity", 0}, {"LO_CAP", 5},
+                                     {"HI_CAP", 6}, {"LO_COP", 7},   {"HI_COP", 8}};
+    static const Field furnace[] = {{"AFUE", 2}, {"1stage", 4}, {"2stage", 3}};
+    switch (type) {
+    case ManualEquipmentType::AirConditioner:
+        return airConditioner;
+    case ManualEquipmentType::HeatPump:
+        return heatPump;
+    case ManualEquipmentType::Furnace:
+        break;
+    }
+    return furnace;
+}
+
+bool unnamed(const QString& text, const QString& caption) {
+    const QString name = text.trimmed();
+    return name.isEmpty() || name == caption;
+}
+
+void refuse(const QString& text) {
+    Dialogs::instance().message(text, MessageButtons::Ok, MessageIcon::Warning, Title);
+}
+
+bool confirmed(const QString& text) {
+    return Dialogs::instance().message(text, MessageButtons::YesNo, MessageIcon::Question, Title) ==
+           MessageAnswer::Yes;
+}
+
+NumberBox* rangedBox(ControlArray<NumberBox>& boxes, int index, double minimum, double maximum) {
+    auto* box = new NumberBox;
+    box->setRange(minimum, maximum);
+    boxes.add(index, box);
+    return box;
+}
+} // namespace
+
+frmmanual::frmmanual(DataFolderDatabases& databases, QWidget* parent)
+    : QDialog(parent), m_databases(databases) {
+    setObjectName(QStringLiteral("frmmanual"));
+    setWindowTitle(QStringLiteral("Corvalith - Manual Equipment Database"));
+    build();
+    cmbunit.connect(&ComboBox::clicked, [this](int index) { cmbunitClick(index); });
+    fpdseer.connect(&InputBox::validate, [this](int index) { fpdseerValidate(index); });
+    vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
+    WindowRegistry::instance().add(objectName(), this);
+}
+
+void frmmanual::ShowModal(const FormContext& context) {
+    frmmanual window(context.databases, context.form ? context.form->window() : nullptr);
+    window.Form_Load();
+    window.exec();
+}
+
+void frmmanual::build() {
+    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QGridLayout;
+    auto* type = new ComboBox(ComboBox::Style::Editable);
+    type->addItems({AirConditioner, Furnace, HeatPump});
+    type->setText(AirConditioner);
+    cmbunit.add(3, type);
+    auto* maker = new ComboBox(ComboBox::Style::Editable);
+    maker->setText(MakerCaption);
+    cmbunit.add(0, maker);
+    auto* model = new ComboBox(ComboBox::Style::Editable);
+    model->setText(ModelCaption);
+    cmbunit.add(1, model);
+    auto* modelLabel = new QLabel(QStringLiteral("Outdoor Unit"));
+    modelLabel->setObjectName(QStringLiteral("Label15_39"));
+    Label15.add(39, modelLabel);
+    lists->addWidget(new QLabel(QStringLiteral("Type")), 0, 0);
+    lists->addWidget(type, 0, 1);
+    lists->addWidget(new QLabel(QStringLiteral("Manufacture")), 1, 0);
+    lists->addWidget(maker, 1, 1);
+    lists->addWidget(modelLabel, 2, 0);
+    lists->addWidget(model, 2, 1);
+    lists->setColumnStretch(1, 1);
+    layout->addLayout(lists);
+
+    // The two frames take the same place: one of them is shown.
+    auto* frames = new QGridLayout;
+    frames->addWidget(buildUnitFrame(), 0, 0);
+    frames->addWidget(buildFurnaceFrame(), 0, 0);
+    Frame2->setVisible(false);
+    layout->addLayout(frames, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const std::pair<int, const char*> captions[] = {
+        {15, "Add/Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
+    for (const auto& [index, caption] : captions) {
+        auto* button = new CommandButton(QString::fromLatin1(caption));
+        vbtopt.add(index, button);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+}
+
+QWidget* frmmanual::buildUnitFrame() {
+    Frame1 = new Panel;
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(Frame1);
+    auto* both = new QLabel(QStringLiteral("Air Conditioners and Heat Pumps"));
+    auto* heatPumps = new QLabel(QStringLiteral("Heat Pumps Only"));
+    for (QLabel* heading : {both, heatPumps}) {
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+    }
+    grid->addWidget(both, 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("A/C SEER")), 1, 0);
+    grid->addWidget(rangedBox(fpdseer, 1, 3, 40), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("A/C Capacity BTU")), 2, 0);
+    grid->addWidget(rangedBox(fpdseer, 0, 3, 1200000), 2, 1);
+    grid->addWidget(heatPumps, 3, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Temp.")), 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("CAP (MHB)")), 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("COP")), 4, 2);
+    grid->addWidget(new QLabel(QStringLiteral("17 F.")), 5, 0);
+    grid->addWidget(rangedBox(fpdseer, 5, 0, 1000), 5, 1);
+    grid->addWidget(rangedBox(fpdseer, 7, 0, 200), 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("47 F.")), 6, 0);
+    grid->addWidget(rangedBox(fpdseer, 6, 0, 1000), 6, 1);
+    grid->addWidget(rangedBox(fpdseer, 8, 0, 200), 6, 2);
+    grid->setRowStretch(7, 1);
+    return Frame1;
+}
+
+QWidget* frmmanual::buildFurnaceFrame() {
+    Frame2 = new Panel;
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(Frame2);
+    grid->addWidget(new QLabel(QStringLiteral("Furnace AFUE")), 0, 0);
+    grid->addWidget(rangedBox(fpdseer, 2, 3, 100), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("1st Stage")), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("2nd Stage")), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("BTU")), 2, 0);
+    grid->addWidget(rangedBox(fpdseer, 4, 0, 5000000), 2, 1);
+    grid->addWidget(rangedBox(fpdseer, 3, 0, 5000000), 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("KW")), 3, 0);
+    grid->addWidget(rangedBox(fpdseer, 9, 0, 1000), 3, 1);
+    grid->addWidget(rangedBox(fpdseer, 10, 0, 200), 3, 2);
+    grid->setRowStretch(4, 1);
+    return Frame2;
+}
+
+void frmmanual::ClearFields() {
+    for (int index = 1; index <= 8; ++index)
+        fpdseer(index)->clear();
+}
+
+void frmmanual::Form_Load() {
+    try {
+        typePicked(true);
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
+    }
+}
+
+void frmmanual::cmbunitClick(int index) {
+    try {
+        if (index == 3)
+            typePicked(false);
+        else if (index == 0)
+            makerPicked();
+        else if (index == 1)
+            modelPicked();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
+    }
+}
+
+void frmmanual::fpdseerValidate(int index) {
+    if (index != 9 && index != 10)
+        return;
+    const NumberBox* kilowatts = fpdseer(index);
+    if (kilowatts->isEmpty())
+        return;
+    fpdseer(index == 9 ? 4 : 3)->setValue(kilowatts->value() * BtuPerKilowatt);
+}
+
+void frmmanual::vbtoptClick(int index) {
+    try {
+        if (index == 15)
+            save();
+        else if (index == 1)
+            remove();
+        else if (index == 2)
+            close();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module,
+                     index == 15 ? QStringLiteral("Add/Update Record")
+                                 : QStringLiteral("Delete Record"));
+    }
+}
+
+ManualEquipmentType frmmanual::listedType() const {
+    const QString type = cmbunit(3)->text();
+    if (type == AirConditioner)
+        return ManualEquipmentType::AirConditioner;
+    if (type == HeatPump)
+        return ManualEquipmentType::HeatPump;
+    return ManualEquipmentType::Furnace;
+}
+
+std::optional<ManualEquipmentType> frmmanual::savedType() const {
+    const QString type = cmbunit(3)->text();
+    if (type != AirConditioner && type != HeatPump && type != Furnace)
+        return std::nullopt;
+    return listedType();
+}
+
+void frmmanual::fillList(ComboBox& list, const QStringList& values) {
+    if (values.isEmpty())
+        return;
+    list.clear();
+    list.setText(values.first());
+    list.addItems(values);
+}
+
+void frmmanual::showModelLabel() {
+    Label15(39)->setText(listedType() == ManualEquipmentType::Furnace
+                             ? QStringLiteral("Indoor Unit")
+                             : QStringLiteral("Outdoor Unit"));
+}
+
+void frmmanual::typePicked(bool modelFromRecord) {
+    ClearFields();
+    showModelLabel();
+    const ManualEquipmentType type = listedType();
+    const bool furnace = type == ManualEquipmentType::Furnace;
+    Frame1->setVisible(!furnace);
+    Frame2->setVisible(furnace);
+    ManualEquipmentTable table(m_databases, type);
+    fillList(*cmbunit(0), table.makers());
+    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, modelFromRecord);
+}
+
+void frmmanual::makerPicked() {
+    ClearFields();
+    showModelLabel();
+    const ManualEquipmentType type = listedType();
+    ManualEquipmentTable table(m_databases, type);
+    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, true);
+}
+
+void frmmanual::modelPicked() {
+    ClearFields();
+    showModelLabel();
+    const ManualEquipmentType type = listedType();
+    ManualEquipmentTable table(m_databases, type);
+    // An air conditioner is found by its model alone, whatever the maker on screen.
+    showRecord(type == ManualEquipmentType::AirConditioner
+                   ? table.recordOfModel(cmbunit(1)->text())
+                   : table.record(cmbunit(0)->text(), cmbunit(1)->text()),
+               type, false);
+}
+
+void frmmanual::showRecord(const std::optional<Row>& row, ManualEquipmentType type,
+                           bool modelFromRecord) {
+    if (!row)
+        return;
+    if (modelFromRecord)
+        cmbunit(1)->setText(row->text(QStringLiteral("ODModel")));
+    for (const Field& field : fieldsOf(type))
+        showStoredValue(*fpdseer(field.box), row->text(QString::fromLatin1(field.column)));
+}
+
+bool frmmanual::refusesSave() const {
+    if (unnamed(cmbunit(0)->text(), MakerCaption)) {
+        refuse(QStringLiteral("Please type or pick the manufacturer of the unit before saving."));
+        return true;
+    }
+    if (unnamed(cmbunit(1)->text(), ModelCaption)) {
+        refuse(QStringLiteral("Please type or pick the model of the unit before saving."));
+        return true;
+    }
+    return false;
+}
+
+ColumnTexts frmmanual::boxTexts(ManualEquipmentType type) const {
+    ColumnTexts texts;
+    for (const Field& field : fieldsOf(type))
+        texts.emplace_back(QString::fromLatin1(field.column), fpdseer(field.box)->text());
+    return texts;
+}
+
+void frmmanual::save() {
+    const std::optional<ManualEquipmentType> type = savedType();
+    if (!type || refusesSave())
+        return;
+    const QString maker = cmbunit(0)->text();
+    const QString model = cmbunit(1)->text();
+    ManualEquipmentTable table(m_databases, *type);
+    const std::optional<qint64> rowId = table.find(maker, model);
+    if (!rowId) {
+        table.add(maker, model, boxTexts(*type));
+        return;
+    }
+    if (confirmed(QStringLiteral("Do you wish to update current record?")))
+        table.update(*rowId, maker, boxTexts(*type));
+}
+
+void frmmanual::remove() {
+    const std::optional<ManualEquipmentType> type = savedType();
+    if (!type)
+        return;
+    ManualEquipmentTable table(m_databases, *type);
+    const std::optional<qint64> rowId = table.find(cmbunit(0)->text(), cmbunit(1)->text());
+    if (rowId && confirmed(QStringLiteral("Do you wish to delete current record?")))
+        table.remove(*rowId);
+}
+
+} // namespace corvalith

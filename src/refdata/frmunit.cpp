@@ -1,0 +1,84 @@
+#include "refdata/frmunit.h"
+
+#include "core/Error.h"
+#include "refdata/UnitEditorLayout.h"
+#include "refdata/UnitEntry.h"
+#include "shell/ShowErrorBox.h"
+#include "shell/WindowRegistry.h"
+
+namespace corvalith {
+
+namespace {
+const QString Module = QStringLiteral("frmunit");
+
+template <class Step> void guarded(const QString& place, Step step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        ShowErrorBox(error, Module, place);
+    }
+}
+} // namespace
+
+frmunit::frmunit(DataFolderDatabases& databases, QWidget* parent)
+    : QDialog(parent), m_tables(databases), m_cascade(c, m_tables), m_saving(m_tables) {
+    setObjectName(Module);
+    setWindowTitle(QStringLiteral("Corvalith - Manufacture Equipment Database"));
+    UnitEditorLayout::build(this, c);
+    c.cmbunit.connect(&ComboBox::clicked, [this](int index) { cmbunitClick(index); });
+    c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
+    WindowRegistry::instance().add(Module, this);
+    Form_Load();
+}
+
+void frmunit::Form_Load() {
+    guarded(QStringLiteral("Form Load"), [this] { m_cascade.load(); });
+}
+
+void frmunit::cmbunitClick(int index) {
+    guarded(QStringLiteral("cmbunit Click"), [&] { m_cascade.cmbunitClick(index); });
+}
+
+void frmunit::ClearFields() {
+    m_cascade.ClearFields();
+}
+
+void frmunit::vbtoptClick(int index) {
+    switch (index) {
+    case 0:
+        guarded(QStringLiteral("Add/Update Record"), [this] {
+            if (unitTypeOf(c.cmbunit(3)->text()) == UnitType::Furnace) {
+                c.cmbunit(1)->setEnabled(false);
+                c.cmbunit(1)->setText(QString());
+            }
+            m_saving.save(entry());
+        });
+        break;
+    case 1:
+        guarded(QStringLiteral("Delete Record"), [this] { m_saving.remove(entry()); });
+        break;
+    case 2:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+UnitEntry frmunit::entry() const {
+    UnitEntry shown;
+    shown.maker = c.cmbunit(0)->text();
+    shown.outdoor = c.cmbunit(1)->text();
+    shown.indoor = c.cmbunit(2)->text();
+    shown.typeText = c.cmbunit(3)->text();
+    shown.fuelText = c.cmbunit(4)->text();
+    shown.motorText = c.cmbunit(5)->text();
+    for (int index : c.fpdseer.indexes()) {
+        const NumberBox* box = c.fpdseer(index);
+        if (!box->isEmpty())
+            shown.boxes.at(size_t(index)) = {box->text(), box->value()};
+    }
+    return shown;
+}
+
+} // namespace corvalith

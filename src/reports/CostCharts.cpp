@@ -1,0 +1,180 @@
+#include "reports/CostCharts.h"
+
+#include "core/Numbers.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "platform/Dialogs.h"
+#include "reports/BinCostFigures.h"
+#include "reports/MbtuhChartFigures.h"
+
+namespace corvalith {
+
+namespace {
+constexpr int AnnualCost = 1;
+constexpr int CostPerMbtuh = 3;
+constexpr int FuelCostPerBin = 4;
+
+const QColor SeriesColors[] = {{153, 0, 0}, {51, 102, 0}, {51, 0, 204}, {102, 51, 0}};
+
+void colourFirstFour(Chart* chart) {
+    for (int series = 1; series <= 4 && series <= chart->columnCount(); ++series)
+        chart->setSeriesColor(series, SeriesColors[series - 1]);
+}
+
+// The data rows of a bin grid as the fuel cost per bin chart reads them.
+QList<BinCostFigures::GridRow> rowsOf(const Grid* grid, int costColumn) {
+    QList<BinCostFigures::GridRow> rows;
+    for (int row = 1; row < grid->rows(); ++row)
+        rows.append({grid->text(row, 0), grid->text(row, costColumn)});
+    return rows;
+}
+} // namespace
+
+bool CostCharts::included(int system) const {
+    return c.chkdata(system)->value() != 0;
+}
+
+void CostCharts::setTypes(const QList<int>& charts) {
+    for (int option = 0; option < 3; ++option)
+        if (c.optdata(option)->value()) {
+            setTypes(option, charts);
+            return;
+        }
+}
+
+void CostCharts::setTypes(int option, const QList<int>& charts) {
+    const ChartType bars[] = {ChartType::Bars2D, ChartType::Bars3D, ChartType::Pie2D};
+    const ChartType lines[] = {ChartType::Lines2D, ChartType::Lines3D, ChartType::Lines2D};
+    for (int chart : charts)
+        c.MSChart1(chart)->setChartType(chart == AnnualCost ? bars[option] : lines[option]);
+}
+
+void CostCharts::optdataClick(int index) {
+    if (index < 0 || index > 2)
+        return;
+    setTypes(index, {AnnualCost, CostPerMbtuh, FuelCostPerBin});
+    for (int button = 0; button < 4; ++button)
+        c.vaBtn1(button)->setVisible(index == 1);
+}
+
+void CostCharts::annualCost(int system, qint32 total) {
+    Chart* chart = c.MSChart1(AnnualCost);
+    if (chart->columnCount() != 4 || chart->rowCount() != 1) {
+        chart->setColumnCount(4);
+        chart->setRowCount(1);
+    }
+    chart->setRow(1);
+    chart->setColumn(system + 1);
+    chart->setData(QString::number(total));
+}
+
+void CostCharts::annualCostTexts() {
+    Chart* chart = c.MSChart1(AnnualCost);
+    const char* names[] = {"Existing", "System I", "System II", "System III"};
+    for (int column = 1; column <= 4; ++column) {
+        chart->setColumn(column);
+        chart->setColumnLabel(QString::fromLatin1(names[column - 1]));
+    }
+    chart->setCategoryAxisTitle(QStringLiteral("Systems"));
+    chart->setValueAxisTitle(QStringLiteral("Est. Annual Cost"));
+    chart->setTitle(QStringLiteral("Approximate Cost Comparisons"));
+    chart->setFootnote(QStringLiteral(
+        "Actual Costs will vary depending on Life Style. These are estimated costs only."));
+}
+
+void CostCharts::drawAfterTotals() {
+    annualCostTexts();
+    bool any = false;
+    for (int system = 0; system < 4; ++system)
+        any = any || included(system);
+    if (!any) {
+        Dialogs::instance().message(
+            QStringLiteral("You must select at least one system to display!"));
+        return;
+    }
+    costPerMbtuh();
+    fuelCostPerBin();
+}
+
+void CostCharts::costPerMbtuh() {
+    Chart* chart = c.MSChart1(CostPerMbtuh);
+    setTypes({CostPerMbtuh});
+    chart->setLegendShown(true);
+    chart->setCategoryAxisTitle(QStringLiteral("Temperature"));
+    chart->setValueAxisTitle(QStringLiteral("Cost per MBTUH ($)"));
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    const double design = engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit);
+    const Grid* grid = c.vsfdata(10);
+    const MbtuhChartFigures figures = MbtuhChartFigures::of(
+        design,
+        {[grid](int row) { return row < grid->rows() && grid->isRowHidden(row); },
+         [grid](int row, int column) {
+             return row < grid->rows() && column < grid->cols() ? grid->text(row, column)
+                                                                : QString();
+         }},
+        unit);
+    chart->setRowCount(int(figures.labels.size()));
+    chart->setColumnCount(8);
+    const char* names[] = {"Existing HP", "Existing Furnace", "System 1 HP", "System 1 Furnace",
+                           "System 2 HP", "System 2 Furnace", "System 3 HP", "System 3 Furnace"};
+    for (int series = 1; series <= 8; ++series) {
+        chart->setColumn(series);
+        chart->setColumnLabel(QString::fromLatin1(names[series - 1]));
+        chart->setSeriesVisible(series, true);
+    }
+    for (int j = 1; j <= figures.labels.size(); ++j) {
+        chart->setRow(j);
+        chart->setRowLabel(figures.labels[j - 1]);
+        for (int series = 1; series <= 8; ++series) {
+            chart->setColumn(series);
+            chart->setData(figures.values[j - 1][series - 1]);
+        }
+    }
+    chart->setValueScale({false, figures.minimum, figures.maximum, 5, 5});
+    colourFirstFour(chart);
+    for (int k = 0; k < 4; ++k)
+        if (!included(k))
+            for (int series : {2 * k + 1, 2 * k + 2}) {
+                chart->setSeriesVisible(series, false);
+                chart->setLegendText(series, QString());
+            }
+}
+
+void CostCharts::fuelCostPerBin() {
+    Chart* chart = c.MSChart1(FuelCostPerBin);
+    setTypes({FuelCostPerBin});
+    chart->setLegendShown(true);
+    chart->setCategoryAxisTitle(QStringLiteral("Bin Midpoint"));
+    chart->setValueAxisTitle(QStringLiteral("Cost ($)"));
+    const int heating[] = {9, 6, 7, 8};
+    const int cooling[] = {2, 3, 4, 5};
+    std::array<BinCostFigures::SystemGrids, 4> grids;
+    for (int k = 0; k < 4; ++k)
+        grids[k] = {rowsOf(c.vsfdata(heating[k]), 12), rowsOf(c.vsfdata(cooling[k]), 8)};
+    const BinCostFigures figures =
+        BinCostFigures::of(s.designHeatingBin, s.designCoolingBin, grids, DisplayUnit::of(c));
+    chart->setRowCount(int(figures.labels.size()));
+    chart->setColumnCount(4);
+    const char* names[] = {"Existing", "System 1", "System 2", "System 3"};
+    for (int k = 0; k < 4; ++k) {
+        const int series = k + 1;
+        chart->setSeriesVisible(series, figures.calculated[k]);
+        chart->setLegendText(series,
+                             figures.calculated[k] ? QString::fromLatin1(names[k]) : QString());
+        chart->setColumn(series);
+        for (int j = 1; j <= figures.labels.size(); ++j) {
+            chart->setRow(j);
+            chart->setRowLabel(figures.labels[j - 1]);
+            chart->setData(QString::number(figures.sums[k][j - 1]));
+        }
+    }
+    colourFirstFour(chart);
+    for (int k = 0; k < 4; ++k)
+        if (!included(k) && chart->isSeriesVisible(k + 1)) {
+            chart->setSeriesVisible(k + 1, false);
+            chart->setLegendText(k + 1, QString());
+        }
+}
+
+} // namespace corvalith

@@ -1,0 +1,192 @@
+#include "reports/ResultsViews.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "engine/WeatherBins.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/ReportWindows.h"
+#include "reports/HeatLossFigures.h"
+#include "shell/ShowErrorBox.h"
+
+namespace corvalith {
+
+namespace {
+constexpr int Results = 0;
+constexpr int Roi = 2;
+} // namespace
+
+ResultsViews::ResultsViews(const FormContext& context, std::function<void()> calcCost)
+    : m_context(context), c(context.controls), s(context.state), m_calcCost(std::move(calcCost)) {}
+
+void ResultsViews::vbt1Click(int index) {
+    try {
+        run(index);
+    } catch (const Error& error) {
+        ShowErrorNumber(error.number());
+    }
+}
+
+void ResultsViews::run(int index) {
+    ReportWindows& reports = m_context.reportWindows();
+    switch (index) {
+    case 1:
+        roiChartButton();
+        break;
+    case 2:
+        heatLoss();
+        break;
+    case 3:
+        reports.arcloss();
+        break;
+    case 4:
+        reports.archartE();
+        break;
+    case 5:
+        reports.arcROI();
+        break;
+    case 6:
+        operatingHours();
+        break;
+    case 7:
+        showOnly(1);
+        m_calcCost();
+        break;
+    case 8:
+        reports.arcophours();
+        break;
+    case 9:
+        reports.archours();
+        break;
+    case 10:
+        hoursPerBin();
+        break;
+    case 12:
+        reports.arMBTUH();
+        break;
+    case 13:
+        showOnly(3);
+        m_calcCost();
+        break;
+    case 14:
+        reports.arCostPerBin();
+        break;
+    case 15:
+        showOnly(4);
+        m_calcCost();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultsViews::showOnly(int chart) {
+    for (int index : {0, 1, 3, 4})
+        c.MSChart1(index)->setVisible(index == chart);
+}
+
+void ResultsViews::roiChartButton() {
+    CommandButton* button = c.vbt1(1);
+    const bool down = button->isPressed();
+    button->setCaption(down ? QStringLiteral("Close Graph") : QStringLiteral("View Graph"));
+    c.MSChart1(Roi)->setVisible(down);
+    if (down)
+        c.MSChart1(Roi)->raise();
+}
+
+void ResultsViews::heatLoss() {
+    showOnly(Results);
+    Chart* chart = c.MSChart1(Results);
+    chart->setChartType(ChartType::Bars2D);
+    chart->setCategoryAxisTitle(QStringLiteral("Outdoor Temperature"));
+    chart->setValueAxisTitle(QStringLiteral("BTU Loss"));
+    chart->setColumnCount(1);
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    const HeatLossFigures figures = HeatLossFigures::of(
+        engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit), c.fpdopt(0)->value(), unit);
+    chart->setRowCount(int(figures.labels.size()));
+    chart->setColumn(1);
+    chart->setColumnLabel(QStringLiteral("BTU Loss"));
+    for (int row = 1; row <= figures.labels.size(); ++row) {
+        chart->setRow(row);
+        chart->setRowLabel(figures.labels[row - 1]);
+        chart->setData(numbers::plainText(figures.losses[row - 1]));
+    }
+}
+
+void ResultsViews::operatingHours() {
+    showOnly(Results);
+    Chart* chart = c.MSChart1(Results);
+    chart->setChartType(ChartType::Bars2D);
+    chart->setCategoryAxisTitle(QStringLiteral("Systems"));
+    chart->setValueAxisTitle(QStringLiteral("Runtime Hours"));
+    chart->setRowCount(1);
+    chart->setColumnCount(4);
+    chart->setRow(1);
+    chart->setRowLabel(QString()); // no temperature of an earlier view under the bars
+    const char* names[] = {"Existing", "System I", "System II", "System III"};
+    const int codes[] = {4, 1, 2, 3};
+    for (int column = 1; column <= 4; ++column) {
+        const engine::RunHours& hours = s.runHours(codes[column - 1]);
+        chart->setColumn(column);
+        chart->setColumnLabel(QString::fromLatin1(names[column - 1]));
+        chart->setData(numbers::plainText(hours.furnace + hours.heatPump));
+    }
+}
+
+void ResultsViews::hoursPerBin() {
+    showOnly(Results);
+    const int first = numbers::toInteger(s.designHeatingBin);
+    const int rows = std::max(0, 21 - first);
+    Chart* chart = c.MSChart1(Results);
+    chart->setChartType(ChartType::Bars2D);
+    chart->setCategoryAxisTitle(QStringLiteral("Temperature Bins"));
+    chart->setValueAxisTitle(QStringLiteral("Bin Hours"));
+    chart->setRowCount(rows);
+    chart->setColumnCount(1);
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    for (int row = 1; row <= rows; ++row) {
+        const int bin = first + row - 1;
+        chart->setColumn(1);
+        chart->setRow(row);
+        s.currentBin = qint16(bin);
+        s.currentBinTemperature = engine::SetBinTemperature(s.currentBin, s.currentBinTemperature);
+        chart->setRowLabel(
+            numbers::plainText(engine::ToDisplayTemperature(s.currentBinTemperature, 0, unit)));
+        const bool inTable = bin >= 0 && bin < int(s.binHours.size());
+        chart->setData(QString::number(inTable ? s.binHours[bin] : 0));
+    }
+    chart->setColumn(1);
+    chart->setColumnLabel(QStringLiteral("Bin Hours"));
+}
+
+void ResultsViews::vaBtn1Click(int index) {
+    Chart* chart = nullptr;
+    for (int candidate : {1, 3, 4})
+        if (!c.MSChart1(candidate)->isHidden()) {
+            chart = c.MSChart1(candidate);
+            break;
+        }
+    if (!chart)
+        return;
+    switch (index) {
+    case 0:
+        chart->setElevation(chart->elevation() - 5);
+        break;
+    case 1:
+        chart->setElevation(chart->elevation() + 5);
+        break;
+    case 2:
+        chart->setRotation(chart->rotation() - 5);
+        break;
+    case 3:
+        chart->setRotation(chart->rotation() + 5);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace corvalith

@@ -1,0 +1,31 @@
+#include "reports/RoiChart.h"
+
+#include "core/Numbers.h"
+#include "mainwindow/form/ComparisonTable.h"
+#include "mainwindow/form/MainWindowControls.h"
+
+namespace corvalith {
+
+void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
+    QList<std::pair<QString, double>> bars;
+    if (c.chkdata(12)->value() != 0)
+        bars.append({QStringLiteral("Income Interest"), c.fpdroi(7)->value()});
+    if (c.chkdata(13)->value() != 0)
+        bars.append({QStringLiteral("Loan Interest"), c.fpdroi(8)->value()});
+    const char* names[] = {"Comparison I ROI", "Comparison II ROI", "Comparison III ROI"};
+    for (int n = 1; n <= 3; ++n)
+        if (numbers::asNumber(comparisons.cell(5, n)) == 1)
+            bars.append({QString::fromLatin1(names[n - 1]), c.fpdroi(n - 1)->value()});
+
+    Chart* chart = c.MSChart1(2);
+    chart->setColumnCount(int(bars.size()));
+    chart->setRowCount(1);
+    chart->setRow(1);
+    for (int column = 1; column <= bars.size(); ++column) {
+        chart->setColumn(column);
+        chart->setColumnLabel(bars[column - 1].first);
+        chart->setData(numbers::plainText(bars[column - 1].second));
+    }
+}
+
+} // namespace corvalith

@@ -1,0 +1,81 @@
+// The main window's reference windows open the equipment editor modal on the data folder and
+// return once it has closed.
+#include "UnitEditorFixture.h"
+#include "data/SettingsFile.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "refdata/ReferenceDataWindows.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace corvalith;
+using namespace corvalith::test;
+
+namespace {
+
+// Runs act on the editor once it waits modal for the user, then closes it if act left it open,
+// so a failing test never hangs on it.
+void whenEditorWaits(const std::function<void(frmunit&)>& act) {
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
+        auto* window = qobject_cast<frmunit*>(QApplication::activeModalWidget());
+        if (!(window && window->isVisible()) && waited->elapsed() < 20000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (!window) {
+            QTest::qFail("the equipment editor never waited for the user", __FILE__, __LINE__);
+            return;
+        }
+        act(*window);
+        if (window->isVisible())
+            window->done(QDialog::Rejected);
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestUnitWiring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensModalUntilExit() {
+        UnitEditorFixture f;
+        QWidget root;
+        MainWindowControls controls;
+        MainWindowState state;
+        SettingsFile settings(f.root.filePath("Mirelan.ini"));
+        FormContext context{controls, state, f.databases, settings, &root, {}};
+        ReferenceDataWindows room(context);
+
+        QString title;
+        QString maker;
+        bool modal = false;
+        bool registered = false;
+        whenEditorWaits([&](frmunit& window) {
+            title = window.windowTitle();
+            maker = window.controls().cmbunit(0)->text();
+            modal = window.isModal() && window.parentWidget() == &root;
+            registered = WindowRegistry::instance().window("frmunit") == &window;
+            window.controls().vbtopt(2)->click();
+        });
+        room.frmunit();
+        QCOMPARE(title, QStringLiteral("Corvalith - Manufacture Equipment Database"));
+        QCOMPARE(maker, QStringLiteral("Alder Air"));
+        QVERIFY(modal);
+        QVERIFY(registered);
+        QCOMPARE(WindowRegistry::instance().window("frmunit"), nullptr);
+    }
+};
+
+QTEST_MAIN(TestUnitWiring)
+#include "tst_frmunit_wiring.moc"

@@ -1,0 +1,94 @@
+// A conversion killed in the middle of its copy (SIGKILL) loses nothing: the next start reads
+// the maker's rows as they were before, the file is whole, and the database client opens it
+// with the installation's key.
+#include "core/Error.h"
+#include "data/DataFolderDatabases.h"
+#include "data/InstallKey.h"
+#include "data/install/Installer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalith;
+
+class KilledConversionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void killedMidCopyLeavesTheMakerAsBefore();
+};
+
+void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
+    QTemporaryDir root;
+    const QString folder = root.filePath("data");
+    Installer::install(folder);
+    DataFolderDatabases databases(folder);
+    // A maker of 100,000 full heat-pump rows in the master; 1,000 rows of it converted before,
+    // beside 500 of another maker.
+    QStringList ratings;
+    for (const char* quantity : {"C", "P"})
+        for (int degrees = 2; degrees <= 67; degrees += 5)
+            ratings << QStringLiteral("\"%1%2%3\"").arg(degrees).arg(quantity).arg(70);
+    databases.open("aridata.mdb", Database::Mode::ReadWrite)
+        .execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 100000) INSERT INTO \"HPMain\" (\"MFR1\", "
+                                "\"CONDMODEL\", \"COILMODEL\", \"SEER\", %1) SELECT 'Big Co.', "
+                                "'new ' || i, 'coil ' || i, 14.5, %2 FROM n")
+                     .arg(ratings.join(','), QStringList(28, "i * 0.01 + 1.5").join(',')));
+    {
+        Database working = databases.open("data1.mdb", Database::Mode::ReadWrite);
+        working.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 1500) INSERT INTO \"arihp\" (\"mfg\", \"ODModel\", \"coilmfg\") "
+                        "SELECT CASE WHEN i <= 1000 THEN 'Big Co.' ELSE 'Other' END, 'old ' || i, "
+                        "'x' FROM n");
+    }
+
+    QProcess helper;
+    helper.start(CONVERT_HELPER, {folder, "Big Co.", "30000"});
+    QVERIFY(helper.waitForStarted());
+    QByteArray said;
+    while (!said.contains("copying") && helper.state() == QProcess::Running) {
+        if (!helper.waitForReadyRead(120000))
+            break;
+        said += helper.readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("copying"), helper.readAllStandardError().constData());
+    // The copy has gone past the page cache: the file holds some of it, the journal the rest.
+    QVERIFY(QFile::exists(folder + "/data1.mdb-journal"));
+    helper.kill();
+    QVERIFY(helper.waitForFinished());
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+    // The next start reads the maker lists read-only.
+    try {
+        Database read = DataFolderDatabases(folder).open("data1.mdb", Database::Mode::ReadOnly);
+        const Row counts = read.firstRow("SELECT count(*), min(\"ODModel\"), max(\"ODModel\") FROM "
+                                         "\"arihp\" WHERE \"mfg\" = 'Big Co.'");
+        QCOMPARE(counts.text(0), QStringLiteral("1000"));
+        QCOMPARE(counts.text(1), QStringLiteral("old 1"));
+        QCOMPARE(counts.text(2), QStringLiteral("old 999"));
+        QCOMPARE(read.firstRow("SELECT count(*) FROM \"arihp\"").text(0), QStringLiteral("1500"));
+        QCOMPARE(read.firstRow("PRAGMA integrity_check").text(0), QStringLiteral("ok"));
+    } catch (const Error& error) {
+        QFAIL(qPrintable(QStringLiteral("reading after the kill: %1 %2")
+                             .arg(error.number())
+                             .arg(error.description())));
+    }
+    QVERIFY(!QFile::exists(folder + "/data1.mdb-journal"));
+
+    const QString client = QStandardPaths::findExecutable("sqlcipher");
+    QVERIFY2(!client.isEmpty(), "the sqlcipher client is not installed");
+    QProcess sqlcipher;
+    sqlcipher.start(client, {folder + "/data1.mdb"});
+    sqlcipher.write("PRAGMA key = \"" + InstallKey::read(folder).rawKeyLiteral() +
+                    "\";\nPRAGMA integrity_check;\nSELECT count(*) FROM \"arihp\" WHERE \"mfg\" = "
+                    "'Big Co.';\n");
+    sqlcipher.closeWriteChannel();
+    QVERIFY(sqlcipher.waitForFinished(60000));
+    QCOMPARE(sqlcipher.readAllStandardOutput().trimmed(), QByteArray("ok\n1000"));
+}
+
+QTEST_GUILESS_MAIN(KilledConversionTest)
+#include "tst_killedconversion.moc"
