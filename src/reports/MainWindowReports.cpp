@@ -9,7 +9,7 @@ namespace corvalith {
 MainWindowReports::MainWindowReports(const FormContext& context)
     : m_context(context), m_summaryFile(context.settings), m_costs(context.controls, context.state),
       m_pairing(context), m_roi(context, m_pairing, m_summaryFile),
-      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls) {
+      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls, context.state) {
     connect();
 }
 
