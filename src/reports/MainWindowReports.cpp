@@ -2,6 +2,7 @@
 
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ReportWindows.h"
 #include "mainwindow/form/SummaryKeys.h"
 
 namespace corvalith {
@@ -45,6 +46,9 @@ void MainWindowReports::vbt1Click(int index) {
     switch (index) {
     case 0:
         m_roi.calculate();
+        break;
+    case 11:
+        m_context.reportWindows().frmyear();
         break;
     default:
         break;
