@@ -2,9 +2,9 @@
 
 #include "jobs/MainWindowJobs.h"
 #include "mainwindow/form/DefaultProposalWindows.h"
-#include "mainwindow/form/DefaultReportWindows.h"
 #include "mainwindow/form/FormContext.h"
 #include "refdata/ReferenceDataWindows.h"
+#include "reports/MainWindowReportWindows.h"
 #include "reports/MainWindowReports.h"
 #include "selection/EquipmentSelection.h"
 
@@ -25,7 +25,8 @@ MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
     p.selection = m_selection.get();
     m_reports = build(f.reports, context, [&] { return new MainWindowReports(context); });
     p.reports = m_reports.get();
-    m_reportWindows = build(f.reportWindows, context, [] { return new DefaultReportWindows; });
+    m_reportWindows =
+        build(f.reportWindows, context, [&] { return new MainWindowReportWindows(context); });
     p.reportWindows = m_reportWindows.get();
     m_proposalWindows =
         build(f.proposalWindows, context, [] { return new DefaultProposalWindows; });

@@ -19,6 +19,8 @@ struct FileRequest {
     QString folder;
     QString fileName;
     QString filter;
+    // False when the caller asks itself before a file that exists is replaced.
+    bool confirmOverwrite = true;
 };
 
 // Every prompt the program puts before the user goes through the current instance, so that

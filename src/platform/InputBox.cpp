@@ -42,6 +42,17 @@ bool InputBox::isLocked() const {
     return m_editor ? m_editor->isReadOnly() : m_lines->isReadOnly();
 }
 
+QColor InputBox::backColor() const {
+    return editorWidget()->palette().color(QPalette::Base);
+}
+
+void InputBox::setBackColor(const QColor& colour) {
+    QWidget* editor = editorWidget();
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, colour);
+    editor->setPalette(palette);
+}
+
 bool InputBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editorWidget()) {
         if (event->type() == QEvent::FocusIn) {

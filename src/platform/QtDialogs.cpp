@@ -77,8 +77,10 @@ QString QtDialogs::saveFileName(const FileRequest& request) {
     QString start = request.folder;
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
+    const QFileDialog::Options options =
+        request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(owner(), titleOrProgramTitle(request.title), start,
-                                        request.filter);
+                                        request.filter, nullptr, options);
 }
 
 bool QtDialogs::choosePrinter(QPrinter& printer) {

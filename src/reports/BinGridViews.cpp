@@ -1,32 +1,89 @@
 #include "reports/BinGridViews.h"
 
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/SystemRecordLayout.h"
 
 namespace corvalith {
 
+namespace {
+constexpr int FirstGrid = 2;
+constexpr int LastGrid = 13;
+constexpr int ComparisonGrid = 10;
+constexpr int SixtyFiveDegreeRow = 65;
+const int RunHourBoxes[] = {2, 3, 12, 8};
+} // namespace
+
+BinGridViews::BinGridViews(MainWindowControls& controls, MainWindowState& state)
+    : c(controls), s(state), m_printing(controls) {}
+
 void BinGridViews::vbtgrdClick(int index) {
-    const int tab = c.gridTab->currentTab();
-    int shown = -1;
-    if (index == 0 || index == 1) {
-        const int system = tab >= 0 && tab <= 2 ? tab : 3;
-        static const int cooling[] = {2, 3, 4, 5};
-        static const int heating[] = {9, 6, 7, 8};
-        shown = index == 0 ? cooling[system] : heating[system];
-        c.Label33->setText(SystemRecordLayout::caption(system) +
-                           (index == 0 ? QStringLiteral(" - Cooling Bin Data")
-                                       : QStringLiteral(" - Heating Bin Data")));
-        c.Label33->setStyleSheet(index == 0 ? QStringLiteral("color: blue")
-                                            : QStringLiteral("color: red"));
-    } else if (index == 3) {
-        shown = 10;
-        c.Label33->setText(QStringLiteral("$/MBTUH"));
-        c.Label33->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
-    } else {
-        return;
+    switch (index) {
+    case 0:
+    case 1:
+        showBinGrid(index == 0);
+        break;
+    case 2:
+        m_printing.print(shownGrids(c), QPageLayout::Portrait);
+        break;
+    case 3:
+        showComparisonGrid();
+        break;
+    case 4:
+        m_printing.print(shownGrids(c), QPageLayout::Landscape);
+        break;
+    case 5:
+        m_saving.save(shownGrids(c));
+        break;
+    default:
+        break;
     }
-    for (int grid = 2; grid <= 13; ++grid)
-        c.vsfdata(grid)->setVisible(grid == shown);
+}
+
+QList<Grid*> BinGridViews::shownGrids(const MainWindowControls& controls) {
+    QList<Grid*> grids;
+    for (int index = FirstGrid; index <= LastGrid; ++index) {
+        Grid* grid = controls.vsfdata(index);
+        if (grid->isVisibleTo(grid->parentWidget()))
+            grids.append(grid);
+    }
+    return grids;
+}
+
+void BinGridViews::showBinGrid(bool cooling) {
+    const int tab = c.gridTab->currentTab();
+    const int system = tab >= 0 && tab <= 2 ? tab : 3;
+    static const int coolingGrids[] = {2, 3, 4, 5};
+    static const int heatingGrids[] = {9, 6, 7, 8};
+    c.Label33->setText(
+        SystemRecordLayout::caption(system) +
+        (cooling ? QStringLiteral(" - Cooling Bin Data") : QStringLiteral(" - Heating Bin Data")));
+    c.Label33->setStyleSheet(cooling ? QStringLiteral("color: blue")
+                                     : QStringLiteral("color: red"));
+    show(cooling ? coolingGrids[system] : heatingGrids[system]);
+    const engine::RunHours& hours = s.runHours(SystemRecordLayout::codeOf(system));
+    c.fpdopt(2)->setValue(hours.cooling);
+    c.fpdopt(3)->setValue(hours.furnace);
+    c.fpdopt(12)->setValue(hours.heatPump);
+    c.fpdopt(8)->setValue(hours.continuousFan());
+}
+
+void BinGridViews::showComparisonGrid() {
+    Grid* grid = c.vsfdata(ComparisonGrid);
+    if (grid->rows() > SixtyFiveDegreeRow)
+        grid->setRowHidden(SixtyFiveDegreeRow, true);
+    c.Label33->setText(QStringLiteral("$/MBTUH"));
+    c.Label33->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
+    show(ComparisonGrid);
+    for (int box : RunHourBoxes)
+        c.fpdopt(box)->clear();
+}
+
+void BinGridViews::show(int shown) {
+    c.vsfdata(shown)->setVisible(true);
+    for (int grid = FirstGrid; grid <= LastGrid; ++grid)
+        if (grid != shown)
+            c.vsfdata(grid)->setVisible(false);
 }
 
 } // namespace corvalith

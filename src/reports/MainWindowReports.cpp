@@ -2,6 +2,7 @@
 
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ReportWindows.h"
 #include "mainwindow/form/SummaryKeys.h"
 
 namespace corvalith {
@@ -10,7 +11,7 @@ MainWindowReports::MainWindowReports(const FormContext& context)
     : m_context(context), m_summaryFile(context.settings),
       m_charts(context.controls, context.state), m_costs(context.controls, context.state, m_charts),
       m_pairing(context), m_roi(context, m_pairing, m_summaryFile),
-      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls),
+      m_jobSummary(context, m_summaryFile), m_gridViews(context.controls, context.state),
       m_views(context, [this] { CalcCost(); }) {
     connect();
 }
@@ -49,6 +50,9 @@ void MainWindowReports::vbt1Click(int index) {
     switch (index) {
     case 0:
         m_roi.calculate();
+        break;
+    case 11:
+        m_context.reportWindows().frmyear();
         break;
     default:
         m_views.vbt1Click(index);

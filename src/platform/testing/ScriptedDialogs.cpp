@@ -1,6 +1,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTest>
 
 namespace corvalith {
@@ -85,10 +86,11 @@ ScriptedDialogs& ScriptedDialogs::expectSaveFile(const QString& path) {
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectPrinter(bool accept) {
+ScriptedDialogs& ScriptedDialogs::expectPrinter(bool accept, const QString& pdfPath) {
     Step step;
     step.kind = Kind::Printer;
     step.accept = accept;
+    step.path = pdfPath;
     m_script.append(step);
     return *this;
 }
@@ -146,18 +148,29 @@ MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons butto
 }
 
 QString ScriptedDialogs::openFileName(const FileRequest& request) {
-    const Step* step = take({Kind::OpenFile, request.title, request.title});
+    Prompt prompt{Kind::OpenFile, request.title, request.title};
+    prompt.filter = request.filter;
+    const Step* step = take(prompt);
     return step ? step->path : QString();
 }
 
 QString ScriptedDialogs::saveFileName(const FileRequest& request) {
-    const Step* step = take({Kind::SaveFile, request.title, request.title});
+    Prompt prompt{Kind::SaveFile, request.title, request.title};
+    prompt.filter = request.filter;
+    prompt.confirmOverwrite = request.confirmOverwrite;
+    const Step* step = take(prompt);
     return step ? step->path : QString();
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter&) {
-    const Step* step = take({Kind::Printer, QString(), QString()});
-    return step && step->accept;
+bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
+    const Step* step = take({Kind::Printer, printer.docName(), QString()});
+    if (!step || !step->accept)
+        return false;
+    if (!step->path.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(step->path);
+    }
+    return true;
 }
 
 std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {

@@ -17,11 +17,13 @@ public:
 
     struct Prompt {
         Kind kind = Kind::Message;
-        QString text; // message text, or the file dialog's title
+        QString text; // message text, the file dialog's title, or the printer's document name
         QString title;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
-        bool busyPointer = false; // the busy pointer was on while the prompt was shown
+        bool busyPointer = false;     // the busy pointer was on while the prompt was shown
+        QString filter{};             // a file dialog's
+        bool confirmOverwrite = true; // a save dialog's own question before replacing a file
     };
 
     ScriptedDialogs();
@@ -34,7 +36,8 @@ public:
     // Scripts the next file dialog; an empty path answers as a cancel.
     ScriptedDialogs& expectOpenFile(const QString& path);
     ScriptedDialogs& expectSaveFile(const QString& path);
-    ScriptedDialogs& expectPrinter(bool accept);
+    // Scripts the next printer dialog; accepted with a PDF path, the printer writes that file.
+    ScriptedDialogs& expectPrinter(bool accept, const QString& pdfPath = QString());
     ScriptedDialogs& expectFont(std::optional<QFont> font);
 
     // Every prompt shown, in order, scripted or not.

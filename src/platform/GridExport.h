@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+namespace corvalith {
+
+class Grid;
+
+enum class GridFileFormat { CommaSeparated, TabSeparated, Excel97 };
+
+// A grid saved to a file: every cell's display text, row by row from the header row, hidden
+// rows and columns included.
+class GridExport {
+public:
+    static QList<QStringList> cells(const Grid& grid);
+    static QByteArray encode(const QList<QStringList>& rows, GridFileFormat format);
+    // Writes the file whole before it takes the place of one that exists, so a failed save
+    // leaves that file as it was. Error 75 with the reason when the file cannot be written.
+    static void save(const Grid& grid, const QString& path, GridFileFormat format);
+};
+
+} // namespace corvalith

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace corvalith {
+
+class SavingsFigures;
+
+// The savings calculator's arithmetic on one comparison's figures. Amounts are currency: each
+// written amount is rounded to 4 decimals, halves to even. A step that fails (a division by
+// zero, a result no number can hold) raises the Error and leaves the figures the steps before
+// it wrote: 0 / 0 and too large a result are error 6, another division by zero error 11.
+class SavingsCalculation {
+public:
+    // The level monthly payment that repays the investment over the term at the interest
+    // rate, the financed cost and the total monthly payment.
+    static void PayCalc(SavingsFigures& figures);
+    // The savings over the life with inflation, the savings less the financed cost, the
+    // monthly savings and investment and the two returns on investment.
+    static void CalcSavings(SavingsFigures& figures);
+
+    // The monthly rate of an interest rate in % a year, to 4 decimals.
+    static double monthlyRate(double yearlyPercent);
+};
+
+} // namespace corvalith

@@ -1,0 +1,185 @@
+#include "reports/SavingsCalculator.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ProposalWindows.h"
+#include "mainwindow/form/SummaryKeys.h"
+#include "platform/Dialogs.h"
+#include "reports/SavingsBoxes.h"
+#include "reports/SavingsCalculation.h"
+#include "reports/SavingsCalculatorControls.h"
+#include "shell/ShowErrorBox.h"
+
+#include <QScopedValueRollback>
+
+namespace corvalith {
+
+namespace {
+using R = SavingsRole;
+
+int comparisonOfButton(int index) {
+    switch (index) {
+    case 0:
+    case 1:
+        return 1;
+    case 3:
+    case 4:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+bool isPaymentInput(SavingsRole role) {
+    return role == R::InterestRate || role == R::Term;
+}
+
+bool isSavingsInput(SavingsRole role) {
+    return role == R::Life || role == R::Inflation;
+}
+} // namespace
+
+SavingsCalculator::SavingsCalculator(SavingsCalculatorControls& controls,
+                                     const FormContext& context)
+    : c(controls), m_context(context), m_summary(context.settings) {}
+
+void SavingsCalculator::connect() {
+    c.vbtyear.connect(&CommandButton::clicked, [this](int index) { vbtyearClick(index); });
+    c.fdsrate.connect(&NumberBox::changed, [this](int index) { fdsrateChange(index); });
+    c.fdsrate.connect(&InputBox::validate, [this](int index) { fdsrateValidate(index); });
+    c.fpccost.connect(&NumberBox::changed, [this](int index) { fpccostChange(index); });
+}
+
+void SavingsCalculator::vbtyearClick(int index) {
+    switch (index) {
+    case 1:
+    case 3:
+    case 5:
+        Refresh(comparisonOfButton(index));
+        break;
+    case 0:
+    case 4:
+    case 6:
+        m_context.proposalWindows().frmprt1();
+        break;
+    case 2:
+        c.form->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void SavingsCalculator::fdsrateChange(int index) {
+    const std::optional<SavingsBoxes::Figure> figure = SavingsBoxes::figureOf(false, index);
+    if (!figure || m_calculating)
+        return;
+    if (isPaymentInput(figure->role))
+        recalculate(figure->comparison, Order::PaymentFirst);
+    else if (isSavingsInput(figure->role))
+        recalculate(figure->comparison, Order::SavingsFirst);
+    else
+        return;
+    SetIni();
+}
+
+void SavingsCalculator::fdsrateValidate(int index) {
+    const std::optional<SavingsBoxes::Figure> figure = SavingsBoxes::figureOf(false, index);
+    if (!figure || m_calculating)
+        return;
+    if (isPaymentInput(figure->role))
+        recalculate(figure->comparison, Order::PaymentFirst);
+    else if (isSavingsInput(figure->role))
+        recalculate(figure->comparison, Order::SavingsFirst);
+}
+
+void SavingsCalculator::fpccostChange(int index) {
+    const std::optional<SavingsBoxes::Figure> figure = SavingsBoxes::figureOf(true, index);
+    if (!figure)
+        return;
+    // The colour follows every value, the calculations' own too.
+    if (figure->role == R::MonthlyInvestment) {
+        colourMonthlyInvestment(index);
+        return;
+    }
+    if (m_calculating)
+        return;
+    if (figure->role == R::Investment || figure->role == R::FirstYearSavings)
+        recalculate(figure->comparison, Order::PaymentFirst);
+    else if (figure->role == R::MonthlyPayment)
+        PayCalc(figure->comparison);
+}
+
+void SavingsCalculator::PayCalc(int comparison) {
+    QScopedValueRollback busy(m_calculating, true);
+    SavingsBoxes boxes(c, comparison);
+    try {
+        SavingsCalculation::PayCalc(boxes);
+    } catch (const Error& error) {
+        reportFailure(error, comparison);
+    }
+}
+
+void SavingsCalculator::CalcSavings(int comparison) {
+    QScopedValueRollback busy(m_calculating, true);
+    SavingsBoxes boxes(c, comparison);
+    try {
+        SavingsCalculation::CalcSavings(boxes);
+    } catch (const Error& error) {
+        reportFailure(error, comparison);
+    }
+}
+
+void SavingsCalculator::SetIni() {
+    SummaryFile::Keys keys;
+    int name = 0;
+    for (SavingsRole role : SavingsBoxes::SummaryOrder) {
+        for (int n = 1; n <= 3; ++n)
+            keys.append(
+                {QString::fromLatin1(SummaryKeys::SavingsCalculator[name]) + QString::number(n),
+                 SavingsBoxes(c, n).box(role)->text()});
+        ++name;
+    }
+    m_summary.write(keys);
+}
+
+void SavingsCalculator::Refresh(int comparison) {
+    QScopedValueRollback busy(m_calculating, true);
+    MainWindowControls& main = m_context.controls;
+    main.optcomp(comparison - 1)->setValue(true);
+    SavingsBoxes boxes(c, comparison);
+    boxes.setValue(R::Investment,
+                   numbers::roundHalfEven(main.fpccost(5)->value() - main.fpccost(4)->value(), 4));
+    boxes.setValue(R::FirstYearSavings, main.fpccost(5 + comparison)->value());
+    PayCalc(comparison);
+    CalcSavings(comparison);
+    SetIni();
+}
+
+void SavingsCalculator::recalculate(int comparison, Order order) {
+    if (order == Order::PaymentFirst) {
+        PayCalc(comparison);
+        CalcSavings(comparison);
+    } else {
+        CalcSavings(comparison);
+        PayCalc(comparison);
+    }
+}
+
+void SavingsCalculator::reportFailure(const Error& error, int comparison) {
+    if (error.number() == ErrorNumber::Overflow)
+        Dialogs::instance().message(QStringLiteral("Incomplete Information, please click on "
+                                                   "refresh or enter information in ROI Screen\""));
+    else
+        ShowErrorBox(error, QStringLiteral("frmyear"),
+                     QStringLiteral("Calculate Savings %1").arg(comparison));
+}
+
+void SavingsCalculator::colourMonthlyInvestment(int index) {
+    CurrencyBox* box = c.fpccost(index);
+    box->setBackColor(box->value() < 0 ? QColor(0, 255, 0) : QColor(0, 255, 255));
+}
+
+} // namespace corvalith

@@ -1,0 +1,461 @@
+// The "Bin Analysis" tab's grid buttons on the real window after a four-system calculation:
+// which grid each button shows on each system tab with its caption and run hours, printing to
+// PDF read back with poppler, and saving read back with Debian's Python csv module and xlrd,
+// with the overwrite question's answers and files that cannot be written.
+#include "FourSystemJob.h"
+#include "ReadOnlyFolder.h"
+#include "ReportsWindow.h"
+#include "fixtures/ExternalTool.h"
+#include "fixtures/PdfText.h"
+#include "mainwindow/form/SystemRecordLayout.h"
+#include "platform/GridExport.h"
+#include "platform/Twips.h"
+#include "reports/BinGridSaving.h"
+#include "reports/BinGridViews.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvalith;
+
+namespace {
+const QString Filter = QStringLiteral(
+    "Comma Separated Values (*.csv);;Tab Separated Values (*.tsv);;Excel 97 (*.xls)");
+const QString Overwrite = QStringLiteral("Do you want to overwrite the existing file?");
+
+// A window with the four worked systems calculated, on the "Bin Analysis" tab.
+struct GridWindow : ReportsWindow {
+    bool ready() {
+        if (!load())
+            return false;
+        FourSystemJob job(*this);
+        job.enter();
+        job.calculate();
+        if (!dialogs().allAnswered())
+            return false;
+        body.show();
+        c().SSTab1->setCurrentTab(3);
+        return true;
+    }
+    QList<int> shown() {
+        QList<int> indexes;
+        for (Grid* grid : BinGridViews::shownGrids(c()))
+            for (int index = 2; index <= 13; ++index)
+                if (c().vsfdata(index) == grid)
+                    indexes << index;
+        return indexes;
+    }
+    QStringList runHourBoxes() {
+        return {c().fpdopt(2)->text(), c().fpdopt(3)->text(), c().fpdopt(12)->text(),
+                c().fpdopt(8)->text()};
+    }
+    QStringList hoursOf(int system) {
+        const engine::RunHours& h = s().runHours(SystemRecordLayout::codeOf(system));
+        return {numbers::plainText(h.cooling), numbers::plainText(h.furnace),
+                numbers::plainText(h.heatPump), numbers::plainText(h.continuousFan())};
+    }
+};
+
+const char* Reader = R"(
+import csv, io, json, sys
+path, form = sys.argv[1], sys.argv[2]
+if form == 'xls':
+    import xlrd
+    log = io.StringIO()
+    sheet = xlrd.open_workbook(path, logfile=log).sheet_by_index(0)
+    rows = [[c.value for c in sheet.row(r)] for r in range(sheet.nrows)]
+    print(json.dumps({"rows": rows, "log": log.getvalue()}))
+else:
+    with open(path, newline='', encoding='utf-8') as f:
+        rows = list(csv.reader(f, delimiter='\t' if form == 'tsv' else ',', strict=True))
+    print(json.dumps({"rows": rows, "log": ""}))
+)";
+
+// The file read back in the given form: texts, and from a workbook numbers too.
+QJsonArray readBack(const QString& path, const QString& form, QString* log) {
+    const ExternalTool tool = ExternalTool::python(QString::fromLatin1(Reader), {path, form});
+    if (!tool.ok()) {
+        *log = tool.report();
+        return {};
+    }
+    const QJsonObject read = QJsonDocument::fromJson(tool.out).object();
+    *log = read.value("log").toString();
+    return read.value("rows").toArray();
+}
+
+// Whether the file holds the cells: each a number exactly where its text is a number's plain
+// text (in a workbook), else the text itself.
+bool sameCells(const QJsonArray& read, const QList<QStringList>& cells, bool numbersToo) {
+    if (read.size() != cells.size())
+        return false;
+    for (int r = 0; r < cells.size(); ++r) {
+        const QJsonArray row = read[r].toArray();
+        if (row.size() != cells[r].size())
+            return false;
+        for (int col = 0; col < row.size(); ++col) {
+            const QString& text = cells[r][col];
+            const bool number = numbersToo && numbers::isNumeric(text) &&
+                                numbers::plainText(numbers::converted(text)) == text;
+            const bool same =
+                number ? row[col].isDouble() && row[col].toDouble() == numbers::converted(text)
+                       : row[col].toString() == text;
+            if (!same) {
+                qWarning() << "cell" << r << col << text << row[col];
+                return false;
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+class BinGridsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void gridOfEachButtonOnEachTab_data();
+    void gridOfEachButtonOnEachTab();
+    void tabPickFollowsTheKindOfGrid();
+    void comparisonGridEmptiesTheHours();
+    void printsToPdf_data();
+    void printsToPdf();
+    void nothingShownPrintsAndSavesNothing();
+    void savesInTheFormOfTheEnding_data();
+    void savesInTheFormOfTheEnding();
+    void overwriteAnswers();
+    void fileThatCannotBeWritten();
+    void pictureOfAHeatingGrid();
+    void cleanupTestCase();
+
+private:
+    GridWindow* m_window = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void BinGridsTest::initTestCase() {
+    // One calculated window serves every case; each case picks its own grid first.
+    m_window = new GridWindow;
+    QVERIFY(m_window->ready());
+}
+
+void BinGridsTest::gridOfEachButtonOnEachTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QString>("caption");
+    const char* systems[] = {"Existing System", "System I", "System II", "System III"};
+    const int cooling[] = {2, 3, 4, 5};
+    const int heating[] = {9, 6, 7, 8};
+    for (int tab = 0; tab < 4; ++tab) {
+        QTest::addRow("%s cooling", systems[tab])
+            << tab << 0 << cooling[tab]
+            << QStringLiteral("%1 - Cooling Bin Data").arg(systems[tab]);
+        QTest::addRow("%s heating", systems[tab])
+            << tab << 1 << heating[tab]
+            << QStringLiteral("%1 - Heating Bin Data").arg(systems[tab]);
+    }
+}
+
+void BinGridsTest::gridOfEachButtonOnEachTab() {
+    QFETCH(int, tab);
+    QFETCH(int, button);
+    QFETCH(int, grid);
+    QFETCH(QString, caption);
+    GridWindow& w = *m_window;
+    w.c().vbtgrd(3)->click(); // so a tab pick below starts nothing
+    w.c().gridTab->setCurrentTab(tab);
+    w.c().vbtgrd(button)->click();
+    QCOMPARE(w.shown(), QList<int>{grid});
+    QVERIFY2(w.c().vsfdata(grid)->rows() > 1, "the calculated grid has rows");
+    QCOMPARE(w.c().Label33->text(), caption);
+    QCOMPARE(w.c().Label33->styleSheet(),
+             button == 0 ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    QCOMPARE(w.runHourBoxes(), w.hoursOf(tab));
+    QVERIFY(w.c().fpdopt(8)->value() > 0 && w.c().fpdopt(8)->value() < 8760);
+}
+
+void BinGridsTest::tabPickFollowsTheKindOfGrid() {
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(0);
+    w.c().vbtgrd(1)->click();
+    QCOMPARE(w.shown(), QList<int>{9});
+    w.c().gridTab->setCurrentTab(2); // "System 2"
+    QCOMPARE(w.shown(), QList<int>{7});
+    QCOMPARE(w.c().Label33->text(), QStringLiteral("System II - Heating Bin Data"));
+    QCOMPARE(w.runHourBoxes(), w.hoursOf(2));
+    QVERIFY(w.hoursOf(2) != w.hoursOf(0));
+}
+
+void BinGridsTest::comparisonGridEmptiesTheHours() {
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(0);
+    w.c().vbtgrd(0)->click();
+    w.c().vbtgrd(3)->click();
+    QCOMPARE(w.shown(), QList<int>{10});
+    QVERIFY(w.c().vsfdata(10)->isRowHidden(65));
+    QCOMPARE(w.c().Label33->text(), QStringLiteral("$/MBTUH"));
+    QCOMPARE(w.c().Label33->styleSheet(), QStringLiteral("color: rgb(0, 128, 0)"));
+    QCOMPARE(w.runHourBoxes(), QStringList(4, QString()));
+    w.c().gridTab->setCurrentTab(1);
+    QCOMPARE(w.shown(), QList<int>{10});
+    QCOMPARE(w.runHourBoxes(), QStringList(4, QString()));
+    QCOMPARE(w.c().Label33->text(), QStringLiteral("$/MBTUH"));
+}
+
+void BinGridsTest::printsToPdf_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("customer");
+    QTest::addColumn<QString>("title");
+    const QString full = QStringLiteral(
+        "Corvalith - Job: 2024-17 - Customer: Jane Roe - Consultant: Al Vendor - $/MBTUH");
+    QTest::newRow("portrait, job and people") << 2 << true << full;
+    QTest::newRow("landscape, job and people") << 4 << true << full;
+    QTest::newRow("portrait, no job") << 2 << false << QStringLiteral("Corvalith - $/MBTUH");
+    QTest::newRow("landscape, no job") << 4 << false << QStringLiteral("Corvalith - $/MBTUH");
+}
+
+void BinGridsTest::printsToPdf() {
+    QFETCH(int, button);
+    QFETCH(bool, customer);
+    QFETCH(QString, title);
+    GridWindow& w = *m_window;
+    w.c().txtcust(10)->setText(customer ? QStringLiteral("2024-17") : QString());
+    w.c().txtcust(0)->setText(customer ? QStringLiteral("Jane Roe") : QString());
+    w.c().txtcust(11)->setText(customer ? QStringLiteral("Al Vendor") : QString());
+    w.c().vbtgrd(3)->click();
+    Grid* grid = w.c().vsfdata(10);
+    const double fontSize = grid->fontSize();
+    QVERIFY(fontSize != 8);
+
+    const QString path = m_dir.filePath(QStringLiteral("grid-%1-%2.pdf").arg(button).arg(customer));
+    w.dialogs().expectPrinter(true, path);
+    w.c().vbtgrd(button)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(grid->fontSize(), fontSize);
+    for (int col = 0; col < grid->cols(); ++col)
+        QVERIFY(grid->colWidth(col) >=
+                Twips::fromPixels(
+                    QFontMetrics(grid->view()->font()).horizontalAdvance(grid->text(0, col))));
+
+    const PdfText pdf = PdfText::read(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    QCOMPARE(pdf.title, title);
+    for (const QSizeF& size : pdf.pageSizes)
+        QCOMPARE(size.width() > size.height(), button == 4);
+    // Every word of every shown cell, the header's included, is printed.
+    QMap<QString, int> printed;
+    for (const QString& word : pdf.texts())
+        ++printed[word];
+    QMap<QString, int> cells;
+    int shownRows = 0;
+    for (int row = 0; row < grid->rows(); ++row) {
+        if (grid->isRowHidden(row))
+            continue;
+        shownRows += row > 0;
+        for (int col = 0; col < grid->cols(); ++col)
+            if (!grid->isColHidden(col))
+                for (const QString& word : grid->text(row, col).split(' ', Qt::SkipEmptyParts))
+                    ++cells[word];
+    }
+    QVERIFY(shownRows >= 30);
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        QVERIFY2(printed.value(it.key()) >= it.value(), qPrintable(it.key()));
+    QVERIFY(printed.contains(QStringLiteral("Furnace")));
+    QVERIFY(pdf.inMargin(36).isEmpty());
+
+    // A cancelled printer dialog prints nothing and gives the grid its font back too.
+    const QString cancelled = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+    w.dialogs().expectPrinter(false, cancelled);
+    w.c().vbtgrd(button)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY(!QFile::exists(cancelled));
+    QCOMPARE(grid->fontSize(), fontSize);
+}
+
+void BinGridsTest::nothingShownPrintsAndSavesNothing() {
+    GridWindow& w = *m_window;
+    for (int index = 2; index <= 13; ++index)
+        w.c().vsfdata(index)->setVisible(false);
+    w.c().vbtgrd(2)->click();
+    w.c().vbtgrd(4)->click();
+    w.dialogs().expectMessage(QStringLiteral("No grid is shown to save."));
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.dialogs().prompts().last().kind, ScriptedDialogs::Kind::Message);
+}
+
+void BinGridsTest::savesInTheFormOfTheEnding_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("csv") << "grid.csv"
+                         << "csv";
+    QTest::newRow("tsv") << "grid.tsv"
+                         << "tsv";
+    QTest::newRow("xls") << "grid.xls"
+                         << "xls";
+    QTest::newRow("upper-case TSV") << "GRID.TSV"
+                                    << "tsv";
+    QTest::newRow("upper-case XLS") << "Grid.XLS"
+                                    << "xls";
+    QTest::newRow("an ending of no form") << "grid.txt"
+                                          << "csv";
+    QTest::newRow("xlsx is not xls") << "grid.xlsx"
+                                     << "csv";
+    QTest::newRow("no dot, last three characters") << "heatingxls"
+                                                   << "xls";
+}
+
+void BinGridsTest::savesInTheFormOfTheEnding() {
+    QFETCH(QString, name);
+    QFETCH(QString, form);
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(1);
+    w.c().vbtgrd(1)->click();
+    Grid* grid = w.c().vsfdata(6);
+    QVERIFY(grid->isColHidden(2)); // CFactor, saved all the same
+    grid->setText(3, 1, QStringLiteral("Heat Pump, \"2 stage\""));
+
+    const QString path = m_dir.filePath(name);
+    w.dialogs().expectSaveFile(path).expectMessage(QStringLiteral("Saved!"));
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    const ScriptedDialogs::Prompt& dialog = w.dialogs().prompts()[w.dialogs().prompts().size() - 2];
+    QCOMPARE(dialog.filter, Filter);
+    QVERIFY(!dialog.confirmOverwrite);
+    QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
+
+    QString log;
+    const QJsonArray read = readBack(path, form, &log);
+    QCOMPARE(log, QString());
+    const QList<QStringList> cells = GridExport::cells(*grid);
+    QCOMPARE(cells[0][2], QStringLiteral("CFactor"));
+    QVERIFY(cells.size() > 10);
+    QVERIFY(sameCells(read, cells, form == QLatin1String("xls")));
+}
+
+void BinGridsTest::overwriteAnswers() {
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(0);
+    w.c().vbtgrd(0)->click();
+    const QString existing = m_dir.filePath(QStringLiteral("existing.csv"));
+    auto lay = [&] {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    };
+    auto content = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    lay();
+
+    // Cancel: nothing written, no message after.
+    w.dialogs().expectSaveFile(existing).expectMessage(Overwrite, MessageAnswer::Cancel);
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Question);
+    QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(content(existing), QByteArray("old"));
+
+    // No: the dialog again with the same filter; a new name is saved, the old file stays.
+    const QString other = m_dir.filePath(QStringLiteral("other.csv"));
+    w.dialogs()
+        .expectSaveFile(existing)
+        .expectMessage(Overwrite, MessageAnswer::No)
+        .expectSaveFile(other)
+        .expectMessage(QStringLiteral("Saved!"));
+    const qsizetype before = w.dialogs().prompts().size();
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.dialogs().prompts()[before].filter, Filter);
+    QCOMPARE(w.dialogs().prompts()[before + 2].filter, Filter);
+    QCOMPARE(content(existing), QByteArray("old"));
+    QVERIFY(content(other).startsWith("Deg/Bin,Gain/Deg,"));
+
+    // No, then a cancelled dialog: nothing more.
+    w.dialogs()
+        .expectSaveFile(existing)
+        .expectMessage(Overwrite, MessageAnswer::No)
+        .expectSaveFile(QString());
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(content(existing), QByteArray("old"));
+
+    // Yes replaces it.
+    w.dialogs()
+        .expectSaveFile(existing)
+        .expectMessage(Overwrite, MessageAnswer::Yes)
+        .expectMessage(QStringLiteral("Saved!"));
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(content(existing), content(other));
+
+    // A dialog cancelled at once: no message at all.
+    const qsizetype prompts = w.dialogs().prompts().size();
+    w.dialogs().expectSaveFile(QString());
+    w.c().vbtgrd(5)->click();
+    QCOMPARE(w.dialogs().prompts().size(), prompts + 1);
+}
+
+void BinGridsTest::fileThatCannotBeWritten() {
+    GridWindow& w = *m_window;
+    w.c().vbtgrd(3)->click();
+    const QString folder = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/grid.xls");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    {
+        ReadOnlyFolder locked(folder);
+        QVERIFY(!locked.writable());
+        w.dialogs().expectSaveFile(path).expectMessage(Overwrite, MessageAnswer::Yes);
+        w.dialogs().expectMessage(QString());
+        w.c().vbtgrd(5)->click();
+        QVERIFY(w.dialogs().allAnswered());
+    }
+    const ScriptedDialogs::Prompt& message = w.dialogs().prompts().last();
+    QVERIFY2(message.text.startsWith(QStringLiteral("The grid could not be saved to ") + path +
+                                     QStringLiteral(": ")),
+             qPrintable(message.text));
+    QVERIFY(message.text.size() > path.size() + 33); // the reason follows
+    QCOMPARE(message.icon, MessageIcon::Warning);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"grid.xls"});
+
+    // The window goes on working.
+    w.dialogs().expectSaveFile(path).expectMessage(Overwrite, MessageAnswer::Yes);
+    w.dialogs().expectMessage(QStringLiteral("Saved!"));
+    w.c().vbtgrd(5)->click();
+    QVERIFY(w.dialogs().allAnswered());
+}
+
+void BinGridsTest::pictureOfAHeatingGrid() {
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(2);
+    w.c().vbtgrd(1)->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.body));
+    QCoreApplication::processEvents();
+    const QImage picture = w.body.grab().toImage();
+    QVERIFY(!picture.isNull());
+    const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(picture.save(folder + QStringLiteral("/bin-analysis-system-ii-heating.png")));
+}
+
+void BinGridsTest::cleanupTestCase() {
+    delete m_window;
+}
+
+QTEST_MAIN(BinGridsTest)
+#include "tst_bingrids.moc"

@@ -1,0 +1,206 @@
+// The savings calculator's arithmetic on figures held in a table: the payment at the rounded
+// monthly rate and term, the savings over the life with inflation, and the steps each failure
+// leaves behind.
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "reports/SavingsCalculation.h"
+#include "reports/SavingsFigures.h"
+
+#include <QList>
+#include <QMap>
+#include <QTest>
+#include <cmath>
+
+using namespace corvalith;
+using R = SavingsRole;
+
+namespace {
+
+constexpr double Untouched = 777;
+
+// Figures in a table; every result starts at Untouched so a step that did not run shows.
+class Figures : public SavingsFigures {
+public:
+    explicit Figures(const QMap<R, double>& given) {
+        for (int role = 0; role <= int(R::MonthlyInvestment); ++role)
+            m_values[R(role)] = Untouched;
+        for (auto it = given.begin(); it != given.end(); ++it)
+            m_values[it.key()] = it.value();
+    }
+    double value(R role) const override { return m_values.value(role); }
+    void setValue(R role, double value) override {
+        QVERIFY2(std::isfinite(value), "a figure is always a number");
+        m_values[role] = value;
+        writes.append({role, value});
+    }
+    QList<double> writesOf(R role) const {
+        QList<double> values;
+        for (const auto& [written, value] : writes)
+            if (written == role)
+                values.append(value);
+        return values;
+    }
+
+    QList<std::pair<R, double>> writes;
+
+private:
+    QMap<R, double> m_values;
+};
+
+double level(double investment, double i, int term) {
+    return numbers::roundHalfEven(investment * i / (1 - std::pow(1 + i, -term)), 4);
+}
+
+struct Case {
+    QMap<R, double> given;
+    QMap<R, double> expected; // results not listed keep Untouched
+    int error = 0;
+};
+
+void check(const Figures& f, const Case& c) {
+    for (int role = int(R::MonthlyPayment); role <= int(R::MonthlyInvestment); ++role) {
+        const R r = R(role);
+        if (c.given.contains(r) && !c.expected.contains(r))
+            continue;
+        const double expected = c.expected.value(r, Untouched);
+        QVERIFY2(qFuzzyCompare(f.value(r) + 1, expected + 1),
+                 qPrintable(QStringLiteral("role %1: %2, not %3")
+                                .arg(role)
+                                .arg(f.value(r), 0, 'g', 15)
+                                .arg(expected, 0, 'g', 15)));
+    }
+}
+
+int run(void (*calculation)(SavingsFigures&), Figures& f) {
+    try {
+        calculation(f);
+    } catch (const Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class SavingsCalculationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void payment_data();
+    void payment();
+    void savings_data();
+    void savings();
+    void runningTotalIsWrittenEachYear();
+};
+
+void SavingsCalculationTest::payment_data() {
+    QTest::addColumn<Case>("c");
+    const double at7 = level(10000, 0.0058, 60);
+    QVERIFY(at7 != level(10000, 7.0 / 1200, 60));
+    QTest::newRow("7 % uses 0.0058")
+        << Case{{{R::InterestRate, 7}, {R::Term, 60}, {R::Investment, 10000}},
+                {{R::MonthlyPayment, at7},
+                 {R::FinancedCost, numbers::roundHalfEven(at7 * 60, 4)},
+                 {R::TotalMonthlyPayment, at7}}};
+    QTest::newRow("0 % over 12 months")
+        << Case{{{R::InterestRate, 0}, {R::Term, 12}, {R::Investment, 1200}},
+                {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}}};
+    QTest::newRow("a rate whose monthly rate rounds to 0")
+        << Case{{{R::InterestRate, 0.06}, {R::Term, 12}, {R::Investment, 1200}},
+                {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}}};
+    QTest::newRow("term 12.5 pays over 12, finances 12.5")
+        << Case{{{R::InterestRate, 0}, {R::Term, 12.5}, {R::Investment, 1200}},
+                {{R::MonthlyPayment, 100}, {R::FinancedCost, 1250}, {R::TotalMonthlyPayment, 100}}};
+    QTest::newRow("negative investment pays a positive amount")
+        << Case{{{R::InterestRate, 0}, {R::Term, 12}, {R::Investment, -1200}},
+                {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}}};
+    QTest::newRow("amounts to 4 decimals")
+        << Case{{{R::InterestRate, 0}, {R::Term, 7}, {R::Investment, 1000}},
+                {{R::MonthlyPayment, 142.8571},
+                 {R::FinancedCost, 999.9997},
+                 {R::TotalMonthlyPayment, 142.8571}}};
+    QTest::newRow("term 0 divides by zero")
+        << Case{{{R::InterestRate, 7}, {R::Term, 0}, {R::Investment, 1000}}, {}, 11};
+    QTest::newRow("term 0.4 rounds to 0")
+        << Case{{{R::InterestRate, 0}, {R::Term, 0.4}, {R::Investment, 1000}}, {}, 11};
+    QTest::newRow("nothing over no term is 0 / 0")
+        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, 0}}, {}, 6};
+}
+
+void SavingsCalculationTest::payment() {
+    QFETCH(Case, c);
+    Figures f(c.given);
+    QCOMPARE(run(&SavingsCalculation::PayCalc, f), c.error);
+    check(f, c);
+}
+
+void SavingsCalculationTest::savings_data() {
+    QTest::addColumn<Case>("c");
+    const QMap<R, double> loan{{R::FirstYearSavings, 1000},
+                               {R::Inflation, 2},
+                               {R::FinancedCost, 1200},
+                               {R::MonthlyPayment, 100}};
+    auto with = [](QMap<R, double> given, R role, double value) {
+        given[role] = value;
+        return given;
+    };
+    QTest::newRow("3 years at 2 %: 1000 + 1040 + 1060")
+        << Case{with(loan, R::Life, 3),
+                {{R::TotalSavings, 3100},
+                 {R::SavingsLessInvestment, 1900},
+                 {R::AverageMonthlySavings, 86.1111},
+                 {R::MonthlyInvestment, 13.8889},
+                 {R::TotalRoi, 3100.0 / 1200 * 100},
+                 {R::AnnualRoi, 3100.0 / 1200 * 100 / 3}}};
+    QTest::newRow("one year is the first year's savings")
+        << Case{with(loan, R::Life, 1),
+                {{R::TotalSavings, 1000},
+                 {R::SavingsLessInvestment, -200},
+                 {R::AverageMonthlySavings, 83.3333},
+                 {R::MonthlyInvestment, 16.6667},
+                 {R::TotalRoi, 1000.0 / 1200 * 100},
+                 {R::AnnualRoi, 1000.0 / 1200 * 100}}};
+    QTest::newRow("life 2.5 counts 2 years, divides by 2.5")
+        << Case{with(loan, R::Life, 2.5),
+                {{R::TotalSavings, 2040},
+                 {R::SavingsLessInvestment, 840},
+                 {R::AverageMonthlySavings, 68},
+                 {R::MonthlyInvestment, 32},
+                 {R::TotalRoi, 170},
+                 {R::AnnualRoi, 68}}};
+    QTest::newRow("life 0 stops at the monthly savings, 0 / 0") << Case{
+        with(loan, R::Life, 0), {{R::TotalSavings, 0}, {R::SavingsLessInvestment, -1200}}, 6};
+    QTest::newRow("no financed cost stops at the total ROI")
+        << Case{with(with(loan, R::Life, 3), R::FinancedCost, 0),
+                {{R::FinancedCost, 0},
+                 {R::TotalSavings, 3100},
+                 {R::SavingsLessInvestment, 3100},
+                 {R::AverageMonthlySavings, 86.1111},
+                 {R::MonthlyInvestment, 13.8889}},
+                11};
+    QTest::newRow("a life no count of years holds")
+        << Case{with(loan, R::Life, 40000), {{R::TotalSavings, 0}}, 6};
+}
+
+void SavingsCalculationTest::savings() {
+    QFETCH(Case, c);
+    Figures f(c.given);
+    QCOMPARE(run(&SavingsCalculation::CalcSavings, f), c.error);
+    check(f, c);
+}
+
+void SavingsCalculationTest::runningTotalIsWrittenEachYear() {
+    Figures f({{R::FirstYearSavings, 1000},
+               {R::Inflation, 2},
+               {R::Life, 4},
+               {R::FinancedCost, 1200},
+               {R::MonthlyPayment, 100}});
+    SavingsCalculation::CalcSavings(f);
+    QCOMPARE(f.writesOf(R::TotalSavings), (QList<double>{0, 1000, 2040, 3100, 4180}));
+    QCOMPARE(f.writes.first().first, R::TotalSavings);
+    QCOMPARE(f.writes.last().first, R::AnnualRoi);
+}
+
+QTEST_MAIN(SavingsCalculationTest)
+#include "tst_savingscalculation.moc"
