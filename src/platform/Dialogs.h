@@ -41,10 +41,11 @@ public:
     virtual bool choosePrinter(QPrinter& printer) = 0;
     // The chosen font, or none when cancelled.
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
-    // The chosen colour, or none when cancelled.
-    virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title) = 0;
+    // The chosen colour, or none when cancelled. Dialogs that have no colour prompt cancel.
+    virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title);
     // Lets the user fill the form; false when cancelled, and then the form is as it was.
-    virtual bool editValues(ValuesForm& form) = 0;
+    // Dialogs that have no values prompt cancel.
+    virtual bool editValues(ValuesForm& form);
 
     // The process-wide instance: the installed one, else real Qt dialogs.
     static Dialogs& instance();
