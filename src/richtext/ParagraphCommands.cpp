@@ -200,7 +200,17 @@ void ParagraphCommands::frameSelection(RichTextEditor& editor) {
     cursor.setPosition(start);
     cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     cursor.beginEditBlock();
-    cursor.insertFrame(frameFormatOf(*answer, QTextFrameFormat()));
+    QTextFrame* frame = cursor.insertFrame(frameFormatOf(*answer, QTextFrameFormat()));
+    // Qt leaves the emptied rest of the last paragraph after the frame; the paragraph after it
+    // takes its place, as in a frame read from a file.
+    const QTextBlock after = cursor.document()->findBlock(frame->lastPosition() + 1);
+    if (after.isValid() && after.length() == 1 && after.next().isValid() &&
+        cursor.document()->frameAt(after.next().position()) == cursor.document()->rootFrame()) {
+        QTextCursor empty(after);
+        empty.setBlockFormat(after.next().blockFormat());
+        empty.setBlockCharFormat(after.next().charFormat());
+        empty.deleteChar();
+    }
     cursor.endEditBlock();
     editor.setTextCursor(cursor);
 }

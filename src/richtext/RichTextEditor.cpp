@@ -48,6 +48,7 @@ RichTextEditor::RichTextEditor(QWidget* parent)
     connect(m_canvas->horizontalScrollBar(), &QScrollBar::valueChanged, m_ruler, repaintRuler);
     connect(m_canvas->verticalScrollBar(), &QScrollBar::valueChanged, m_ruler, repaintRuler);
     attach();
+    markUnchanged();
 }
 
 RichTextEditor::~RichTextEditor() {

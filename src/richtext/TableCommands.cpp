@@ -254,6 +254,13 @@ void TableCommands::borderWidth(RichTextEditor& editor, QTextTable& table) {
         format.setBorder(width);
         format.setBorderStyle(width > 0 ? QTextFrameFormat::BorderStyle_Solid
                                         : QTextFrameFormat::BorderStyle_None);
+        // A border given a width without a colour would draw in none.
+        for (const QBrush& brush : {format.topBorderBrush(), format.leftBorderBrush(),
+                                    format.bottomBorderBrush(), format.rightBorderBrush()})
+            if (brush.style() == Qt::NoBrush) {
+                format.setBorderBrush(QBrush(Qt::black));
+                break;
+            }
     });
 }
 
