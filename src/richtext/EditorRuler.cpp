@@ -29,8 +29,9 @@ void EditorRuler::paintEvent(QPaintEvent*) {
     const qreal blockTop =
         m_editor.document().body()->documentLayout()->blockBoundingRect(block).top();
     // The text's left edge, where the ruler's 0 stands, in this widget.
-    const qreal origin = canvas->viewport()->mapTo(this, QPoint(0, 0)).x() +
-                         canvas->toViewport(QPointF(0, blockTop)).x();
+    const qreal origin =
+        mapFrom(&m_editor, canvas->viewport()->mapTo(&m_editor, QPoint(0, 0))).x() +
+        canvas->toViewport(QPointF(0, blockTop)).x();
     const PageSetup& page = m_editor.document().page();
     const qreal inch = 96 * scale;
     const qreal left = origin - TextUnits::fromTwips(page.left) * scale;

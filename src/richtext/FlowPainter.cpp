@@ -50,7 +50,9 @@ void FlowPainter::paint(QPainter& painter, const QTextDocument& flow, const QRec
                         const Extras& extras) {
     paintCells(painter, flow, clip, false);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    // Lines that only touch the clip belong to the neighbouring page: Qt would draw them, and
+    // a PDF would hold their text though the painter's clip hides it.
+    context.clip = clip.adjusted(0, 0.05, 0, -0.05);
     context.selections = extras.selections;
     context.cursorPosition = extras.cursorPosition;
     context.palette = extras.palette;
