@@ -1,4 +1,6 @@
 #include "platform/testing/ScriptedDialogs.h"
+#include "richtext/DocumentPicture.h"
+#include "richtext/DrawingObject.h"
 #include "richtext/EditorCanvas.h"
 #include "richtext/EditorCommand.h"
 #include "richtext/FieldShading.h"
@@ -10,6 +12,7 @@
 #include "richtext/RichTextEditor.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 using namespace corvalith;
 
@@ -141,6 +145,7 @@ class TestPrinting : public QObject {
 private slots:
     void initTestCase();
     void proposalPrintsToPdf();
+    void drawingsTablesAndBackgroundPrint();
     void fieldsShadedOnScreenOnly();
     void screenshotsOfBothViews();
 
@@ -249,6 +254,62 @@ void TestPrinting::proposalPrintsToPdf() {
     QVERIFY(QFile::exists(shot("proposal-page-1.png")));
     QVERIFY(QFile::exists(shot("proposal-page-3.png")));
     qInfo("pages: %s-{1,2,3}.png", qPrintable(shot("proposal-page")));
+}
+
+void TestPrinting::drawingsTablesAndBackgroundPrint() {
+    RichTextEditor editor;
+    RichDocument& document = editor.document();
+    QImage tint(8, 8, QImage::Format_RGB32);
+    tint.fill(QColor(250, 240, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    tint.save(&buffer, "PNG");
+    document.setBackground(DocumentPicture{png, "png", {}, 12240, 15840});
+    QTextCursor cursor(document.body());
+    cursor.insertText(QStringLiteral("Before the box "));
+    DrawingObject box;
+    box.kind = DrawingObject::Kind::TextBox;
+    box.width = 2880;
+    box.height = 720;
+    box.text = QStringLiteral("BOXTEXT inside");
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), box.toFormat());
+    cursor.insertBlock();
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 200), QTextLength(QTextLength::FixedLength, 200)});
+    QTextTable* table = cursor.insertTable(1, 2, format);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("CELLONE"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("CELLTWO"));
+    editor.documentEdited();
+
+    const QString pdf = shot("drawings.pdf");
+    QFile::remove(pdf);
+    editor.printer().setOutputFormat(QPrinter::PdfFormat);
+    editor.printer().setOutputFileName(pdf);
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(true);
+    editor.runCommand(EditorCommand::Print);
+    const std::vector<Word> words = wordsOf(pdf);
+    const Word* boxText = find(words, "BOXTEXT");
+    const Word* before = find(words, "Before");
+    QVERIFY(boxText && before);
+    // The box's text in the document's size, not blown up by the printer's resolution.
+    QVERIFY2(boxText->box.height() < before->box.height() * 1.5,
+             qPrintable(QString::number(boxText->box.height())));
+    const Word* one = find(words, "CELLONE");
+    const Word* two = find(words, "CELLTWO");
+    QVERIFY(one && two);
+    QCOMPARE(one->box.top(), two->box.top());
+    QVERIFY(two->box.left() > one->box.right());
+    // The background covers the sheet.
+    QProcess::execute("pdftoppm", {"-r", "20", "-png", "-singlefile", pdf, shot("drawings")});
+    const QImage page(shot("drawings.png"));
+    QVERIFY(!page.isNull());
+    const QColor corner = page.pixelColor(2, 2);
+    QVERIFY2(qAbs(corner.red() - 250) < 4 && qAbs(corner.blue() - 200) < 4,
+             qPrintable(corner.name()));
 }
 
 void TestPrinting::fieldsShadedOnScreenOnly() {
