@@ -15,6 +15,14 @@ QString& titleSetting() {
 }
 } // namespace
 
+std::optional<QColor> Dialogs::chooseColor(const QColor&, const QString&) {
+    return std::nullopt;
+}
+
+bool Dialogs::editValues(ValuesForm&) {
+    return false;
+}
+
 Dialogs& Dialogs::instance() {
     if (installed)
         return *installed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -8,6 +9,8 @@ class QPrinter;
 class QWidget;
 
 namespace corvalith {
+
+struct ValuesForm;
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
@@ -40,6 +43,11 @@ public:
     virtual bool choosePrinter(QPrinter& printer) = 0;
     // The chosen font, or none when cancelled.
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    // The chosen colour, or none when cancelled. Dialogs that have no colour prompt cancel.
+    virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title);
+    // Lets the user fill the form; false when cancelled, and then the form is as it was.
+    // Dialogs that have no values prompt cancel.
+    virtual bool editValues(ValuesForm& form);
 
     // The process-wide instance: the installed one, else real Qt dialogs.
     static Dialogs& instance();

@@ -1,6 +1,9 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/ValuesFormDialog.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -94,6 +97,22 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title) {
+    const QColor color = QColorDialog::getColor(initial, owner(), titleOrProgramTitle(title));
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+bool QtDialogs::editValues(ValuesForm& form) {
+    ValuesFormDialog dialog(form, owner());
+    dialog.setWindowTitle(titleOrProgramTitle(form.title));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    form = dialog.values();
+    return true;
 }
 
 } // namespace corvalith

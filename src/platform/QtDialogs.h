@@ -13,6 +13,8 @@ public:
     QString saveFileName(const FileRequest& request) override;
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+    bool editValues(ValuesForm& form) override;
 };
 
 } // namespace corvalith

@@ -15,8 +15,8 @@ QSizeF DrawingObjectHandler::intrinsicSize(QTextDocument*, int, const QTextForma
             TextUnits::fromTwips(qMax(object->height, 1))};
 }
 
-void DrawingObjectHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
-                                      const QTextFormat& format) {
+void DrawingObjectHandler::drawObject(QPainter* painter, const QRectF& rect,
+                                      QTextDocument* document, int, const QTextFormat& format) {
     const auto object = DrawingObject::of(format);
     if (!object)
         return;
@@ -40,6 +40,11 @@ void DrawingObjectHandler::drawObject(QPainter* painter, const QRectF& rect, QTe
     case DrawingObject::Kind::TextBox:
         painter->drawRect(box);
         painter->setPen(Qt::black);
+        // Sized in layout units, not in points of the painter's device: on a printer the
+        // painter scales the page itself.
+        QFont font = document->defaultFont();
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96 / 72)));
+        painter->setFont(font);
         painter->drawText(box.adjusted(2, 2, -2, -2), Qt::TextWordWrap, object->text);
         break;
     }

@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <vector>
 
 namespace corvalith {
 
@@ -31,11 +32,32 @@ QString letters(qint64 number) {
 } // namespace
 
 ListMarkers::ListMarkers(const QTextDocument& document) {
-    QHash<int, qint64> next; // by list id
+    QHash<int, qint64> next;                  // by list id
+    QHash<int, std::vector<qint64>> outlines; // by list id: the last number of each level
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const auto numbering = ParagraphNumbering::of(block.blockFormat());
         if (!numbering)
             continue;
+        if (numbering->kind == ParagraphNumbering::Kind::Numbering && numbering->outline) {
+            std::vector<qint64>& levels = outlines[numbering->listId];
+            const size_t level = size_t(numbering->level);
+            if (levels.size() > level) {
+                levels.resize(level + 1);
+                ++levels[level];
+            } else {
+                // A level reached anew starts: the top one at the list's start, the others
+                // at one, as do skipped parents.
+                levels.resize(level + 1, 1);
+                levels[level] = level == 0 ? numbering->start : 1;
+            }
+            QStringList parts;
+            for (const qint64 number : levels)
+                parts << numbers::plainText(double(number));
+            m_markers.insert(block.blockNumber(),
+                             parts.join(QLatin1Char('.')) +
+                                 (level == 0 ? QStringLiteral(".") : QString()));
+            continue;
+        }
         if (numbering->kind == ParagraphNumbering::Kind::Bullet) {
             m_markers.insert(block.blockNumber(),
                              QString(ParagraphNumbering::symbolCharacter(numbering->style)));

@@ -34,4 +34,8 @@ void MergeField::unmark(QTextCharFormat& format) {
     format.clearProperty(RichProperty::MergeFieldInstance);
 }
 
+QString MergeField::shownText(const QString& text) {
+    return text == QString(EmptyValue) ? QString() : text;
+}
+
 } // namespace corvalith

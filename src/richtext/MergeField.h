@@ -11,6 +11,9 @@ namespace corvalith {
 class MergeField {
 public:
     static inline const QString StyleName = QStringLiteral("Merge Field");
+    // What a field merged with an empty value holds, so that it stays in the document to be
+    // filled again: a zero-width space.
+    static constexpr QChar EmptyValue = QChar(0x200B);
 
     static bool isField(const QTextCharFormat& format);
     // The field's name, or "" for a run that is no field.
@@ -21,6 +24,8 @@ public:
     // joins a neighbouring field of the same name.
     static void markSeparate(QTextCharFormat& format, const QString& name, int instance);
     static void unmark(QTextCharFormat& format);
+    // What a field's text shows: "" for a field merged with an empty value.
+    static QString shownText(const QString& text);
 };
 
 } // namespace corvalith

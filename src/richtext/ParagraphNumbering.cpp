@@ -2,6 +2,8 @@
 
 #include "richtext/RichProperty.h"
 
+#include <algorithm>
+
 namespace corvalith {
 
 std::optional<ParagraphNumbering> ParagraphNumbering::of(const QTextBlockFormat& format) {
@@ -16,6 +18,10 @@ std::optional<ParagraphNumbering> ParagraphNumbering::of(const QTextBlockFormat&
                           ? format.intProperty(RichProperty::ListStart)
                           : 1;
     numbering.listId = format.intProperty(RichProperty::ListId);
+    numbering.outline = format.boolProperty(RichProperty::ListOutline);
+    numbering.level = numbering.outline
+                          ? std::clamp(format.intProperty(RichProperty::ListLevel), 0, MaxLevel)
+                          : 0;
     return numbering;
 }
 
@@ -25,11 +31,18 @@ void ParagraphNumbering::applyTo(QTextBlockFormat& format) const {
     format.setProperty(RichProperty::ListStyle, style >= 0 && style < count ? style : 0);
     format.setProperty(RichProperty::ListStart, start);
     format.setProperty(RichProperty::ListId, listId);
+    if (outline && kind == Kind::Numbering) {
+        format.setProperty(RichProperty::ListOutline, true);
+        format.setProperty(RichProperty::ListLevel, std::clamp(level, 0, MaxLevel));
+    } else {
+        format.clearProperty(RichProperty::ListOutline);
+        format.clearProperty(RichProperty::ListLevel);
+    }
 }
 
 void ParagraphNumbering::clear(QTextBlockFormat& format) {
     for (int property : {RichProperty::ListKind, RichProperty::ListStyle, RichProperty::ListStart,
-                         RichProperty::ListId})
+                         RichProperty::ListId, RichProperty::ListOutline, RichProperty::ListLevel})
         format.clearProperty(property);
 }
 

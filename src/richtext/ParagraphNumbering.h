@@ -6,7 +6,8 @@
 namespace corvalith {
 
 // A paragraph's bullet or numbering: the values of the Bullets dialog. Paragraphs of one list
-// share an id and count on from the start of the list's first paragraph.
+// share an id and count on from the start of the list's first paragraph. An outline list counts
+// each level apart and writes a paragraph's number after those of its parents ("1.2.1").
 struct ParagraphNumbering {
     enum class Kind { Bullet, Numbering };
     enum Symbol { Round, Diamond, Square, HollowSquare, FourDiamonds, Arrow, Check };
@@ -18,6 +19,9 @@ struct ParagraphNumbering {
     int style = Round; // a Symbol for bullets, a Style for numbering
     int start = 1;
     int listId = 1;
+    bool outline = false;
+    int level = 0; // of an outline, 0 to MaxLevel; `start` is its top level's
+    static constexpr int MaxLevel = 8;
 
     bool operator==(const ParagraphNumbering&) const = default;
 

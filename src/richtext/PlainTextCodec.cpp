@@ -28,6 +28,8 @@ QString blockText(const QTextBlock& block) {
         if (MergeField::isField(format)) {
             if (MergeField::name(format, piece) == piece)
                 piece = OpenField + piece + CloseField;
+            else
+                piece = MergeField::shownText(piece);
         } else {
             piece.remove(QChar::ObjectReplacementCharacter);
         }

@@ -29,12 +29,16 @@ enum : int {
 
     // Paragraphs.
     KeepWithNext, // bool
+    KeepTogether, // bool: the lines stay on one page (Qt's own "non-breakable lines" stops
+                  // wrapping)
     BoxBorder,    // bool: a box around the paragraph
     StyleName,    // QString
     ListKind,     // int: ParagraphNumbering::Kind; absent: no bullet or number
     ListStyle,    // int: the symbol or numbering style
     ListStart,    // int: the first number
     ListId,       // int: paragraphs of one list share it and count on
+    ListLevel,    // int: 0 for the top level of an outline ("1."), 1 below it ("1.1"), ...
+    ListOutline,  // bool: numbered by level, each number after its parents' ("1.2.1")
 
     // Tables (per row, on the QTextTableFormat; QVariantList indexed by row).
     RowHeights,    // int: > 0 at least, < 0 exactly its magnitude, 0 automatic

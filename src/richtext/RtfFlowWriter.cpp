@@ -147,7 +147,7 @@ QByteArray RtfFlowWriter::paragraphProperties(const QTextBlock& block, const Pla
             break;
         }
     }
-    if (format.nonBreakableLines())
+    if (format.boolProperty(RichProperty::KeepTogether))
         out += "\\keep";
     if (format.boolProperty(RichProperty::KeepWithNext))
         out += "\\keepn";
@@ -166,7 +166,7 @@ QByteArray RtfFlowWriter::paragraphProperties(const QTextBlock& block, const Pla
         format.background().style() != Qt::NoBrush)
         out += "\\cbpat" + number(m_tables.color(format.background().color()));
     if (const auto numbering = ParagraphNumbering::of(format))
-        out += "\\ls" + number(m_tables.list(*numbering)) + "\\ilvl0";
+        out += "\\ls" + number(m_tables.list(*numbering)) + "\\ilvl" + number(numbering->level);
     if (place.frame) {
         const QTextFrameFormat& frame = *place.frame;
         out += "\\absw" + twips(frame.width().rawValue()) + "\\pvpara";

@@ -159,7 +159,7 @@ bool RtfFormatWords::paragraph(Word word, bool has, int value, RtfGroupState& gr
         group.lineMultiple = has && value == 1;
         return true;
     case Word::Keep:
-        block.setNonBreakableLines(true);
+        block.setProperty(RichProperty::KeepTogether, true);
         return true;
     case Word::Keepn:
         block.setProperty(RichProperty::KeepWithNext, true);

@@ -23,6 +23,17 @@ QChar bulletOf(const QString& text, std::optional<SymbolFontMap::Font> font) {
     return ParagraphNumbering::symbolCharacter(ParagraphNumbering::Round);
 }
 
+// How many level numbers a level's text shows, after the length that opens it.
+int placeholders(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code < 9 || (code >= 0xF000 && code < 0xF009))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void RtfListTable::applyWord(RtfDestination destination, RtfControlWord::Word word, bool has,
@@ -117,6 +128,18 @@ std::optional<ParagraphNumbering> RtfListTable::numbering(int override, int leve
         return std::nullopt;
     const Level& chosen = list->levels[size_t(std::clamp(level, 0, int(list->levels.size()) - 1))];
     ParagraphNumbering numbering;
+    const bool outline = std::any_of(list->levels.begin(), list->levels.end(),
+                                     [](const Level& each) { return placeholders(each.text) > 1; });
+    if (outline && chosen.nfc != 23 && chosen.nfc != 255) {
+        // Numbers written after their parents' ("1.2"): an outline, all levels one list.
+        numbering.kind = ParagraphNumbering::Kind::Numbering;
+        numbering.style = ParagraphNumbering::Decimal;
+        numbering.outline = true;
+        numbering.level = std::clamp(level, 0, ParagraphNumbering::MaxLevel);
+        numbering.listId = override * 16;
+        numbering.start = list->levels.front().start; // the outline's; lower levels start at 1
+        return numbering;
+    }
     numbering.listId = override * 16 + std::clamp(level, 0, MaxLevels - 1);
     numbering.start = chosen.start;
     switch (chosen.nfc) {

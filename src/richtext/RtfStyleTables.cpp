@@ -71,8 +71,9 @@ int RtfStyleTables::paragraphStyle(const QString& name) {
 }
 
 int RtfStyleTables::list(const ParagraphNumbering& numbering) {
-    const auto key =
-        std::make_tuple(numbering.listId, int(numbering.kind), numbering.style, numbering.start);
+    const bool outline = numbering.outline && numbering.kind == ParagraphNumbering::Kind::Numbering;
+    const auto key = std::make_tuple(numbering.listId, int(numbering.kind), numbering.style,
+                                     numbering.start, outline);
     const auto found = m_listIndex.find(key);
     if (found != m_listIndex.end())
         return found->second;
@@ -101,17 +102,40 @@ QByteArray RtfStyleTables::tables() const {
         const ParagraphNumbering& list = m_lists[i];
         const QByteArray id = number(int(i) + 1);
         const QByteArray nfc = number(levelNumberFormat(list));
-        out += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" + nfc +
-               "\\levelnfcn" + nfc + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
-               number(list.start) + "\\levelspace0\\levelindent0{\\leveltext";
-        if (list.kind == ParagraphNumbering::Kind::Bullet) {
-            out += "\\'01";
-            RtfTextEncoder::append(out, QString(ParagraphNumbering::symbolCharacter(list.style)));
-            out += ";}{\\levelnumbers;}";
-        } else {
-            out += "\\'02\\'00.;}{\\levelnumbers\\'01;}";
+        const bool outline = list.outline && list.kind == ParagraphNumbering::Kind::Numbering;
+        out += "{\\list\\listtemplateid" + id + (outline ? "" : "\\listsimple");
+        const int levels = outline ? ParagraphNumbering::MaxLevel + 1 : 1;
+        for (int level = 0; level < levels; ++level) {
+            out += "{\\listlevel\\levelnfc" + nfc + "\\levelnfcn" + nfc +
+                   "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+                   number(level == 0 ? list.start : 1) + "\\levelspace0\\levelindent0{\\leveltext";
+            if (list.kind == ParagraphNumbering::Kind::Bullet) {
+                out += "\\'01";
+                RtfTextEncoder::append(out,
+                                       QString(ParagraphNumbering::symbolCharacter(list.style)));
+                out += ";}{\\levelnumbers;}";
+            } else if (!outline) {
+                out += "\\'02\\'00.;}{\\levelnumbers\\'01;}";
+            } else {
+                // "1." at the top, "1.1" and "1.1.1" below: each level's number after its
+                // parents', points between them.
+                auto byte = [](int value) {
+                    return "\\'" + QByteArray::number(value, 16).rightJustified(2, '0');
+                };
+                QByteArray text;
+                QByteArray places; // where each number stands in the text, from 1
+                for (int k = 0; k <= level; ++k) {
+                    text += (k > 0 ? "." : "") + byte(k);
+                    places += byte(2 * k + 1);
+                }
+                if (level == 0)
+                    text += '.';
+                out += byte(2 * level + 1 + (level == 0 ? 1 : 0)) + text + ";}{\\levelnumbers" +
+                       places + ";}";
+            }
+            out += "\\fi-360\\li" + number(720 + 360 * level) + "}";
         }
-        out += "\\fi-360\\li720}{\\listname ;}\\listid" + id + "}\n";
+        out += "{\\listname ;}\\listid" + id + "}\n";
     }
     out += "}\n{\\*\\listoverridetable";
     for (size_t i = 0; i < m_lists.size(); ++i) {

@@ -38,7 +38,7 @@ private:
     QStringList m_styles;
     QHash<QString, int> m_styleIndex;
     std::vector<ParagraphNumbering> m_lists;
-    std::map<std::tuple<int, int, int, int>, int> m_listIndex;
+    std::map<std::tuple<int, int, int, int, bool>, int> m_listIndex;
 };
 
 } // namespace corvalith

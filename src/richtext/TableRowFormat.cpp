@@ -50,4 +50,19 @@ void TableRowFormat::applyTo(QTextTableFormat& format, int row) const {
     setEntry(format, RichProperty::RowIndents, row, indent, 0);
 }
 
+void TableRowFormat::insertRows(QTextTableFormat& format, int row, int count, int like) {
+    const TableRowFormat copied = of(format, like);
+    for (int property : {int(RichProperty::RowHeights), int(RichProperty::RowKeep),
+                         int(RichProperty::RowAlignments), int(RichProperty::RowIndents)}) {
+        QVariantList list = format.property(property).toList();
+        if (row < list.size()) {
+            for (int i = 0; i < count; ++i)
+                list.insert(row, QVariant());
+            format.setProperty(property, list);
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        copied.applyTo(format, row + i);
+}
+
 } // namespace corvalith

@@ -18,6 +18,8 @@ struct TableRowFormat {
 
     static TableRowFormat of(const QTextTableFormat& format, int row);
     void applyTo(QTextTableFormat& format, int row) const;
+    // Makes room for rows inserted before `row`, which take the format of `like`.
+    static void insertRows(QTextTableFormat& format, int row, int count, int like);
 };
 
 } // namespace corvalith

@@ -19,6 +19,10 @@ QString kindName(ScriptedDialogs::Kind kind) {
         return QStringLiteral("printer dialog");
     case ScriptedDialogs::Kind::Font:
         return QStringLiteral("font dialog");
+    case ScriptedDialogs::Kind::Color:
+        return QStringLiteral("colour dialog");
+    case ScriptedDialogs::Kind::Values:
+        return QStringLiteral("values form");
     }
     return QString();
 }
@@ -103,6 +107,22 @@ ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<QFont> font) {
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectColor(std::optional<QColor> color) {
+    Step step;
+    step.kind = Kind::Color;
+    step.color = std::move(color);
+    m_script.append(step);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectValues(std::optional<QVariantList> answers) {
+    Step step;
+    step.kind = Kind::Values;
+    step.values = std::move(answers);
+    m_script.append(step);
+    return *this;
+}
+
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList texts;
     for (const Prompt& prompt : m_prompts)
@@ -176,6 +196,41 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
 std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
     const Step* step = take({Kind::Font, QString(), QString()});
     return step ? step->font : std::nullopt;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&, const QString& title) {
+    const Step* step = take({Kind::Color, title, title});
+    return step ? step->color : std::nullopt;
+}
+
+bool ScriptedDialogs::editValues(ValuesForm& form) {
+    m_forms.append(form);
+    const Step* step = take({Kind::Values, form.title, form.title});
+    if (!step || !step->values)
+        return false;
+    ValuesForm answered = form;
+    const QVariantList& answers = *step->values;
+    for (qsizetype i = 0; i < answers.size() && i < answered.fields.size(); ++i) {
+        ValueField& field = answered.fields[i];
+        switch (field.kind) {
+        case ValueField::Kind::Number:
+            field.number = answers[i].toDouble();
+            break;
+        case ValueField::Kind::Choice:
+            field.choice = answers[i].toInt();
+            break;
+        case ValueField::Kind::Text:
+            field.text = answers[i].toString();
+            break;
+        }
+    }
+    const QString problem = answered.problem();
+    if (!problem.isEmpty()) {
+        m_refusals.append(problem);
+        return false;
+    }
+    form = answered;
+    return true;
 }
 
 } // namespace corvalith

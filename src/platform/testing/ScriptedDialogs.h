@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/ValuesForm.h"
 
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 
 namespace corvalith {
 
@@ -13,7 +15,7 @@ namespace corvalith {
 // kept in failures(); a scripted prompt that never came fails the test when this is destroyed.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, Printer, Font };
+    enum class Kind { Message, OpenFile, SaveFile, Printer, Font, Color, Values };
 
     struct Prompt {
         Kind kind = Kind::Message;
@@ -39,12 +41,20 @@ public:
     // Scripts the next printer dialog; accepted with a PDF path, the printer writes that file.
     ScriptedDialogs& expectPrinter(bool accept, const QString& pdfPath = QString());
     ScriptedDialogs& expectFont(std::optional<QFont> font);
+    ScriptedDialogs& expectColor(std::optional<QColor> color);
+    // Scripts the next values form: the answers by field (a number, a choice's index or a text),
+    // or none for a cancel. Answers the form refuses are recorded in refusals() and cancel it.
+    ScriptedDialogs& expectValues(std::optional<QVariantList> answers);
 
     // Every prompt shown, in order, scripted or not.
     const QList<Prompt>& prompts() const { return m_prompts; }
     QStringList messageTexts() const;
     // One line per unexpected or missing prompt; empty when all went as scripted.
     const QStringList& failures() const { return m_failures; }
+    // Every values form shown, as it was offered.
+    const QList<ValuesForm>& valuesForms() const { return m_forms; }
+    // What each refusing values form said.
+    const QStringList& refusals() const { return m_refusals; }
     bool allAnswered() const { return m_next >= m_script.size(); }
     // Whether failures also fail the running test (on by default).
     void setFailTest(bool fail) { m_failTest = fail; }
@@ -55,6 +65,8 @@ public:
     QString saveFileName(const FileRequest& request) override;
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+    bool editValues(ValuesForm& form) override;
 
 private:
     struct Step {
@@ -64,6 +76,8 @@ private:
         QString path;
         bool accept = false;
         std::optional<QFont> font;
+        std::optional<QColor> color;
+        std::optional<QVariantList> values;
     };
 
     const Step* take(const Prompt& prompt);
@@ -75,6 +89,8 @@ private:
     QStringList m_failures;
     bool m_failTest = true;
     Dialogs* m_previous = nullptr;
+    QList<ValuesForm> m_forms;
+    QStringList m_refusals;
 };
 
 } // namespace corvalith

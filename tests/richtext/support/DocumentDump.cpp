@@ -189,7 +189,7 @@ private:
                 break;
             }
         }
-        if (format.nonBreakableLines())
+        if (format.boolProperty(RichProperty::KeepTogether))
             props << QStringLiteral("keep");
         if (format.boolProperty(RichProperty::KeepWithNext))
             props << QStringLiteral("keepnext");

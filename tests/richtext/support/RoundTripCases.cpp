@@ -143,7 +143,7 @@ void paragraphs(RichDocument& document) {
     format.setLineHeight(units(400), QTextBlockFormat::MinimumHeight);
     paragraph(cursor, format, QStringLiteral("at least 400"));
     format = QTextBlockFormat();
-    format.setNonBreakableLines(true);
+    format.setProperty(RichProperty::KeepTogether, true);
     format.setProperty(RichProperty::KeepWithNext, true);
     paragraph(cursor, format, QStringLiteral("kept together and with the next"));
     format = QTextBlockFormat();
@@ -196,6 +196,14 @@ void lists(RichDocument& document) {
     paragraph(cursor, QTextBlockFormat(), QStringLiteral("between"));
     paragraph(cursor, numbered(Kind::Numbering, ParagraphNumbering::Decimal, 1, 20),
               QStringLiteral("two, counting on"));
+    // An outline: 1., 1.1, 1.1.1, 1.2, 2.
+    for (const int level : {0, 1, 2, 1, 0}) {
+        QTextBlockFormat format = numbered(Kind::Numbering, ParagraphNumbering::Decimal, 1, 30);
+        ParagraphNumbering outline{
+            Kind::Numbering, ParagraphNumbering::Decimal, 1, 30, true, level};
+        outline.applyTo(format);
+        paragraph(cursor, format, QStringLiteral("outline level %1").arg(level));
+    }
 }
 
 void pages(RichDocument& document) {

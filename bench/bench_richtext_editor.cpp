@@ -1,0 +1,170 @@
+// The editor's merge, page layout and PDF on a 10-page proposal holding 500 merge fields: the
+// full merge of 189 (name, value) pairs should take under 50 ms.
+#include "richtext/DocumentMerge.h"
+#include "richtext/DocumentPrinter.h"
+#include "richtext/MergeField.h"
+#include "richtext/Paginator.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RichTextEditor.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+using namespace corvalith;
+
+namespace {
+
+constexpr int Fields = 500;
+
+// The 189 names of a full merge, in their families.
+QStringList mergeNames() {
+    QStringList names{"Date",  "Proposal#", "Name",   "Address1", "Address2", "City",
+                      "State", "Zip",       "HPhone", "WPhone",   "Email",    "Sales Consultant",
+                      "Notes"};
+    const QStringList systems{"E", "1", "2", "3"};
+    for (const QString& system : systems)
+        for (const char* suffix : {"Outdoor Unit Type",
+                                   "Outdoor MFG",
+                                   "Outdoor Model",
+                                   "Indoor Coil Model",
+                                   "SEER",
+                                   "FuelType",
+                                   "Indoor Mfg",
+                                   "Indoor Model",
+                                   "AFUE",
+                                   "BTU1",
+                                   "BTU2",
+                                   "KW1",
+                                   "KW2",
+                                   "COP17Low",
+                                   "COP47Low",
+                                   "COP17High",
+                                   "COP47High",
+                                   "ContFan",
+                                   "EBP",
+                                   "TBP"})
+            names << system + QLatin1String(suffix);
+    names << "HeatGain"
+          << "HeatLoss"
+          << "CityBin"
+          << "StateBin"
+          << "Clg"
+          << "Htg"
+          << "ElectS"
+          << "ElectW"
+          << "ElectHP"
+          << "Nat"
+          << "LP"
+          << "Fuel";
+    for (const char* pattern : {"SA%1Cost", "C%1ROI", "P%1ROI"})
+        for (int n = 1; n <= 3; ++n)
+            names << QString::fromLatin1(pattern).arg(n);
+    for (const char* stem : {"sysinv", "life", "inf", "mpay", "intr", "trm", "tsav", "tsavl",
+                             "troi", "aroi", "tfcost", "amsav", "minv"})
+        for (int n = 1; n <= 3; ++n)
+            names << QLatin1String(stem) + QString::number(n);
+    for (const char* stem : {"capacity", "EER", "syscost", "clgcost", "htgcost", "contcost",
+                             "motType", "Manual Cutoff", "Cutoff"})
+        for (const QString& system : systems)
+            names << system + QLatin1String(stem);
+    return names;
+}
+
+// Paragraphs of text, each with two or three fields as the designer inserts them.
+void buildProposal(RichDocument& document) {
+    const QStringList names = mergeNames();
+    QTextCursor cursor(document.body());
+    QTextCharFormat plain;
+    QTextCharFormat field;
+    MergeField::mark(field);
+    for (int placed = 0, paragraph = 0; placed < Fields; ++paragraph) {
+        if (paragraph > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("The system we propose for your home lowers the cost "
+                                         "of heating and cooling through the year, bin by bin "
+                                         "of the local weather; its figures: "),
+                          plain);
+        for (int k = 0; k < 2 + paragraph % 2 && placed < Fields; ++k, ++placed) {
+            cursor.insertText(names[placed % names.size()], field);
+            cursor.insertText(QStringLiteral(" "), plain);
+        }
+    }
+}
+
+QList<DocumentMerge::Pair> pairs(int round) {
+    QList<DocumentMerge::Pair> list;
+    int i = 0;
+    for (const QString& name : mergeNames())
+        list << DocumentMerge::Pair(name, QStringLiteral("%1.%2").arg(++i * 37).arg(round % 2));
+    return list;
+}
+
+void BM_MergeProposal(benchmark::State& state) {
+    RichDocument document;
+    buildProposal(document);
+    state.counters["pages"] = double(Paginator(document).pages().size()); // before the merge
+    const QList<DocumentMerge::Pair> rounds[] = {pairs(0), pairs(1)};
+    int round = 0;
+    int filled = 0;
+    for (auto _ : state)
+        filled = DocumentMerge::apply(document, rounds[round++ % 2]); // every field changes
+    state.counters["fields"] = filled;
+}
+BENCHMARK(BM_MergeProposal)->Unit(benchmark::kMillisecond);
+
+void BM_MergeInEditor(benchmark::State& state) {
+    RichTextEditor editor;
+    auto document = std::make_unique<RichDocument>();
+    buildProposal(*document);
+    editor.replaceDocument(std::move(document), QString());
+    editor.setPageView(true);
+    editor.pages(); // laid out, as on screen
+    const QList<DocumentMerge::Pair> rounds[] = {pairs(0), pairs(1)};
+    int round = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor.mergeFields(rounds[round++ % 2]));
+}
+BENCHMARK(BM_MergeInEditor)->Unit(benchmark::kMillisecond);
+
+void BM_PageLayout(benchmark::State& state) {
+    RichDocument document;
+    buildProposal(document);
+    size_t pages = 0;
+    for (auto _ : state) {
+        // From scratch: every line laid out again, then cut into pages.
+        document.body()->markContentsDirty(0, document.body()->characterCount());
+        pages = Paginator(document).pages().size();
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_PageLayout)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPdf(benchmark::State& state) {
+    RichDocument document;
+    buildProposal(document);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("proposal.pdf")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DocumentPrinter::print(document, printer));
+    state.counters["bytes"] = double(QFileInfo(printer.outputFileName()).size());
+    state.counters["pages"] = double(Paginator(document).pages().size());
+}
+BENCHMARK(BM_PrintPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+class QTextBlock;
+class QTextDocument;
+
+namespace corvalith {
+
+// What the body's layout allows a page break at. Candidates are the tops of lines and of table
+// rows; a candidate inside a line or a row's head is never taken, one inside a kept paragraph,
+// a kept row or a paragraph kept with the next only when nothing else fits. Layout units.
+class BreakPoints {
+public:
+    struct Mark {
+        qreal lineBottom = 0;
+        int footnote = 0;
+    };
+
+    explicit BreakPoints(const QTextDocument& body);
+
+    // Sorted, distinct.
+    const std::vector<qreal>& candidates() const { return m_candidates; }
+    // Tops of paragraphs that begin a page, sorted.
+    const std::vector<qreal>& forced() const { return m_forced; }
+    // Footnote marks by the bottom of their line, sorted.
+    const std::vector<Mark>& marks() const { return m_marks; }
+    qreal end() const { return m_end; }
+
+    // Whether a break at candidate index i cuts no line (relaxed) and no keep either (strict).
+    bool allowed(size_t i, bool strict) const;
+    // The bottom of what lies above candidate i.
+    qreal contentAbove(size_t i) const { return m_above[i]; }
+
+private:
+    struct Span {
+        qreal top;
+        qreal bottom;
+    };
+    void addBlock(const QTextDocument& body, const QTextBlock& block);
+    void addTables(const QTextDocument& body);
+    static std::vector<bool> inside(const std::vector<qreal>& points, std::vector<Span> spans);
+
+    std::vector<Span> m_lines;
+    std::vector<Span> m_keeps;
+    std::vector<qreal> m_candidates;
+    std::vector<qreal> m_forced;
+    std::vector<Mark> m_marks;
+    std::vector<qreal> m_above;
+    std::vector<bool> m_cutsLine;
+    std::vector<bool> m_cutsKeep;
+    qreal m_end = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,69 @@
+#include "richtext/DocumentMerge.h"
+
+#include "richtext/MergeField.h"
+#include "richtext/MergeFieldScan.h"
+#include "richtext/RichDocument.h"
+
+#include <QHash>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace corvalith {
+
+namespace {
+
+// The value as the field's text: breaks of any kind become line breaks, which keep the value
+// inside the field's paragraph; an empty value leaves the field's empty mark.
+QString fieldText(QString value) {
+    if (value.isEmpty())
+        return QString(MergeField::EmptyValue);
+    value.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    for (QChar& c : value) {
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator)
+            c = QChar::LineSeparator;
+    }
+    return value;
+}
+
+int mergeFlow(QTextDocument& flow, const QHash<QString, QString>& texts) {
+    const std::vector<MergeFieldScan::Span> spans = MergeFieldScan::of(flow);
+    int filled = 0;
+    QTextCursor cursor(&flow);
+    bool editing = false;
+    // From the end, so that the positions still to come stay valid.
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+        const auto found = texts.constFind(span->name.toCaseFolded());
+        if (found == texts.constEnd())
+            continue;
+        ++filled;
+        cursor.setPosition(span->start);
+        cursor.setPosition(span->end, QTextCursor::KeepAnchor);
+        QTextCharFormat format = span->format;
+        MergeField::mark(format, span->name);
+        if (cursor.selectedText() == *found && cursor.charFormat() == format)
+            continue;
+        if (!editing) {
+            cursor.beginEditBlock();
+            editing = true;
+        }
+        cursor.insertText(*found, format);
+    }
+    if (editing)
+        cursor.endEditBlock();
+    return filled;
+}
+
+} // namespace
+
+int DocumentMerge::apply(RichDocument& document, const QList<Pair>& pairs) {
+    QHash<QString, QString> texts;
+    texts.reserve(pairs.size());
+    for (const Pair& pair : pairs)
+        texts.insert(pair.first.toCaseFolded(), fieldText(pair.second));
+    int filled = 0;
+    for (QTextDocument* flow : document.flows())
+        filled += mergeFlow(*flow, texts);
+    return filled;
+}
+
+} // namespace corvalith

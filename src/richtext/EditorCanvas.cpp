@@ -1,0 +1,374 @@
+#include "richtext/EditorCanvas.h"
+
+#include "richtext/FieldShading.h"
+#include "richtext/FlowPainter.h"
+#include "richtext/FlowWidths.h"
+#include "richtext/PagePainter.h"
+#include "richtext/Paginator.h"
+#include "richtext/RichDocument.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace corvalith {
+
+EditorCanvas::EditorCanvas(QTextEdit* edit, QWidget* parent)
+    : QAbstractScrollArea(parent), m_edit(edit) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    m_blink.setInterval(QApplication::cursorFlashTime() > 0 ? QApplication::cursorFlashTime() / 2
+                                                            : 500);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_cursorOn = !m_cursorOn;
+        viewport()->update();
+    });
+    m_relayout.setSingleShot(true);
+    m_relayout.setInterval(0);
+    connect(&m_relayout, &QTimer::timeout, this, [this] {
+        updateScrollBars();
+        viewport()->update();
+    });
+    connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
+        restartBlink();
+        viewport()->update();
+    });
+    connect(m_edit, &QTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+EditorCanvas::~EditorCanvas() = default;
+
+void EditorCanvas::setDocument(const RichDocument* document) {
+    if (m_document)
+        for (QTextDocument* flow : m_document->flows())
+            disconnect(flow, nullptr, this, nullptr);
+    m_document = document;
+    m_pages.reset();
+    if (m_document) {
+        for (QTextDocument* flow : m_document->flows())
+            connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+        FlowWidths::apply(*m_document);
+    }
+    layoutChanged();
+}
+
+void EditorCanvas::documentChanged() {
+    if (!m_document)
+        return;
+    // Footnotes may have been added: follow every flow.
+    for (QTextDocument* flow : m_document->flows()) {
+        disconnect(flow, nullptr, this, nullptr);
+        connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+    }
+    FlowWidths::apply(*m_document);
+    layoutChanged();
+}
+
+void EditorCanvas::layoutChanged() {
+    m_pages.reset();
+    m_relayout.start();
+}
+
+void EditorCanvas::setPageView(bool on) {
+    if (m_pageView == on)
+        return;
+    m_pageView = on;
+    updateScrollBars();
+    viewport()->update();
+    ensureCursorVisible();
+}
+
+void EditorCanvas::setZoom(int percent) {
+    m_zoom = std::clamp(percent, 25, 400);
+    updateScrollBars();
+    viewport()->update();
+    ensureCursorVisible();
+}
+
+void EditorCanvas::setTableGrid(bool on) {
+    m_tableGrid = on;
+    viewport()->update();
+}
+
+const Paginator& EditorCanvas::pages() {
+    if (!m_pages) {
+        static const RichDocument empty;
+        m_pages = std::make_unique<Paginator>(m_document ? *m_document : empty);
+    }
+    return *m_pages;
+}
+
+QSizeF EditorCanvas::contentSize() {
+    if (!m_document)
+        return {};
+    if (m_pageView) {
+        const Paginator& paginator = pages();
+        const qreal count = qreal(paginator.pages().size());
+        return {paginator.sheetSize().width() + 2 * PageGap,
+                count * (paginator.sheetSize().height() + PageGap) + PageGap};
+    }
+    FlowWidths::apply(*m_document);
+    const QSizeF body = m_document->body()->documentLayout()->documentSize();
+    return {FlowWidths::textWidth(*m_document) + 2 * Gutter, body.height() + 2 * Gutter};
+}
+
+void EditorCanvas::updateScrollBars() {
+    const QSizeF size = contentSize() * scale();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.width())) - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(size.height())) - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setSingleStep(20);
+}
+
+QPointF EditorCanvas::pageOrigin(int page) {
+    const Paginator& paginator = pages();
+    const qreal viewWidth = viewport()->width() / scale();
+    const qreal x = std::max<qreal>(PageGap, (viewWidth - paginator.sheetSize().width()) / 2);
+    return {x, PageGap + page * (paginator.sheetSize().height() + PageGap)};
+}
+
+QPointF EditorCanvas::toViewport(const QPointF& bodyPoint) {
+    QPointF content;
+    if (m_pageView) {
+        const Paginator& paginator = pages();
+        const int index = paginator.pageAt(bodyPoint.y());
+        const Paginator::Page& page = paginator.pages()[size_t(index)];
+        content = pageOrigin(index) + page.body.topLeft() +
+                  QPointF(bodyPoint.x(), bodyPoint.y() - page.top);
+    } else {
+        content = bodyPoint + QPointF(Gutter, Gutter);
+    }
+    return content * scale() -
+           QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+std::optional<QPointF> EditorCanvas::toBody(const QPoint& viewportPoint) {
+    if (!m_document)
+        return std::nullopt;
+    const QPointF content = (QPointF(viewportPoint) + QPointF(horizontalScrollBar()->value(),
+                                                              verticalScrollBar()->value())) /
+                            scale();
+    if (!m_pageView)
+        return content - QPointF(Gutter, Gutter);
+    const Paginator& paginator = pages();
+    const qreal pitch = paginator.sheetSize().height() + PageGap;
+    const int index = std::clamp(int((content.y() - PageGap / 2.0) / pitch), 0,
+                                 int(paginator.pages().size()) - 1);
+    const Paginator::Page& page = paginator.pages()[size_t(index)];
+    const QPointF onSheet = content - pageOrigin(index);
+    // Above or below the body's slice: its first or last line.
+    const qreal y = std::clamp(onSheet.y() - page.body.top(), 0.0,
+                               std::max<qreal>(page.bottom - page.top - 1, 0));
+    return QPointF(onSheet.x() - page.body.left(), page.top + y);
+}
+
+int EditorCanvas::positionAt(const QPoint& viewportPoint) {
+    const auto point = toBody(viewportPoint);
+    if (!point || !m_document)
+        return -1;
+    return m_document->body()->documentLayout()->hitTest(*point, Qt::FuzzyHit);
+}
+
+void EditorCanvas::ensureCursorVisible() {
+    if (!m_document)
+        return;
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const int inBlock = cursor.position() - block.position();
+    QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        line = layout->lineAt(layout->lineCount() - 1);
+    const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
+    const QPointF top(blockRect.left() + line.cursorToX(inBlock), blockRect.top() + line.y());
+    const QPointF at = toViewport(top);
+    const qreal height = line.height() * scale();
+    QScrollBar* vertical = verticalScrollBar();
+    if (at.y() < 0)
+        vertical->setValue(vertical->value() + int(std::floor(at.y())) - 10);
+    else if (at.y() + height > viewport()->height())
+        vertical->setValue(vertical->value() + int(std::ceil(at.y() + height)) -
+                           viewport()->height() + 10);
+    QScrollBar* horizontal = horizontalScrollBar();
+    if (at.x() < 0)
+        horizontal->setValue(horizontal->value() + int(std::floor(at.x())) - 10);
+    else if (at.x() > viewport()->width())
+        horizontal->setValue(horizontal->value() + int(std::ceil(at.x())) - viewport()->width() +
+                             10);
+}
+
+void EditorCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const QRect exposed = viewport()->rect();
+    if (!m_document) {
+        painter.fillRect(exposed, palette().base());
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_pageView)
+        paintPages(painter, exposed);
+    else
+        paintNormal(painter, exposed);
+}
+
+void EditorCanvas::paintNormal(QPainter& painter, const QRect& exposed) {
+    painter.fillRect(exposed, Qt::white);
+    const QTextDocument& body = *m_document->body();
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.scale(scale(), scale());
+    painter.translate(Gutter, Gutter);
+    const QRectF clip = painter.transform().inverted().mapRect(QRectF(exposed));
+    FlowPainter::Extras extras;
+    extras.selections = FieldShading::of(body);
+    const QTextCursor cursor = m_edit->textCursor();
+    if (cursor.hasSelection()) {
+        QTextCharFormat selected;
+        selected.setBackground(palette().highlight());
+        selected.setForeground(palette().highlightedText());
+        extras.selections.append({cursor, selected});
+    }
+    extras.cursorPosition = hasFocus() && m_cursorOn ? cursor.position() : -1;
+    extras.palette.setColor(QPalette::Text, Qt::black);
+    extras.tableGrid = m_tableGrid;
+    FlowPainter::paint(painter, body, clip, extras);
+}
+
+void EditorCanvas::paintPages(QPainter& painter, const QRect& exposed) {
+    painter.fillRect(exposed, QColor(0x9A, 0x9E, 0xA6));
+    const Paginator& paginator = pages();
+    const PagePainter sheets(*m_document, paginator);
+    PagePainter::Screen screen;
+    const QTextCursor cursor = m_edit->textCursor();
+    if (cursor.hasSelection()) {
+        QTextCharFormat selected;
+        selected.setBackground(palette().highlight());
+        selected.setForeground(palette().highlightedText());
+        screen.body.selections.append({cursor, selected});
+    }
+    screen.body.cursorPosition = hasFocus() && m_cursorOn ? cursor.position() : -1;
+    screen.body.tableGrid = m_tableGrid;
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QSizeF sheet = paginator.sheetSize();
+    for (int i = 0; i < int(paginator.pages().size()); ++i) {
+        const QRectF onScreen(pageOrigin(i) * scale() - scroll, sheet * scale());
+        if (!onScreen.intersects(exposed))
+            continue;
+        painter.save();
+        painter.fillRect(onScreen.translated(3, 3), QColor(0, 0, 0, 70));
+        painter.translate(onScreen.topLeft());
+        painter.scale(scale(), scale());
+        painter.setClipRect(QRectF(QPointF(), sheet));
+        sheets.paint(painter, i, &screen);
+        painter.restore();
+    }
+}
+
+void EditorCanvas::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void EditorCanvas::restartBlink() {
+    m_cursorOn = true;
+    if (hasFocus())
+        m_blink.start();
+}
+
+void EditorCanvas::keyPressEvent(QKeyEvent* event) {
+    QApplication::sendEvent(m_edit, event);
+    ensureCursorVisible();
+    restartBlink();
+    viewport()->update();
+}
+
+void EditorCanvas::keyReleaseEvent(QKeyEvent* event) {
+    QApplication::sendEvent(m_edit, event);
+}
+
+void EditorCanvas::inputMethodEvent(QInputMethodEvent* event) {
+    QApplication::sendEvent(m_edit, event);
+    ensureCursorVisible();
+    viewport()->update();
+}
+
+QVariant EditorCanvas::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return m_edit->inputMethodQuery(query);
+}
+
+bool EditorCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The editing keys (copy, undo, word moves) are the text's, not the window's shortcuts.
+        QApplication::sendEvent(m_edit, event);
+        if (event->isAccepted())
+            return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool EditorCanvas::focusNextPrevChild(bool) {
+    return false; // Tab is typed into the text
+}
+
+void EditorCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int position = positionAt(event->position().toPoint());
+    if (position < 0)
+        return;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(position, event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor
+                                                                        : QTextCursor::MoveAnchor);
+    m_edit->setTextCursor(cursor);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void EditorCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const int position = positionAt(event->position().toPoint());
+    if (position < 0)
+        return;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void EditorCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int position = positionAt(event->position().toPoint());
+    if (position < 0)
+        return;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(position);
+    cursor.select(QTextCursor::WordUnderCursor);
+    m_edit->setTextCursor(cursor);
+}
+
+void EditorCanvas::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+    viewport()->update();
+}
+
+void EditorCanvas::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    m_blink.stop();
+    m_cursorOn = false;
+    viewport()->update();
+}
+
+} // namespace corvalith

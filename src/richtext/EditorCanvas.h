@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+#include <memory>
+
+class QTextEdit;
+
+namespace corvalith {
+
+class Paginator;
+class RichDocument;
+
+// What an editor shows, at its zoom: the body wrapped at the page's text width (normal view) or
+// the sheets as they print (page view), with the merge fields shaded. Typing and the keyboard go
+// to the editor's QTextEdit, which keeps the cursor, the selection and the undo history; the
+// mouse places its cursor.
+class EditorCanvas : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int Gutter = 48; // layout units around the body in normal view
+    static constexpr int PageGap = 16;
+
+    EditorCanvas(QTextEdit* edit, QWidget* parent = nullptr);
+    ~EditorCanvas() override;
+
+    void setDocument(const RichDocument* document);
+    bool pageView() const { return m_pageView; }
+    void setPageView(bool on);
+    // Percent.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    bool tableGrid() const { return m_tableGrid; }
+    void setTableGrid(bool on);
+
+    // The pages as they stand now (laid out again after a change).
+    const Paginator& pages();
+    // Body layout position to the viewport and back; std::nullopt outside the text.
+    QPointF toViewport(const QPointF& bodyPoint);
+    std::optional<QPointF> toBody(const QPoint& viewportPoint);
+    // The position of the body under a viewport point; -1 off the text.
+    int positionAt(const QPoint& viewportPoint);
+
+    // Layout changed: the document's page, parts or notes.
+    void documentChanged();
+    void ensureCursorVisible();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
+
+private:
+    qreal scale() const { return m_zoom / 100.0; }
+    QPointF pageOrigin(int page); // layout units, in the canvas's content
+    QSizeF contentSize();
+    void updateScrollBars();
+    void paintNormal(QPainter& painter, const QRect& exposed);
+    void paintPages(QPainter& painter, const QRect& exposed);
+    void restartBlink();
+    void layoutChanged();
+
+    QTextEdit* m_edit;
+    const RichDocument* m_document = nullptr;
+    std::unique_ptr<Paginator> m_pages;
+    bool m_pageView = false;
+    int m_zoom = 100;
+    bool m_tableGrid = false;
+    bool m_cursorOn = false;
+    QTimer m_blink;
+    QTimer m_relayout; // one new layout for a burst of changes
+};
+
+} // namespace corvalith

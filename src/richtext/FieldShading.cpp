@@ -1,0 +1,23 @@
+#include "richtext/FieldShading.h"
+
+#include "richtext/MergeFieldScan.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace corvalith {
+
+QList<QAbstractTextDocumentLayout::Selection> FieldShading::of(const QTextDocument& flow) {
+    QList<QAbstractTextDocumentLayout::Selection> selections;
+    QTextCharFormat shaded;
+    shaded.setBackground(color());
+    for (const MergeFieldScan::Span& span : MergeFieldScan::of(flow)) {
+        QTextCursor cursor(const_cast<QTextDocument*>(&flow));
+        cursor.setPosition(span.start);
+        cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+        selections.append({cursor, shaded});
+    }
+    return selections;
+}
+
+} // namespace corvalith

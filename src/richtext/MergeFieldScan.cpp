@@ -1,0 +1,39 @@
+#include "richtext/MergeFieldScan.h"
+
+#include "richtext/MergeField.h"
+#include "richtext/RichProperty.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace corvalith {
+
+std::vector<MergeFieldScan::Span> MergeFieldScan::of(const QTextDocument& flow) {
+    std::vector<Span> spans;
+    QVariant lastInstance;
+    for (QTextBlock block = flow.begin(); block.isValid(); block = block.next()) {
+        bool continues = false; // the last span ends where this run starts
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!MergeField::isField(format)) {
+                continues = false;
+                continue;
+            }
+            const QString name = MergeField::name(format, fragment.text());
+            const QVariant instance = format.property(RichProperty::MergeFieldInstance);
+            if (continues && spans.back().name == name && instance == lastInstance &&
+                format.hasProperty(RichProperty::MergeFieldName)) {
+                spans.back().end = fragment.position() + fragment.length();
+                continue;
+            }
+            spans.push_back(
+                {fragment.position(), fragment.position() + fragment.length(), name, format});
+            lastInstance = instance;
+            continues = true;
+        }
+    }
+    return spans;
+}
+
+} // namespace corvalith

@@ -1,0 +1,112 @@
+#include "richtext/PagePainter.h"
+
+#include "richtext/FieldShading.h"
+#include "richtext/FlowWidths.h"
+#include "richtext/Paginator.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RichProperty.h"
+#include "richtext/TextUnits.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace corvalith {
+
+namespace {
+
+// The text of a footnote's mark in the body, as the reader sees it.
+QString markText(const QTextDocument& body, int id) {
+    for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.hasProperty(RichProperty::FootnoteId) &&
+                format.intProperty(RichProperty::FootnoteId) == id)
+                return it.fragment().text();
+        }
+    }
+    return QString::number(id + 1);
+}
+
+} // namespace
+
+PagePainter::PagePainter(const RichDocument& document, const Paginator& pages)
+    : m_document(document), m_pages(pages) {}
+
+void PagePainter::paint(QPainter& painter, int index, const Screen* screen) const {
+    const Paginator::Page& page = m_pages.pages().at(size_t(index));
+    const QRectF sheet(QPointF(0, 0), m_pages.sheetSize());
+    const bool shade = screen && screen->shadeFields;
+    painter.save();
+    if (screen)
+        painter.fillRect(sheet, Qt::white);
+    if (const auto& background = m_document.background())
+        painter.drawImage(sheet, background->image());
+
+    if (const QTextDocument* header = m_pages.header(page); !header->isEmpty())
+        paintFlow(painter, *header, page.header, QRectF(QPointF(), page.header.size()), {}, shade);
+
+    const FlowPainter::Extras body = screen ? screen->body : FlowPainter::Extras{};
+    const qreal height = page.bottom - page.top;
+    // Markers stand left of the text, in the margin.
+    const qreal markerRoom = page.body.left();
+    const QRectF place(page.body.left(), page.body.top() - page.top, page.body.width(), height);
+    const QRectF clip(-markerRoom, page.top, page.body.width() + markerRoom, height);
+    paintFlow(painter, *m_document.body(), place, clip, body, shade);
+
+    paintNotes(painter, index, shade);
+    if (const QTextDocument* footer = m_pages.footer(page); !footer->isEmpty())
+        paintFlow(painter, *footer, page.footer, QRectF(QPointF(), page.footer.size()), {}, shade);
+    painter.restore();
+}
+
+void PagePainter::paintFlow(QPainter& painter, const QTextDocument& flow, const QRectF& place,
+                            const QRectF& clip, FlowPainter::Extras extras, bool shade) const {
+    if (shade)
+        extras.selections = FieldShading::of(flow) + extras.selections;
+    // Paper is white whatever the screen's colours: its text is black unless formatted.
+    extras.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.setClipRect(clip);
+    FlowPainter::paint(painter, flow, clip, extras);
+    painter.restore();
+}
+
+void PagePainter::paintNotes(QPainter& painter, int index, bool shade) const {
+    const Paginator::Page& page = m_pages.pages().at(size_t(index));
+    if (page.footnotes.empty())
+        return;
+    const qreal gap = TextUnits::fromTwips(Paginator::NoteGap);
+    const qreal indent = TextUnits::fromTwips(FlowWidths::NoteIndent);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.5));
+    const qreal rule = page.notes.top() + gap / 2;
+    painter.drawLine(QPointF(page.notes.left(), rule),
+                     QPointF(page.notes.left() + TextUnits::fromTwips(2880), rule));
+    painter.restore();
+    qreal y = page.notes.top() + gap;
+    for (const int id : page.footnotes) {
+        const QTextDocument* note = m_document.footnote(id);
+        if (!note)
+            continue;
+        const qreal height = note->documentLayout()->documentSize().height();
+        QFont font = note->defaultFont();
+        font.setPointSizeF(font.pointSizeF() * 0.75);
+        QTextLayout number(markText(*m_document.body(), id), font);
+        number.beginLayout();
+        number.createLine();
+        number.endLayout();
+        painter.save();
+        painter.setPen(Qt::black);
+        number.draw(&painter, QPointF(page.notes.left(), y));
+        painter.restore();
+        paintFlow(painter, *note,
+                  QRectF(page.notes.left() + indent, y, page.notes.width() - indent, height),
+                  QRectF(0, 0, page.notes.width() - indent, height), {}, shade);
+        y += height;
+    }
+}
+
+} // namespace corvalith
