@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 namespace corvalith {
@@ -40,6 +41,17 @@ void InputBox::setLocked(bool locked) {
 
 bool InputBox::isLocked() const {
     return m_editor ? m_editor->isReadOnly() : m_lines->isReadOnly();
+}
+
+QColor InputBox::backgroundColor() const {
+    return editorWidget()->palette().color(QPalette::Base);
+}
+
+void InputBox::setBackgroundColor(const QColor& color) {
+    QWidget* editor = editorWidget();
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, color);
+    editor->setPalette(palette);
 }
 
 bool InputBox::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QLineEdit;
@@ -19,6 +20,9 @@ public:
     // A locked box shows its content and takes focus but cannot be edited.
     void setLocked(bool locked);
     bool isLocked() const;
+    // The colour behind the content; the style's text-field colour until set.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& color);
 
     // The one-line editor; null in a box of several lines.
     QLineEdit* editor() const { return m_editor; }
