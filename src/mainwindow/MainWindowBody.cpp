@@ -108,6 +108,10 @@ void MainWindowBody::connectHandlers() {
                       [&selection](int index) { selection.cmbfuelChange(index); });
     c.optunit.connect(&OptionButton::clicked,
                       [&selection](int index) { selection.optunitClick(index); });
+    c.optunit.connect(&OptionButton::gotFocus,
+                      [&selection](int index) { selection.optunitGotFocus(index); });
+    connect(c.fpbMod, &YesNoBox::gotFocus, this, [&selection] { selection.fpbModGotFocus(); });
+    connect(c.fpbMod, &YesNoBox::userChanged, this, [&selection] { selection.fpbModChange(); });
     c.vbthp.connect(&CommandButton::clicked,
                     [&selection](int index) { selection.vbthpClick(index); });
     c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });

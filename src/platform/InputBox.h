@@ -20,8 +20,7 @@ public:
     // A locked box shows its content and takes focus but cannot be edited.
     void setLocked(bool locked);
     bool isLocked() const;
-
-    // The colour behind the box's text.
+    // The colour behind the content; the style's text-field colour until set.
     QColor backColor() const;
     void setBackColor(const QColor& colour);
 

@@ -9,7 +9,9 @@ namespace corvalith {
 class OptionGroup;
 
 // An option button. clicked() is raised when it becomes set, by the user or from code, and
-// not when it is set already. Setting it clears the other options of its group.
+// not when it is set already. Setting it clears the other options of its group. gotFocus() is
+// raised when the user moves onto it (mouse, Tab, Backtab), never for focus that code gives or
+// that comes back with the window.
 class OptionButton : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,10 @@ public:
 
 signals:
     void clicked();
+    void gotFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class OptionGroup;

@@ -1,5 +1,7 @@
 #include "platform/YesNoBox.h"
 
+#include "platform/UserFocus.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@ YesNoBox::YesNoBox(const QString& caption, QWidget* parent)
     m_box->installEventFilter(this);
     // toggled fires for a click and for setChecked from code, once per change.
     connect(m_box, &QCheckBox::toggled, this, &YesNoBox::changed);
+    // clicked comes from the user's click or key alone (code never calls click()).
+    connect(m_box, &QCheckBox::clicked, this, &YesNoBox::userChanged);
 }
 
 int YesNoBox::value() const {
@@ -34,6 +38,8 @@ void YesNoBox::setLocked(bool locked) {
 }
 
 bool YesNoBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_box && UserFocus::isUserMove(event))
+        emit gotFocus();
     // A locked box keeps its look but takes no clicks or keys.
     if (m_locked && watched == m_box) {
         switch (event->type()) {

@@ -6,7 +6,9 @@ class QCheckBox;
 
 namespace corvalith {
 
-// A yes/no box: value 1 or 0; changed() on every change, from code too.
+// A yes/no box: value 1 or 0; changed() on every change, from code too. userChanged() only
+// for a change the user makes (click or key), gotFocus() only when the user moves onto the box
+// (mouse, Tab, Backtab): code can tell its own writes apart.
 class YesNoBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
 
 signals:
     void changed();
+    void userChanged();
+    void gotFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,20 +3,70 @@
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
+#include "selection/BlowerChoices.h"
+#include "selection/ComboEvents.h"
 #include "selection/CopToggle.h"
+#include "selection/FailureReport.h"
+#include "selection/FurnaceLoader.h"
+#include "selection/FurnaceMakerChoice.h"
+#include "selection/HeatPumpControls.h"
+#include "selection/IndoorFuel.h"
+#include "selection/ModulatingBox.h"
 #include "selection/OutdoorLoader.h"
 #include "selection/OutdoorPicker.h"
+#include "selection/SourceOptions.h"
+#include "selection/SourcePreload.h"
 #include "selection/SystemSummary.h"
 
 namespace corvalith {
 
 EquipmentSelection::EquipmentSelection(const FormContext& context)
-    : m_context(context), m_toggle(std::make_unique<CopToggle>(context.controls)),
+    : m_context(context), m_failures(std::make_unique<FailureReport>()),
+      m_toggle(std::make_unique<CopToggle>(context.controls)),
       m_summary(std::make_unique<SystemSummary>(context.controls, context.state)),
       m_loader(std::make_unique<OutdoorLoader>(context)),
-      m_picker(std::make_unique<OutdoorPicker>(context)) {}
+      m_picker(std::make_unique<OutdoorPicker>(context)),
+      m_furnace(std::make_unique<FurnaceLoader>(context, *m_failures)),
+      m_fuel(std::make_unique<IndoorFuel>(context, *m_failures)),
+      m_furnaceMaker(std::make_unique<FurnaceMakerChoice>(context, *m_failures)),
+      m_heatPumpControls(std::make_unique<HeatPumpControls>(context)),
+      m_blower(std::make_unique<BlowerChoices>(context.controls)),
+      m_combos(std::make_unique<ComboEvents>(
+          context, *m_failures,
+          ComboEvents::Parts{*m_fuel, *m_furnaceMaker, *m_heatPumpControls, *m_blower})),
+      m_sources(std::make_unique<SourceOptions>(context, *m_failures)),
+      m_preload(std::make_unique<SourcePreload>(context, *m_failures, *m_furnaceMaker)),
+      m_modulating(std::make_unique<ModulatingBox>(context.controls, context.state)) {}
 
 EquipmentSelection::~EquipmentSelection() = default;
+
+void EquipmentSelection::cmbfuelClick(int index) {
+    m_combos->cmbfuelClick(index);
+}
+
+void EquipmentSelection::cmbfuelChange(int index) {
+    m_combos->cmbfuelChange(index);
+}
+
+void EquipmentSelection::optunitClick(int index) {
+    m_sources->optunitClick(index);
+}
+
+void EquipmentSelection::optunitGotFocus(int index) {
+    m_preload->optunitGotFocus(index);
+}
+
+void EquipmentSelection::fpbModGotFocus() {
+    m_modulating->gotFocus();
+}
+
+void EquipmentSelection::fpbModChange() {
+    m_modulating->changed();
+}
+
+void EquipmentSelection::ExistingCase14() {
+    m_furnace->ExistingCase14();
+}
 
 void EquipmentSelection::RefreshSystemSummary() {
     m_summary->RefreshSystemSummary();

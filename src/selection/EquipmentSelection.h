@@ -7,30 +7,43 @@
 
 namespace corvalith {
 
+class BlowerChoices;
+class ComboEvents;
 class CopToggle;
+class FailureReport;
+class FurnaceLoader;
+class FurnaceMakerChoice;
+class HeatPumpControls;
+class IndoorFuel;
+class ModulatingBox;
 class OutdoorLoader;
 class OutdoorPicker;
+class SourceOptions;
+class SourcePreload;
 class SystemSummary;
 struct FormContext;
 
-// Equipment selection on the main window: the outdoor loaders and pickers, the "COP" toggles
-// and the "System Information" panel. The combo and source events, the furnace loader, the
-// searches and the rebates are not in yet and do nothing.
+// Equipment selection on the main window: the equipment combo and data-source events, the
+// outdoor and furnace loaders and pickers, the blower choices, the "COP" toggles and the
+// "System Information" panel. The searches and the rebates are not in yet and do nothing.
 class EquipmentSelection : public SelectionProcedures {
 public:
     explicit EquipmentSelection(const FormContext& context);
     ~EquipmentSelection() override;
 
-    void cmbfuelClick(int) override {}
-    void cmbfuelChange(int) override {}
-    void optunitClick(int) override {}
+    void cmbfuelClick(int index) override;
+    void cmbfuelChange(int index) override;
+    void optunitClick(int index) override;
+    void optunitGotFocus(int index) override;
+    void fpbModGotFocus() override;
+    void fpbModChange() override;
     void RefreshSystemSummary() override;
 
     void ExistingCase8() override;
     void ExistingCase9() override;
     void ExistingCase10() override;
     void ExistingCase11() override;
-    void ExistingCase14() override {}
+    void ExistingCase14() override;
     void vbthpClick(int index) override;
     void ReloadOutdoorUnit() override;
 
@@ -52,10 +65,20 @@ public:
 
 private:
     const FormContext& m_context;
+    std::unique_ptr<FailureReport> m_failures;
     std::unique_ptr<CopToggle> m_toggle;
     std::unique_ptr<SystemSummary> m_summary;
     std::unique_ptr<OutdoorLoader> m_loader;
     std::unique_ptr<OutdoorPicker> m_picker;
+    std::unique_ptr<FurnaceLoader> m_furnace;
+    std::unique_ptr<IndoorFuel> m_fuel;
+    std::unique_ptr<FurnaceMakerChoice> m_furnaceMaker;
+    std::unique_ptr<HeatPumpControls> m_heatPumpControls;
+    std::unique_ptr<BlowerChoices> m_blower;
+    std::unique_ptr<ComboEvents> m_combos;
+    std::unique_ptr<SourceOptions> m_sources;
+    std::unique_ptr<SourcePreload> m_preload;
+    std::unique_ptr<ModulatingBox> m_modulating;
 };
 
 } // namespace corvalith

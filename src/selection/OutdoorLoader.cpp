@@ -7,6 +7,7 @@
 #include "mainwindow/form/MainWindowState.h"
 #include "selection/OutdoorRows.h"
 #include "selection/RecordField.h"
+#include "selection/ShownSystem.h"
 
 namespace corvalith {
 
@@ -22,22 +23,10 @@ void OutdoorLoader::reload() {
     load(Road::Reload);
 }
 
-void OutdoorLoader::setCurrentSystemFromOptions() {
-    for (int option = 1; option <= 3; ++option) {
-        if (c.optsys(option)->value()) {
-            s.currentSystemCode = option;
-            s.currentSystemColumn = option;
-            return;
-        }
-    }
-    s.currentSystemCode = 4;
-    s.currentSystemColumn = 0;
-}
-
 void OutdoorLoader::load(Road road) {
     const engine::RatingValues typed = EngineBoxes::ratings(c);
     HeatPumpRatings(c, s).ClearHPvar();
-    setCurrentSystemFromOptions();
+    ShownSystem::makeCurrent(c, s);
     const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
     if (!kind)
         return;

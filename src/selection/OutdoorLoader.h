@@ -27,7 +27,6 @@ public:
 private:
     enum class Road { Pick, Reload };
     void load(Road road);
-    void setCurrentSystemFromOptions();
     void jobLoadSteps();
     void close(Closing closing, const OutdoorRow& row, const std::optional<Row>& record);
     void restoreTyped(const engine::RatingValues& typed);

@@ -44,4 +44,9 @@ double RecordField::number(const QString& field) const {
     return m_record.number(field);
 }
 
+double RecordField::numberOrZero(const QString& field) const {
+    require(field, false);
+    return m_record.isNull(field) ? 0 : m_record.number(field);
+}
+
 } // namespace corvalith

@@ -19,6 +19,8 @@ public:
     QString formatted(const QString& field) const { return read(field, FieldForm::Formatted); }
     // The leading number of the field's text (0 when none).
     double number(const QString& field) const;
+    // The same, 0 also for a field without a value.
+    double numberOrZero(const QString& field) const;
 
 private:
     void require(const QString& field, bool valueNeeded) const;

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDate>
+#include <functional>
 #include <memory>
 
 namespace corvalith {
@@ -24,8 +25,11 @@ struct BodyFixture {
 
     MainWindowBody& body() {
         if (!m_body) {
-            m_body = std::make_unique<MainWindowBody>(world.dataFolder(), world.settingsPath(),
-                                                      recordingRooms(calls, m_recordJobs));
+            RoomFactories rooms = recordingRooms(calls, m_recordJobs);
+            if (adjustRooms)
+                adjustRooms(rooms);
+            m_body =
+                std::make_unique<MainWindowBody>(world.dataFolder(), world.settingsPath(), rooms);
             m_body->resize(1280, 760);
         }
         return *m_body;
@@ -42,6 +46,8 @@ struct BodyFixture {
 
     WindowTestFixture world;
     RoomCalls calls;
+    // Set before the body is first used: changes the rooms it is built on.
+    std::function<void(RoomFactories&)> adjustRooms;
 
 private:
     bool m_recordJobs;

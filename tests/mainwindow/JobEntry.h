@@ -46,16 +46,24 @@ public:
 
     // Shows the slot and types the system into the editor. The stage tables are what the
     // pickers leave: a unit's own tables, or "NA" everywhere.
+    // The data sources come first, as the user chooses them before typing: choosing one
+    // empties the EER box and unticks "Modulating Gas Furnace". "Use HP rate" is set after the
+    // type, which ticks it for a heat pump.
     void system(int column, const engine::SystemInputs& in) {
         c.optsys(column)->setValue(true);
-        c.cmbfuel(8)->setText(in.unitType);
-        c.fpdseer(25)->setText(in.seer.text);
-        c.fpdseer(2)->setText(in.eer.text);
-        c.fpdseer(1)->setText(in.coolingBtuh.text);
         const int outdoor = in.outdoorSource == engine::OutdoorSource::AriMfgData ? 8
                             : in.outdoorSource == engine::OutdoorSource::MfgData  ? 9
                                                                                   : 12;
         c.optunit(outdoor)->setValue(true);
+        const int indoor = in.indoorSource == engine::IndoorSource::GamaData  ? 11
+                           : in.indoorSource == engine::IndoorSource::MfgData ? 10
+                                                                              : 13;
+        c.optunit(indoor)->setValue(true);
+        c.cmbfuel(8)->setText(in.unitType);
+        c.chkHPKW->setValue(0);
+        c.fpdseer(25)->setText(in.seer.text);
+        c.fpdseer(2)->setText(in.eer.text);
+        c.fpdseer(1)->setText(in.coolingBtuh.text);
         c.cmbfuel(4)->setText(in.heatPumpMode);
         c.cmbManual->setListIndex(in.manualCutoffPosition);
         stage(in.ratings.low, {31, 35, 37, 39, 26, 45}, 0);
@@ -67,10 +75,6 @@ public:
         c.fpdseer(8)->setText(in.secondStageOutput.text);
         c.fpdseer(22)->setText(in.afue.text);
         c.fpbMod->setValue(int(in.modulating));
-        const int indoor = in.indoorSource == engine::IndoorSource::GamaData  ? 11
-                           : in.indoorSource == engine::IndoorSource::MfgData ? 10
-                                                                              : 13;
-        c.optunit(indoor)->setValue(true);
         watts({20, 3, 21, 22}, in.highEfficiency);
         watts({25, 1, 24, 23}, in.conventional);
     }

@@ -18,6 +18,27 @@ QSet<int> fieldSet(CopyPaste::Unit unit) {
     return QSet<int>(list.begin(), list.end());
 }
 
+// Equipment selection whose combo clicks are only recorded. The samples' units are in no
+// equipment database: the cascade that a paste's loading switch runs would load other units
+// and empty the costs, so the fields would no longer be the paste's alone.
+class RecordedCascade : public RecordingSelection {
+public:
+    RecordedCascade(const FormContext& context, RoomCalls& calls)
+        : RecordingSelection(context, calls), m_calls(calls) {}
+    void cmbfuelClick(int index) override { m_calls.cascade << index; }
+
+private:
+    RoomCalls& m_calls;
+};
+
+void recordCascade(BodyFixture& f) {
+    f.adjustRooms = [&f](RoomFactories& rooms) {
+        rooms.selection = [&f](FormContext& context) {
+            return std::make_unique<RecordedCascade>(context, f.calls);
+        };
+    };
+}
+
 // Each of the four systems filled with a sample of its own.
 void fillAll(BodyFixture& f) {
     for (int slot = 0; slot <= 3; ++slot) {
@@ -79,6 +100,7 @@ void CopyPasteTest::unitsCarryExactlyTheirFields() {
     const auto kind = CopyPaste::Unit(unit);
     const bool outdoor = kind == CopyPaste::Unit::Outdoor;
     BodyFixture f;
+    recordCascade(f);
     QVERIFY(f.load());
     auto& c = f.c();
     auto& s = f.s();
@@ -145,6 +167,7 @@ void CopyPasteTest::geothermalPasteGivesElectricBackup() {
 
 void CopyPasteTest::oneCopyPastedTwice() {
     BodyFixture f;
+    recordCascade(f);
     QVERIFY(f.load());
     auto& c = f.c();
     auto& s = f.s();

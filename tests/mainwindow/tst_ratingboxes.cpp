@@ -80,13 +80,14 @@ void RatingBoxesTest::everyChangeRefreshesTheSummary() {
     RoomCalls calls;
     RecordingSelection selection(f.body().context(), calls);
     RatingBoxes boxes(c, selection);
+    // The fuel's own handling writes boxes too: chosen before counting.
+    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
     boxes.connect();
     c.fpdseer(28)->setValue(8.5);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
     c.fpdseer(28)->setValue(8.5); // no change, no event
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
     // A conversion refreshes once for the box typed and once for the box it writes.
-    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
     c.fpdseer(23)->setValue(3);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 3);
     c.cmbManual->setListIndex(2);

@@ -61,13 +61,18 @@ QMap<int, QString> write(MainWindowControls& c, int system) {
     for (const FieldControl& f : Fields)
         if (f.kind == Kind::Option && optionChosen(f.index, system))
             c.optunit(f.index)->setValue(true);
-    // An electric furnace's kW and a manual unit's SEER give other boxes their values: those
-    // boxes are written after them, as a user would overwrite them.
+    // The unit type and the fuel first: their handling sets boxes and lists. Then an electric
+    // furnace's kW and a manual unit's SEER, which give other boxes their values: those boxes
+    // are written after them, as a user would overwrite them.
+    const auto rank = [](const FieldControl& f) {
+        if (f.kind == Kind::Combo && (f.index == 8 || f.index == 7))
+            return f.index == 8 ? 0 : 1;
+        return f.kind == Kind::Number && (f.index == 0 || f.index == 23 || f.index == 25) ? 2 : 3;
+    };
     std::vector<FieldControl> order;
-    for (bool deriving : {true, false})
+    for (int pass = 0; pass <= 3; ++pass)
         for (const FieldControl& f : Fields)
-            if ((f.kind == Kind::Number && (f.index == 0 || f.index == 23 || f.index == 25)) ==
-                deriving)
+            if (rank(f) == pass)
                 order.push_back(f);
     for (const FieldControl& f : order) {
         const double number = 1000.0 * (system + 1) + f.field + 0.25;

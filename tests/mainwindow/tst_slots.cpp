@@ -48,7 +48,8 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     QVERIFY(s.SystemLoadInProgress);
     QCOMPARE(c.cmbfuel(9)->text(), sample.fields[9]);
     QCOMPARE(c.cmbfuel(14)->items(), sample.lists.indoorModels);
-    QCOMPARE(c.fpdseer(25)->text(), sample.fields[31]);
+    // The stage boxes are put back after the cascade, whatever it loaded.
+    QCOMPARE(c.fpdseer(40)->text(), sample.fields[36]);
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
     QCOMPARE(s.currentSystemColumn, 2);
 

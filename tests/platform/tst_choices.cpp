@@ -31,6 +31,7 @@ private slots:
     void writesRaiseHandlersInOrderWithReentry();
     void optionGroupAllowsAllUnset();
     void optionClickOnlyWhenItBecomesSet();
+    void optionFocusEventOnlyForUserMoves();
     void checkBoxClicksOnEveryChange();
     void comboTextRaisesChangeOnly();
     void comboPickRaisesClickOnly();
@@ -129,6 +130,57 @@ void TestChoices::optionClickOnlyWhenItBecomesSet() {
     optsys(2)->setValue(true);
     QCOMPARE(log, (QStringList{"click 0 set 0", "click 1 set 1", "click 2 set 2"}));
     QVERIFY(!optsys(0)->value() && !optsys(1)->value());
+}
+
+// The user's moves onto an option raise its focus event; focus that code gives, or that comes
+// back when the window is activated again, raises nothing.
+void TestChoices::optionFocusEventOnlyForUserMoves() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new NumberBox;
+    layout->addWidget(box);
+    OptionGroup group;
+    ControlArray<OptionButton> optunit;
+    for (int i = 8; i <= 9; ++i) {
+        auto* option = new OptionButton(QStringLiteral("Source %1").arg(i));
+        layout->addWidget(option);
+        group.add(option);
+        optunit.add(i, option);
+    }
+    QList<int> focused;
+    QList<int> clicked;
+    optunit.connect(&OptionButton::gotFocus, [&](int index) { focused << index; });
+    optunit.connect(&OptionButton::clicked, [&](int index) { clicked << index; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    box->setFocus();
+    optunit(9)->setFocus();
+    QVERIFY(optunit(9)->widget()->hasFocus());
+    QCOMPARE(focused, QList<int>());
+
+    QTest::keyClick(optunit(9)->widget(), Qt::Key_Backtab);
+    QCOMPARE(focused, QList<int>{8});
+    QTest::keyClick(optunit(8)->widget(), Qt::Key_Tab);
+    QCOMPARE(focused, (QList<int>{8, 9}));
+    QTest::keyClick(optunit(9)->widget(), Qt::Key_Tab); // on to the number box
+    // On the round button itself: the row is wider than its caption.
+    QTest::mouseClick(optunit(8)->widget(), Qt::LeftButton, {},
+                      QPoint(6, optunit(8)->widget()->height() / 2));
+    QCOMPARE(focused, (QList<int>{8, 9, 8}));
+    // The focus event comes before the click that sets the option.
+    QCOMPARE(clicked, QList<int>{8});
+
+    // Another window takes the activation and gives it back: the focus returns unmoved.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(optunit(8)->widget()->hasFocus());
+    QCOMPARE(focused, (QList<int>{8, 9, 8}));
 }
 
 void TestChoices::checkBoxClicksOnEveryChange() {

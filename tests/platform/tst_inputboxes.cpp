@@ -31,12 +31,14 @@ private slots:
     void currencyReadsPlainShowsCurrency();
     void validateWhenFocusLeaves();
     void lockedBoxRefusesTyping();
+    void backgroundColourIsShown();
     void textBox();
     void notesKeepTheirLines();
     void notesRaiseChangedAndValidateAsEveryBox();
     void notesLockAndLimit();
     void dateBox();
     void yesNoBox();
+    void yesNoBoxUserEvents();
 
 private:
     // A shown, active window with two boxes, so focus can really move between them.
@@ -291,6 +293,24 @@ void TestInputBoxes::lockedBoxRefusesTyping() {
     QCOMPARE(box->text(), QStringLiteral("4"));
 }
 
+// The colour set is the one behind the content on screen, and stays through later writes.
+void TestInputBoxes::backgroundColourIsShown() {
+    NumberBox box;
+    box.resize(120, 24);
+    const QColor lightCyan(0xC0, 0xFF, 0xFF);
+    box.setBackColor(lightCyan);
+    box.setValue(1);
+    box.clear();
+    QCOMPARE(box.backColor(), lightCyan);
+    const QImage image = box.grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), lightCyan);
+
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    box.setBackColor(grey);
+    const QImage again = box.grab().toImage();
+    QCOMPARE(again.pixelColor(again.width() / 2, again.height() / 2), grey);
+}
+
 void TestInputBoxes::textBox() {
     TextBox box;
     QSignalSpy changed(&box, &TextBox::changed);
@@ -429,6 +449,33 @@ void TestInputBoxes::yesNoBox() {
     box.show();
     QTest::mouseClick(box.widget(), Qt::LeftButton);
     QCOMPARE(box.value(), 0);
+}
+
+// Code can tell the user's change and the user's move onto the box from its own writes.
+void TestInputBoxes::yesNoBoxUserEvents() {
+    Window window;
+    auto* before = new TextBox;
+    auto* box = new YesNoBox("Modulating");
+    window.layout->addWidget(before);
+    window.layout->addWidget(box);
+    QVERIFY(window.show());
+    QStringList events;
+    connect(box, &YesNoBox::changed, this, [&] { events << "changed " + box->text(); });
+    connect(box, &YesNoBox::userChanged, this, [&] { events << "user " + box->text(); });
+    connect(box, &YesNoBox::gotFocus, this, [&] { events << "focus " + box->text(); });
+
+    box->setValue(1);
+    box->setFocus();
+    QCOMPARE(events, QStringList{"changed 1"});
+    before->setFocus();
+    QTest::keyClick(before->editor(), Qt::Key_Tab);
+    QTest::keyClick(box->widget(), Qt::Key_Space);
+    QTest::mouseClick(box->widget(), Qt::LeftButton);
+    QCOMPARE(events,
+             (QStringList{"changed 1", "focus 1", "changed 0", "user 0", "changed 1", "user 1"}));
+    before->setFocus();
+    QTest::mouseClick(box->widget(), Qt::LeftButton);
+    QCOMPARE(events.mid(6), (QStringList{"focus 1", "changed 0", "user 0"}));
 }
 
 QTEST_MAIN(TestInputBoxes)

@@ -170,6 +170,8 @@ void TestBadInput::badFiles() {
     QFETCH(int, number);
     SelectionFixture f;
     QVERIFY(f.loaded);
+    // The source is chosen while its file is sound: choosing it reads the file.
+    f.show(Ac, source, "Sample Air Co.", "SAC14-24", "KC-24A");
     const QString path = f.world.dataFile(file);
     std::optional<Database> holder;
     if (fault == QLatin1String("locked")) {
@@ -189,7 +191,6 @@ void TestBadInput::badFiles() {
             damaged.write(QByteArray(8192, 'q'));
         }
     }
-    f.show(Ac, source, "Sample Air Co.", "SAC14-24", "KC-24A");
     f.c().fpdseer(40)->setValue(3);
     const Error error = failureOf([&] { f.selection().ExistingCase11(); });
     QCOMPARE(error.number(), number);

@@ -61,6 +61,8 @@ struct UnitJob {
     void load(const QString& type, int source, const QString& maker, const QString& model,
               const QString& coil) {
         f.show(type, source, maker, model, coil);
+        // A heat-pump type ticks "Use HP rate"; the example prices with the winter rate.
+        f.c().chkHPKW->setValue(0);
         f.selection().ExistingCase11();
     }
     // The unit as the engine should see it; the COP toggles are released by "Calculate".

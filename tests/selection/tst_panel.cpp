@@ -132,7 +132,11 @@ void TestPanel::geothermalLayoutOnAnyClick() {
     QFETCH(QString, caption);
     SelectionFixture f;
     QVERIFY(f.loaded);
-    f.c().cmbfuel(8)->setText(type);
+    {
+        // Quietly: the type's own handling would lay the tabs out already.
+        const QSignalBlocker quiet(f.c().cmbfuel(8));
+        f.c().cmbfuel(8)->setText(type);
+    }
     checkBuiltLayout(f);
     f.c().vbthp(index)->click();
     checkGeothermalLayout(f, caption);
@@ -149,7 +153,10 @@ void TestPanel::otherTypesKeepTheLayout() {
     QFETCH(QString, type);
     SelectionFixture f;
     QVERIFY(f.loaded);
-    f.c().cmbfuel(8)->setText(type);
+    {
+        const QSignalBlocker quiet(f.c().cmbfuel(8));
+        f.c().cmbfuel(8)->setText(type);
+    }
     f.c().vbthp(1)->click();
     f.c().vbthp(0)->click();
     checkBuiltLayout(f);
@@ -276,8 +283,13 @@ void TestPanel::fuelOutsideTheTableKeepsTheDescription() {
     c.cmbfuel(8)->setText(Hp);
     c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
     f.selection().RefreshSystemSummary();
-    c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner"));
-    c.cmbfuel(7)->setText(QString());
+    {
+        // Both written before the panel looks at them again.
+        const QSignalBlocker quietType(c.cmbfuel(8));
+        const QSignalBlocker quietFuel(c.cmbfuel(7));
+        c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner"));
+        c.cmbfuel(7)->setText(QString());
+    }
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(3)->text(), QStringLiteral("Hybrid Heat Pump/Natural Gas Furnace"));
     QVERIFY(c.Frame25->isHidden() && c.Frame22->isHidden());

@@ -11,6 +11,11 @@ public:
     virtual void cmbfuelClick(int index) = 0;
     virtual void cmbfuelChange(int index) = 0;
     virtual void optunitClick(int index) = 0;
+    // The user moved onto a data-source option (never for focus given by code).
+    virtual void optunitGotFocus(int index) = 0;
+    // The "Modulating Gas Furnace" box: the user moved onto it, the user changed it.
+    virtual void fpbModGotFocus() = 0;
+    virtual void fpbModChange() = 0;
     virtual void RefreshSystemSummary() = 0;
 
     virtual void ExistingCase8() = 0;

@@ -1,0 +1,131 @@
+#include "selection/FurnaceRecordLoad.h"
+
+#include "core/Numbers.h"
+#include "mainwindow/form/BlowerData.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "selection/FailureReport.h"
+#include "selection/FurnaceFigures.h"
+#include "selection/RecordField.h"
+#include "selection/RecordSteps.h"
+#include "selection/ShownSystem.h"
+
+namespace corvalith {
+
+namespace {
+
+constexpr int MotorTypeField = 66;
+constexpr int HighEfficiencyMotor = 12;
+constexpr int ConventionalMotor = 14;
+
+// FanTypeSetByProgram for the span of the program's own press of a motor button, cleared on
+// every way out.
+class FanTypeByProgram {
+public:
+    explicit FanTypeByProgram(MainWindowState& state) : m_state(state) {
+        m_state.FanTypeSetByProgram = true;
+    }
+    ~FanTypeByProgram() { m_state.FanTypeSetByProgram = false; }
+    FanTypeByProgram(const FanTypeByProgram&) = delete;
+    FanTypeByProgram& operator=(const FanTypeByProgram&) = delete;
+
+private:
+    MainWindowState& m_state;
+};
+
+QString orZero(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+FurnaceRecordLoad::FurnaceRecordLoad(const FormContext& context, FailureReport& failures)
+    : m_context(context), m_failures(failures), c(context.controls), s(context.state) {}
+
+void FurnaceRecordLoad::run(Statements statements, const std::function<void()>& statement) {
+    if (statements == Statements::GoOnAfterFailure)
+        m_failures.step(statement);
+    else
+        statement();
+}
+
+void FurnaceRecordLoad::gama(const Row& record) {
+    const RecordField f(record, "furn");
+    RecordSteps boxes(c, s);
+    c.fpbMod->setValue(numbers::toInteger(f.numberOrZero(QStringLiteral("modulate"))));
+    boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored));
+    boxes.write(21, numbers::plainText(f.numberOrZero(QStringLiteral("1stage")) * 1000));
+    if (f.formatted(QStringLiteral("2stage")).isEmpty())
+        boxes.empty(8);
+    else
+        boxes.write(8, numbers::plainText(f.numberOrZero(QStringLiteral("2stage")) * 1000));
+    boxes.write(5, f.read(QStringLiteral("reference"), FieldForm::Stored));
+    boxes.write(6, FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
+
+    const QString eae = orZero(f.formatted(QStringLiteral("eae")));
+    const QString ef = orZero(f.formatted(QStringLiteral("ef")));
+    const FanTypeByProgram byProgram(s);
+    m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? HighEfficiencyMotor
+                                                                    : ConventionalMotor);
+}
+
+void FurnaceRecordLoad::mfgFrame(const Row& record) {
+    // Only the exact lower-case letter is a conventional motor.
+    const bool conventional =
+        RecordField(record, "furn").formatted(QStringLiteral("fan")) == QLatin1String("m");
+    c.Frame10->setVisible(!conventional);
+    c.Frame11->setVisible(conventional);
+    s.records.setField(MotorTypeField, ShownSystem::column(c),
+                       conventional ? QStringLiteral("m") : QStringLiteral("v"));
+}
+
+void FurnaceRecordLoad::mfgOutputs(const Row& record, bool emptySecondStage) {
+    const RecordField f(record, "furn");
+    RecordSteps boxes(c, s);
+    if (f.formatted(QStringLiteral("type")) == QLatin1String("Electric")) {
+        boxes.write(23, f.formatted(QStringLiteral("1stage")));
+        if (emptySecondStage) {
+            boxes.write(8, QStringLiteral("0"));
+            boxes.empty(8);
+        }
+        return;
+    }
+    boxes.write(21, f.formatted(QStringLiteral("1stage")));
+    boxes.write(8, f.formatted(QStringLiteral("2stage")));
+}
+
+void FurnaceRecordLoad::mfg(const Row& record, Statements statements) {
+    run(statements, [&] {
+        RecordSteps(c, s).write(
+            22, RecordField(record, "furn").read(QStringLiteral("afue"), FieldForm::Stored));
+    });
+    run(statements, [&] { mfgFrame(record); });
+    run(statements, [&] { BlowerData(c).Fandata(record); });
+    run(statements, [&] { mfgOutputs(record, false); });
+}
+
+void FurnaceRecordLoad::mfgForFuel(const Row& record) {
+    const RecordField f(record, "furn");
+    m_failures.step([&] {
+        c.fpbMod->setValue(numbers::toInteger(f.numberOrZero(QStringLiteral("modulate"))));
+    });
+    m_failures.step(
+        [&] { RecordSteps(c, s).write(22, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
+    m_failures.step([&] { mfgFrame(record); });
+    m_failures.step([&] { mfgOutputs(record, true); });
+    m_failures.step([&] { BlowerData(c).Fandata(record); });
+}
+
+void FurnaceRecordLoad::manual(const Row& record, Statements statements) {
+    const RecordField f(record, "furn");
+    RecordSteps boxes(c, s);
+    run(statements, [&] { boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
+    run(statements,
+        [&] { boxes.write(21, numbers::plainText(f.numberOrZero(QStringLiteral("1stage")))); });
+    run(statements,
+        [&] { boxes.write(8, numbers::plainText(f.numberOrZero(QStringLiteral("2stage")))); });
+}
+
+} // namespace corvalith

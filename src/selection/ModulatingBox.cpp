@@ -1,0 +1,24 @@
+#include "selection/ModulatingBox.h"
+
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "platform/Dialogs.h"
+
+namespace corvalith {
+
+void ModulatingBox::gotFocus() {
+    m_valueAtFocus = c.fpbMod->value();
+}
+
+void ModulatingBox::changed() {
+    if (!c.optunit(11)->value() || s.FanTypeSetByProgram)
+        return;
+    const MessageAnswer answer = Dialogs::instance().message(
+        QStringLiteral(
+            "Fan type was selected based on GAMA data. Are you sure you wish to change it?"),
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        c.fpbMod->setValue(m_valueAtFocus);
+}
+
+} // namespace corvalith

@@ -1,0 +1,135 @@
+#include "selection/SourceOptions.h"
+
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/ReferenceWindows.h"
+#include "platform/Dialogs.h"
+#include "selection/FailureReport.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace corvalith {
+
+namespace {
+
+const QColor AriSeer(0xC0, 0xFF, 0xFF); // &H00FFFFC0
+const QColor White(0xFF, 0xFF, 0xFF);
+const QColor LightGrey(0xC0, 0xC0, 0xC0);
+
+QColor windowBackground() {
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+// Every table that holds converted ARI data counts, heat pumps and geothermal units too; the
+// columns are named with their table, so a missing one fails.
+const char* const AriData = "SELECT EXISTS (SELECT \"ari\".\"mfg\" FROM \"ari\") OR "
+                            "EXISTS (SELECT \"arihp\".\"mfg\" FROM \"arihp\") OR "
+                            "EXISTS (SELECT \"geodata\".\"manu\" FROM \"geodata\")";
+const char* const GamaData = "SELECT EXISTS (SELECT \"furn\".\"mfg\" FROM \"furn\")";
+
+} // namespace
+
+SourceOptions::SourceOptions(const FormContext& context, FailureReport& failures)
+    : m_context(context), c(context.controls), m_failures(failures) {}
+
+void SourceOptions::optunitClick(int index) {
+    m_failures.handle(QStringLiteral("optunit Click"), [&] {
+        switch (index) {
+        case 8:
+            c.fpdseer(25)->setBackColor(AriSeer);
+            c.fpdseer(2)->clear();
+            motorButtons(true);
+            outdoorRatings(true);
+            c.fpdseer(2)->setBackColor(White);
+            checkWorkingData(index);
+            break;
+        case 9:
+            outdoorRatings(false);
+            c.fpdseer(2)->setBackColor(LightGrey);
+            break;
+        case 10:
+            c.Label38->setVisible(false);
+            motorButtons(false);
+            gamaBoxes(false);
+            break;
+        case 11:
+            c.Label38->setVisible(false);
+            motorButtons(true);
+            gamaBoxes(true);
+            checkWorkingData(index);
+            break;
+        case 12:
+            c.fpdseer(25)->setBackColor(windowBackground());
+            c.fpdseer(2)->clear();
+            motorButtons(true);
+            c.fpdseer(1)->setVisible(false);
+            c.Label15(8)->setVisible(false);
+            c.fpdseer(2)->setVisible(true);
+            c.Label15(18)->setVisible(true);
+            c.fpdseer(4)->setVisible(false);
+            c.Label15(19)->setVisible(false);
+            break;
+        case 13:
+            c.Label38->setVisible(true);
+            motorButtons(true);
+            gamaBoxes(false);
+            c.fpbMod->setValue(0);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// "ARI/MFG Data" shows capacity, EER and the reference; "MFG Data" the first two.
+void SourceOptions::outdoorRatings(bool ari) {
+    c.fpdseer(1)->setVisible(true);
+    c.Label15(8)->setText(QStringLiteral("BTUH"));
+    c.Label15(8)->setVisible(true);
+    c.fpdseer(2)->setVisible(true);
+    c.Label15(18)->setVisible(true);
+    c.fpdseer(4)->setVisible(ari);
+    c.Label15(19)->setText(QStringLiteral("ARI Ref."));
+    c.Label15(19)->setVisible(ari);
+    c.Label15(18)->setText(QStringLiteral("EER"));
+}
+
+void SourceOptions::motorButtons(bool enabled) {
+    c.vbtopt(12)->setEnabled(enabled);
+    c.vbtopt(14)->setEnabled(enabled);
+}
+
+void SourceOptions::gamaBoxes(bool shown) {
+    c.fpdseer(5)->setVisible(shown);
+    c.fpdseer(6)->setVisible(shown);
+    c.Label15(20)->setVisible(shown);
+    c.Label15(21)->setVisible(shown);
+}
+
+bool SourceOptions::hasWorkingData(int index) {
+    const bool ari = index == 8;
+    Database db =
+        m_context.databases.open(ari ? QStringLiteral("data1.mdb") : QStringLiteral("gasdata.mdb"),
+                                 Database::Mode::ReadOnly);
+    return db.firstRow(QLatin1String(ari ? AriData : GamaData)).value(0).toInt() != 0;
+}
+
+void SourceOptions::checkWorkingData(int index) {
+    if (hasWorkingData(index))
+        return;
+    const QString kind = index == 8 ? QStringLiteral("ARI") : QStringLiteral("GAMA");
+    const MessageAnswer answer = Dialogs::instance().message(
+        QStringLiteral("You do not appear to have any %1 data imported to the working "
+                       "database.\nWould you like to open the conversion screen so you can do "
+                       "this?")
+            .arg(kind),
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        return;
+    m_context.referenceWindows().frmari1(index == 8 ? ReferenceWindows::Conversion::Ari
+                                                    : ReferenceWindows::Conversion::Gama);
+}
+
+} // namespace corvalith

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace corvalith {
+
+class FailureReport;
+struct FormContext;
+struct MainWindowControls;
+
+// optunit Click: the editor adapted to the data source chosen (rating boxes shown, motor
+// buttons, colours), and for the two sources of converted data the offer to open the
+// conversion window when the working database holds none.
+class SourceOptions {
+public:
+    SourceOptions(const FormContext& context, FailureReport& failures);
+
+    void optunitClick(int index);
+
+private:
+    void outdoorRatings(bool ari);
+    void motorButtons(bool enabled);
+    void gamaBoxes(bool shown);
+    // Asks to open the conversion window when the working table holds no maker.
+    void checkWorkingData(int index);
+    bool hasWorkingData(int index);
+
+    const FormContext& m_context;
+    MainWindowControls& c;
+    FailureReport& m_failures;
+};
+
+} // namespace corvalith

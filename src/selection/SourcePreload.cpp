@@ -1,0 +1,127 @@
+#include "selection/SourcePreload.h"
+
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/HeatPumpRatings.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MakerLists.h"
+#include "selection/FailureReport.h"
+#include "selection/FurnaceMakerChoice.h"
+#include "selection/OutdoorRows.h"
+#include "selection/RecordField.h"
+#include "selection/RecordSteps.h"
+
+namespace corvalith {
+
+namespace {
+const QString None = QStringLiteral("None");
+
+void reset(ComboBox* combo) {
+    combo->clear();
+    combo->setText(None);
+}
+} // namespace
+
+SourcePreload::SourcePreload(const FormContext& context, FailureReport& failures,
+                             FurnaceMakerChoice& furnaceMaker)
+    : c(context.controls), s(context.state), m_failures(failures), m_furnaceMaker(furnaceMaker),
+      m_outdoor(context.databases), m_furnaces(context.databases) {}
+
+void SourcePreload::optunitGotFocus(int index) {
+    m_failures.handle(QStringLiteral("optunit GotFocus"), [&] {
+        switch (index) {
+        case 8:
+        case 12:
+            outdoor(index);
+            break;
+        case 11:
+            gama();
+            break;
+        case 13:
+            resetFurnace();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void SourcePreload::outdoor(int index) {
+    m_failures.step([&] { c.cmbfuel(8)->setText(None); });
+    m_failures.step([&] {
+        reset(c.cmbfuel(10));
+        reset(c.cmbfuel(9));
+    });
+    m_failures.step([&] { reset(c.cmbfuel(11)); });
+    m_failures.step([&] { c.optunit(index)->setValue(true); });
+    // The balance points stay: unlike a type choice, this is no new unit yet.
+    m_failures.step([&] { HeatPumpRatings(c, s).Cleardata1(); });
+    firstAirConditioner(index);
+    // Off the option, so the next move onto one runs the preload again.
+    m_failures.step([&] { c.cmbfuel(8)->setFocus(); });
+    m_failures.step([&] {
+        for (int box : {17, 21, 22, 23, 24, 25, 26})
+            c.fpccost(box)->setText(QStringLiteral("0.00"));
+    });
+}
+
+// The type choice's "Air Conditioner" row, but the type is set only when the source has
+// makers, and a manual unit brings its EER.
+void SourcePreload::firstAirConditioner(int index) {
+    const bool manual = index == 12;
+    const OutdoorRow& row =
+        OutdoorRows::row(UnitKind::AirConditioner, manual ? engine::OutdoorSource::Manual
+                                                          : engine::OutdoorSource::AriMfgData);
+    QStringList makers;
+    m_failures.step([&] { makers = m_outdoor.makers(row); });
+    if (!makers.isEmpty()) {
+        m_failures.step([&] { c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner")); });
+        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(10), makers); });
+    }
+    m_failures.step(
+        [&] { MakerLists::refill(*c.cmbfuel(9), m_outdoor.models(row, c.cmbfuel(10)->text())); });
+    std::vector<Row> records;
+    m_failures.step(
+        [&] { records = m_outdoor.coilRecords(row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text()); });
+    if (records.empty())
+        return;
+    m_failures.step([&] { MakerLists::refill(*c.cmbfuel(11), OutdoorQueries::coilsOf(records)); });
+    m_failures.step([&] {
+        RecordSteps steps(c, s);
+        steps.run(row, TypeChoice, records.front());
+        if (manual)
+            steps.write(2,
+                        RecordField(records.front(), row.table).formatted(QStringLiteral("EER")));
+    });
+}
+
+void SourcePreload::gama() {
+    m_failures.step([&] { c.cmbfuel(7)->setText(None); });
+    m_failures.step([&] {
+        reset(c.cmbfuel(14));
+        reset(c.cmbfuel(15));
+    });
+    m_failures.step([&] { c.optunit(11)->setValue(true); });
+    m_failures.step([&] {
+        c.fpdseer(8)->setText(QStringLiteral("0"));
+        c.fpdseer(8)->clear();
+        c.fpccost(15)->setText(QStringLiteral("0"));
+    });
+    QStringList makers;
+    m_failures.step([&] { makers = m_furnaces.makers(FurnaceSource::Gama); });
+    if (!makers.isEmpty()) {
+        m_failures.step([&] { c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas")); });
+        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(15), makers); });
+    }
+    // The costs are not emptied: the heating cost is 0 already.
+    m_furnaceMaker.gama();
+}
+
+void SourcePreload::resetFurnace() {
+    m_failures.step([&] { c.cmbfuel(7)->setText(None); });
+    m_failures.step([&] {
+        reset(c.cmbfuel(14));
+        reset(c.cmbfuel(15));
+    });
+}
+
+} // namespace corvalith
