@@ -326,8 +326,8 @@ void pictures(RichDocument& document) {
         RoundTripCases::jpeg(QSize(30, 30), QColor(255, 100, 0)), "jpeg", {}, 900, 900};
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), jpeg.toFormat());
     cursor.insertText(QStringLiteral(" metafile "));
-    DocumentPicture metafile{
-        QByteArray("\x01\x00\x00\x00 not really an EMF", 25), "emfblip", {}, 1440, 720};
+    static const char notAnEmf[] = "\x01\x00\x00\x00 not really an EMF";
+    DocumentPicture metafile{QByteArray(notAnEmf, sizeof notAnEmf - 1), "emfblip", {}, 1440, 720};
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), metafile.toFormat());
     const QString linkedPath = QDir::temp().filePath(QStringLiteral("linked picture.png"));
     QFile linkedFile(linkedPath);
