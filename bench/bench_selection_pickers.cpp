@@ -2,6 +2,10 @@
 // heat pumps of 20 makers (1 to 5 coils a model) and 20,000 geothermal units, encrypted, with
 // the installer's schema and indexes. Each pick refills its lists and writes the editor, whose
 // box events refresh the "System Information" panel as in the window.
+// Then the combo clicks on the whole window: the maker and model clicks on those heat pumps,
+// and the furnace maker click on 50,000 GAMA furnaces of 20 makers, which presses a blower
+// motor button and so runs the command's end (the system stored, the job summary written).
+#include "../tests/mainwindow/BodyFixture.h"
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/InstallKey.h"
@@ -38,13 +42,7 @@ QString units(int count) {
     return QString::fromLatin1(ModelOfRow).arg(count);
 }
 
-void fill(Database& db) {
-    Transaction transaction(db);
-    db.execute(
-        units(100000) +
-        QStringLiteral("INSERT INTO ari (mfg, ODModel, IDModel, CAPACITY, SEER, EER, reference) "
-                       "SELECT printf('Bench Maker %02d', maker), printf('M%05d', model), "
-                       "printf('C%05d-%d', model, coil), '36', '15', '12.5', i FROM u"));
+void fillHeatPumps(Database& db) {
     db.execute(
         units(100000) +
         QStringLiteral(
@@ -54,6 +52,16 @@ void fill(Database& db) {
             "SELECT printf('Bench Maker %02d', maker), printf('M%05d', model), "
             "printf('C%05d-%d', model, coil), '36', '16', '12.8', i, '9.1', '35', '3.8', '22', "
             "'2.5', '24', '4.1', '15', '2.8', '0' FROM u"));
+}
+
+void fill(Database& db) {
+    Transaction transaction(db);
+    db.execute(
+        units(100000) +
+        QStringLiteral("INSERT INTO ari (mfg, ODModel, IDModel, CAPACITY, SEER, EER, reference) "
+                       "SELECT printf('Bench Maker %02d', maker), printf('M%05d', model), "
+                       "printf('C%05d-%d', model, coil), '36', '15', '12.5', i FROM u"));
+    fillHeatPumps(db);
     db.execute(
         units(20000) +
         QStringLiteral(
@@ -152,6 +160,110 @@ void BM_ExistingCase8(benchmark::State& state) {
 }
 BENCHMARK(BM_ExistingCase8)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// 20 makers of 2,500 furnaces each, variable-speed blowers by their figures.
+void fillFurnaces(Database& db) {
+    db.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+        "INSERT INTO furn (mfg, Model, modulate, \"1stage\", \"2stage\", afue, input, "
+        "reference, pe, eae, ef, fan, type) SELECT printf('Bench Furnaces %02d', i / 2500), "
+        "printf('F%05d', i), '0', '60', '80', '95', '80', 60000 + i, '400', '320', '40', NULL, "
+        "'v' FROM n"));
+}
+
+// The main window loaded on a data folder whose working databases hold the large tables, on
+// the program's own equipment selection and reports; the fan types come from the design heat
+// gain.
+struct ClickWindow {
+    ClickWindow() {
+        f.world.dialogs().setFailTest(false);
+        DataFolderDatabases databases(f.world.dataFolder());
+        {
+            Database db = databases.open(QStringLiteral("data1.mdb"), Database::Mode::ReadWrite);
+            Transaction transaction(db);
+            db.execute(QStringLiteral("DELETE FROM arihp"));
+            fillHeatPumps(db);
+            transaction.commit();
+        }
+        {
+            Database db = databases.open(QStringLiteral("gasdata.mdb"), Database::Mode::ReadWrite);
+            Transaction transaction(db);
+            db.execute(QStringLiteral("DELETE FROM furn"));
+            fillFurnaces(db);
+            transaction.commit();
+        }
+        f.adjustRooms = [](RoomFactories& rooms, RoomCalls&) {
+            rooms.selection = nullptr;
+            rooms.reports = nullptr;
+        };
+        loaded = f.load();
+        f.c().fpdopt(19)->setValue(30000);
+        f.c().optunit(8)->setValue(true);
+        f.c().cmbfuel(8)->setText(QStringLiteral("Air to Air Heat Pump"));
+        f.c().optunit(11)->setValue(true);
+        f.c().cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
+    }
+
+    // The clicks ran without a message.
+    bool quiet() { return loaded && f.world.dialogs().prompts().isEmpty(); }
+
+    BodyFixture f;
+    bool loaded = false;
+};
+
+std::unique_ptr<ClickWindow> sharedClicks;
+
+ClickWindow& clickWindow() {
+    if (!sharedClicks)
+        sharedClicks = std::make_unique<ClickWindow>();
+    return *sharedClicks;
+}
+
+void checkQuiet(benchmark::State& state, ClickWindow& w) {
+    if (!w.quiet())
+        state.SkipWithError(w.f.world.dialogs().messageTexts().join(QLatin1Char('\n')).toUtf8());
+}
+
+void BM_MakerClickOnHeatPumps(benchmark::State& state) {
+    ClickWindow& w = clickWindow();
+    auto& c = w.f.c();
+    SelectionProcedures& selection = w.f.body().context().selection();
+    for (auto _ : state) {
+        c.cmbfuel(10)->setText(QStringLiteral("Bench Maker 07"));
+        selection.cmbfuelClick(10);
+    }
+    state.counters["models"] = c.cmbfuel(9)->count();
+    checkQuiet(state, w);
+}
+BENCHMARK(BM_MakerClickOnHeatPumps)->Unit(benchmark::kMillisecond);
+
+void BM_ModelClickOnHeatPumps(benchmark::State& state) {
+    ClickWindow& w = clickWindow();
+    auto& c = w.f.c();
+    SelectionProcedures& selection = w.f.body().context().selection();
+    c.cmbfuel(10)->setText(QStringLiteral("Bench Maker 13"));
+    for (auto _ : state) {
+        c.cmbfuel(9)->setText(QStringLiteral("M00499"));
+        selection.cmbfuelClick(9);
+    }
+    state.counters["coils"] = c.cmbfuel(11)->count();
+    checkQuiet(state, w);
+}
+BENCHMARK(BM_ModelClickOnHeatPumps)->Unit(benchmark::kMillisecond);
+
+void BM_FurnaceMakerClickOnGama(benchmark::State& state) {
+    ClickWindow& w = clickWindow();
+    auto& c = w.f.c();
+    SelectionProcedures& selection = w.f.body().context().selection();
+    for (auto _ : state) {
+        c.cmbfuel(15)->setText(QStringLiteral("Bench Furnaces 07"));
+        selection.cmbfuelClick(15);
+    }
+    state.counters["models"] = c.cmbfuel(14)->count();
+    state.counters["high efficiency"] = c.Frame10->isHidden() ? 0 : 1;
+    checkQuiet(state, w);
+}
+BENCHMARK(BM_FurnaceMakerClickOnGama)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -161,5 +273,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     shared.reset();
+    sharedClicks.reset();
     return 0;
 }

@@ -28,7 +28,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_button);
     setFocusProxy(m_button);
-    m_button->installEventFilter(this);
+    new UserFocus(m_button, [this] { emit gotFocus(); });
     // Exclusivity is the group's, so that all options of a group may stand unset.
     m_button->setAutoExclusive(false);
     connect(m_button, &QRadioButton::toggled, this, &OptionButton::toggled);
@@ -48,12 +48,6 @@ QString OptionButton::caption() const {
 
 void OptionButton::setCaption(const QString& caption) {
     m_button->setText(caption);
-}
-
-bool OptionButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_button && UserFocus::isUserMove(event))
-        emit gotFocus();
-    return QWidget::eventFilter(watched, event);
 }
 
 void OptionButton::toggled(bool checked) {

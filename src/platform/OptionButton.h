@@ -10,8 +10,8 @@ class OptionGroup;
 
 // An option button. clicked() is raised when it becomes set, by the user or from code, and
 // not when it is set already. Setting it clears the other options of its group. gotFocus() is
-// raised when the user moves onto it (mouse, Tab, Backtab), never for focus that code gives or
-// that comes back with the window.
+// raised when the user moves onto it (mouse, Tab, Backtab; see UserFocus), never for focus that
+// code gives or that comes back with the window.
 class OptionButton : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +29,6 @@ public:
 signals:
     void clicked();
     void gotFocus();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class OptionGroup;

@@ -1,20 +1,43 @@
 #include "platform/UserFocus.h"
 
 #include <QFocusEvent>
+#include <QWidget>
 
 namespace corvalith {
 
-bool UserFocus::isUserMove(const QEvent* event) {
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    switch (static_cast<const QFocusEvent*>(event)->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-        return true;
+UserFocus::UserFocus(QWidget* watched, std::function<void()> userMoved)
+    : QObject(watched), m_userMoved(std::move(userMoved)) {
+    watched->installEventFilter(this);
+}
+
+bool UserFocus::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+            m_byUser = true;
+            m_userMoved();
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break; // the same focus back
+        default:
+            m_byUser = false;
+            break;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (!m_byUser && static_cast<QWidget*>(watched)->hasFocus()) {
+            m_byUser = true;
+            m_userMoved();
+        }
+        break;
     default:
-        return false;
+        break;
     }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace corvalith

@@ -15,6 +15,7 @@ YesNoBox::YesNoBox(const QString& caption, QWidget* parent)
     layout->addWidget(m_box);
     setFocusProxy(m_box);
     m_box->installEventFilter(this);
+    new UserFocus(m_box, [this] { emit gotFocus(); });
     // toggled fires for a click and for setChecked from code, once per change.
     connect(m_box, &QCheckBox::toggled, this, &YesNoBox::changed);
     // clicked comes from the user's click or key alone (code never calls click()).
@@ -38,8 +39,6 @@ void YesNoBox::setLocked(bool locked) {
 }
 
 bool YesNoBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_box && UserFocus::isUserMove(event))
-        emit gotFocus();
     // A locked box keeps its look but takes no clicks or keys.
     if (m_locked && watched == m_box) {
         switch (event->type()) {

@@ -8,7 +8,7 @@ namespace corvalith {
 
 // A yes/no box: value 1 or 0; changed() on every change, from code too. userChanged() only
 // for a change the user makes (click or key), gotFocus() only when the user moves onto the box
-// (mouse, Tab, Backtab): code can tell its own writes apart.
+// (mouse, Tab, Backtab; see UserFocus): code can tell its own writes apart.
 class YesNoBox : public QWidget {
     Q_OBJECT
 public:

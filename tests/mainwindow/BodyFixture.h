@@ -27,7 +27,7 @@ struct BodyFixture {
         if (!m_body) {
             RoomFactories rooms = recordingRooms(calls, m_recordJobs);
             if (adjustRooms)
-                adjustRooms(rooms);
+                adjustRooms(rooms, calls);
             m_body =
                 std::make_unique<MainWindowBody>(world.dataFolder(), world.settingsPath(), rooms);
             m_body->resize(1280, 760);
@@ -46,8 +46,9 @@ struct BodyFixture {
 
     WindowTestFixture world;
     RoomCalls calls;
-    // Set before the body is first used: changes the rooms it is built on.
-    std::function<void(RoomFactories&)> adjustRooms;
+    // Set before the body is first used: changes the rooms it is built on (recording into
+    // the calls given).
+    std::function<void(RoomFactories&, RoomCalls&)> adjustRooms;
 
 private:
     bool m_recordJobs;

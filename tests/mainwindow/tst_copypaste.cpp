@@ -32,9 +32,9 @@ private:
 };
 
 void recordCascade(BodyFixture& f) {
-    f.adjustRooms = [&f](RoomFactories& rooms) {
-        rooms.selection = [&f](FormContext& context) {
-            return std::make_unique<RecordedCascade>(context, f.calls);
+    f.adjustRooms = [](RoomFactories& rooms, RoomCalls& calls) {
+        rooms.selection = [&calls](FormContext& context) {
+            return std::make_unique<RecordedCascade>(context, calls);
         };
     };
 }

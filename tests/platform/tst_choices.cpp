@@ -133,7 +133,7 @@ void TestChoices::optionClickOnlyWhenItBecomesSet() {
 }
 
 // The user's moves onto an option raise its focus event; focus that code gives, or that comes
-// back when the window is activated again, raises nothing.
+// back when the window is activated again, raises nothing, until the user clicks the option.
 void TestChoices::optionFocusEventOnlyForUserMoves() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -172,6 +172,14 @@ void TestChoices::optionFocusEventOnlyForUserMoves() {
     // The focus event comes before the click that sets the option.
     QCOMPARE(clicked, QList<int>{8});
 
+    // A click on an option that code gave the focus to is the user's first move onto it.
+    optunit(9)->setFocus();
+    QCOMPARE(focused, (QList<int>{8, 9, 8}));
+    const QPoint onButton(6, optunit(9)->widget()->height() / 2);
+    QTest::mouseClick(optunit(9)->widget(), Qt::LeftButton, {}, onButton);
+    QTest::mouseClick(optunit(9)->widget(), Qt::LeftButton, {}, onButton);
+    QCOMPARE(focused, (QList<int>{8, 9, 8, 9}));
+
     // Another window takes the activation and gives it back: the focus returns unmoved.
     QWidget other;
     other.show();
@@ -179,8 +187,9 @@ void TestChoices::optionFocusEventOnlyForUserMoves() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY(optunit(8)->widget()->hasFocus());
-    QCOMPARE(focused, (QList<int>{8, 9, 8}));
+    QTRY_VERIFY(optunit(9)->widget()->hasFocus());
+    QTest::mouseClick(optunit(9)->widget(), Qt::LeftButton, {}, onButton);
+    QCOMPARE(focused, (QList<int>{8, 9, 8, 9}));
 }
 
 void TestChoices::checkBoxClicksOnEveryChange() {

@@ -5,8 +5,10 @@
 #include "mainwindow/BodyFixture.h"
 #include "selection/EquipmentSelection.h"
 
+#include <QComboBox>
 #include <QStringList>
 #include <QtTest>
+#include <functional>
 
 namespace corvalith {
 
@@ -14,7 +16,11 @@ namespace corvalith {
 // --converted; tests add the rows they need to its copy and call the members as the combo
 // cascade does.
 struct SelectionFixture : BodyFixture {
-    SelectionFixture() { loaded = load(); }
+    // rooms: changes the rooms the window is built on (see BodyFixture::adjustRooms).
+    explicit SelectionFixture(std::function<void(RoomFactories&, RoomCalls&)> rooms = {}) {
+        adjustRooms = std::move(rooms);
+        loaded = load();
+    }
 
     SelectionProcedures& selection() { return body().context().selection(); }
     EquipmentSelection& equipment() { return dynamic_cast<EquipmentSelection&>(selection()); }
@@ -35,6 +41,28 @@ struct SelectionFixture : BodyFixture {
         c().cmbfuel(10)->setText(maker);
         c().cmbfuel(9)->setText(model);
         c().cmbfuel(11)->setText(coil);
+    }
+
+    // A pick from a combo's list as the user's ends: the entry chosen, then the list's
+    // activation (Click only, also for the entry shown already).
+    void pick(int combo, const QString& text) {
+        QComboBox* list = c().cmbfuel(combo)->widget();
+        const int position = list->findText(text, Qt::MatchExactly);
+        QVERIFY2(position >= 0, qPrintable(text));
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+    // What the room was asked to do, the panel refreshes left out.
+    QStringList actions() const {
+        QStringList names = calls.names;
+        names.removeAll(QStringLiteral("RefreshSystemSummary"));
+        return names;
+    }
+    void forget() {
+        calls.names.clear();
+        calls.cascade.clear();
+        calls.copToggles.clear();
+        calls.conversions.clear();
     }
 
     QString box(int index) { return c().fpdseer(index)->text(); }

@@ -15,15 +15,6 @@ void save(const QImage& image, const QString& name) {
         QVERIFY(image.save(QStringLiteral("%1/%2.png").arg(folder, name)));
 }
 
-// What the combo events will do before the pickers run: the heat-pump controls shown, the
-// costs emptied.
-void showHeatPumpControls(MainWindowControls& c) {
-    c.SSTab3->setVisible(true);
-    c.Label15(17)->setVisible(true);
-    c.cmbfuel(4)->setVisible(true);
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
-}
-
 bool shownOnScreen(QWidget* widget) {
     return widget->isVisible() && widget->width() > 0;
 }
@@ -48,8 +39,8 @@ void TestScreenshots::twoStageHeatPump() {
     QVERIFY(QTest::qWaitForWindowExposed(&body));
     c.SSTab1->setCurrentTab(2);
     c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
-    showHeatPumpControls(c);
     f.show(QStringLiteral("Air to Air Heat Pump"), 8);
+    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
     f.selection().ExistingCase8();
     c.cmbfuel(10)->setText(QStringLiteral("Sample Air Co."));
     f.selection().ExistingCase10();
@@ -79,8 +70,8 @@ void TestScreenshots::openLoopUnit() {
     QVERIFY(QTest::qWaitForWindowExposed(&body));
     c.SSTab1->setCurrentTab(2);
     c.cmbfuel(7)->setText(QStringLiteral("Electric"));
-    showHeatPumpControls(c);
     f.show(QStringLiteral("Ground Water Geothermal/Open Loop"), 8);
+    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
     f.selection().ExistingCase8();
     f.selection().ExistingCase11();
     c.SSTab3->setCurrentTab(1);
@@ -105,7 +96,6 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
     body.show();
     QVERIFY(QTest::qWaitForWindowExposed(&body));
     c.SSTab1->setCurrentTab(2);
-    showHeatPumpControls(c);
     f.show(QStringLiteral("Water Loop Geothermal"), 8);
     f.selection().ExistingCase8();
     QCoreApplication::processEvents();
