@@ -8,6 +8,7 @@
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "data/install/Installer.h"
+#include "fixtures/WhenModalWaits.h"
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
@@ -16,7 +17,6 @@
 #include "refdata/frmari1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,29 +25,11 @@
 
 namespace corvalith::testing {
 
-// Runs act on the conversion window once it waits modal for the user, then closes the window if
-// act left it open, so a failing test never hangs on it.
+// Runs act on the conversion window once it waits modal for the user, then closes it if act left it
+// open, so a failing test never hangs on it.
 inline void whenConversionWindowWaits(const std::function<void(frmari1&)>& act) {
-    auto* poll = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
-        auto* window = qobject_cast<frmari1*>(QApplication::activeModalWidget());
-        const bool waiting = window && window->isVisible() && !window->isBusy();
-        if (!waiting && waited->elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (!window) {
-            QTest::qFail("the conversion window never waited for the user", __FILE__, __LINE__);
-            return;
-        }
-        act(*window);
-        if (window->isVisible())
-            window->done(QDialog::Rejected);
-    });
-    poll->start(10);
+    whenModalWaits<frmari1>("the conversion window", act,
+                            [](frmari1& window) { return !window.isBusy(); });
 }
 
 class ConversionWorld {

@@ -2,6 +2,7 @@
 // "Utility Database" shows the utility editor modal, and the "..." buttons of the search
 // panels show the rebate editor modeless, only bringing it forward when it is open.
 #include "fixtures/RecordingRooms.h"
+#include "fixtures/WhenModalWaits.h"
 #include "fixtures/WindowTestFixture.h"
 #include "mainwindow/MainWindowBody.h"
 #include "mainwindow/form/UtilityList.h"
@@ -12,7 +13,6 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -40,28 +40,10 @@ struct RoomWindow {
     bool loaded = false;
 };
 
-// Runs act on the utility editor once it waits modal for the user, then closes it if act left
-// it open, so a failing test never hangs on it.
+// Runs act on the utility editor once it waits modal for the user, then closes it if act left it
+// open, so a failing test never hangs on it.
 void whenEditorWaits(const std::function<void(frmutility&)>& act) {
-    auto* poll = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
-        auto* window = qobject_cast<frmutility*>(QApplication::activeModalWidget());
-        if (!(window && window->isVisible()) && waited->elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (!window) {
-            QTest::qFail("the utility editor never waited for the user", __FILE__, __LINE__);
-            return;
-        }
-        act(*window);
-        if (window->isVisible())
-            window->done(QDialog::Rejected);
-    });
-    poll->start(10);
+    corvalith::testing::whenModalWaits<frmutility>("the utility editor", act);
 }
 
 } // namespace

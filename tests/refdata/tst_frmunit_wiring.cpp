@@ -2,6 +2,7 @@
 // return once it has closed.
 #include "UnitEditorFixture.h"
 #include "data/SettingsFile.h"
+#include "fixtures/WhenModalWaits.h"
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/MainWindowState.h"
@@ -9,7 +10,6 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,28 +18,10 @@ using namespace corvalith::test;
 
 namespace {
 
-// Runs act on the editor once it waits modal for the user, then closes it if act left it open,
-// so a failing test never hangs on it.
+// Runs act on the equipment editor once it waits modal for the user, then closes it if act left it
+// open, so a failing test never hangs on it.
 void whenEditorWaits(const std::function<void(frmunit&)>& act) {
-    auto* poll = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
-        auto* window = qobject_cast<frmunit*>(QApplication::activeModalWidget());
-        if (!(window && window->isVisible()) && waited->elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (!window) {
-            QTest::qFail("the equipment editor never waited for the user", __FILE__, __LINE__);
-            return;
-        }
-        act(*window);
-        if (window->isVisible())
-            window->done(QDialog::Rejected);
-    });
-    poll->start(10);
+    corvalith::testing::whenModalWaits<frmunit>("the equipment editor", act);
 }
 
 } // namespace
