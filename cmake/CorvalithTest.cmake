@@ -13,7 +13,8 @@ endfunction()
 
 # corvalith_library(name [DIR dir] [SUBDIRS sub ...] DEPS dep ...): a library of every .cpp in
 # its folder and in the named subfolders of it. A folder whose sources have not been written yet
-# defines nothing.
+# defines nothing. Shared, so that each of the many test programs does not carry its own copy of
+# every library (static copies with debug information filled the disk).
 function(corvalith_library name)
   cmake_parse_arguments(L "" "DIR" "SUBDIRS;DEPS" ${ARGN})
   if(NOT L_DIR)
@@ -30,7 +31,7 @@ function(corvalith_library name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name} STATIC ${sources} ${headers})
+  add_library(${name} SHARED ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
