@@ -1,9 +1,9 @@
 // The main window on the full sample data: its load and first showing, the splash timer's tick
 // to the main window on screen, a plain slot switch, and a Calculate of four systems.
+#include "../tests/fixtures/FourSystemJob.h"
 #include "../tests/mainwindow/BodyFixture.h"
 #include "../tests/mainwindow/CalculateFixture.h"
 #include "../tests/mainwindow/EditorSample.h"
-#include "../tests/mainwindow/JobEntry.h"
 #include "mainwindow/frmopt.h"
 #include "shell/frmSplash.h"
 
@@ -15,7 +15,6 @@
 #include <memory>
 
 using namespace corvalith;
-namespace w = corvalith::engine::worked;
 
 namespace {
 
@@ -85,45 +84,6 @@ void BM_SlotSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotSwitch)->Unit(benchmark::kMillisecond);
 
-engine::SystemInputs workedInputs(int slot) {
-    switch (slot) {
-    case 0:
-        return w::airConditionerGasFurnaceInputs();
-    case 1:
-        return w::airToAirHeatPumpElectricInputs();
-    case 2:
-        return w::twoStageHeatPumpGasFurnaceInputs();
-    default:
-        return w::closedLoopGeothermalOilInputs();
-    }
-}
-
-// The four worked examples in the four slots, on the first example's conditions with every
-// fuel priced (the job of the Calculate test).
-engine::SystemInputs sharedConditions(engine::SystemInputs in, int slot) {
-    const engine::SystemInputs job = w::airConditionerGasFurnaceInputs();
-    in.system = static_cast<engine::SystemCode>(slot == 0 ? 4 : slot);
-    in.unit = job.unit;
-    in.stationHours = job.stationHours;
-    in.correctedHeatLoss = job.correctedHeatLoss;
-    in.designHeatLoss = job.designHeatLoss;
-    in.correctedHeatGain = job.correctedHeatGain;
-    in.heatingDesignBox = job.heatingDesignBox;
-    in.coolingDesignBox = job.coolingDesignBox;
-    in.startCooling = job.startCooling;
-    in.startHeating = job.startHeating;
-    in.summerRate = job.summerRate;
-    in.fanFlags = job.fanFlags;
-    const double r = job.rates.electricRate;
-    if (in.fuel == engine::names::NatGas)
-        in.rates = {1.2, 100000, r};
-    else if (in.fuel == engine::names::FuelOil)
-        in.rates = {3.2, 140000, r};
-    else
-        in.rates = {r, 3413, r};
-    return in;
-}
-
 void BM_CalculateFourSystems(benchmark::State& state) {
     CalculateFixture f;
     f.world.dialogs().setFailTest(false); // its warnings are answered as they come
@@ -131,13 +91,7 @@ void BM_CalculateFourSystems(benchmark::State& state) {
         state.SkipWithError("the load stopped");
         return;
     }
-    JobEntry entry(f.c(), f.s());
-    entry.generalInformation(w::airConditionerGasFurnaceInputs());
-    f.c().fpccost(3)->setValue(3.2);
-    f.c().fpdopt(7)->setValue(140000);
-    f.c().fpdopt(4)->setValue(3413);
-    for (int slot = 0; slot < 4; ++slot)
-        entry.system(slot, sharedConditions(workedInputs(slot), slot));
+    FourSystemJob(f.c(), f.s(), f.world.dialogs()).enter();
     for (auto _ : state)
         f.c().vbtopt(5)->click();
 }

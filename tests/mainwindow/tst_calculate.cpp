@@ -1,9 +1,10 @@
 #include "CalculateFixture.h"
-#include "JobEntry.h"
 #include "core/Numbers.h"
 #include "data/Row.h"
 #include "engine/BinCalculation.h"
 #include "engine/WorkedExpected.h"
+#include "fixtures/FourSystemJob.h"
+#include "fixtures/JobEntry.h"
 #include "mainwindow/form/BlowerData.h"
 
 #include <QtTest>
@@ -20,19 +21,6 @@ namespace {
 const int CoolingGrid[] = {2, 3, 4, 5};
 const int HeatingGrid[] = {9, 6, 7, 8};
 const int CostBoxFields[] = {50, 51, 52, 53, 54, 55, 49, 48}; // in AnnualCosts order
-
-engine::SystemInputs workedInputs(int slot) {
-    switch (slot) {
-    case 0:
-        return w::airConditionerGasFurnaceInputs();
-    case 1:
-        return w::airToAirHeatPumpElectricInputs();
-    case 2:
-        return w::twoStageHeatPumpGasFurnaceInputs();
-    default:
-        return w::closedLoopGeothermalOilInputs();
-    }
-}
 
 w::ExpectedExample workedExpected(int slot) {
     switch (slot) {
@@ -101,83 +89,22 @@ void compareRows(const Grid& grid, const std::vector<std::vector<w::ExpectedCell
     }
 }
 
-// The shared general information of the four-system job: the first worked example's, with
-// every fuel priced.
-engine::SystemInputs sharedConditions(engine::SystemInputs in, int slot) {
-    const engine::SystemInputs job = w::airConditionerGasFurnaceInputs();
-    in.system = static_cast<engine::SystemCode>(slot == 0 ? 4 : slot);
-    in.unit = job.unit;
-    in.stationHours = job.stationHours;
-    in.correctedHeatLoss = job.correctedHeatLoss;
-    in.designHeatLoss = job.designHeatLoss;
-    in.correctedHeatGain = job.correctedHeatGain;
-    in.heatingDesignBox = job.heatingDesignBox;
-    in.coolingDesignBox = job.coolingDesignBox;
-    in.startCooling = job.startCooling;
-    in.startHeating = job.startHeating;
-    in.summerRate = job.summerRate;
-    in.fanFlags = job.fanFlags;
-    const double r = job.rates.electricRate;
-    if (in.fuel == engine::names::NatGas)
-        in.rates = {1.2, 100000, r};
-    else if (in.fuel == engine::names::FuelOil)
-        in.rates = {3.2, 140000, r};
-    else
-        in.rates = {r, 3413, r};
-    return in;
-}
-
 } // namespace
 
 class TestCalculate : public QObject {
     Q_OBJECT
 
-    // The four worked examples' systems in the four slots, on the first example's conditions.
-    struct FourSystemJob {
+    // The four-system job on a window of its own.
+    struct FourSystemWindow : FourSystemJob {
         CalculateFixture f;
-        std::array<engine::SystemInputs, 4> inputs;
-
+        FourSystemWindow() : FourSystemJob(f.c(), f.s(), f.world.dialogs()) {}
         bool enter() {
             if (!f.load())
                 return false;
-            JobEntry entry(f.c(), f.s());
-            entry.generalInformation(w::airConditionerGasFurnaceInputs());
-            f.c().fpccost(3)->setValue(3.2);
-            f.c().fpdopt(7)->setValue(140000);
-            f.c().fpdopt(4)->setValue(3413);
-            for (int slot = 0; slot < 4; ++slot) {
-                inputs[slot] = sharedConditions(workedInputs(slot), slot);
-                entry.system(slot, inputs[slot]);
-            }
+            FourSystemJob::enter();
             return true;
         }
-        // The engine on what each slot holds, with the COP toggles as the editor leaves them.
-        std::array<engine::SystemResult, 4> oracle() {
-            std::array<engine::SystemResult, 4> results;
-            for (int slot = 0; slot < 4; ++slot) {
-                engine::SystemInputs in = inputs[slot];
-                in.ratings.low.copTogglePressed = f.body.controls().vbthp(0)->isPressed();
-                in.ratings.high.copTogglePressed = f.body.controls().vbthp(1)->isPressed();
-                results[slot] = engine::Existing(in);
-            }
-            return results;
-        }
-        QStringList messagesOf(const std::array<engine::SystemResult, 4>& results) const {
-            QStringList texts;
-            for (const auto& result : results) {
-                for (const auto& m : result.warnings)
-                    if (!texts.contains(m.text) || !m.text.startsWith(QLatin1String("The ")))
-                        texts << m.text;
-                if (result.status == engine::CalculationStatus::Refused)
-                    texts << result.message;
-            }
-            return texts;
-        }
-        void script(const QStringList& texts) {
-            for (const QString& text : texts)
-                f.world.dialogs().expectMessage(text);
-        }
-        void calculate() { f.c().vbtopt(5)->click(); }
+        void calculate() { c.vbtopt(5)->click(); }
     };
 
 private slots:
@@ -208,7 +135,7 @@ void TestCalculate::workedExample() {
     QFETCH(int, slot);
     CalculateFixture f;
     QVERIFY(f.load());
-    const engine::SystemInputs in = workedInputs(slot);
+    const engine::SystemInputs in = FourSystemJob::workedInputs(slot);
     const w::ExpectedExample e = workedExpected(slot);
     JobEntry entry(f.c(), f.s());
     entry.generalInformation(in);
@@ -267,7 +194,7 @@ void TestCalculate::workedExample() {
 // the run-hour boxes follow gridTab, the editor returns to the shown system, and the whole
 // command is fast.
 void TestCalculate::fourSystemJob() {
-    FourSystemJob job;
+    FourSystemWindow job;
     QVERIFY(job.enter());
     auto& c = job.f.c();
     auto& s = job.f.s();
@@ -316,7 +243,7 @@ void TestCalculate::fourSystemJob() {
 }
 
 void TestCalculate::designOutOfRangeShownOnce() {
-    FourSystemJob job;
+    FourSystemWindow job;
     QVERIFY(job.enter());
     job.f.c().fpdopt(10)->setText(QStringLiteral("70"));
     for (auto& in : job.inputs)
@@ -352,7 +279,7 @@ void TestCalculate::refusalLeavesZeroAndEmptyGrids() {
     QFETCH(int, slot);
     QFETCH(QList<int>, emptied);
     QFETCH(QString, message);
-    FourSystemJob job;
+    FourSystemWindow job;
     QVERIFY(job.enter());
     auto& c = job.f.c();
     const auto first = job.oracle();
@@ -382,7 +309,7 @@ void TestCalculate::refusalLeavesZeroAndEmptyGrids() {
 }
 
 void TestCalculate::furnaceOutputZeroNamesTheCause() {
-    FourSystemJob job;
+    FourSystemWindow job;
     QVERIFY(job.enter());
     auto& c = job.f.c();
     auto& s = job.f.s();
@@ -410,7 +337,7 @@ void TestCalculate::furnaceOutputZeroNamesTheCause() {
 }
 
 void TestCalculate::fanTypeRequired() {
-    FourSystemJob job;
+    FourSystemWindow job;
     QVERIFY(job.enter());
     auto& c = job.f.c();
     c.cmbfuel(22)->setText(QString());

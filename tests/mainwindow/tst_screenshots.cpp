@@ -1,6 +1,6 @@
 #include "BodyFixture.h"
 #include "CalculateFixture.h"
-#include "JobEntry.h"
+#include "fixtures/JobEntry.h"
 #include "engine/WorkedExpected.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Grid.h"

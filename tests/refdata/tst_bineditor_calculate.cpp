@@ -3,7 +3,7 @@
 #include "engine/WeatherBins.h"
 #include "engine/WorkedExpected.h"
 #include "mainwindow/CalculateFixture.h"
-#include "mainwindow/JobEntry.h"
+#include "fixtures/JobEntry.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "refdata/frmbin.h"
 #include "shell/WindowRegistry.h"

@@ -2,10 +2,10 @@
 // which grid each button shows on each system tab with its caption and run hours, printing to
 // PDF read back with poppler, and saving read back with Debian's Python csv module and xlrd,
 // with the overwrite question's answers and files that cannot be written.
-#include "FourSystemJob.h"
 #include "ReadOnlyFolder.h"
 #include "ReportsWindow.h"
 #include "fixtures/ExternalTool.h"
+#include "fixtures/FourSystemJob.h"
 #include "fixtures/PdfText.h"
 #include "mainwindow/form/SystemRecordLayout.h"
 #include "platform/GridExport.h"
@@ -34,7 +34,7 @@ struct GridWindow : ReportsWindow {
     bool ready() {
         if (!load())
             return false;
-        FourSystemJob job(*this);
+        FourSystemJob job(c(), s(), dialogs());
         job.enter();
         job.calculate();
         if (!dialogs().allAnswered())

@@ -2,7 +2,7 @@
 // the cost per MBTUH chart and the fuel cost per bin chart, the graph type options, the message
 // when no system is included and the error box of a failed refresh.
 #include "ChartsWindow.h"
-#include "FourSystemJob.h"
+#include "fixtures/FourSystemJob.h"
 #include "reports/MbtuhChartFigures.h"
 
 #include <QtTest>
@@ -275,7 +275,7 @@ void CostChartsTest::calculatedJob() {
     // The four worked systems calculated: every system drawn in both line charts.
     ChartsWindow w;
     QVERIFY(w.load());
-    FourSystemJob job(w);
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
     job.calculate();
     QVERIFY(w.dialogs().allAnswered());

@@ -2,7 +2,7 @@
 // operating hours, the hours per bin, the cost views, the ROI chart and its button, the
 // turning buttons, the print buttons, and pictures of every view.
 #include "ChartsWindow.h"
-#include "FourSystemJob.h"
+#include "fixtures/FourSystemJob.h"
 
 #include <QtTest>
 
@@ -291,7 +291,7 @@ void ResultsViewsTest::failureShowsTheErrorNumber() {
 void ResultsViewsTest::everyView() {
     ViewsWindow w;
     QVERIFY(w.load());
-    FourSystemJob job(w);
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
     w.makeComparisons({true, true, true});
     w.body.show();

@@ -1,9 +1,9 @@
 // The "ROI" tab's "Calculate" on the real window: the result boxes of each comparison, the
 // missing installation cost, the comparison keys of the job summary, failures, and a picture of
 // the tab after the main window's "Calculate".
-#include "FourSystemJob.h"
 #include "ReportsWindow.h"
 #include "core/Numbers.h"
+#include "fixtures/FourSystemJob.h"
 #include "platform/Grid.h"
 
 #include <QRegularExpression>
@@ -357,7 +357,7 @@ void RoiTest::degenerateJobsLeaveNoInfinity() {
 void RoiTest::roiTabAfterCalculate() {
     RoiWindow w;
     QVERIFY(w.load());
-    FourSystemJob job(w);
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
     w.enter({Pair{Existing, SystemI, 0, 6500, true}, Pair{Existing, SystemII, 0, 9800, true},
              Pair{Existing, SystemIII, 0, 18500, true}});

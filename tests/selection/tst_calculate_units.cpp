@@ -4,7 +4,7 @@
 #include "SelectionFixture.h"
 #include "engine/BinCalculation.h"
 #include "engine/WorkedExamples.h"
-#include "mainwindow/JobEntry.h"
+#include "fixtures/JobEntry.h"
 
 #include <QtTest>
 
