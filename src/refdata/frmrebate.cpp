@@ -38,20 +38,6 @@ CommandButton* button(const QString& caption, QWidget* parent) {
     return shown;
 }
 
-// A box's value as the tables keep it: plain number text, no "$", no grouping, "0" for an
-// empty box.
-QString boxText(const NumberBox& box) {
-    return numbers::plainText(box.value());
-}
-
-template <class Handler> void guarded(const QString& place, Handler handler) {
-    try {
-        handler();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, place);
-    }
-}
-
 void applies(NumberBox* box, bool on) {
     if (!on)
         box->setValue(0);
@@ -68,7 +54,7 @@ frmrebate::frmrebate(DataFolderDatabases& databases, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     WindowRegistry::instance().add(Module, this);
     build();
-    guarded(QStringLiteral("Form Load"), [this] { Load(); });
+    guardedStep(Module, QStringLiteral("Form Load"), [this] { Load(); });
 }
 
 frmrebate* frmrebate::showModeless(DataFolderDatabases& databases, QWidget* parent) {
@@ -262,7 +248,7 @@ void frmrebate::PopTextBox() {
 void frmrebate::vsfdataClick(int row) {
     if (m_lock.isHeld())
         return;
-    guarded(QStringLiteral("vsfdata Click"), [this, row] {
+    guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
         Grid* grid = c.vsfdata(9);
         if (row < 1 || row >= grid->rows())
             return;
@@ -290,7 +276,7 @@ void frmrebate::cmbtypeKeyDown() {
 void frmrebate::vbtutilityClick(int index) {
     if (m_lock.isHeld())
         return;
-    guarded(QStringLiteral("vbtutility Click"), [this, index] {
+    guardedStep(Module, QStringLiteral("vbtutility Click"), [this, index] {
         switch (index) {
         case 0:
             AddUpdate();
@@ -326,11 +312,11 @@ RebateRecord frmrebate::boxRecord() const {
     RebateRecord record;
     record.rebatename = c.fptname->text();
     record.unitType = c.cmbtype->text();
-    record.hspf = boxText(*c.fpdopt(4));
-    record.seer = boxText(*c.fpdopt(5));
-    record.eer = boxText(*c.fpdopt(6));
-    record.afue = boxText(*c.fpdopt(7));
-    record.perc = boxText(*c.fpdopt(0));
+    record.hspf = numbers::plainText(c.fpdopt(4)->value());
+    record.seer = numbers::plainText(c.fpdopt(5)->value());
+    record.eer = numbers::plainText(c.fpdopt(6)->value());
+    record.afue = numbers::plainText(c.fpdopt(7)->value());
+    record.perc = numbers::plainText(c.fpdopt(0)->value());
     return record;
 }
 

@@ -11,13 +11,6 @@ namespace corvalith {
 namespace {
 const QString Module = QStringLiteral("frmunit");
 
-template <class Step> void guarded(const QString& place, Step step) {
-    try {
-        step();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, place);
-    }
-}
 } // namespace
 
 frmunit::frmunit(DataFolderDatabases& databases, QWidget* parent)
@@ -32,11 +25,11 @@ frmunit::frmunit(DataFolderDatabases& databases, QWidget* parent)
 }
 
 void frmunit::Form_Load() {
-    guarded(QStringLiteral("Form Load"), [this] { m_cascade.load(); });
+    guardedStep(Module, QStringLiteral("Form Load"), [this] { m_cascade.load(); });
 }
 
 void frmunit::cmbunitClick(int index) {
-    guarded(QStringLiteral("cmbunit Click"), [&] { m_cascade.cmbunitClick(index); });
+    guardedStep(Module, QStringLiteral("cmbunit Click"), [&] { m_cascade.cmbunitClick(index); });
 }
 
 void frmunit::ClearFields() {
@@ -46,7 +39,7 @@ void frmunit::ClearFields() {
 void frmunit::vbtoptClick(int index) {
     switch (index) {
     case 0:
-        guarded(QStringLiteral("Add/Update Record"), [this] {
+        guardedStep(Module, QStringLiteral("Add/Update Record"), [this] {
             if (unitTypeOf(c.cmbunit(3)->text()) == UnitType::Furnace) {
                 c.cmbunit(1)->setEnabled(false);
                 c.cmbunit(1)->setText(QString());
@@ -55,7 +48,7 @@ void frmunit::vbtoptClick(int index) {
         });
         break;
     case 1:
-        guarded(QStringLiteral("Delete Record"), [this] { m_saving.remove(entry()); });
+        guardedStep(Module, QStringLiteral("Delete Record"), [this] { m_saving.remove(entry()); });
         break;
     case 2:
         close();

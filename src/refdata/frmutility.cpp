@@ -39,20 +39,6 @@ CommandButton* button(const QString& caption, QWidget* parent) {
     return shown;
 }
 
-// A box's value as the tables keep it: plain number text, no "$", no grouping, "0" for an
-// empty box.
-QString boxText(const NumberBox& box) {
-    return numbers::plainText(box.value());
-}
-
-template <class Handler> void guarded(const QString& place, Handler handler) {
-    try {
-        handler();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, place);
-    }
-}
-
 } // namespace
 
 frmutility::frmutility(DataFolderDatabases& databases, QWidget* parent)
@@ -64,7 +50,7 @@ frmutility::frmutility(DataFolderDatabases& databases, QWidget* parent)
     setModal(true);
     WindowRegistry::instance().add(Module, this);
     build();
-    guarded(QStringLiteral("Form Load"), [this] { Load(); });
+    guardedStep(Module, QStringLiteral("Form Load"), [this] { Load(); });
 }
 
 void frmutility::build() {
@@ -222,7 +208,7 @@ void frmutility::Load() {
 }
 
 void frmutility::vsfdataClick(int row) {
-    guarded(QStringLiteral("vsfdata Click"), [this, row] {
+    guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
         Grid* grid = c.vsfdata(9);
         if (row < 1 || row >= grid->rows())
             return;
@@ -234,7 +220,7 @@ void frmutility::vsfdataClick(int row) {
 }
 
 void frmutility::vbtutilityClick(int index) {
-    guarded(QStringLiteral("vbtutility Click"), [this, index] {
+    guardedStep(Module, QStringLiteral("vbtutility Click"), [this, index] {
         switch (index) {
         case 0:
             AddUpdate();
@@ -263,7 +249,7 @@ bool frmutility::refuseEmptyName() {
 QStringList frmutility::boxValues() const {
     QStringList values;
     for (int field = 0; field < UtilityTable::ValueCount; ++field)
-        values << boxText(*c.valueBox(field));
+        values << numbers::plainText(c.valueBox(field)->value());
     return values;
 }
 
