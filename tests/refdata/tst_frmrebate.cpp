@@ -32,7 +32,8 @@ const QStringList SampleNames{GeoClosed,
                               "Sample Package A/C Rebate",
                               "Sample Package Heat Pump Rebate",
                               "Sample Split A/C Rebate",
-                              "Sample Split Heat Pump Rebate"};
+                              "Sample Split Heat Pump Rebate",
+                              "Sample Standard Furnace Rebate"};
 using Rows = std::vector<QStringList>;
 const int Boxes[] = {5, 6, 4, 7, 0}; // SEER, EER, HSPF, AFUE, Fan/Furnace%
 
