@@ -16,12 +16,8 @@ const QString NotFound = QStringLiteral("Rebate Data cannot be found!");
 
 FieldValues unit(const QString& model, const QVariant& coil, const QVariant& capacity,
                  const QVariant& seer = "16", const QVariant& eer = "13") {
-    return {{"mfg", "Sample Air Co."},
-            {"ODModel", model},
-            {"IDModel", coil},
-            {"CAPACITY", capacity},
-            {"SEER", seer},
-            {"EER", eer},
+    return {{"mfg", "Sample Air Co."}, {"ODModel", model}, {"IDModel", coil},
+            {"CAPACITY", capacity},    {"SEER", seer},     {"EER", eer},
             {"reference", "7" + model}};
 }
 

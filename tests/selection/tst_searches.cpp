@@ -212,6 +212,7 @@ private slots:
     void secondSearchInsideATurnDoesNotStart();
     void failingDatabase_data();
     void failingDatabase();
+    void failingTypeChoice();
 };
 
 void TestSearches::startCriteria() {
@@ -403,6 +404,25 @@ void TestSearches::failingDatabase() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(c.vsflexunit(0)->redraw());
     QVERIFY(!f.equipment().searchRunning());
+    c.vbtopt(29)->click();
+    QCOMPARE(c.Text3->text(), QStringLiteral("1"));
+}
+
+// The type choice has no command around it: its failure shows the error box once.
+void TestSearches::failingTypeChoice() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    f.run("data1.mdb", QStringLiteral("ALTER TABLE geodata RENAME TO gone"));
+    f.world.dialogs().expectMessage(QString());
+    c.opttype(2)->setValue(true);
+    QVERIFY(f.world.dialogs().allAnswered());
+    QCOMPARE(f.world.dialogs().prompts().size(), 1);
+    QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!f.equipment().searchRunning());
+    // The boxes were set before the failure; the window goes on.
+    QCOMPARE(c.Label15(38)->text(), QStringLiteral("COP"));
     c.vbtopt(29)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }
