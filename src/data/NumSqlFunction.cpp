@@ -1,8 +1,10 @@
 #include "data/NumSqlFunction.h"
 
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "data/Sqlite.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace corvalith {
@@ -24,7 +26,13 @@ void num(sqlite3_context* context, int, sqlite3_value** arguments) {
     default: {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(argument));
         const QString text = QString::fromUtf8(chars, sqlite3_value_bytes(argument));
-        sqlite3_result_double(context, numbers::asNumber(text));
+        // No exception may cross SQLite's C frames: a number too large fails the statement.
+        try {
+            sqlite3_result_double(context, numbers::asNumber(text));
+        } catch (const Error& error) {
+            const QByteArray message = error.description().toUtf8();
+            sqlite3_result_error(context, message.constData(), int(message.size()));
+        }
         return;
     }
     }

@@ -115,6 +115,10 @@ void MainWindowBody::connectHandlers() {
     c.vbthp.connect(&CommandButton::clicked,
                     [&selection](int index) { selection.vbthpClick(index); });
     c.vbtopt.connect(&CommandButton::clicked, [this](int index) { vbtoptClick(index); });
+    c.opttype.connect(&OptionButton::clicked,
+                      [&selection](int index) { selection.opttypeClick(index); });
+    c.vsflexunit.connect(&Grid::clicked,
+                         [&selection](int index) { selection.vsflexunitClick(index); });
     c.vbtgrd.connect(&CommandButton::clicked,
                      [&reports](int index) { reports.vbtgrdClick(index); });
     c.optcomp.connect(&OptionButton::clicked,

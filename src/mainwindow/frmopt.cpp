@@ -4,6 +4,7 @@
 #include "data/SettingsFile.h"
 #include "mainwindow/MainWindowBody.h"
 #include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/SelectionProcedures.h"
 #include "platform/Dialogs.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/ProgramInfo.h"
@@ -62,6 +63,11 @@ void frmopt::closeEvent(QCloseEvent* event) {
     // Closed again by UnloadAllForms from inside its own close request: not asked twice.
     if (m_closeAccepted) {
         event->accept();
+        return;
+    }
+    // A search fills its grid between message-loop turns: the window waits for its end.
+    if (m_body->context().selection().searchRunning()) {
+        event->ignore();
         return;
     }
     if (!QueryUnload()) {

@@ -153,6 +153,16 @@ void Grid::setColAlignment(int col, GridAlignment alignment) {
     m_model->setAlignment(col, alignment);
 }
 
+GridAlignment Grid::captionAlignment(int col) const {
+    checkCol(col);
+    return m_model->captionAlignment(col);
+}
+
+void Grid::setCaptionAlignment(int col, GridAlignment alignment) {
+    checkCol(col);
+    m_model->setCaptionAlignment(col, alignment);
+}
+
 QColor Grid::cellBackColor(int row, int col) const {
     checkDataCell(row, col);
     const QColor own = m_model->backColor(row, col);

@@ -60,6 +60,9 @@ public:
     void setRowHidden(int row, bool hidden);
     GridAlignment colAlignment(int col) const;
     void setColAlignment(int col, GridAlignment alignment);
+    // The caption cell's alignment (row 0); left and centred down until one is set.
+    GridAlignment captionAlignment(int col) const;
+    void setCaptionAlignment(int col, GridAlignment alignment);
     // A data cell's background colour: the grid's window background until one is set; an
     // invalid colour gives it back. clear() takes every colour away.
     QColor cellBackColor(int row, int col) const;

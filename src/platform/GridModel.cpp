@@ -46,7 +46,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole)
         return m_header[section];
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(qtAlignment(m_captionAlignments[section], m_header[section]));
     return {};
 }
 
@@ -77,6 +77,7 @@ void GridModel::setCols(int cols) {
         beginInsertColumns({}, now, cols - 1);
     m_header.resize(cols);
     m_alignments.resize(cols, GridAlignment::General);
+    m_captionAlignments.resize(cols, GridAlignment::LeftCenter);
     for (QStringList& row : m_cells)
         row.resize(cols);
     for (QList<QColor>& row : m_backColors)
@@ -166,6 +167,11 @@ void GridModel::setAlignment(int col, GridAlignment alignment) {
     if (!m_cells.isEmpty())
         emit dataChanged(index(0, col), index(int(m_cells.size()) - 1, col),
                          {Qt::TextAlignmentRole});
+}
+
+void GridModel::setCaptionAlignment(int col, GridAlignment alignment) {
+    m_captionAlignments[col] = alignment;
+    emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
 } // namespace corvalith

@@ -33,6 +33,8 @@ public:
     void setBackColor(int row, int col, const QColor& color);
     GridAlignment alignment(int col) const { return m_alignments.value(col); }
     void setAlignment(int col, GridAlignment alignment);
+    GridAlignment captionAlignment(int col) const { return m_captionAlignments.value(col); }
+    void setCaptionAlignment(int col, GridAlignment alignment);
     const QStringList& header() const { return m_header; }
     const QList<QStringList>& cells() const { return m_cells; }
 
@@ -41,6 +43,7 @@ private:
     QList<QStringList> m_cells;
     QList<QList<QColor>> m_backColors; // one list per data row, empty until a colour is set
     QList<GridAlignment> m_alignments;
+    QList<GridAlignment> m_captionAlignments;
 };
 
 } // namespace corvalith

@@ -16,6 +16,10 @@ MessageLoopTurn::MessageLoopTurn() {
 void MessageLoopTurn::operator()() {
     if (m_sinceLastTurn.elapsed() < TurnIntervalMs)
         return;
+    now();
+}
+
+void MessageLoopTurn::now() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_sinceLastTurn.restart();
 }

@@ -12,6 +12,8 @@ public:
 
     // Called after each record or file; does nothing until 50 ms have passed since the last turn.
     void operator()();
+    // A turn at once, before a long step (a query), so the window repaints first.
+    void now();
 
 private:
     QElapsedTimer m_sinceLastTurn;

@@ -6,6 +6,7 @@
 #include "selection/BlowerChoices.h"
 #include "selection/ComboEvents.h"
 #include "selection/CopToggle.h"
+#include "selection/EfficiencySearches.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceLoader.h"
 #include "selection/FurnaceMakerChoice.h"
@@ -14,6 +15,10 @@
 #include "selection/ModulatingBox.h"
 #include "selection/OutdoorLoader.h"
 #include "selection/OutdoorPicker.h"
+#include "selection/RebateSearches.h"
+#include "selection/ResultPicks.h"
+#include "selection/SearchGuard.h"
+#include "selection/SearchTypeChoice.h"
 #include "selection/SourceOptions.h"
 #include "selection/SourcePreload.h"
 #include "selection/SystemSummary.h"
@@ -36,7 +41,12 @@ EquipmentSelection::EquipmentSelection(const FormContext& context)
           ComboEvents::Parts{*m_fuel, *m_furnaceMaker, *m_heatPumpControls, *m_blower})),
       m_sources(std::make_unique<SourceOptions>(context, *m_failures)),
       m_preload(std::make_unique<SourcePreload>(context, *m_failures, *m_furnaceMaker)),
-      m_modulating(std::make_unique<ModulatingBox>(context.controls, context.state)) {}
+      m_modulating(std::make_unique<ModulatingBox>(context.controls, context.state)),
+      m_searchGuard(std::make_unique<SearchGuard>()),
+      m_searches(std::make_unique<EfficiencySearches>(context, *m_searchGuard)),
+      m_rebates(std::make_unique<RebateSearches>(context, *m_searchGuard)),
+      m_searchType(std::make_unique<SearchTypeChoice>(context)),
+      m_picks(std::make_unique<ResultPicks>(context)) {}
 
 EquipmentSelection::~EquipmentSelection() = default;
 
@@ -94,6 +104,59 @@ void EquipmentSelection::vbthpClick(int index) {
 
 void EquipmentSelection::ReloadOutdoorUnit() {
     m_loader->reload();
+}
+
+void EquipmentSelection::PopSearchAC() {
+    m_searches->PopSearchAC();
+}
+
+void EquipmentSelection::PopSearchHP() {
+    m_searches->PopSearchHP();
+}
+
+void EquipmentSelection::PopSearchGeoOpen() {
+    m_searches->PopSearchGeoOpen();
+}
+
+void EquipmentSelection::PopSearchGeoOpenRebates() {
+    m_searches->PopSearchGeoOpen();
+}
+
+void EquipmentSelection::PopSearchGeoClosed() {
+    m_searches->PopSearchGeoClosed();
+}
+
+void EquipmentSelection::PopSearchFurn() {
+    m_searches->PopSearchFurn();
+}
+
+void EquipmentSelection::PopRebates() {
+    m_rebates->PopRebates();
+}
+
+void EquipmentSelection::ShowRebateValue() {
+    m_rebates->ShowRebateValue();
+}
+
+void EquipmentSelection::PopRebateValues() {
+    m_rebates->PopRebateValues();
+}
+
+void EquipmentSelection::PopIndoorRebateValues() {
+    m_rebates->PopIndoorRebateValues();
+}
+
+void EquipmentSelection::opttypeClick(int index) {
+    m_failures->handle(QStringLiteral("opttype Click"), [&] { m_searchType->opttypeClick(index); });
+}
+
+void EquipmentSelection::vsflexunitClick(int index) {
+    m_failures->handle(QStringLiteral("vsflexunit click"),
+                       [&] { m_picks->vsflexunitClick(index); });
+}
+
+bool EquipmentSelection::searchRunning() const {
+    return m_searchGuard->isRunning();
 }
 
 QString EquipmentSelection::FindModel(const QString& model) {

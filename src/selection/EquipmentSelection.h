@@ -10,6 +10,7 @@ namespace corvalith {
 class BlowerChoices;
 class ComboEvents;
 class CopToggle;
+class EfficiencySearches;
 class FailureReport;
 class FurnaceLoader;
 class FurnaceMakerChoice;
@@ -18,6 +19,10 @@ class IndoorFuel;
 class ModulatingBox;
 class OutdoorLoader;
 class OutdoorPicker;
+class RebateSearches;
+class ResultPicks;
+class SearchGuard;
+class SearchTypeChoice;
 class SourceOptions;
 class SourcePreload;
 class SystemSummary;
@@ -25,7 +30,8 @@ struct FormContext;
 
 // Equipment selection on the main window: the equipment combo and data-source events, the
 // outdoor and furnace loaders and pickers, the blower choices, the "COP" toggles and the
-// "System Information" panel. The searches and the rebates are not in yet and do nothing.
+// "System Information" panel, the efficiency and rebate searches and the picks of their
+// results.
 class EquipmentSelection : public SelectionProcedures {
 public:
     explicit EquipmentSelection(const FormContext& context);
@@ -47,15 +53,20 @@ public:
     void vbthpClick(int index) override;
     void ReloadOutdoorUnit() override;
 
-    void PopSearchAC() override {}
-    void PopSearchHP() override {}
-    void PopSearchGeoOpen() override {}
-    void PopSearchGeoClosed() override {}
-    void PopSearchFurn() override {}
-    void PopRebates() override {}
-    void ShowRebateValue() override {}
-    void PopRebateValues() override {}
-    void PopIndoorRebateValues() override {}
+    void PopSearchAC() override;
+    void PopSearchHP() override;
+    void PopSearchGeoOpen() override;
+    void PopSearchGeoClosed() override;
+    void PopSearchFurn() override;
+    void PopRebates() override;
+    void ShowRebateValue() override;
+    void PopRebateValues() override;
+    void PopIndoorRebateValues() override;
+    void opttypeClick(int index) override;
+    void vsflexunitClick(int index) override;
+    bool searchRunning() const override;
+    // The open-loop search under its second name.
+    void PopSearchGeoOpenRebates();
 
     // The part of a model text before its first "+" (an add-on such as "+CAP"); the whole
     // text when it holds none or begins with one.
@@ -79,6 +90,11 @@ private:
     std::unique_ptr<SourceOptions> m_sources;
     std::unique_ptr<SourcePreload> m_preload;
     std::unique_ptr<ModulatingBox> m_modulating;
+    std::unique_ptr<SearchGuard> m_searchGuard;
+    std::unique_ptr<EfficiencySearches> m_searches;
+    std::unique_ptr<RebateSearches> m_rebates;
+    std::unique_ptr<SearchTypeChoice> m_searchType;
+    std::unique_ptr<ResultPicks> m_picks;
 };
 
 } // namespace corvalith

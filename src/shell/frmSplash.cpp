@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -136,10 +137,15 @@ void frmSplash::Timer1Tick() {
     for (int value = 60; value <= 100; value += 10) {
         stepTo(value);
     }
-    if (m_showMainWindow) {
-        m_showMainWindow();
+    // The main window's load unloads the splash, and a message-loop turn in that load (a
+    // search's) deletes it: the call and the close must not rely on it living on.
+    const QPointer<frmSplash> self(this);
+    if (const std::function<void()> showMainWindow = m_showMainWindow) {
+        showMainWindow();
     }
-    close();
+    if (self) {
+        close();
+    }
 }
 
 void frmSplash::stepTo(int value) {

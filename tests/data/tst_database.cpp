@@ -170,6 +170,19 @@ private slots:
             QCOMPARE(result.toDouble(), expected.toDouble());
     }
 
+    // A text too large for a number fails the statement as an error of the data layer; no
+    // exception crosses the engine.
+    void numFunctionOverflowFailsTheQuery() {
+        Database db = openJobs();
+        try {
+            db.firstRow(QStringLiteral("SELECT num(?)"), {QStringLiteral("1E999")});
+            QFAIL("no error");
+        } catch (const Error& error) {
+            QCOMPARE(error.number(), DataErrorNumber::General);
+        }
+        QCOMPARE(db.firstRow(QStringLiteral("SELECT num('3')")).value(0).toDouble(), 3.0);
+    }
+
     void numericCriteriaOnTextColumns() {
         Database db = openJobs();
         // As text '35000' < '4' would hold; as numbers only 12.5 is below 40.

@@ -467,7 +467,7 @@ private slots:
             {"equipdata.mdb", "heatpumpl", "+", "+"}, {"furnace.mdb", "furn", "+", "+"},
             {"manualdata.mdb", "ari", "+", "+"},      {"manualdata.mdb", "arihp", "+", "+"},
             {"manualdata.mdb", "furn", "+", "+"},     {"wbin.mdb", "bindata", "237", "237"},
-            {"utility.mdb", "utilitydata", "+", "+"}, {"rebate.mdb", "unitrebate", "7", "7"},
+            {"utility.mdb", "utilitydata", "+", "+"}, {"rebate.mdb", "unitrebate", "8", "8"},
             {"setup.mdb", "info", "1", "1"},
         };
         for (const auto& c : cases)

@@ -387,7 +387,11 @@ void ActionsCommandBarTest::searchPanels_data() {
     QTest::addColumn<int>("shownPanel"); // 17, 24, or 0 for both hidden
     const QStringList rebates = {"PopRebates", "ShowRebateValue"};
     QTest::newRow("24 closed loop") << 24 << 3 << QStringList{"PopSearchGeoClosed"} + rebates << 17;
-    QTest::newRow("24 none chosen") << 24 << -1 << rebates << 17;
+    // The furnace programs fill their list for the first time: its new text raises its Change.
+    QTest::newRow("24 none chosen")
+        << 24 << -1
+        << QStringList{"PopRebates", "RefreshSystemSummary", "ShowRebateValue", "ShowRebateValue"}
+        << 17;
     QTest::newRow("26 air conditioner") << 26 << 0 << QStringList{"PopSearchAC"} << 0;
     QTest::newRow("26 heat pump") << 26 << 1 << QStringList{"PopSearchHP"} << 0;
     QTest::newRow("26 open loop") << 26 << 2 << QStringList{"PopSearchGeoOpen"} << 0;

@@ -172,6 +172,19 @@ void TestGrid::alignmentPerColumn() {
     QCOMPARE(int(grid.colAlignment(1)), alignment);
     QCOMPARE(grid.view()->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    // The caption cell has an alignment of its own: left until set, the cells' left alone.
+    QAbstractItemModel* model = grid.view()->model();
+    grid.setText(0, 1, text);
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    grid.setCaptionAlignment(1, GridAlignment(alignment));
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), expected);
+    QCOMPARE(int(grid.captionAlignment(1)), alignment);
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    grid.setColAlignment(1, GridAlignment::LeftTop);
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), expected);
 }
 
 void TestGrid::addItemFromTabSeparatedText() {

@@ -32,7 +32,8 @@ const QStringList SampleNames{GeoClosed,
                               "Sample Package A/C Rebate",
                               "Sample Package Heat Pump Rebate",
                               "Sample Split A/C Rebate",
-                              "Sample Split Heat Pump Rebate"};
+                              "Sample Split Heat Pump Rebate",
+                              "Sample Standard Furnace Rebate"};
 using Rows = std::vector<QStringList>;
 const int Boxes[] = {5, 6, 4, 7, 0}; // SEER, EER, HSPF, AFUE, Fan/Furnace%
 
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(gridColumn(window, 6),
                  (QStringList{"Geothermal Closed Loop", "Geothermal Open Loop", "Furnace",
                               "A/C Package System", "Air Source Heat Pump Package",
-                              "A/C Split System", "Air Source Heat Pump Split"}));
+                              "A/C Split System", "Air Source Heat Pump Split", "Furnace"}));
         QCOMPARE(gridColumn(window, 2)[0], QStringLiteral("14.1"));
         QCOMPARE(c.fptname->text(), GeoClosed);
         QCOMPARE(c.cmbtype->text(), QStringLiteral("Geothermal Closed Loop"));
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(stored(w, "Sample Split A/C Rebate"),
                  (Rows{{"sample split a/c rebate", "AC", "A/C Split System", "16", "11.5", "0", "0",
                         "0"}}));
-        QCOMPARE(storedNames(w).size(), 7);
+        QCOMPARE(storedNames(w).size(), int(SampleNames.size()));
     }
 
     void answeringNoStoresNothing() {
@@ -380,11 +381,11 @@ private slots:
         c.vbtutility(1)->click();
         QVERIFY(duringFill);
         QVERIFY(!window.isFilling());
-        QCOMPARE(grid->rows(), 30000 + 7 + 1);
+        QCOMPARE(grid->rows(), 30000 + int(SampleNames.size()) + 1);
         QCOMPARE(w.dialogs().prompts().size(), 1);
         QVERIFY(window.isVisible());
         QCOMPARE(c.fptname->text(), GeoClosed);
-        QCOMPARE(storedNames(w).size(), 30000 + 7);
+        QCOMPARE(storedNames(w).size(), 30000 + int(SampleNames.size()));
         // After the fill the window takes input again.
         clickRow(grid, 4);
         QCOMPARE(c.fptname->text(), QStringLiteral("Sample Package A/C Rebate"));

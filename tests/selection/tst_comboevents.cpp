@@ -120,6 +120,9 @@ void TestComboEvents::dispatch() {
     c.fpccost(17)->setValue(200);
     f.s().JobLoadInProgress = 1;
     f.forget();
+    // The program lists still read "None": the rebate searches find no such program.
+    if (index == 27 || index == 28 || index == 31)
+        f.world.dialogs().expectMessage(QStringLiteral("Rebate Data cannot be found!"));
     f.selection().cmbfuelClick(index);
     QCOMPARE(f.s().JobLoadInProgress, 0);
     QCOMPARE(f.calls.names.first(), QStringLiteral("RefreshSystemSummary"));
@@ -129,7 +132,7 @@ void TestComboEvents::dispatch() {
     QCOMPARE(shown, costs == QLatin1String("kept")      ? QStringLiteral("100 200")
                     : costs == QLatin1String("emptied") ? QStringLiteral(" ")
                                                         : costs);
-    QVERIFY(f.world.dialogs().prompts().isEmpty());
+    QVERIFY(f.world.dialogs().allAnswered());
 }
 
 // The watts lists, the search fuel lists and the indexes without a row change nothing.

@@ -136,7 +136,7 @@ std::vector<Scenario> typeChoice() {
              f.show(Closed, 8);
              call(f, Type);
              QCOMPARE(f.text(10), QStringLiteral("Sample Earth Energy"));
-             QCOMPARE(f.items(9), (QStringList{"EEV-036", "EEX-030"}));
+             QCOMPARE(f.items(9), (QStringList{"EEV-036", "EEX-024", "EEX-030"}));
              QCOMPARE(f.items(11), (QStringList{"EEA-036", "EEA-036H"}));
              QCOMPARE(f.box(31), QStringLiteral("19.9"));
              QCOMPARE(f.box(26), QStringLiteral("4.4"));

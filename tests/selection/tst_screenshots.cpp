@@ -27,6 +27,8 @@ private slots:
     void twoStageHeatPump();
     void openLoopUnit();
     void waterLoopOfAStoredSystem();
+    void outdoorSearchWithHeatPumps();
+    void indoorRebateTab();
 };
 
 void TestScreenshots::twoStageHeatPump() {
@@ -102,6 +104,59 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
     QCOMPARE(c.cmbfuel(8)->widget()->placeholderText(), QStringLiteral("Water Loop Geothermal"));
     QCOMPARE(c.Label15(15)->text(), QStringLiteral("68"));
     save(body.grab().toImage(), QStringLiteral("unit-water-loop"));
+}
+
+// The outdoor search panel over the system editor, listing heat pumps.
+void TestScreenshots::outdoorSearchWithHeatPumps() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    auto& body = f.body();
+    body.resize(1280, 800);
+    body.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&body));
+    c.SSTab1->setCurrentTab(2);
+    c.opttype(1)->setValue(true);
+    c.fpdseer(19)->setValue(20000);
+    c.fpdseer(20)->setValue(50000);
+    c.fpdseer(7)->setValue(13);
+    c.fpdseer(16)->setValue(20);
+    c.vbtopt(24)->click();
+    QCoreApplication::processEvents();
+
+    QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(17)));
+    QCOMPARE(c.Label15(38)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.Text2->text(), QStringLiteral("4"));
+    QCOMPARE(c.vsflexunit(0)->text(0, 4), QStringLiteral("HSPF"));
+    QVERIFY(shownOnScreen(c.vsflexunit(0)));
+    save(body.grab().toImage(), QStringLiteral("search-outdoor-heat-pumps"));
+}
+
+// The furnace rebate tab: a program's thresholds and the furnaces that meet it with their
+// fan share.
+void TestScreenshots::indoorRebateTab() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    auto& body = f.body();
+    body.resize(1280, 800);
+    body.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&body));
+    c.SSTab1->setCurrentTab(2);
+    c.vbtopt(27)->click();
+    c.SSTab5->setCurrentTab(1);
+    c.cmbfuel(29)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
+    c.cmbfuel(31)->setText(QStringLiteral("Sample Standard Furnace Rebate"));
+    c.vbtopt(32)->click();
+    QCoreApplication::processEvents();
+
+    QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(2)));
+    QCOMPARE(c.Text4(0)->text(), QStringLiteral("92"));
+    QCOMPARE(c.Text3->text(), QStringLiteral("2"));
+    QCOMPARE(c.vsflexunit(1)->text(0, 6), QStringLiteral("Fan/Furnace%"));
+    QCOMPARE(c.vsflexunit(1)->text(2, 6), QStringLiteral("2.50"));
+    save(body.grab().toImage(), QStringLiteral("search-indoor-rebates"));
 }
 
 QTEST_MAIN(TestScreenshots)

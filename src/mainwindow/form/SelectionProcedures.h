@@ -37,6 +37,12 @@ public:
     virtual void ShowRebateValue() = 0;
     virtual void PopRebateValues() = 0;
     virtual void PopIndoorRebateValues() = 0;
+    // The outdoor search type chosen; a result row of grid 0 (outdoor) or 1 (furnace) picked.
+    virtual void opttypeClick(int index) = 0;
+    virtual void vsflexunitClick(int index) = 0;
+    // True while a search fills a result grid (it gives the message loop turns): the window
+    // must not close under it.
+    virtual bool searchRunning() const = 0;
 };
 
 } // namespace corvalith

@@ -1,0 +1,201 @@
+#include "selection/RebateSearches.h"
+
+#include "core/Numbers.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MakerLists.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageLoopTurn.h"
+#include "selection/ResultFill.h"
+#include "selection/SearchGuard.h"
+#include "selection/SearchLayout.h"
+#include "selection/SearchQuery.h"
+
+#include <optional>
+
+namespace corvalith {
+
+namespace {
+
+constexpr double Thousand = 1000;
+const QString FurnaceKind = QStringLiteral("FN");
+
+std::optional<SearchKind> outdoorKindOf(const QString& code) {
+    if (code == QLatin1String("AC"))
+        return SearchKind::AirConditioner;
+    if (code == QLatin1String("HP"))
+        return SearchKind::HeatPump;
+    if (code == QLatin1String("GeoO"))
+        return SearchKind::GeoOpen;
+    if (code == QLatin1String("GeoC"))
+        return SearchKind::GeoClosed;
+    return std::nullopt;
+}
+
+// An air conditioner or air-source heat pump program names split systems (a coil model) or
+// package units (the empty coil); a record without a coil value is neither.
+bool fitsUnitType(const Row& record, const QString& unitType) {
+    static const QStringList packages = {QStringLiteral("A/C Package System"),
+                                         QStringLiteral("Air Source Heat Pump Package")};
+    static const QStringList splits = {QStringLiteral("A/C Split System"),
+                                       QStringLiteral("Air Source Heat Pump Split")};
+    if (record.isNull(QStringLiteral("IDModel")))
+        return false;
+    const bool coil = !record.text(QStringLiteral("IDModel")).isEmpty();
+    if (packages.contains(unitType))
+        return !coil;
+    if (splits.contains(unitType))
+        return coil;
+    return false;
+}
+
+} // namespace
+
+RebateSearches::RebateSearches(const FormContext& context, SearchGuard& guard)
+    : c(context.controls), m_databases(context.databases), m_guard(guard),
+      m_programs(context.databases) {}
+
+void RebateSearches::notFound() {
+    Dialogs::instance().message(QStringLiteral("Rebate Data cannot be found!"), MessageButtons::Ok,
+                                MessageIcon::Critical);
+}
+
+void RebateSearches::PopRebates() {
+    QStringList kinds;
+    if (c.opttype(0)->value() || c.opttype(1)->value())
+        kinds = QStringList{"AC", "HP", "GeoO", "GeoC"};
+    else if (c.opttype(2)->value())
+        kinds = QStringList{"GeoO"};
+    else if (c.opttype(3)->value())
+        kinds = QStringList{"GeoC"};
+    if (!kinds.isEmpty())
+        MakerLists::refill(*c.cmbfuel(27), m_programs.names(kinds));
+    MakerLists::refill(*c.cmbfuel(31), m_programs.names({FurnaceKind}));
+}
+
+void RebateSearches::ShowRebateValue() {
+    if (const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text())) {
+        const QString kind = program->text(QStringLiteral("type"));
+        if (const std::optional<SearchKind> outdoor = outdoorKindOf(kind)) {
+            c.txtShow(0)->setText(program->text(QStringLiteral("SEER")));
+            c.txtShow(1)->setText(program->text(QStringLiteral("EER")));
+            c.txtShow(2)->setText(program->text(QStringLiteral("HSPF")));
+            c.txtShow(3)->setText(program->text(QStringLiteral("UnitType")));
+            c.txtShow(4)->setText(kind);
+            const bool geothermal =
+                *outdoor == SearchKind::GeoOpen || *outdoor == SearchKind::GeoClosed;
+            c.Label15(43)->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
+        }
+    }
+    if (const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text())) {
+        const QString unitType = program->text(QStringLiteral("UnitType"));
+        c.Text4(0)->setText(program->text(QStringLiteral("AFUE")));
+        c.Text4(1)->setText(unitType);
+        c.Text4(2)->setText(program->text(QStringLiteral("Perc")));
+        if (unitType == QLatin1String("Furnace"))
+            c.txtShow(5)->setText(FurnaceKind);
+    }
+}
+
+void RebateSearches::PopRebateValues() {
+    m_guard.run([&] {
+        const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text());
+        if (!program) {
+            notFound();
+            return;
+        }
+        outdoorSearch(*program);
+    });
+}
+
+void RebateSearches::outdoorSearch(const Row& program) {
+    // The kind of the program last shown, not of the one read.
+    const std::optional<SearchKind> kind = outdoorKindOf(c.txtShow(4)->text());
+    if (!kind)
+        return;
+    const SearchLayout& layout = SearchLayout::rebate(*kind);
+    ResultFill::reset(*c.vsflexunit(0), layout);
+    c.Text2->clear();
+
+    const double seer = program.number(QStringLiteral("SEER"));
+    const double eer = program.number(QStringLiteral("EER"));
+    const double hspf = program.number(QStringLiteral("HSPF"));
+    SearchQuery query(*kind, layout.fields());
+    const double low = c.fpdseer(34)->value() / Thousand;
+    const double high = c.fpdseer(36)->value() / Thousand;
+    switch (*kind) {
+    case SearchKind::AirConditioner:
+        query.between("CAPACITY", low, high).atLeast("SEER", seer).atLeast("EER", eer);
+        break;
+    case SearchKind::HeatPump:
+        query.between("CAPACITY", low, high)
+            .atLeast("SEER", seer)
+            .atLeast("hspf", hspf)
+            .atLeast("EER", eer);
+        break;
+    case SearchKind::GeoOpen:
+        query.between("CcapGWHP", low, high).atLeast("COPGWHP", hspf).atLeast("CeerGWHP", eer);
+        break;
+    case SearchKind::GeoClosed:
+    case SearchKind::Furnace:
+        query.between("CcapGLHP", low, high).atLeast("COPGLHP", hspf).atLeast("CeerGLHP", eer);
+        break;
+    }
+    query.maker(c.cmbfuel(28)->text());
+    const std::vector<Row> records = query.run(m_databases);
+
+    const bool geothermal = *kind == SearchKind::GeoOpen || *kind == SearchKind::GeoClosed;
+    const QString unitType = program.text(QStringLiteral("UnitType"));
+    const BusyCursor busy;
+    MessageLoopTurn turn;
+    ResultFill fill(*c.vsflexunit(0), turn);
+    for (const Row& record : records) {
+        if (geothermal || fitsUnitType(record, unitType))
+            fill.add(layout.cellsOf(record));
+        else
+            turn();
+    }
+    c.Text2->setText(QString::number(fill.count()));
+}
+
+void RebateSearches::PopIndoorRebateValues() {
+    m_guard.run([&] {
+        const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text());
+        if (!program) {
+            notFound();
+            return;
+        }
+        if (c.txtShow(5)->text() != FurnaceKind)
+            return;
+        furnaceSearch(*program);
+    });
+}
+
+void RebateSearches::furnaceSearch(const Row& program) {
+    const SearchLayout& layout = SearchLayout::rebate(SearchKind::Furnace);
+    ResultFill::reset(*c.vsflexunit(1), layout);
+    c.Text3->clear();
+
+    QString perc = program.text(QStringLiteral("Perc"));
+    SearchQuery query(SearchKind::Furnace,
+                      layout.fields() + QStringList{QStringLiteral("eae"), QStringLiteral("ef")});
+    query.between("input", c.fpdseer(38)->value() / Thousand, c.fpdseer(48)->value() / Thousand)
+        .atLeast("afue", program.number(QStringLiteral("AFUE")))
+        .maker(c.cmbfuel(30)->text());
+    const std::vector<Row> records = query.run(m_databases);
+
+    const BusyCursor busy;
+    MessageLoopTurn turn;
+    ResultFill fill(*c.vsflexunit(1), turn);
+    for (const Row& record : records) {
+        if (m_fanShare.GAMAIsVar2(record.text(QStringLiteral("eae")),
+                                  record.text(QStringLiteral("ef")), perc))
+            fill.add(layout.cellsOf(record, m_fanShare.FanSharePercent));
+        else
+            turn();
+    }
+    c.Text3->setText(QString::number(fill.count()));
+}
+
+} // namespace corvalith

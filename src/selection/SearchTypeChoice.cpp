@@ -1,0 +1,82 @@
+#include "selection/SearchTypeChoice.h"
+
+#include "data/DataFolderDatabases.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MakerLists.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "selection/SearchTable.h"
+
+namespace corvalith {
+
+SearchTypeChoice::SearchTypeChoice(const FormContext& context)
+    : m_context(context), c(context.controls) {}
+
+void SearchTypeChoice::showRanges(bool seer, bool second, const char* secondCaption) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(c.fpdseer(7)), static_cast<QWidget*>(c.fpdseer(16)),
+          static_cast<QWidget*>(c.Label15(36)), static_cast<QWidget*>(c.Label15(24))})
+        widget->setVisible(seer);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(c.fpdseer(17)), static_cast<QWidget*>(c.fpdseer(18)),
+          static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26))})
+        widget->setVisible(second);
+    if (secondCaption)
+        c.Label15(38)->setText(QLatin1String(secondCaption));
+}
+
+void SearchTypeChoice::criteria(const char* low, const char* high, const char* eerLow,
+                                const char* eerHigh) {
+    c.fpdseer(17)->setText(QLatin1String(low));
+    c.fpdseer(18)->setText(QLatin1String(high));
+    c.fpdseer(29)->setText(QLatin1String(eerLow));
+    c.fpdseer(33)->setText(QLatin1String(eerHigh));
+}
+
+void SearchTypeChoice::makers(int index) {
+    static constexpr SearchKind kinds[] = {SearchKind::AirConditioner, SearchKind::HeatPump,
+                                           SearchKind::GeoOpen, SearchKind::GeoClosed};
+    const SearchTable& table = SearchTable::of(kinds[index]);
+    const QString maker =
+        QStringLiteral("\"%1\".\"%2\"").arg(QLatin1String(table.table), QLatin1String(table.maker));
+    QStringList makers;
+    {
+        Database db = m_context.databases.open(QLatin1String(table.file), Database::Mode::ReadOnly);
+        for (const Row& row : db.rows(QStringLiteral("SELECT DISTINCT %1 FROM \"%2\" ORDER BY %1")
+                                          .arg(maker, QLatin1String(table.table))))
+            makers << row.text(0);
+    }
+    MakerLists::refill(*c.cmbfuel(5), makers);
+    MakerLists::refill(*c.cmbfuel(28), makers);
+}
+
+void SearchTypeChoice::opttypeClick(int index) {
+    if (index < 0 || index > 3)
+        return;
+    SelectionProcedures& selection = m_context.selection();
+    switch (index) {
+    case 0:
+        showRanges(true, false, nullptr);
+        makers(index);
+        selection.PopSearchAC();
+        break;
+    case 1:
+        showRanges(true, true, "HSPF");
+        criteria("8", "10", "11", "13");
+        makers(index);
+        selection.PopSearchHP();
+        break;
+    default:
+        showRanges(false, true, "COP");
+        criteria("3", "5", "16", "30");
+        makers(index);
+        if (index == 2)
+            selection.PopSearchGeoOpen();
+        else
+            selection.PopSearchGeoClosed();
+        break;
+    }
+    selection.PopRebates();
+}
+
+} // namespace corvalith

@@ -1,0 +1,323 @@
+// The rebate qualification searches: program lists and thresholds, the outdoor and furnace
+// equipment that meets a program, and the fan share test.
+#include "OutdoorRecords.h"
+#include "SearchGrids.h"
+#include "SelectionFixture.h"
+#include "selection/FanShareTest.h"
+
+#include <QtTest>
+
+using namespace corvalith;
+
+namespace {
+
+using Rows = QList<QStringList>;
+const QString NotFound = QStringLiteral("Rebate Data cannot be found!");
+
+FieldValues unit(const QString& model, const QVariant& coil, const QVariant& capacity,
+                 const QVariant& seer = "16", const QVariant& eer = "13") {
+    return {{"mfg", "Sample Air Co."}, {"ODModel", model}, {"IDModel", coil},
+            {"CAPACITY", capacity},    {"SEER", seer},     {"EER", eer},
+            {"reference", "7" + model}};
+}
+
+FieldValues program(const QString& name, const QString& kind, const QString& unitType,
+                    const QVariant& seer, const QVariant& eer, const QVariant& hspf,
+                    const QVariant& afue = "0", const QVariant& perc = "0") {
+    return {{"rebatename", name}, {"type", kind}, {"UnitType", unitType}, {"SEER", seer},
+            {"EER", eer},         {"HSPF", hspf}, {"AFUE", afue},         {"Perc", perc}};
+}
+
+FieldValues furnace(const QString& model, const QVariant& eae, const QVariant& ef,
+                    const QVariant& input = "70", const QVariant& second = "70") {
+    return {{"mfg", "Bench Heat"},      {"Model", model},   {"afue", "96"},
+            {"input", input},           {"1stage", "45.5"}, {"2stage", second},
+            {"reference", "8" + model}, {"eae", eae},       {"ef", ef}};
+}
+
+// The outdoor program chosen by name (its thresholds shown), then "Refresh by Rebates".
+void outdoorProgram(SelectionFixture& f, const QString& name, const QString& maker) {
+    f.c().cmbfuel(28)->setText(maker);
+    f.c().cmbfuel(27)->setText(name);
+    f.c().vbtopt(30)->click();
+}
+
+void furnaceProgram(SelectionFixture& f, const QString& name, const QString& maker) {
+    f.c().cmbfuel(30)->setText(maker);
+    f.c().cmbfuel(31)->setText(name);
+    f.c().vbtopt(32)->click();
+}
+
+struct Scenario {
+    const char* name;
+    std::function<void(SelectionFixture&)> run;
+};
+
+std::vector<Scenario> outdoor() {
+    return {
+        {"split program: units with a coil model only",
+         [](SelectionFixture& f) {
+             f.add("data1.mdb", "ari", unit("R-SPLIT", "C1", "24"));
+             f.add("data1.mdb", "ari", unit("R-PACK", "", "24"));
+             f.add("data1.mdb", "ari", unit("R-NULL", QVariant(), "24"));
+             outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
+             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+                      (Rows{{"R-SPLIT", "C1", "16", "13", "24000", "7R-SPLIT"}}));
+             QCOMPARE(f.c().Text2->text(), QStringLiteral("1"));
+         }},
+        {"package program: units with the empty coil only",
+         [](SelectionFixture& f) {
+             f.add("data1.mdb", "ari", unit("R-SPLIT", "C1", "24"));
+             f.add("data1.mdb", "ari", unit("R-PACK", "", "24"));
+             f.add("data1.mdb", "ari", unit("R-NULL", QVariant(), "24"));
+             outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
+             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"R-PACK"});
+         }},
+        {"capacities 22 and 26 inside 22000 to 26000, thresholds as minima",
+         [](SelectionFixture& f) {
+             f.add("data1.mdb", "ari", unit("R-22", "C", "22"));
+             f.add("data1.mdb", "ari", unit("R-26", "C", "26"));
+             f.add("data1.mdb", "ari", unit("R-219", "C", "21.9"));
+             f.add("data1.mdb", "ari", unit("R-261", "C", "26.1"));
+             f.add("data1.mdb", "ari", unit("R-SEER", "C", "24", "14.9"));
+             f.add("data1.mdb", "ari", unit("R-EER", "C", "24", "16", "12.4"));
+             f.add("data1.mdb", "ari", unit("R-EXACT", "C", "24", "15", "12.5"));
+             outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
+             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), (QStringList{"R-22", "R-26", "R-EXACT"}));
+         }},
+        {"heat-pump program: HSPF too, on arihp",
+         [](SelectionFixture& f) {
+             FieldValues low = unit("R-HSPF", "C", "24");
+             low.push_back({"hspf", "8.4"});
+             f.add("data1.mdb", "arihp", low);
+             FieldValues rated = unit("R-HP", "C", "24");
+             rated.push_back({"hspf", "9"});
+             f.add("data1.mdb", "arihp", rated);
+             outdoorProgram(f, "Sample Split Heat Pump Rebate", "Sample Air Co.");
+             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+                      (Rows{{"R-HP", "C", "16", "13", "9", "24000", "7R-HP"}}));
+         }},
+        {"closed loop COP 3.5 and EER 16 on the cooling capacity",
+         [](SelectionFixture& f) {
+             f.add("rebate.mdb", "unitrebate",
+                   program("Test Closed Loop", "GeoC", "Geothermal Closed Loop", "0", "16", "3.5"));
+             f.add("data1.mdb", "geodata",
+                   records::geothermal(
+                       "Sample Earth Energy", "EEC-LOWCOP", "",
+                       {{"CcapGLHP", "24"}, {"COPGLHP", "3.49"}, {"CeerGLHP", "20"}}));
+             f.add(
+                 "data1.mdb", "geodata",
+                 records::geothermal("Sample Earth Energy", "EEC-LOWEER", "",
+                                     {{"CcapGLHP", "24"}, {"COPGLHP", "4"}, {"CeerGLHP", "15.9"}}));
+             f.c().opttype(3)->setValue(true);
+             outdoorProgram(f, "Test Closed Loop", "Sample Earth Energy");
+             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoC"));
+             QCOMPARE(f.c().Label15(43)->text(), QStringLiteral("COP"));
+             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+                      (Rows{{"EEX-024", "", "17.2", "3.6", "24600", "200126"}}));
+         }},
+        {"air conditioner type: the geothermal programs offered, and one searches geodata",
+         [](SelectionFixture& f) {
+             f.c().opttype(1)->setValue(true);
+             f.c().opttype(0)->setValue(true);
+             QVERIFY(f.items(27).contains(QStringLiteral("Sample Geothermal Open Loop Rebate")));
+             f.c().fpdseer(36)->setValue(40000);
+             outdoorProgram(f, "Sample Geothermal Open Loop Rebate", "Sample Earth Energy");
+             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoO"));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
+             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0),
+                      (QStringList{"EEV-036", "EEV-036", "EEX-024", "EEX-030"}));
+             QCOMPARE(columnOf(*f.c().vsflexunit(0), 4),
+                      (QStringList{"37800", "38600", "27500", "31000"}));
+         }},
+        {"no program of that name: the message, grid and count unchanged",
+         [](SelectionFixture& f) {
+             f.add("data1.mdb", "ari", unit("R-SPLIT", "C1", "24"));
+             outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
+             const Rows before = rowsOf(*f.c().vsflexunit(0));
+             f.world.dialogs().expectMessage(NotFound);
+             outdoorProgram(f, "No Such Program", "Sample Air Co.");
+             QCOMPARE(f.world.dialogs().prompts().last().icon, MessageIcon::Critical);
+             QCOMPARE(rowsOf(*f.c().vsflexunit(0)), before);
+             QCOMPARE(f.c().Text2->text(), QStringLiteral("1"));
+         }},
+    };
+}
+
+std::vector<Scenario> furnaces() {
+    return {
+        {"Perc empty: every furnace with both figures, with its share",
+         [](SelectionFixture& f) {
+             furnaceProgram(f, "Sample Standard Furnace Rebate", "Sample Heating Co.");
+             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+                      (Rows{{"SGF95-080", "95", "80", "50012", "76000", "", "4.35"},
+                            {"SGF96-080V", "96", "80", "50013", "50000", "76800", "2.50"}}));
+             QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
+             QCOMPARE(f.c().Text4(2)->text(), QString());
+             QCOMPARE(f.c().Text4(0)->text(), QStringLiteral("92"));
+         }},
+        {"Perc 2: a share of 2.38 % not listed, 1.44 % listed; eae 0 skipped",
+         [](SelectionFixture& f) {
+             f.add("gasdata.mdb", "furn", furnace("F-500", "500", "70"));
+             f.add("gasdata.mdb", "furn", furnace("F-300", "300", "70"));
+             f.add("gasdata.mdb", "furn", furnace("F-ZERO", "0", "70"));
+             f.add("gasdata.mdb", "furn", furnace("F-NULL", QVariant(), "70"));
+             f.add("gasdata.mdb", "furn", furnace("F-HALF", "147.3", "100", "70", QVariant()));
+             furnaceProgram(f, "Sample High Efficiency Furnace Rebate", "Bench Heat");
+             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+                      (Rows{{"F-300", "96", "70", "8F-300", "45500", "70000", "1.44"},
+                            {"F-HALF", "96", "70", "8F-HALF", "45500", "", ".50"}}));
+             QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
+         }},
+        {"input range inclusive, AFUE a minimum",
+         [](SelectionFixture& f) {
+             f.add("gasdata.mdb", "furn", furnace("F-50", "300", "70", "50"));
+             f.add("gasdata.mdb", "furn", furnace("F-80", "300", "70", "80"));
+             f.add("gasdata.mdb", "furn", furnace("F-81", "300", "70", "80.5"));
+             FieldValues low = furnace("F-AFUE", "300", "70");
+             low[2].second = "94.9";
+             f.add("gasdata.mdb", "furn", low);
+             furnaceProgram(f, "Sample High Efficiency Furnace Rebate", "Bench Heat");
+             QCOMPARE(columnOf(*f.c().vsflexunit(1), 0), (QStringList{"F-50", "F-80"}));
+         }},
+        {"a program without the Furnace marker: nothing",
+         [](SelectionFixture& f) {
+             f.add("rebate.mdb", "unitrebate",
+                   program("Odd Furnace", "FN", "furnace", "0", "0", "0", "90", ""));
+             f.c().txtShow(5)->clear();
+             f.c().cmbfuel(31)->setText(QStringLiteral("Odd Furnace"));
+             QCOMPARE(f.c().Text4(1)->text(), QStringLiteral("furnace"));
+             QCOMPARE(f.c().txtShow(5)->text(), QString());
+             f.c().vsflexunit(1)->setRows(3);
+             f.c().vbtopt(32)->click();
+             QCOMPARE(f.c().vsflexunit(1)->rows(), 3);
+             QVERIFY(f.world.dialogs().prompts().isEmpty());
+         }},
+        {"no program of that name: the message",
+         [](SelectionFixture& f) {
+             const Rows before = rowsOf(*f.c().vsflexunit(1));
+             f.world.dialogs().expectMessage(NotFound);
+             furnaceProgram(f, "No Such Program", "Sample Heating Co.");
+             QCOMPARE(rowsOf(*f.c().vsflexunit(1)), before);
+             QCOMPARE(f.c().Text3->text(), QStringLiteral("1"));
+         }},
+    };
+}
+
+void addRows(const std::vector<Scenario>& scenarios) {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(scenarios.size()); ++i)
+        QTest::newRow(scenarios[size_t(i)].name) << i;
+}
+
+} // namespace
+
+class TestRebates : public QObject {
+    Q_OBJECT
+private slots:
+    void programLists();
+    void outdoor_data() { addRows(::outdoor()); }
+    void outdoor();
+    void furnaces_data() { addRows(::furnaces()); }
+    void furnaces();
+    void fanShare_data();
+    void fanShare();
+};
+
+// The furnace programs whatever the type; the thresholds of the program chosen.
+void TestRebates::programLists() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.opttype(2)->setValue(true);
+    QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
+    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoO"));
+    QCOMPARE((QStringList{c.txtShow(0)->text(), c.txtShow(1)->text(), c.txtShow(2)->text(),
+                          c.txtShow(3)->text()}),
+             (QStringList{"0", "16", "3.6", "Geothermal Open Loop"}));
+    QCOMPARE(c.Label15(43)->text(), QStringLiteral("COP"));
+    c.cmbfuel(27)->addItem(QStringLiteral("Sample Split A/C Rebate"));
+    c.cmbfuel(27)->setText(QStringLiteral("Sample Split A/C Rebate"));
+    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
+    QCOMPARE(c.Label15(43)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.txtShow(3)->text(), QStringLiteral("A/C Split System"));
+    // A name no program has changes nothing.
+    c.cmbfuel(27)->setText(QStringLiteral("No Such Program"));
+    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
+    QCOMPARE(f.text(31), QStringLiteral("Sample High Efficiency Furnace Rebate"));
+    QCOMPARE((QStringList{c.Text4(0)->text(), c.Text4(1)->text(), c.Text4(2)->text(),
+                          c.txtShow(5)->text()}),
+             (QStringList{"95", "Furnace", "2", "FN"}));
+    // No program of the kind: the list keeps its items and text.
+    f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoC'"));
+    c.opttype(3)->setValue(true);
+    QCOMPARE(f.items(27),
+             (QStringList{"Sample Geothermal Open Loop Rebate", "Sample Split A/C Rebate"}));
+    QCOMPARE(f.text(27), QStringLiteral("No Such Program"));
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+}
+
+void TestRebates::outdoor() {
+    QFETCH(int, index);
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    ::outdoor()[size_t(index)].run(f);
+}
+
+void TestRebates::furnaces() {
+    QFETCH(int, index);
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    f.c().vbtopt(27)->click();
+    ::furnaces()[size_t(index)].run(f);
+}
+
+void TestRebates::fanShare_data() {
+    QTest::addColumn<QString>("eae");
+    QTest::addColumn<QString>("ef");
+    QTest::addColumn<QString>("perc");
+    QTest::addColumn<bool>("qualifies");
+    QTest::addColumn<QString>("share"); // "" when none is worked out
+    QTest::newRow("2.379 % over 2") << "500"
+                                    << "70"
+                                    << "2" << false << "2.37915";
+    QTest::newRow("1.442 % under 2") << "300"
+                                     << "70"
+                                     << "2" << true << "1.44121";
+    QTest::newRow("just under the limit") << "1000"
+                                          << "3412"
+                                          << "0.1" << true << "0.0999";
+    QTest::newRow("no limit") << "500"
+                              << "70"
+                              << "" << true << "2.37915";
+    QTest::newRow("limit 0") << "500"
+                             << "70"
+                             << "0" << true << "2.37915";
+    QTest::newRow("eae 0") << "0"
+                           << "70"
+                           << "" << false << "";
+    QTest::newRow("ef empty") << "500"
+                              << ""
+                              << "2" << false << "";
+    QTest::newRow("leading numbers") << "300 kWh"
+                                     << "70x"
+                                     << "2%" << true << "1.44121";
+}
+
+void TestRebates::fanShare() {
+    QFETCH(QString, eae);
+    QFETCH(QString, ef);
+    QFETCH(QString, perc);
+    QFETCH(bool, qualifies);
+    QFETCH(QString, share);
+    FanShareTest test;
+    const QString limit = perc;
+    QCOMPARE(test.GAMAIsVar2(eae, ef, perc), qualifies);
+    QCOMPARE(perc, limit.isEmpty() ? QStringLiteral("0") : limit);
+    QCOMPARE(test.FanSharePercent.left(share.size()), share);
+    if (share.isEmpty())
+        QCOMPARE(test.FanSharePercent, QString());
+}
+
+QTEST_MAIN(TestRebates)
+#include "tst_rebates.moc"

@@ -1,0 +1,212 @@
+// Picks from the result grids: the clicked row into the shown system through the loaders.
+#include "SelectionFixture.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QtTest>
+
+using namespace corvalith;
+
+namespace {
+
+const QString GamaQuestion =
+    QStringLiteral("Fan type was selected based on GAMA data. Are you sure you wish to change it?");
+
+// The user's click on a data row of a result grid.
+void pickRow(SelectionFixture& f, int grid, int row) {
+    Grid& g = *f.c().vsflexunit(grid);
+    g.setRow(row);
+    emit g.clicked(row, 0);
+}
+
+void fillLists(SelectionFixture& f, std::initializer_list<int> combos) {
+    for (int combo : combos)
+        f.c().cmbfuel(combo)->addItems({"old 1", "old 2"});
+}
+
+struct OutdoorPick {
+    int type;    // opttype
+    bool rebate; // picked from the "Search by Rebates" tab
+    QString unitType;
+    QString maker;
+    QString model;
+    QString coil;
+    QString reference;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(OutdoorPick)
+
+class TestResultPicks : public QObject {
+    Q_OBJECT
+private slots:
+    void outdoorRow_data();
+    void outdoorRow();
+    void furnaceWithoutFuel();
+    void furnaceFromTheRebateTab();
+    void captionRowOrEmptyGridPicksNothing();
+    void failingLoaderShowsTheErrorBox();
+};
+
+void TestResultPicks::outdoorRow_data() {
+    QTest::addColumn<OutdoorPick>("pick");
+    QTest::newRow("heat pump by efficiencies") << OutdoorPick{
+        1, false, "Air to Air Heat Pump", "Sample Air Co.", "SHP14-24", "SHA-24", "200111"};
+    QTest::newRow("open loop by efficiencies") << OutdoorPick{
+        2,  false,   "Ground Water Geothermal/Open Loop", "Sample Earth Energy", "EEX-024",
+        "", "200126"};
+    // The efficiency tab's maker is another: the rebate tab's is the one the list was made of.
+    QTest::newRow("closed loop by rebates") << OutdoorPick{
+        3,  true,    "Ground Loop Geothermal/Closed Loop", "Sample Earth Energy", "EEX-024",
+        "", "200126"};
+}
+
+void TestResultPicks::outdoorRow() {
+    QFETCH(OutdoorPick, pick);
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.opttype(pick.type)->setValue(true);
+    if (pick.rebate) {
+        c.cmbfuel(5)->setText(QStringLiteral("Sample Geo Systems"));
+        c.SSTab4->setCurrentTab(1);
+        QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoC"));
+    }
+    QCOMPARE(c.vsflexunit(0)->text(1, 0), pick.model);
+    c.optunit(12)->setValue(true);
+    fillLists(f, {9, 11});
+    f.forget();
+    pickRow(f, 0, 1);
+
+    QCOMPARE(f.text(8), pick.unitType);
+    QCOMPARE(f.text(10), pick.maker);
+    QCOMPARE(f.text(9), pick.model);
+    QCOMPARE(f.text(11), pick.coil);
+    QVERIFY(c.optunit(8)->value());
+    QCOMPARE(f.box(4), pick.reference);
+    QCOMPARE(f.actions().count(QStringLiteral("ExistingCase11")), 1);
+    QVERIFY(!f.items(9).contains(QStringLiteral("old 1")));
+    QVERIFY(!f.items(11).contains(QStringLiteral("old 1")));
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+}
+
+// "Fuel Type" "None": the row's boxes, the GAMA tier and the motor by its figures; the loader
+// loads nothing, and the user's next motor change asks the fan-type question.
+void TestResultPicks::furnaceWithoutFuel() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.vbtopt(27)->click();
+    c.cmbfuel(6)->setText(QStringLiteral("Sample Heating Co."));
+    c.vbtopt(29)->click();
+    QCOMPARE(c.vsflexunit(1)->text(1, 0), QStringLiteral("SGF95-080"));
+    QCOMPARE(f.text(26), QStringLiteral("None"));
+    c.fpbMod->setValue(1);
+    c.fpdseer(8)->setText(QStringLiteral("7777"));
+    fillLists(f, {14, 15});
+    f.forget();
+    pickRow(f, 1, 1);
+
+    QVERIFY(c.optunit(11)->value());
+    QCOMPARE(f.text(14), QStringLiteral("SGF95-080"));
+    QCOMPARE(f.text(15), QStringLiteral("Sample Heating Co."));
+    QCOMPARE(f.text(7), QStringLiteral("None"));
+    QCOMPARE((QStringList{f.box(22), f.box(5), f.box(21), f.box(8), f.box(6)}),
+             (QStringList{"95", "50012", "76000", "", "3"}));
+    // 640 kWh against 48 million BTU: a conventional motor.
+    QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
+    QVERIFY(!c.Frame11->isHidden() && c.Frame10->isHidden());
+    QVERIFY(!f.s().FanTypeSetByProgram);
+    QCOMPARE(f.actions().count(QStringLiteral("ExistingCase14")), 1);
+    QCOMPARE(c.fpbMod->value(), 1);
+    QVERIFY(!f.items(14).contains(QStringLiteral("old 1")));
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+
+    f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
+    c.vbtopt(12)->click();
+    QVERIFY(f.world.dialogs().allAnswered());
+    QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
+}
+
+// The rebate tab's maker and fuel; the loader then loads the GAMA record.
+void TestResultPicks::furnaceFromTheRebateTab() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.fpdopt(19)->setValue(24000);
+    c.vbtopt(27)->click();
+    c.SSTab5->setCurrentTab(1);
+    c.cmbfuel(6)->setText(QStringLiteral("Sample Furnace Works"));
+    c.cmbfuel(29)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
+    c.cmbfuel(31)->setText(QStringLiteral("Sample Standard Furnace Rebate"));
+    c.vbtopt(32)->click();
+    QCOMPARE(c.vsflexunit(1)->text(2, 0), QStringLiteral("SGF96-080V"));
+    f.forget();
+    pickRow(f, 1, 2);
+
+    QCOMPARE(f.text(15), QStringLiteral("Sample Heating Co."));
+    QCOMPARE(f.text(7), QStringLiteral("Nat. Gas"));
+    QCOMPARE((QStringList{f.box(22), f.box(5), f.box(21), f.box(8), f.box(6)}),
+             (QStringList{"96", "50013", "50000", "76800", "3"}));
+    // 300 kWh against 40 million BTU: variable speed.
+    QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
+    QVERIFY(!f.s().FanTypeSetByProgram);
+    QCOMPARE(f.actions().count(QStringLiteral("ExistingCase14")), 1);
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+}
+
+void TestResultPicks::captionRowOrEmptyGridPicksNothing() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    auto& body = f.body();
+    body.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&body));
+    c.SSTab1->setCurrentTab(2);
+    fillLists(f, {9, 11, 14, 15});
+    const QString model = f.text(9);
+    f.forget();
+    // Nothing searched yet: both grids hold their caption row alone.
+    f.selection().vsflexunitClick(0);
+    f.selection().vsflexunitClick(1);
+
+    c.vbtopt(24)->click();
+    QVERIFY(c.vsflexunit(0)->rows() > 1);
+    f.forget();
+    QHeaderView* header = c.vsflexunit(0)->view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    // No current row after a new search.
+    c.vbtopt(26)->click();
+    f.selection().vsflexunitClick(0);
+
+    QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase11")));
+    QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase14")));
+    QCOMPARE(f.text(9), model);
+    QVERIFY(f.items(9).contains(QStringLiteral("old 1")));
+    QVERIFY(f.items(14).contains(QStringLiteral("old 1")));
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+}
+
+void TestResultPicks::failingLoaderShowsTheErrorBox() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.opttype(1)->setValue(true);
+    f.run("data1.mdb", QStringLiteral("ALTER TABLE arihp RENAME TO gone"));
+    f.world.dialogs().expectMessage(QString());
+    pickRow(f, 0, 1);
+    QVERIFY(f.world.dialogs().allAnswered());
+    QCOMPARE(f.world.dialogs().prompts().size(), 1);
+    QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The window goes on: the furnace search and its pick still work.
+    c.vbtopt(29)->click();
+    pickRow(f, 1, 1);
+    QCOMPARE(f.text(14), QStringLiteral("FWG92-060"));
+}
+
+QTEST_MAIN(TestResultPicks)
+#include "tst_resultpicks.moc"
