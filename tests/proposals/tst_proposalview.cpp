@@ -48,6 +48,13 @@ QByteArray rtfOf(const RichDocument& document) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Proposal windows whose designer fails to open.
+class FailingDesigner : public MainWindowProposalWindows {
+public:
+    using MainWindowProposalWindows::MainWindowProposalWindows;
+    void frmsum() override { throw Error(7, QStringLiteral("Out of memory")); }
+};
+
 } // namespace
 
 class TestProposalView : public QObject {
@@ -57,6 +64,7 @@ private slots:
     void chooserWithoutTemplatesFolder();
     void chooserButtonsSetTheFlag_data();
     void chooserButtonsSetTheFlag();
+    void chooserShowsTheRealFailure();
     void noTemplateOpensEmptyAndMerges();
     void windowAndItsBar();
     void designerPreviewWins();
@@ -147,6 +155,27 @@ void TestProposalView::chooserButtonsSetTheFlag() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     if (button == 0)
         QTRY_VERIFY(!w.chooser());
+}
+
+void TestProposalView::chooserShowsTheRealFailure() {
+    WindowTestFixture world;
+    RoomCalls calls;
+    RoomFactories rooms = recordingRooms(calls);
+    rooms.proposalWindows = [](FormContext& context) {
+        return std::make_unique<FailingDesigner>(context);
+    };
+    MainWindowBody body(world.dataFolder(), world.settingsPath(), rooms);
+    QVERIFY(body.Load(&body));
+    body.context().proposalWindows().frmprt1();
+    auto* chooser = qobject_cast<frmprt1*>(WindowRegistry::instance().window("frmprt1"));
+    world.dialogs().expectMessage(QString());
+    chooser->vbtprt(2)->click();
+    const ScriptedDialogs::Prompt& box = world.dialogs().prompts().last();
+    QCOMPARE(box.title, QStringLiteral("Error!"));
+    QVERIFY2(box.text.startsWith("Error: 7\r\nOut of memory\r\n"), qPrintable(box.text));
+    QVERIFY(box.text.endsWith("Module: frmprt1\r\nProcedure: Customized Reports Edit Screen"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(chooser->isVisible());
 }
 
 void TestProposalView::noTemplateOpensEmptyAndMerges() {
