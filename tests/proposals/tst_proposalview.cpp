@@ -174,6 +174,7 @@ void TestProposalView::chooserShowsTheRealFailure() {
     QCOMPARE(box.title, QStringLiteral("Error!"));
     QVERIFY2(box.text.startsWith("Error: 7\r\nOut of memory\r\n"), qPrintable(box.text));
     QVERIFY(box.text.endsWith("Module: frmprt1\r\nProcedure: Customized Reports Edit Screen"));
+    QVERIFY(!box.busyPointer); // the pointer is back before the box shows
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(chooser->isVisible());
 }
