@@ -106,6 +106,8 @@ void TestProposalView::chooserListsTheTemplatesFolder() {
     QStringList expected = QDir(w.templates()).entryList(QDir::Files, QDir::Unsorted);
     QCOMPARE(chooser->cmbpath->items(), expected);
     QCOMPARE(expected.size(), 6); // the two sample templates too
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty())
+        QVERIFY(chooser->grab().save(folder + "/chooser.png"));
 
     // Not refilled while open: a second showing only brings it forward.
     w.putTemplate("later.rtf", "x");
