@@ -85,7 +85,7 @@ private slots:
 void TestProposalView::chooserListsTheTemplatesFolder() {
     ProposalWorld w;
     QVERIFY(w.load());
-    for (const char* name : {"b letter.txt", "A.rtf", "notes.xyz", "old.sse"})
+    for (const char* name : {"b letter.txt", "A.rtf", "notes.xyz", "old.sse", ".~lock.A.rtf#"})
         w.putTemplate(name, "x");
     QVERIFY(QDir(w.templates()).mkdir("a folder"));
     w.proposals().frmprt1();
@@ -105,7 +105,8 @@ void TestProposalView::chooserListsTheTemplatesFolder() {
     // Every file, whatever its extension, in the folder's own order; no folders.
     QStringList expected = QDir(w.templates()).entryList(QDir::Files, QDir::Unsorted);
     QCOMPARE(chooser->cmbpath->items(), expected);
-    QCOMPARE(expected.size(), 6); // the two sample templates too
+    QCOMPARE(expected.size(), 6); // the two sample templates too, not the hidden lock file
+    QVERIFY(!chooser->cmbpath->items().contains(".~lock.A.rtf#"));
     if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty())
         QVERIFY(chooser->grab().save(folder + "/chooser.png"));
 
