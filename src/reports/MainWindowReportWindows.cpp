@@ -48,6 +48,8 @@ corvalith::frmset* MainWindowReportWindows::loadedCompanySetup() const {
 
 void MainWindowReportWindows::frmset() {
     companySetup().showModal();
+    if (m_companySetup && m_companySetup->unloaded())
+        delete m_companySetup.data();
 }
 
 ReportInputs MainWindowReportWindows::reportInputs() {

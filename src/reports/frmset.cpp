@@ -33,7 +33,6 @@ frmset::frmset(DataFolderDatabases& databases, QWidget* parent)
     : QDialog(parent), m_databases(databases) {
     setObjectName(Module);
     setWindowTitle(QStringLiteral("Corvalith - Company Setup"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* title = new QLabel(QStringLiteral("Company Setup Screen"));
     QFont big = title->font();
@@ -90,13 +89,20 @@ void frmset::showModal() {
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    m_modal = true;
     exec();
+    m_modal = false;
 }
 
 void frmset::closeEvent(QCloseEvent* event) {
-    // Unloaded (deleted on close): unsaved edits go, the next use loads the stored row.
-    event->accept();
+    // Unloaded: unsaved edits go, the next use loads the stored row again.
     QDialog::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (m_modal)
+        m_unloaded = true; // exec() is still on the stack: the owner deletes it after
+    else
+        deleteLater();
 }
 
 void frmset::Load() {

@@ -13,7 +13,8 @@ class DataFolderDatabases;
 
 // Company setup "Corvalith - Company Setup": the nine boxes of the company block, loaded from
 // the first row of `info` in setup.mdb. "Save" stores them, "Close" only hides the window so
-// the reports go on printing its boxes; the title bar's close unloads it (deleted).
+// the reports go on printing its boxes; the title bar's close unloads it: the owner deletes it
+// when unloaded() says so after showModal(), else it goes by itself.
 class frmset : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     QStringList companyBlock() const;
     // Shows the window modal, centred on the screen; returns when it is hidden or unloaded.
     void showModal();
+    // Closed by its title bar while shown: to be deleted.
+    bool unloaded() const { return m_unloaded; }
 
     ControlArray<TextBox> txtcust;
     ControlArray<CommandButton> vbtsetup;
@@ -36,6 +39,8 @@ private:
     void Save();
 
     DataFolderDatabases& m_databases;
+    bool m_modal = false;
+    bool m_unloaded = false;
 };
 
 } // namespace corvalith
