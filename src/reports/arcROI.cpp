@@ -58,6 +58,8 @@ arcROI::arcROI(const ReportInputs& inputs)
         addChart(QRect(1440, 90, 8640, 5400), QStringLiteral("Estimated Return on Investment"),
                  QStringLiteral("Actual ROI's may vary depending on life styles. These "
                                 "are estimated values only."));
+    // The columns are told apart by the legend, as on the main window.
+    graph.setLegendShown(true);
     graph.setCategoryAxisTitle(QStringLiteral("Comparisons"));
     graph.setValueAxisTitle(QStringLiteral("% ROI & Interest"));
     buildTable();

@@ -47,6 +47,8 @@ archartE::archartE(const ReportInputs& inputs)
         addChart(QRect(1590, 1350, 8370, 5670), QStringLiteral("Estimated Annual Cost Comparisons"),
                  QStringLiteral("Actual costs may vary depending on life styles. These "
                                 "are estimated costs only."));
+    // The columns are told apart by the legend, as on the main window.
+    graph.setLegendShown(true);
     graph.setCategoryAxisTitle(QStringLiteral("Systems"));
     graph.setValueAxisTitle(QStringLiteral("Est. Annual Cost"));
     graph.setRowCount(1);

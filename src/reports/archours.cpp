@@ -27,7 +27,8 @@ archours::archours(const ReportInputs& inputs)
     detail().setHeight(8595);
     L::addDesignConditions(detail());
     addChart(QRect(1440, 1260, 8640, 5400), QStringLiteral("Heating Hours per Temperature Bin"),
-             QStringLiteral("Heat Loss is calculated on estimated R-Values"));
+             QStringLiteral("Heat Loss is calculated on estimated R-Values"))
+        .setLegendShown(true);
     detail().add<ReportLine>(QStringLiteral("Line1"), QLine(0, 0, 11340, 0));
     ReportTextStyle note;
     note.pointSize = 9.75;

@@ -39,6 +39,8 @@ arcophours::arcophours(const ReportInputs& inputs)
         addChart(QRect(1590, 1350, 8370, 5670), QStringLiteral("Estimated Annual Operating Hours"),
                  QStringLiteral("Actual hours may vary depending on life styles. These "
                                 "are estimated values only."));
+    // The columns are told apart by the legend, as on the main window.
+    graph.setLegendShown(true);
     graph.setRowCount(1);
     graph.setColumnCount(4);
     for (int column = 1; column <= 4; ++column) {

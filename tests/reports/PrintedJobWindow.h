@@ -33,6 +33,8 @@ struct PrintedJobWindow : ReportsWindow {
                   "(937) 555-0111"});
         c().txtcust(10)->setText(QStringLiteral("J-1042"));
         c().txtcust(11)->setText(QStringLiteral("Lee Consultant"));
+        c().fpdroi(7)->setValue(2.5);
+        c().fpdroi(8)->setValue(6.9);
         job.calculate();
         return dialogs().allAnswered();
     }
