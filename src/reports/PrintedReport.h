@@ -21,7 +21,7 @@ public:
     void prepare() { m_report.prepare(); }
 
 protected:
-    // title: the page header's; caption: the preview window's; documentName: the print job's.
+    // name: the layout's; caption: the preview window's; documentName: the print job's.
     PrintedReport(const ReportInputs& inputs, const QString& name, const QString& caption,
                   const QString& documentName);
 

@@ -149,6 +149,11 @@ void ReportBodiesTest::hoursHeaderHasNoConsultantOrCompanyPhone() {
                 w.c().txtcust(11)->text().isEmpty());
     }
     Prepared<archartE> standard(w);
+    QStringList standardOrder{"Label1", "Label2",  "Label3", "lblproposal",
+                              "lbleng", "lbldate", "Label4"};
+    for (int number = 26; number <= 42; ++number)
+        standardOrder << QStringLiteral("Label%1").arg(number);
+    QCOMPARE(standard.report.report().pageHeader().names(), standardOrder);
     QCOMPARE(standard.header("lblproposal").caption(), w.company().txtcust(6)->text());
     QVERIFY(!w.company().txtcust(6)->text().isEmpty());
 }
