@@ -25,6 +25,8 @@ public:
     void setText(const QString& text);
     bool isEmpty() const { return m_empty; }
     void clear();
+    // What the box shows while it has no focus (its decimals applied).
+    QString shownText() const { return displayText(); }
 
     // Decimals shown and typed; -1 (the default) shows the value as it is.
     int decimals() const { return m_decimals; }

@@ -7,6 +7,10 @@
 namespace corvalith {
 
 void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
+    draw(*c.MSChart1(2), c, comparisons);
+}
+
+void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonTable& comparisons) {
     QList<std::pair<QString, double>> bars;
     if (c.chkdata(12)->value() != 0)
         bars.append({QStringLiteral("Income Interest"), c.fpdroi(7)->value()});
@@ -17,14 +21,13 @@ void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
         if (numbers::asNumber(comparisons.cell(5, n)) == 1)
             bars.append({QString::fromLatin1(names[n - 1]), c.fpdroi(n - 1)->value()});
 
-    Chart* chart = c.MSChart1(2);
-    chart->setColumnCount(int(bars.size()));
-    chart->setRowCount(1);
-    chart->setRow(1);
+    chart.setColumnCount(int(bars.size()));
+    chart.setRowCount(1);
+    chart.setRow(1);
     for (int column = 1; column <= bars.size(); ++column) {
-        chart->setColumn(column);
-        chart->setColumnLabel(bars[column - 1].first);
-        chart->setData(numbers::plainText(bars[column - 1].second));
+        chart.setColumn(column);
+        chart.setColumnLabel(bars[column - 1].first);
+        chart.setData(numbers::plainText(bars[column - 1].second));
     }
 }
 

@@ -2,6 +2,7 @@
 
 namespace corvalith {
 
+class Chart;
 class ComparisonTable;
 struct MainWindowControls;
 
@@ -9,7 +10,11 @@ struct MainWindowControls;
 // Its visibility is left as it is.
 class RoiChart {
 public:
+    // Into the "ROI" tab's chart.
     static void draw(MainWindowControls& controls, const ComparisonTable& comparisons);
+    // The same bars into another chart (the ROI report's).
+    static void draw(Chart& chart, const MainWindowControls& controls,
+                     const ComparisonTable& comparisons);
 };
 
 } // namespace corvalith

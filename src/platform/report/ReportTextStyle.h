@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <Qt>
+
+namespace corvalith {
+
+// How a label, a field or a table cell writes its text: Arial of a size in points, its faces,
+// colour and horizontal alignment.
+struct ReportTextStyle {
+    double pointSize = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+
+    // The font for a painter whose units are twips.
+    QFont font() const;
+};
+
+} // namespace corvalith

@@ -1,0 +1,15 @@
+#include "reports/arMBTUH.h"
+
+#include "reports/ReportFrameLayout.h"
+
+namespace corvalith {
+
+arMBTUH::arMBTUH(const ReportInputs& inputs)
+    : ChartPictureReport(inputs, QStringLiteral("arMBTUH"), QStringLiteral("Cost per MBTUH"),
+                         QStringLiteral("Corvalith - Cost per MBTUH"),
+                         QStringLiteral("Cost per MBTUH"), 10065, 3) {
+    ReportFrameLayout::addPageFooter(footer(), ReportFrameLayout::Footer::Standard,
+                                     QStringLiteral("Label71"), 855);
+}
+
+} // namespace corvalith

@@ -1,0 +1,125 @@
+#include "reports/archartE.h"
+
+#include "core/Numbers.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "platform/chart/Chart.h"
+#include "platform/report/ReportField.h"
+#include "platform/report/ReportLine.h"
+#include "reports/ReportFrameLayout.h"
+
+namespace corvalith {
+
+namespace {
+const char* const Systems[] = {"Existing", "System I", "System II", "System III"};
+const char* const Headings[] = {"Existing System", "System I", "System II", "System III"};
+const char* const Parts[] = {"A/C", "Heating", "Cont. Fan", "Total"};
+constexpr int PartTops[] = {8460, 8820, 9180, 9540};
+constexpr int HeadingLeft[] = {720, 3600, 6480, 9360};
+constexpr int ModelLeft[] = {360, 3240, 6120, 9000};
+constexpr int CaptionLeft[] = {450, 3330, 6210, 9090};
+constexpr int FieldLeft[] = {1530, 4410, 7290, 10170};
+constexpr int OutdoorModel = 9;
+constexpr int IndoorModel = 14;
+constexpr int HeatingCost = 48;
+constexpr int CoolingCost = 49;
+constexpr int FanHigh = 52;
+constexpr int FanConventional = 55;
+
+QString labelName(int number) {
+    return QStringLiteral("Label%1").arg(number);
+}
+QString fieldName(int system, int part) {
+    return QStringLiteral("Field%1").arg(4 * system + part + 1);
+}
+} // namespace
+
+archartE::archartE(const ReportInputs& inputs)
+    : PrintedReport(inputs, QStringLiteral("archartE"),
+                    QStringLiteral("Corvalith - Operating Cost Comparison"),
+                    QStringLiteral("Estimated Annual Cost Comparison")) {
+    using L = ReportFrameLayout;
+    L::addPageHeader(header(), L::Header::Standard,
+                     QStringLiteral("Estimated Annual Cost Comparison"), 2820);
+    detail().setHeight(10035);
+    L::addDesignConditions(detail());
+    Chart& graph =
+        addChart(QRect(1590, 1350, 8370, 5670), QStringLiteral("Estimated Annual Cost Comparisons"),
+                 QStringLiteral("Actual costs may vary depending on life styles. These "
+                                "are estimated costs only."));
+    // The columns are told apart by the legend, as on the main window.
+    graph.setLegendShown(true);
+    graph.setCategoryAxisTitle(QStringLiteral("Systems"));
+    graph.setValueAxisTitle(QStringLiteral("Est. Annual Cost"));
+    graph.setRowCount(1);
+    graph.setColumnCount(4);
+    for (int column = 1; column <= 4; ++column) {
+        graph.setColumn(column);
+        graph.setColumnLabel(QString::fromLatin1(Systems[column - 1]));
+    }
+    detail().add<ReportLine>(QStringLiteral("Line1"), QLine(0, 0, 11340, 0));
+
+    ReportTextStyle style;
+    style.pointSize = 8;
+    style.bold = true;
+    style.alignment = Qt::AlignHCenter;
+    ReportTextStyle right = style;
+    right.alignment = Qt::AlignRight;
+    for (int system = 0; system < 4; ++system) {
+        detail().add<ReportLabel>(labelName(43 + system),
+                                  QRect(HeadingLeft[system], 7470, 1440, 270),
+                                  QString::fromLatin1(Headings[system]), style);
+        const QString placeholder = QString::fromLatin1(Systems[system]);
+        detail().add<ReportLabel>(labelName(63 + system), QRect(ModelLeft[system], 7740, 2160, 270),
+                                  placeholder, style);
+        detail().add<ReportLabel>(labelName(67 + system), QRect(ModelLeft[system], 8010, 2160, 270),
+                                  placeholder, style);
+        for (int part = 0; part < 4; ++part) {
+            detail().add<ReportLabel>(labelName(47 + 4 * system + part),
+                                      QRect(CaptionLeft[system], PartTops[part], 900, 270),
+                                      QString::fromLatin1(Parts[part]), right);
+            detail().add<ReportField>(fieldName(system, part),
+                                      QRect(FieldLeft[system], PartTops[part], 810, 270),
+                                      QStringLiteral("$#,###"), style);
+        }
+    }
+    L::addPageFooter(footer(), L::Footer::Standard, QStringLiteral("Label71"), 885);
+    detail().setFormat([this] { detailFormat(); });
+}
+
+void archartE::detailFormat() {
+    fillFrame();
+    for (int system = 0; system < 4; ++system) {
+        detail().label(labelName(63 + system)).setCaption(s.records.field(OutdoorModel, system));
+        detail().label(labelName(67 + system)).setCaption(s.records.field(IndoorModel, system));
+    }
+    // Every cost part, whatever the "Graphs" tab ticks.
+    for (int system = 0; system < 4; ++system) {
+        auto number = [&](int field) { return numbers::asNumber(s.records.field(field, system)); };
+        const double cooling = number(CoolingCost);
+        const double heating = number(HeatingCost);
+        const double fan = number(FanHigh) + number(FanConventional);
+        const double parts[] = {cooling, heating, fan, cooling + heating + fan};
+        for (int part = 0; part < 4; ++part)
+            detail().field(fieldName(system, part)).setText(numbers::plainText(parts[part]));
+    }
+
+    Chart& graph = chart();
+    graph.setColumnCount(4);
+    graph.setRowCount(1);
+    if (c.optdata(0)->value())
+        graph.setChartType(ChartType::Bars2D);
+    else if (c.optdata(1)->value())
+        graph.setChartType(ChartType::Bars3D);
+    else if (c.optdata(2)->value())
+        graph.setChartType(ChartType::Pie2D);
+    for (int column = 4; column >= 1; --column) {
+        const QString total = QString::number(s.annualCosts[column - 1]);
+        graph.setColumn(column);
+        graph.setRow(1);
+        graph.setData(total);
+        c.fpcsys(column - 1)->setText(total);
+    }
+}
+
+} // namespace corvalith

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ReportsWindow.h"
+#include "fixtures/FourSystemJob.h"
+#include "reports/MainWindowReportWindows.h"
+#include "reports/frmset.h"
+
+#include <QTest>
+
+namespace corvalith {
+
+// A report window holding the four-system job, its three comparisons (Existing against each new
+// system), a customer and a consultant, calculated and ROI-calculated; the report windows open
+// for real.
+struct PrintedJobWindow : ReportsWindow {
+    enum System { Existing, SystemI, SystemII, SystemIII };
+
+    bool ready() {
+        if (!load())
+            return false;
+        calls.openReports = true;
+        FourSystemJob job(c(), s(), dialogs());
+        job.enter();
+        for (int n = 3; n >= 1; --n) {
+            showComparison(n);
+            pick(0, Existing);
+            pick(1, n);
+            c().fpccost(4)->setValue(0);
+            c().fpccost(5)->setValue(5000 + 1000 * n);
+            c().chkdata(18)->setValue(1);
+        }
+        customer({"Pat Sample", "12 Elm Road", "Unit 4", "Dayton", "OH", "45402", "(937) 555-0110",
+                  "(937) 555-0111"});
+        c().txtcust(10)->setText(QStringLiteral("J-1042"));
+        c().txtcust(11)->setText(QStringLiteral("Lee Consultant"));
+        c().fpdroi(7)->setValue(2.5);
+        c().fpdroi(8)->setValue(6.9);
+        job.calculate();
+        return dialogs().allAnswered();
+    }
+    // The customer block txtcust(0) to (7); missing texts are empty.
+    void customer(const QStringList& texts) {
+        for (int index = 0; index < 8; ++index)
+            c().txtcust(index)->setText(texts.value(index));
+    }
+    MainWindowReportWindows& windows() {
+        return dynamic_cast<MainWindowReportWindows&>(body.context().reportWindows());
+    }
+    ReportInputs inputs() { return windows().reportInputs(); }
+    // Company setup's boxes, loaded (hidden) when not yet.
+    frmset& company() { return windows().companySetup(); }
+};
+
+} // namespace corvalith
