@@ -37,8 +37,10 @@ void BM_OpenFourSystemJob(benchmark::State& state) {
         state.SkipWithError("the load stopped");
         return;
     }
-    w.enter(OpenJobWindow::fourSystemJob(QStringLiteral("J-4S")));
-    w.calculate();
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
+    job.enter();
+    w.c().txtcust(10)->setText(QStringLiteral("J-4S"));
+    job.calculate();
     if (!w.save()) {
         state.SkipWithError("the job was not saved");
         return;

@@ -124,6 +124,9 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     s.SystemLoadInProgress = false;
 
     c.optsys(0)->setValue(true);
+    // Leaving System III stored what its loaders had just shown; for a unit the equipment
+    // databases lack, that is empty boxes. Like the other three, it keeps its stored record.
+    fillRecord(3, job.systems[3]);
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
     c.vbtopt(5)->click();

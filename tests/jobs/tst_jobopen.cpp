@@ -61,6 +61,7 @@ private slots:
     void windowAfterAnOpen_data();
     void windowAfterAnOpen();
     void comparisonsAndSummaryAreTheOpenedJobs();
+    void typedSystemsKeepTheirRatings();
     void storedEdgeCases();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
@@ -195,11 +196,13 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
     QStringList results;
     for (int box : {6, 7, 8})
         results << w.c().fpccost(box)->text();
-    for (int box = 0; box <= 14; ++box)
+    for (int box : w.c().fpdroi.indexes())
         results << w.c().fpdroi(box)->text();
     const QString from = w.c().cmbcpr(0)->text();
     const QString to = w.c().cmbcpr(1)->text();
     const QString installed = w.c().fpccost(5)->text();
+    QVERIFY(w.c().fpccost(6)->value() != 0); // comparison I has savings
+    QVERIFY(w.c().fpdroi(0)->value() != 0);   // and an ROI
     QCOMPARE(to, QStringLiteral("System I"));
     QCOMPARE(installed, QStringLiteral("7500"));
 
@@ -215,13 +218,47 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
     QStringList shown;
     for (int box : {6, 7, 8})
         shown << w.c().fpccost(box)->text();
-    for (int box = 0; box <= 14; ++box)
+    for (int box : w.c().fpdroi.indexes())
         shown << w.c().fpdroi(box)->text();
     QCOMPARE(shown, results);
     QCOMPARE(w.summary(), summary);
     // Savings calculator figures are never another job's.
     for (const QString& key : SummaryKeys::savingsCalculatorKeys())
         QVERIFY2(w.world.settings().read(SummaryKeys::section(), key).isEmpty(), qPrintable(key));
+}
+
+// Systems typed into the editor, whose units the equipment databases lack (the four-system
+// fixture): the loaders the Open runs find nothing, and no system, System III included, loses
+// its stored ratings to them.
+void JobOpenTest::typedSystemsKeepTheirRatings() {
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
+    job.enter();
+    w.c().txtcust(10)->setText("J-4S");
+    job.calculate();
+    QVERIFY(w.save());
+    const auto saved = JobStore(w.world.dataFolder()).load("J-4S");
+    QVERIFY(saved);
+    QVERIFY(w.enter(otherJob("J-2")));
+    w.calculate();
+    QVERIFY(w.open("J-4S"));
+    // The ratings and choices the user typed; the costs are recalculated.
+    QStringList changed;
+    for (int column = 0; column < 4; ++column)
+        for (int field : JobSchema::systemFields()) {
+            // Costs, balance points and COPs are worked out again by "Calculate" (from stage
+            // tables the job does not keep).
+            if ((field >= 48 && field <= 55) || (field >= 59 && field <= 62) || field == 27)
+                continue;
+            if (w.s().records.field(field, column) != saved->systems[column][field])
+                changed << QStringLiteral("system %1 field %2: %3, not %4")
+                               .arg(column)
+                               .arg(field)
+                               .arg(w.s().records.field(field, column),
+                                    saved->systems[column][field]);
+        }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join("\n")));
 }
 
 // What older or foreign rows hold: another gas unit keeps the job's BTU content, empty factors,
@@ -377,11 +414,14 @@ void JobOpenTest::stationGoneStillOpens() {
 void JobOpenTest::screenshotsOfAFourSystemJob() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-4S")));
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
+    job.enter();
+    w.c().txtcust(10)->setText("J-4S");
+    w.c().txtcust(0)->setText("Ada Brook");
     w.c().txtcust(1)->setText("12 Elm Street");
     w.c().txtcust(3)->setText("Columbus");
     w.c().txtcust(4)->setText("OH");
-    w.calculate();
+    job.calculate();
     QVERIFY(w.save());
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
