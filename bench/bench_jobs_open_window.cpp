@@ -3,6 +3,8 @@
 // "Calculate" of the window and of the "ROI" tab and the job summary.
 #include "../tests/jobs/OpenJobWindow.h"
 
+#include "mainwindow/form/ReportProcedures.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,36 @@ void BM_OpenFourSystemJob(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFourSystemJob)->Unit(benchmark::kMillisecond);
+
+// Parts of the Open on their own, to see where its time goes: reading the six rows, and the
+// window's "Calculate" it ends with.
+void BM_OpenParts(benchmark::State& state) {
+    OpenJobWindow w;
+    FourSystemJob job(w.c(), w.s(), w.dialogs());
+    job.enter();
+    w.c().txtcust(10)->setText(QStringLiteral("J-4S"));
+    job.calculate();
+    if (!w.loaded || !w.save()) {
+        state.SkipWithError("the job was not saved");
+        return;
+    }
+    fillDatabase(w.world.dataFolder(), QStringLiteral("J-4S"), 10000);
+    const JobStore store(w.world.dataFolder());
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(store.load(QStringLiteral("J-4S")));
+            break;
+        case 1:
+            w.c().vbtopt(5)->click();
+            break;
+        default:
+            w.body().context().reports().DoInit();
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -120,8 +120,7 @@ struct OpenJobWindow : BodyFixture {
         if (!p.maker.isEmpty() &&
             !(pick(c().cmbfuel(10), p.maker) && pick(c().cmbfuel(9), p.model)))
             return false;
-        if (c().cmbfuel(11)->count() > 0 &&
-            !pick(c().cmbfuel(11), c().cmbfuel(11)->items().last()))
+        if (c().cmbfuel(11)->count() > 0 && !pick(c().cmbfuel(11), c().cmbfuel(11)->items().last()))
             return false;
         if (!p.storedType.isEmpty())
             c().cmbfuel(8)->setText(p.storedType);

@@ -202,7 +202,7 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
     const QString to = w.c().cmbcpr(1)->text();
     const QString installed = w.c().fpccost(5)->text();
     QVERIFY(w.c().fpccost(6)->value() != 0); // comparison I has savings
-    QVERIFY(w.c().fpdroi(0)->value() != 0);   // and an ROI
+    QVERIFY(w.c().fpdroi(0)->value() != 0);  // and an ROI
     QCOMPARE(to, QStringLiteral("System I"));
     QCOMPARE(installed, QStringLiteral("7500"));
 
