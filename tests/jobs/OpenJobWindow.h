@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 
 namespace corvalith {
 
@@ -200,9 +201,12 @@ struct OpenJobWindow : BodyFixture {
         return dialogs().allAnswered() && dialogs().failures().size() == before;
     }
 
-    // "Open Project Data", the job's row selected, "Open".
-    bool open(const QString& jobNumber) {
+    // "Open Project Data", the job's row selected, "Open"; `whileShown` runs while the finder
+    // is shown, before the Open.
+    bool open(const QString& jobNumber, const std::function<void()>& whileShown = {}) {
         c().ActiveBar1->clickTool(QStringLiteral("mnuopen"));
+        if (whileShown)
+            whileShown();
         for (int row = 1; row < c().vsffind->rows(); ++row) {
             if (c().vsffind->text(row, 0) == jobNumber) {
                 c().vsffind->setRowSelected(row, true);

@@ -63,9 +63,11 @@ private slots:
     void comparisonsAndSummaryAreTheOpenedJobs();
     void typedSystemsKeepTheirRatings();
     void storedEdgeCases();
+    void celsiusDesignTemperaturesKeepTheirDegree();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
     void missingRowsOpenEmpty();
+    void failureMidwayIsToldAsAPartialLoad();
     void stationGoneStillOpens();
     void screenshotsOfAFourSystemJob();
 };
@@ -153,12 +155,14 @@ void JobOpenTest::windowAfterAnOpen() {
     for (int column = 0; column < 4; ++column)
         records[column] = JobGathering::system(w.s(), column);
     const QList<qint32> hours(w.s().binHours.begin(), w.s().binHours.end());
+    const JobRoi roi = JobGathering::roi(w.c(), w.s());
 
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
     w.c().optsys(shownBefore)->setValue(true);
-    w.c().optcomp(2)->setValue(true);
-    QVERIFY(w.open("J-1"));
+    // The user looks at comparison III while the finder is shown: the Compare tick still
+    // lands on comparison I, and III keeps its own.
+    QVERIFY(w.open("J-1", [&] { w.c().optcomp(2)->setValue(true); }));
 
     QVERIFY(w.c().fropen->isHidden());
     QVERIFY(!w.s().SystemLoadInProgress);
@@ -177,6 +181,7 @@ void JobOpenTest::windowAfterAnOpen() {
                                .arg(field)
                                .arg(w.s().records.field(field, column), records[column][field])));
     QCOMPARE(QList<qint32>(w.s().binHours.begin(), w.s().binHours.end()), hours);
+    QCOMPARE(JobGathering::roi(w.c(), w.s()), roi);
     // The editor shows Existing's own record.
     QCOMPARE(w.c().cmbfuel(8)->text(), records[0][8]);
     QCOMPARE(w.c().fpdseer(25)->text(), records[0][31]);
@@ -286,6 +291,28 @@ void JobOpenTest::storedEdgeCases() {
     QCOMPARE(w.s().records.field(8, 1), names::AirToAir);
 }
 
+// Shown to a tenth of a degree Celsius, a stored whole °F comes back unchanged at the next save;
+// whole degrees would turn 33 °F into 1 °C and save it as 34 °F.
+void JobOpenTest::celsiusDesignTemperaturesKeepTheirDegree() {
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.enter(otherJob("J-C")));
+    QVERIFY(w.save());
+    {
+        Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
+        db.execute("UPDATE location SET outclg = 33, outhtg = -4 WHERE jobnumber = 'J-C'");
+    }
+    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-F")));
+    QVERIFY(w.open("J-C"));
+    QVERIFY(w.c().optTemp(1)->value());
+    QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("0.6"));
+    QCOMPARE(w.c().fpdopt(9)->text(), QStringLiteral("-20"));
+    QVERIFY(w.save());
+    const auto saved = JobStore(w.world.dataFolder()).load("J-C");
+    QCOMPARE(saved->location.outclg, 33.0);
+    QCOMPARE(saved->location.outhtg, -4.0);
+}
+
 void JobOpenTest::refusalsChangeNothing_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("message");
@@ -375,6 +402,28 @@ void JobOpenTest::missingRowsOpenEmpty() {
     for (int entry = 4; entry < 8; ++entry)
         QCOMPARE(w.s().roiCosts[entry], 0);
     QCOMPARE(w.s().records.field(8, 1), names::AirToAir);
+}
+
+// An equipment database that cannot be opened midway: the error is shown, the job is said to be
+// only partly loaded, both flags are clear and the finder stays.
+void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
+    w.calculate();
+    QVERIFY(w.save());
+    QVERIFY(w.enter(otherJob("J-2")));
+    QVERIFY(QFile::remove(w.world.dataFile("manualdata.mdb")));
+    const qsizetype before = w.dialogs().prompts().size();
+    QVERIFY(w.open("J-1"));
+    QStringList texts;
+    for (const auto& prompt : w.dialogs().prompts().mid(before))
+        texts << prompt.text;
+    QVERIFY2(texts.contains("Job# J-1 is only partly loaded: please open it again."),
+             qPrintable(texts.join(" | ")));
+    QVERIFY(!w.c().fropen->isHidden());
+    QVERIFY(!w.s().SystemLoadInProgress);
+    QCOMPARE(w.s().JobLoadInProgress, 0);
 }
 
 // A station no longer in the bin database: the job opens with its own design temperatures,
