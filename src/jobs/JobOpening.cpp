@@ -141,8 +141,10 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     if (!stationNote.isEmpty())
         notes << stationNote;
     if (!missingTables.isEmpty())
-        notes << QStringLiteral("Job# %1 has no row in %2: that part was opened empty.")
-                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")));
+        notes << QStringLiteral("Job# %1 has no row in %2: %3 opened empty.")
+                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")),
+                          missingTables.size() == 1 ? QStringLiteral("that part was")
+                                                    : QStringLiteral("those parts were"));
     if (!notes.isEmpty())
         Dialogs::instance().message(notes.join(QLatin1Char('\n')), MessageButtons::Ok,
                                     MessageIcon::Information);

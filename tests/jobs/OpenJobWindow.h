@@ -40,7 +40,7 @@ struct SystemPick {
     QString furnaceModel;
 };
 
-struct JobSpec {
+struct FixtureJob {
     QString jobNumber;
     int tempUnit = 0;
     int gasUnit = 0;
@@ -64,9 +64,9 @@ struct OpenJobWindow : BodyFixture {
     // balance point with an electric furnace, two-stage manufacturer heat pump down to the
     // thermal balance point with a manufacturer gas furnace, manual geothermal with a manual
     // cut-off and an oil furnace.
-    static JobSpec fourSystemJob(const QString& jobNumber) {
+    static FixtureJob fourSystemJob(const QString& jobNumber) {
         namespace names = engine::names;
-        JobSpec job;
+        FixtureJob job;
         job.jobNumber = jobNumber;
         job.systems[0] = {8,  names::AirConditioner, "Sample Air Co.",     "SAC15-36",  {}, {}, -1,
                           11, names::NatGas,         "Sample Heating Co.", "SGF96-080V"};
@@ -143,7 +143,7 @@ struct OpenJobWindow : BodyFixture {
                pick(c().cmbfuel(14), p.furnaceModel);
     }
 
-    bool enter(const JobSpec& job) {
+    bool enter(const FixtureJob& job) {
         JobEntry entry(c(), s());
         c().optTemp(job.tempUnit)->setValue(true);
         engine::SystemInputs conditions = engine::worked::airConditionerGasFurnaceInputs();

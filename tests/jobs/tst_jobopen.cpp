@@ -11,13 +11,13 @@
 using namespace corvalith;
 namespace names = engine::names;
 
-Q_DECLARE_METATYPE(corvalith::JobSpec)
+Q_DECLARE_METATYPE(corvalith::FixtureJob)
 
 namespace {
 
 // A job of other types, sources, blowers and units than the four-system job.
-JobSpec otherJob(const QString& jobNumber) {
-    JobSpec job;
+FixtureJob otherJob(const QString& jobNumber) {
+    FixtureJob job;
     job.jobNumber = jobNumber;
     job.tempUnit = 1;
     job.gasUnit = 1;
@@ -73,23 +73,23 @@ private slots:
 };
 
 void JobOpenTest::roundTrip_data() {
-    QTest::addColumn<JobSpec>("job");
+    QTest::addColumn<FixtureJob>("job");
     QTest::addColumn<bool>("otherUnitShown");
     QTest::newRow("four systems, Fahrenheit, therm, gallon")
         << OpenJobWindow::fourSystemJob("RT-1") << false;
     QTest::newRow("none, open loop, water loop, MFG sources, Celsius, Cu. Ft., liter")
         << otherJob("RT-2") << false;
-    JobSpec gigajoule = OpenJobWindow::fourSystemJob("RT-3");
+    FixtureJob gigajoule = OpenJobWindow::fourSystemJob("RT-3");
     gigajoule.gasUnit = 2;
     QTest::newRow("gigajoule, opened while Celsius is shown") << gigajoule << true;
-    JobSpec celsius = otherJob("RT-4");
+    FixtureJob celsius = otherJob("RT-4");
     celsius.liquidUnit = 0;
     QTest::newRow("Celsius, opened while Fahrenheit is shown") << celsius << true;
 }
 
 // Saved, another job entered over it, opened and saved again: the six rows keep every byte.
 void JobOpenTest::roundTrip() {
-    QFETCH(JobSpec, job);
+    QFETCH(FixtureJob, job);
     QFETCH(bool, otherUnitShown);
     OpenJobWindow w;
     QVERIFY(w.loaded);
@@ -105,7 +105,7 @@ void JobOpenTest::roundTrip() {
     if (qEnvironmentVariableIsSet("CORVALITH_SHOW_ROWS"))
         qInfo().noquote() << saved;
 
-    const JobSpec other =
+    const FixtureJob other =
         job.tempUnit == 0 ? otherJob("OTHER") : OpenJobWindow::fourSystemJob("OTHER");
     QVERIFY(w.enter(other));
     w.calculate();
@@ -192,7 +192,7 @@ void JobOpenTest::windowAfterAnOpen() {
 void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    const JobSpec job = OpenJobWindow::fourSystemJob("J-1");
+    const FixtureJob job = OpenJobWindow::fourSystemJob("J-1");
     QVERIFY(w.enter(job));
     w.calculate();
     w.c().optcomp(0)->setValue(true);
@@ -389,7 +389,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
-    w.dialogs().expectMessage("Job# J-1 has no row in sys2, roi: that part was opened empty.");
+    w.dialogs().expectMessage("Job# J-1 has no row in sys2, roi: those parts were opened empty.");
     QVERIFY(w.open("J-1"));
     QVERIFY(w.dialogs().allAnswered());
     QVERIFY(w.c().fropen->isHidden());
