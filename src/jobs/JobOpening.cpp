@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
@@ -18,6 +19,8 @@
 #include "mainwindow/form/SystemRecordLayout.h"
 #include "platform/Dialogs.h"
 #include "shell/ShowErrorBox.h"
+
+#include <QDir>
 
 namespace corvalith {
 
@@ -94,9 +97,41 @@ void JobOpening::OpenJob() {
 }
 
 void JobOpening::open(const Job& job, const QStringList& missingTables) {
+    // Many of the steps write the job summary (every command button ends with it): the
+    // settings file is replaced once, with all of their keys.
+    SettingsFile& settings = m_context.settings;
+    settings.hold();
+    QString stationNote;
+    try {
+        load(job, stationNote);
+    } catch (...) {
+        settings.release();
+        throw;
+    }
+    if (!settings.release())
+        Dialogs::instance().message(
+            QStringLiteral("The job summary could not be written to %1. Proposals will show the "
+                           "figures it held before until it can be written; check that the "
+                           "file and its folder can be written.")
+                .arg(QDir::toNativeSeparators(settings.path())),
+            MessageButtons::Ok, MessageIcon::Warning);
+
+    QStringList notes;
+    if (!stationNote.isEmpty())
+        notes << stationNote;
+    if (!missingTables.isEmpty())
+        notes << QStringLiteral("Job# %1 has no row in %2: %3 opened empty.")
+                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")),
+                          missingTables.size() == 1 ? QStringLiteral("that part was")
+                                                    : QStringLiteral("those parts were"));
+    if (!notes.isEmpty())
+        Dialogs::instance().message(notes.join(QLatin1Char('\n')), MessageButtons::Ok,
+                                    MessageIcon::Information);
+}
+
+void JobOpening::load(const Job& job, QString& stationNote) {
     s.SystemLoadInProgress = true;
     s.JobLoadInProgress = 1;
-    QString stationNote;
     location(job.location, stationNote);
 
     c.optsys(1)->setValue(true);
@@ -136,18 +171,6 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     s.SystemLoadInProgress = false;
     c.fropen->setVisible(false);
     s.JobLoadInProgress = 0;
-
-    QStringList notes;
-    if (!stationNote.isEmpty())
-        notes << stationNote;
-    if (!missingTables.isEmpty())
-        notes << QStringLiteral("Job# %1 has no row in %2: %3 opened empty.")
-                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")),
-                          missingTables.size() == 1 ? QStringLiteral("that part was")
-                                                    : QStringLiteral("those parts were"));
-    if (!notes.isEmpty())
-        Dialogs::instance().message(notes.join(QLatin1Char('\n')), MessageButtons::Ok,
-                                    MessageIcon::Information);
 }
 
 void JobOpening::location(const JobLocation& l, QString& stationNote) {

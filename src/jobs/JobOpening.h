@@ -23,6 +23,7 @@ public:
 
 private:
     void open(const Job& job, const QStringList& missingTables);
+    void load(const Job& job, QString& stationNote);
     void location(const JobLocation& l, QString& stationNote);
     void fillRecord(int column, const JobSystemRecord& record);
     void writeEditor(int column);

@@ -4,8 +4,10 @@
 #include "OpenJobWindow.h"
 #include "jobs/JobGathering.h"
 #include "mainwindow/frmopt.h"
+#include "reports/ReadOnlyFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace corvalith;
@@ -68,6 +70,7 @@ private slots:
     void refusalsChangeNothing();
     void missingRowsOpenEmpty();
     void failureMidwayIsToldAsAPartialLoad();
+    void summaryThatCannotBeWrittenIsToldOnce();
     void stationGoneStillOpens();
     void screenshotsOfAFourSystemJob();
 };
@@ -424,6 +427,35 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     QVERIFY(!w.c().fropen->isHidden());
     QVERIFY(!w.s().SystemLoadInProgress);
     QCOMPARE(w.s().JobLoadInProgress, 0);
+}
+
+// The summary's writers run in the Open, and the settings file is replaced once for all of them:
+// a folder that cannot be written is told once, the file keeps its bytes and the job is open.
+void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
+    w.calculate();
+    QVERIFY(w.save());
+    QVERIFY(w.enter(otherJob("J-2")));
+    w.calculate();
+    const QByteArray bytes = w.world.settingsBytes();
+    QVERIFY(!bytes.isEmpty());
+    const qsizetype before = w.dialogs().prompts().size();
+    {
+        ReadOnlyFolder readOnly(QFileInfo(w.world.settingsPath()).absolutePath());
+        QVERIFY(!readOnly.writable());
+        QVERIFY(w.open("J-1"));
+    }
+    int told = 0;
+    for (const auto& prompt : w.dialogs().prompts().mid(before))
+        if (prompt.text.startsWith("The job summary could not be written to " +
+                                   w.world.settingsPath() + "."))
+            ++told;
+    QCOMPARE(told, 1);
+    QCOMPARE(w.world.settingsBytes(), bytes);
+    QVERIFY(w.c().fropen->isHidden());
+    QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-1"));
 }
 
 // A station no longer in the bin database: the job opens with its own design temperatures,
