@@ -84,7 +84,9 @@ void JobOpenTest::roundTrip_data() {
         << otherJob("RT-2") << false;
     FixtureJob gigajoule = OpenJobWindow::fourSystemJob("RT-3");
     gigajoule.gasUnit = 2;
-    QTest::newRow("gigajoule, opened while Celsius is shown") << gigajoule << true;
+    gigajoule.systems[1].model = "SHP15-36"; // a single-stage heat pump
+    QTest::newRow("gigajoule, single-stage heat pump, opened while Celsius is shown")
+        << gigajoule << true;
     FixtureJob celsius = otherJob("RT-4");
     celsius.liquidUnit = 0;
     QTest::newRow("Celsius, opened while Fahrenheit is shown") << celsius << true;
