@@ -29,6 +29,10 @@ QString SettingsFile::defaultPath() {
 }
 
 QString SettingsFile::read(const QString& section, const QString& key) const {
+    for (auto entry = m_held.crbegin(); entry != m_held.crend(); ++entry)
+        if (entry->section.compare(section, Qt::CaseInsensitive) == 0 &&
+            entry->key.compare(key, Qt::CaseInsensitive) == 0)
+            return entry->value;
     return IniDocument(readBytes(m_path)).value(section, key);
 }
 
@@ -47,10 +51,24 @@ bool SettingsFile::writeBatch(const QList<Entry>& entries) {
     }
     if (entries.isEmpty())
         return true;
+    if (m_holding) {
+        m_held += entries;
+        return true;
+    }
     IniDocument document(readBytes(m_path));
     for (const Entry& e : entries)
         document.setValue(e.section, e.key, e.value);
     return FileReplacement::replace(m_path, document.toBytes());
+}
+
+void SettingsFile::hold() {
+    m_holding = true;
+}
+
+bool SettingsFile::release() {
+    m_holding = false;
+    const QList<Entry> held = std::exchange(m_held, {});
+    return writeBatch(held);
 }
 
 } // namespace corvalith

@@ -36,8 +36,17 @@ public:
     // Many keys with one read and one replace of the file, in the order given.
     bool writeBatch(const QList<Entry>& entries);
 
+    // From hold() to release(), writes are kept in memory (reads see them) and release() puts
+    // them all in with one read and one replace: a command that runs many writers replaces the
+    // file once. A write with bad names is refused at once, as it would be unheld.
+    void hold();
+    // False when the held writes could not be written; the file is then as it was.
+    bool release();
+
 private:
     QString m_path;
+    bool m_holding = false;
+    QList<Entry> m_held;
 };
 
 } // namespace corvalith

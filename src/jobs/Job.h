@@ -45,6 +45,11 @@ struct JobLocation {
     int tempunit = 0;   // 0 Fahrenheit, 1 Celsius
     int gasunit = 0;    // 0 Therm, 1 Cu. Ft., 2 Gigajoule
     int liquidunit = 0; // 0 Gallon, 1 Liter
+    // Number columns that hold no value, as rows from before their column was added do; the
+    // reader sets these, the value above then reads 0.
+    bool cfactorEmpty = false;
+    bool startACEmpty = false;
+    bool stophtgEmpty = false;
 
     bool operator==(const JobLocation&) const = default;
 };

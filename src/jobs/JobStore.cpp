@@ -128,6 +128,9 @@ JobLocation readLocation(const Row& row) {
     location.outclg = row.number(QStringLiteral("outclg"));
     location.outhtg = row.number(QStringLiteral("outhtg"));
     location.cfactor = row.number(QStringLiteral("cfactor"));
+    location.cfactorEmpty = row.isNull(QStringLiteral("cfactor"));
+    location.startACEmpty = row.isNull(QStringLiteral("startAC"));
+    location.stophtgEmpty = row.isNull(QStringLiteral("stophtg"));
     // Rows from before the column existed have none: they were saved with the factor 1.
     location.cgfactor =
         row.isNull(QStringLiteral("cgfactor")) ? 1.0 : row.number(QStringLiteral("cgfactor"));
@@ -188,7 +191,7 @@ bool JobStore::exists(const QString& jobNumber) const {
     return firstRowId(db, QStringLiteral("location"), jobNumber).has_value();
 }
 
-std::optional<Job> JobStore::load(const QString& jobNumber) const {
+std::optional<Job> JobStore::load(const QString& jobNumber, QStringList* missingTables) const {
     Database db = DataFolderDatabases(m_dataFolder).open(FileName, Database::Mode::ReadOnly);
     const auto rowOf = [&](const QString& table) {
         return db.firstRowIfAny(QStringLiteral("SELECT * FROM %1 WHERE jobnumber = ? ORDER BY "
@@ -201,14 +204,22 @@ std::optional<Job> JobStore::load(const QString& jobNumber) const {
         return std::nullopt;
     Job job;
     job.location = readLocation(*location);
+    const auto missing = [&](const QString& table) {
+        if (missingTables)
+            missingTables->append(table);
+    };
     for (int column = 0; column < 4; ++column) {
         if (const auto row = rowOf(JobSchema::systemTable(column))) {
             for (int field : JobSchema::systemFields())
                 job.systems[column][field] = row->text(JobSchema::systemColumn(field));
+        } else {
+            missing(JobSchema::systemTable(column));
         }
     }
     if (const auto row = rowOf(QStringLiteral("roi")))
         job.roi = readRoi(*row);
+    else
+        missing(QStringLiteral("roi"));
     return job;
 }
 

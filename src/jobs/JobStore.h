@@ -33,9 +33,9 @@ public:
     explicit JobStore(QString dataFolder);
 
     bool exists(const QString& jobNumber) const;
-    // The job with its rows as stored; a row missing from a table leaves its part empty.
-    // Nothing when the job has no location row.
-    std::optional<Job> load(const QString& jobNumber) const;
+    // The job with its rows as stored; a row missing from a table leaves its part empty and,
+    // when `missingTables` is given, is named there. Nothing when the job has no location row.
+    std::optional<Job> load(const QString& jobNumber, QStringList* missingTables = nullptr) const;
 
     // Writes all six rows of the job in one transaction: a new job is added, an existing one
     // updated in place (its stored Job# spelling kept), and a row the job lacks is added.

@@ -1,11 +1,13 @@
 #include "jobs/MainWindowJobs.h"
 
 #include "jobs/JobDeletion.h"
+#include "jobs/JobOpening.h"
 #include "jobs/JobSaving.h"
 
 namespace corvalith {
 
-MainWindowJobs::MainWindowJobs(const FormContext& context) : m_context(context), m_finder(context) {
+MainWindowJobs::MainWindowJobs(const FormContext& context)
+    : m_context(context), m_finder(context), m_import(context) {
     m_finder.connect();
 }
 
@@ -19,6 +21,14 @@ void MainWindowJobs::DeleteData() {
 
 void MainWindowJobs::FillAllJobs() {
     m_finder.FillAllJobs();
+}
+
+void MainWindowJobs::OpenJob() {
+    JobOpening(m_context).OpenJob();
+}
+
+void MainWindowJobs::vbtlocClick(int index) {
+    m_import.vbtlocClick(index);
 }
 
 } // namespace corvalith

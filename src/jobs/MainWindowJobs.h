@@ -1,13 +1,15 @@
 #pragma once
 
 #include "jobs/JobFinder.h"
+#include "jobs/SiblingImport.h"
 #include "mainwindow/form/JobProcedures.h"
 
 namespace corvalith {
 
 struct FormContext;
 
-// The job procedures of the main window: saving, deleting and the job finder with its buttons.
+// The job procedures of the main window: saving, deleting, the job finder with its buttons,
+// opening a saved job and the imports from the sibling programs.
 class MainWindowJobs : public JobProcedures {
 public:
     // Connects the finder's buttons.
@@ -16,15 +18,15 @@ public:
     void SaveData() override;
     void DeleteData() override;
     void FillAllJobs() override;
-    // Opening a saved job and the imports come with the next jobs issue: nothing happens yet.
-    void OpenJob() override {}
-    void vbtlocClick(int) override {}
+    void OpenJob() override;
+    void vbtlocClick(int index) override;
 
     JobFinder& finder() { return m_finder; }
 
 private:
     const FormContext& m_context;
     JobFinder m_finder;
+    SiblingImport m_import;
 };
 
 } // namespace corvalith

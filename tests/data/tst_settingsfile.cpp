@@ -92,6 +92,7 @@ private slots:
     void badNamesWriteNothing();
     void unwritablePlaceReportsFailure();
     void batchWritesWithOneReplace();
+    void heldWritesGoInWithOneReplace();
     void staleCopiesGoAtTheNextWrite();
     void killedWriterLeavesNoCopy();
 
@@ -111,6 +112,30 @@ void TestSettingsFile::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_path = m_dir->filePath("Mirelan.ini");
+}
+
+// Held writes are read back at once, reach the file only at the release, with one replace, and
+// keep what another program wrote in the meantime.
+void TestSettingsFile::heldWritesGoInWithOneReplace() {
+    putBytes(m_path, "[Summary]\nloss=1\n[Velbrin]\nCity=Columbus\n");
+    SettingsFile file(m_path);
+    ReplaceCounter replaces(m_dir->path(), "Mirelan.ini");
+    QVERIFY(replaces.isValid());
+    file.hold();
+    QVERIFY(file.writeBatch({{"Summary", "loss", "2"}, {"Summary", "gain", "3"}}));
+    QVERIFY(file.write("summary", "LOSS", "4"));
+    QVERIFY(!file.write("Summary", "bad=key", "5"));
+    QCOMPARE(file.read("Summary", "loss"), QStringLiteral("4"));
+    QCOMPARE(file.read("Summary", "gain"), QStringLiteral("3"));
+    QCOMPARE(SettingsFile(m_path).read("Summary", "loss"), QStringLiteral("1"));
+    QCOMPARE(replaces.count(), 0);
+    putBytes(m_path, "[Summary]\nloss=1\n[Velbrin]\nCity=Dayton\n");
+    QVERIFY(file.release());
+    QCOMPARE(replaces.count(), 1);
+    QCOMPARE(bytesOf(m_path), QByteArray("[Summary]\nloss=4\ngain=3\n[Velbrin]\nCity=Dayton\n"));
+    // Released, each write replaces the file again.
+    QVERIFY(file.write("Summary", "gain", "6"));
+    QCOMPARE(replaces.count(), 2);
 }
 
 void TestSettingsFile::defaultPathIsInConfigFolder() {

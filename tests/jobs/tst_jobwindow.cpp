@@ -227,8 +227,11 @@ private slots:
         QCOMPARE(f.rowsOf("j-150"), 0);
         QCOMPARE(f.rowsOf("J-200"), 6);
 
-        // "Open" is not wired to a job load yet: it leaves the window and the finder alone.
+        // A job whose texts its boxes cannot take is refused before the window changes.
         f.c.vsffind->setRowSelected(1, true);
+        f.world.dialogs().expectMessage(
+            "Job# J-200 cannot be opened: column summerkw of table location holds \"summerkw\", "
+            "which the window cannot show.");
         f.c.vbtclose(0)->click();
         QVERIFY(!f.c.fropen->isHidden());
         QCOMPARE(f.c.txtcust(10)->text(), QString("J-200"));

@@ -1,0 +1,295 @@
+#include "jobs/JobOpening.h"
+
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "data/SettingsFile.h"
+#include "engine/Temperatures.h"
+#include "jobs/BinStations.h"
+#include "jobs/JobOpenCheck.h"
+#include "jobs/JobStore.h"
+#include "jobs/StationChoice.h"
+#include "mainwindow/form/DisplayUnit.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+#include "mainwindow/form/MainWindowState.h"
+#include "mainwindow/form/ReportProcedures.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/SystemRecordLayout.h"
+#include "platform/Dialogs.h"
+#include "shell/ShowErrorBox.h"
+
+#include <QDir>
+
+namespace corvalith {
+
+namespace {
+
+using L = SystemRecordLayout;
+
+constexpr int CompareBox = 18;
+
+// The fields an Open reads into a system record; the others keep what they held.
+const QList<int>& openedFields() {
+    static const QList<int> fields = [] {
+        QList<int> list{3, 4};
+        for (int field = 7; field <= 39; ++field)
+            list.append(field);
+        for (int field = 42; field <= 55; ++field)
+            list.append(field);
+        for (int field = 57; field <= 64; ++field)
+            list.append(field);
+        list.append(66);
+        for (int field = 68; field <= 79; ++field)
+            list.append(field);
+        return list;
+    }();
+    return fields;
+}
+
+// A stored °F design temperature in the display unit: unchanged in Fahrenheit, to a tenth of
+// a degree in Celsius (whole degrees would drift by one °F at each open and save).
+QString designTemperature(double fahrenheit, engine::TemperatureUnit unit) {
+    return numbers::plainText(engine::ToDisplayTemperature(fahrenheit, 1, unit));
+}
+
+} // namespace
+
+JobOpening::JobOpening(const FormContext& context)
+    : m_context(context), c(context.controls), s(context.state) {}
+
+void JobOpening::OpenJob() {
+    Dialogs& dialogs = Dialogs::instance();
+    Grid* grid = c.vsffind;
+    const QList<int> selected = grid->selectedRows();
+    const int row = selected.isEmpty() ? grid->row() : selected.first();
+    const QString jobNumber = row >= 1 && row < grid->rows() ? grid->text(row, 0) : QString();
+    if (jobNumber.isEmpty()) {
+        dialogs.message(QStringLiteral("Please select the job to open in the list."),
+                        MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    // Everything is read before the window changes.
+    QStringList missingTables;
+    const std::optional<Job> job =
+        JobStore(m_context.databases.folder()).load(jobNumber, &missingTables);
+    if (!job) {
+        dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber), MessageButtons::Ok,
+                        MessageIcon::Information);
+        return;
+    }
+    const QString refusal = JobOpenCheck::problem(*job, c);
+    if (!refusal.isEmpty()) {
+        dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    try {
+        open(*job, missingTables);
+    } catch (const Error& error) {
+        s.SystemLoadInProgress = false;
+        s.JobLoadInProgress = 0;
+        ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("Open"));
+        dialogs.message(
+            QStringLiteral("Job# %1 is only partly loaded: please open it again.").arg(jobNumber),
+            MessageButtons::Ok, MessageIcon::Warning);
+    }
+}
+
+void JobOpening::open(const Job& job, const QStringList& missingTables) {
+    // Many of the steps write the job summary (every command button ends with it): the
+    // settings file is replaced once, with all of their keys.
+    SettingsFile& settings = m_context.settings;
+    settings.hold();
+    QString stationNote;
+    try {
+        load(job, stationNote);
+    } catch (...) {
+        settings.release();
+        throw;
+    }
+    if (!settings.release())
+        Dialogs::instance().message(
+            QStringLiteral("The job summary could not be written to %1. Proposals will show the "
+                           "figures it held before until it can be written; check that the "
+                           "file and its folder can be written.")
+                .arg(QDir::toNativeSeparators(settings.path())),
+            MessageButtons::Ok, MessageIcon::Warning);
+
+    QStringList notes;
+    if (!stationNote.isEmpty())
+        notes << stationNote;
+    if (!missingTables.isEmpty())
+        notes << QStringLiteral("Job# %1 has no row in %2: %3 opened empty.")
+                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")),
+                          missingTables.size() == 1 ? QStringLiteral("that part was")
+                                                    : QStringLiteral("those parts were"));
+    if (!notes.isEmpty())
+        Dialogs::instance().message(notes.join(QLatin1Char('\n')), MessageButtons::Ok,
+                                    MessageIcon::Information);
+}
+
+void JobOpening::load(const Job& job, QString& stationNote) {
+    s.SystemLoadInProgress = true;
+    s.JobLoadInProgress = 1;
+    location(job.location, stationNote);
+
+    c.optsys(1)->setValue(true);
+    fillRecord(0, job.systems[0]);
+    s.currentSystemCode = L::codeOf(0);
+    s.currentSystemColumn = 0;
+    c.optsys(0)->setValue(true);
+    writeEditor(0);
+    m_context.selection().ExistingCase11();
+    m_context.selection().ExistingCase14();
+    for (int column = 1; column <= 3; ++column) {
+        fillRecord(column, job.systems[column]);
+        s.currentSystemCode = L::codeOf(column);
+        s.currentSystemColumn = column;
+        writeEditor(column);
+        c.optsys(column)->setValue(true);
+        m_context.selection().ExistingCase11();
+        m_context.selection().ExistingCase14();
+    }
+    s.SystemLoadInProgress = true;
+
+    comparisons(job.roi);
+    c.optcomp(0)->setValue(true);
+    m_context.reports().optcompClick(0);
+    s.SystemLoadInProgress = false;
+
+    c.optsys(0)->setValue(true);
+    // Leaving System III stored what its loaders had just shown; for a unit the equipment
+    // databases lack, that is empty boxes. Like the other three, it keeps its stored record.
+    fillRecord(3, job.systems[3]);
+    // The summary must never hold the previous job's figures while these are worked out.
+    m_context.reports().clearJobFigures();
+    c.vbtopt(5)->click();
+    c.vbt1(0)->click();
+    m_context.reports().CalcCost();
+    m_context.reports().DoInit();
+    s.SystemLoadInProgress = false;
+    c.fropen->setVisible(false);
+    s.JobLoadInProgress = 0;
+}
+
+void JobOpening::location(const JobLocation& l, QString& stationNote) {
+    // The units come first: selecting them shows defaults that the job's own values replace.
+    c.optTemp(l.tempunit)->setValue(true);
+    c.optGas(l.gasunit)->setValue(true);
+    c.optLiquid(l.liquidunit)->setValue(true);
+
+    const bool stationKnown = BinStations(m_context.databases).find(l.state, l.city) &&
+                              StationChoice::select(c.cmbbindata(1), l.state) &&
+                              StationChoice::select(c.cmbbindata(0), l.city);
+    if (!stationKnown) {
+        // The job keeps its own design conditions; only the station lists fall back.
+        StationChoice(m_context).fallBack();
+        stationNote = QStringLiteral("The weather station %1, %2 of Job# %3 is not in the bin "
+                                     "database; %4, %5 is shown in its place.")
+                          .arg(l.city, l.state, l.jobnumber, c.cmbbindata(0)->text(),
+                               c.cmbbindata(1)->text());
+    }
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    c.fpdopt(10)->setText(designTemperature(l.outclg, unit));
+    c.fpdopt(9)->setText(designTemperature(l.outhtg, unit));
+
+    c.fpdopt(13)->setText(l.cfactorEmpty ? QString() : numbers::plainText(l.cfactor));
+    c.fpdopt(16)->setValue(l.startAC);
+    c.fpdopt(22)->setValue(l.stophtg);
+    c.fpdopt(20)->setText(numbers::plainText(l.cgfactor));
+    const std::pair<int, const QString*> prices[] = {{0, &l.summerkw}, {16, &l.winterkw},
+                                                     {11, &l.hpkw},    {1, &l.natgas},
+                                                     {2, &l.lpgas},    {3, &l.oil}};
+    for (const auto& [box, text] : prices)
+        c.fpccost(box)->setText(*text);
+    const std::pair<int, const QString*> contents[] = {
+        {4, &l.watts}, {5, &l.therm}, {6, &l.lpgal}, {7, &l.oilgal}};
+    for (const auto& [box, text] : contents)
+        c.fpdopt(box)->setText(*text);
+    c.fpddate->setText(l.date);
+    const std::pair<int, const QString*> customer[] = {
+        {0, &l.custname}, {10, &l.jobnumber}, {1, &l.address1},    {2, &l.address2},
+        {3, &l.custcity}, {4, &l.custstate},  {5, &l.zip},         {6, &l.homeph},
+        {7, &l.workph},   {8, &l.email},      {11, &l.consultant}, {24, &l.notes}};
+    for (const auto& [box, text] : customer)
+        c.txtcust(box)->setText(*text);
+    c.fpdopt(18)->setText(l.loss);
+    c.fpdopt(19)->setText(l.gain);
+    c.fpdopt(0)->setValue(c.fpdopt(18)->value() * c.fpdopt(13)->value());
+    c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
+
+    m_context.main().Popbindata();
+}
+
+// A missing row was read as empty texts: its system opens empty, not with the previous job's.
+void JobOpening::fillRecord(int column, const JobSystemRecord& record) {
+    for (int field : openedFields())
+        s.records.setField(field, column, record[field]);
+}
+
+void JobOpening::writeEditor(int column) {
+    const auto field = [&](int n) { return s.records.field(n, column); };
+    const auto box = [&](const BoxField& b) { c.fpdseer(b.box)->setText(field(b.field)); };
+    for (int combo = L::FirstCombo; combo <= L::LastCombo; ++combo)
+        c.cmbfuel(combo)->setText(field(combo));
+    // System I and III have their EER and capacity written before the data sources.
+    const bool ratingsFirst = column == 1 || column == 3;
+    if (ratingsFirst) {
+        box(L::EerBox);
+        box(L::CapacityBox);
+    }
+    for (int option : {8, 9, 12, 11, 10, 13})
+        if (field(L::SourceFields + option - L::FirstSource) == QLatin1String("True"))
+            c.optunit(option)->setValue(true);
+    box(L::FurnaceBoxes[3]); // SEER
+    box(L::HspfBox);
+    if (!ratingsFirst) {
+        box(L::EerBox);
+        box(L::CapacityBox);
+    }
+    box(L::SecondStageBox);
+    box(L::Kw2Box);
+    for (int i = 0; i < 3; ++i)
+        box(L::FurnaceBoxes[i]);
+}
+
+void JobOpening::comparisons(const JobRoi& roi) {
+    ComparisonTable& t = s.comparisons;
+    const auto fill = [&] {
+        for (int n = 1; n <= 3; ++n) {
+            const JobComparison& comparison = roi.comparisons[n - 1];
+            t.setCell(6, n, comparison.fromSystem);
+            t.setCell(7, n, comparison.toSystem);
+            t.setCell(8, n, comparison.fromInstallationCost);
+            t.setCell(9, n, comparison.toInstallationCost);
+            t.setCell(10, n, comparison.fromOperatingCost);
+            t.setCell(11, n, comparison.toOperatingCost);
+        }
+    };
+    const auto ticks = [&] {
+        for (int n = 1; n <= 3; ++n)
+            t.setCell(5, n,
+                      numbers::asNumber(roi.comparisons[n - 1].compare) != 0 ? QStringLiteral("1")
+                                                                             : QStringLiteral("0"));
+    };
+    fill();
+    c.fpdroi(7)->setText(roi.incomeRate);
+    c.fpdroi(8)->setText(roi.loanRate);
+    ticks();
+
+    c.fpccost(9)->setText(t.cell(10, 1));
+    c.fpccost(10)->setText(t.cell(11, 1));
+    c.chkdata(CompareBox)->setValue(numbers::toInteger(numbers::asNumber(t.cell(5, 1))));
+    // The tick's Click stores it into the comparison chosen on the tab, which the user may
+    // have changed while the finder was shown: each comparison keeps its own.
+    ticks();
+    c.cmbcpr(0)->setText(t.cell(6, 1));
+    c.cmbcpr(1)->setText(t.cell(7, 1));
+    c.fpccost(4)->setText(t.cell(8, 1));
+    c.fpccost(5)->setText(t.cell(9, 1));
+    s.currentComparison = 1;
+    s.roiCosts = roi.costs;
+}
+
+} // namespace corvalith

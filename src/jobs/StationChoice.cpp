@@ -1,0 +1,39 @@
+#include "jobs/StationChoice.h"
+
+#include "jobs/BinStations.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/MainWindowProcedures.h"
+
+namespace corvalith {
+
+StationChoice::StationChoice(const FormContext& context) : m_context(context) {}
+
+bool StationChoice::select(ComboBox* list, const QString& text) {
+    const QStringList items = list->items();
+    for (int index = 0; index < items.size(); ++index) {
+        if (items[index].compare(text, Qt::CaseInsensitive) == 0) {
+            list->setListIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StationChoice::fallBack() {
+    MainWindowControls& c = m_context.controls;
+    const BinStations stations(m_context.databases);
+    ComboBox* states = c.cmbbindata(1);
+    states->clear();
+    states->addItems(stations.states());
+    if (states->count() > 0)
+        states->setListIndex(0);
+    ComboBox* cities = c.cmbbindata(0);
+    cities->clear();
+    cities->addItems(stations.cities(states->text()));
+    if (cities->count() > 0)
+        cities->setListIndex(0);
+    m_context.main().Popbindata();
+}
+
+} // namespace corvalith

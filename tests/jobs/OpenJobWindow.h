@@ -1,0 +1,249 @@
+#pragma once
+
+// The real main window for the job Open and the imports: jobs entered through the editor from
+// the sample data folder, calculated and saved through the window's own procedures, the
+// finder's "Open", and the six rows of a job as the sqlcipher command-line tool prints them.
+#include "core/Numbers.h"
+#include "data/DataFolderDatabases.h"
+#include "engine/Temperatures.h"
+#include "fixtures/ExternalTool.h"
+#include "fixtures/FourSystemJob.h"
+#include "fixtures/JobEntry.h"
+#include "jobs/BinStations.h"
+#include "jobs/JobSchema.h"
+#include "jobs/JobStore.h"
+#include "mainwindow/BodyFixture.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/JobProcedures.h"
+#include "mainwindow/form/SelectionProcedures.h"
+#include "mainwindow/form/SummaryKeys.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+namespace corvalith {
+
+// One system slot of a fixture job, picked from the sample data folder's equipment.
+struct SystemPick {
+    int outdoorSource = 8; // optunit 8 ARI/MFG, 9 MFG, 12 Manual
+    QString type;          // outdoor unit type
+    QString maker;
+    QString model;
+    QString storedType;    // written over the type after the picks ("Water Loop Geothermal")
+    QString mode;          // heat-pump mode
+    int cutoff = -1;       // cmbManual position
+    int indoorSource = 11; // optunit 11 GAMA, 10 MFG, 13 Manual/Electric
+    QString fuel;
+    QString furnaceMaker;
+    QString furnaceModel;
+};
+
+struct FixtureJob {
+    QString jobNumber;
+    int tempUnit = 0;
+    int gasUnit = 0;
+    int liquidUnit = 0;
+    std::array<SystemPick, 4> systems;
+    QString customer;
+    // Installation costs typed for comparison n (Existing to System n), then its Compare tick.
+    std::array<std::pair<double, double>, 3> installation{};
+    std::array<bool, 3> compare{};
+};
+
+struct OpenJobWindow : BodyFixture {
+    OpenJobWindow() {
+        world.dialogs().setFailTest(false);
+        loaded = load();
+    }
+    ScriptedDialogs& dialogs() { return world.dialogs(); }
+    JobProcedures& jobs() { return body().context().jobs(); }
+
+    // Air conditioner with a GAMA gas furnace, two-stage ARI heat pump down to the economic
+    // balance point with an electric furnace, two-stage manufacturer heat pump down to the
+    // thermal balance point with a manufacturer gas furnace, manual geothermal with a manual
+    // cut-off and an oil furnace.
+    static FixtureJob fourSystemJob(const QString& jobNumber) {
+        namespace names = engine::names;
+        FixtureJob job;
+        job.jobNumber = jobNumber;
+        job.systems[0] = {8,  names::AirConditioner, "Sample Air Co.",     "SAC15-36",  {}, {}, -1,
+                          11, names::NatGas,         "Sample Heating Co.", "SGF96-080V"};
+        job.systems[1] = {
+            8,  names::AirToAir, "Sample Air Co.",    "SHP18-36", {}, names::DownToEbp, -1,
+            13, names::Electric, "Sample Manual Co.", "MAN-EL15"};
+        job.systems[2] = {
+            9,  names::AirToAir, "Sample Climate Works", "CWH-M36V", {}, names::DownToTbp, -1,
+            10, names::NatGas,   "Sample Heating Co.",   "SHG80-M60"};
+        job.systems[3] = {
+            12, names::ClosedLoop, "Sample Manual Co.",  "MAN-GEO36", {}, names::ManualCutoff, 3,
+            10, names::FuelOil,    "Sample Heating Co.", "SHO85-M100"};
+        job.customer = QStringLiteral("Ada Brook");
+        job.installation = {{{3000, 7500}, {3000, 9100}, {3000, 12800}}};
+        job.compare = {true, true, false};
+        return job;
+    }
+
+    // Picks the entry from the list as the user does; false when the list lacks it.
+    bool pick(ComboBox* list, const QString& text) {
+        const int index = int(list->items().indexOf(text));
+        if (index < 0) {
+            QStringList sources;
+            for (int option = 8; option <= 13; ++option)
+                sources << QString::number(c().optunit(option)->value());
+            QStringList prompts;
+            for (const auto& prompt : dialogs().prompts())
+                prompts << prompt.text;
+            qWarning().noquote() << text << "is not in" << list->items().join(", ") << "system"
+                                 << s().currentSystemColumn << "sources" << sources.join(' ')
+                                 << "fuel" << c().cmbfuel(7)->text() << "prompts"
+                                 << prompts.join(" | ");
+            return false;
+        }
+        // A user's pick is a Click also when it is the entry shown.
+        list->widget()->setCurrentIndex(index);
+        emit list->widget()->activated(index);
+        return true;
+    }
+
+    // The user's move onto a data source, which preloads its lists, and the click on it.
+    void chooseSource(int option) {
+        body().context().selection().optunitGotFocus(option);
+        c().optunit(option)->setValue(true);
+    }
+
+    bool enterSystem(int column, const SystemPick& p) {
+        c().optsys(column)->setValue(true);
+        chooseSource(p.outdoorSource);
+        if (!pick(c().cmbfuel(8), p.type))
+            return false;
+        if (!p.maker.isEmpty() &&
+            !(pick(c().cmbfuel(10), p.maker) && pick(c().cmbfuel(9), p.model)))
+            return false;
+        if (c().cmbfuel(11)->count() > 0 && !pick(c().cmbfuel(11), c().cmbfuel(11)->items().last()))
+            return false;
+        if (!p.storedType.isEmpty())
+            c().cmbfuel(8)->setText(p.storedType);
+        if (!p.mode.isEmpty() && !pick(c().cmbfuel(4), p.mode))
+            return false;
+        if (p.cutoff >= 0)
+            c().cmbManual->setListIndex(p.cutoff);
+        chooseSource(p.indoorSource);
+        // No list offers the manufacturer furnaces' makers: the maker is typed, then the fuel
+        // lists its models.
+        const bool typedMaker = p.indoorSource == 10;
+        if (typedMaker)
+            c().cmbfuel(15)->setText(p.furnaceMaker);
+        if (!pick(c().cmbfuel(7), p.fuel))
+            return false;
+        if (p.furnaceMaker.isEmpty())
+            return true;
+        return (typedMaker || pick(c().cmbfuel(15), p.furnaceMaker)) &&
+               pick(c().cmbfuel(14), p.furnaceModel);
+    }
+
+    bool enter(const FixtureJob& job) {
+        JobEntry entry(c(), s());
+        c().optTemp(job.tempUnit)->setValue(true);
+        engine::SystemInputs conditions = engine::worked::airConditionerGasFurnaceInputs();
+        if (job.tempUnit == 1) {
+            conditions.unit = engine::TemperatureUnit::Celsius;
+            conditions.heatingDesignBox = QStringLiteral("-17.2");
+            conditions.coolingDesignBox = QStringLiteral("33.9");
+        }
+        entry.generalInformation(conditions);
+        c().optGas(job.gasUnit)->setValue(true);
+        c().optLiquid(job.liquidUnit)->setValue(true);
+        c().fpccost(1)->setValue(1.2);
+        c().fpccost(2)->setValue(2.45);
+        c().fpccost(3)->setValue(3.2);
+        c().fpccost(11)->setValue(0.095);
+        c().fpdopt(4)->setValue(3413);
+        c().txtcust(10)->setText(job.jobNumber);
+        c().txtcust(0)->setText(job.customer);
+        c().txtcust(11)->setText(QStringLiteral("Lee"));
+        c().txtcust(24)->setText(QStringLiteral("Gate code 4411\nDog in yard"));
+        c().fpddate->setText(QStringLiteral("03/05/2024"));
+        for (int column = 0; column < 4; ++column)
+            if (!enterSystem(column, job.systems[column]))
+                return false;
+        c().optsys(0)->setValue(true);
+        for (int n = 3; n >= 1; --n) {
+            c().optcomp(n - 1)->setValue(true);
+            c().cmbcpr(0)->setListIndex(0);
+            c().cmbcpr(1)->setListIndex(n);
+            c().fpccost(4)->setValue(job.installation[n - 1].first);
+            c().fpccost(5)->setValue(job.installation[n - 1].second);
+            c().chkdata(18)->setValue(job.compare[n - 1] ? 1 : 0);
+        }
+        c().fpdroi(7)->setValue(4.5);
+        c().fpdroi(8)->setValue(7.25);
+        return true;
+    }
+
+    void calculate() {
+        c().vbtopt(5)->click();
+        c().vbt1(0)->click();
+    }
+
+    // SaveData through the window; true when the rows were written.
+    bool save() {
+        const bool stored = JobStore(world.dataFolder()).exists(c().txtcust(10)->text());
+        if (stored)
+            dialogs().expectMessage(
+                QStringLiteral("Job# already exists, Do you wish to update existing data?"),
+                MessageAnswer::Yes);
+        dialogs().expectMessage(stored ? QStringLiteral("Record Updated")
+                                       : QStringLiteral("Record Added"));
+        const qsizetype before = dialogs().failures().size();
+        jobs().SaveData();
+        return dialogs().allAnswered() && dialogs().failures().size() == before;
+    }
+
+    // "Open Project Data", the job's row selected, "Open"; `whileShown` runs while the finder
+    // is shown, before the Open.
+    bool open(const QString& jobNumber, const std::function<void()>& whileShown = {}) {
+        c().ActiveBar1->clickTool(QStringLiteral("mnuopen"));
+        if (whileShown)
+            whileShown();
+        for (int row = 1; row < c().vsffind->rows(); ++row) {
+            if (c().vsffind->text(row, 0) == jobNumber) {
+                c().vsffind->setRowSelected(row, true);
+                c().vbtclose(0)->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The job's rows of the six tables as sqlcipher prints them, every value quoted by type.
+    QString rowsOf(const QString& jobNumber) const {
+        QString script = QStringLiteral(".mode insert\n");
+        for (const QString& table : JobSchema::tables())
+            script +=
+                QStringLiteral("SELECT * FROM \"%1\" WHERE jobnumber = '%2' ORDER BY rowid;\n")
+                    .arg(table, jobNumber);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlcipher"), {world.dataFile(QStringLiteral("custdata.mdb"))});
+        if (!sqlite.waitForStarted())
+            return QStringLiteral("sqlcipher did not start");
+        sqlite.write(script.toUtf8());
+        sqlite.closeWriteChannel();
+        sqlite.waitForFinished(60000);
+        return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError());
+    }
+
+    // Every key of the job summary: the 128 of the job, the 27 of the comparisons.
+    QStringList summary() const {
+        QStringList values;
+        const SettingsFile file = world.settings();
+        for (const QString& key : SummaryKeys::jobSummaryKeys() + SummaryKeys::roiKeys())
+            values << key + QLatin1Char('=') + file.read(SummaryKeys::section(), key);
+        return values;
+    }
+
+    bool loaded = false;
+};
+
+} // namespace corvalith

@@ -1,0 +1,279 @@
+// The "+" buttons on the real main window: the sibling programs' sections of the settings file,
+// written by Debian's Python configparser as those programs' own writer would, into the job on
+// screen.
+#include "OpenJobWindow.h"
+
+#include <QtTest>
+
+using namespace corvalith;
+
+namespace {
+
+using Sections = QList<std::pair<QString, QList<std::pair<QString, QString>>>>;
+
+// The settings file as configparser writes it; the key spellings are kept.
+bool writeWithPython(const QString& path, const Sections& sections) {
+    QString script = QStringLiteral("import configparser, sys\n"
+                                    "p = configparser.ConfigParser(interpolation=None)\n"
+                                    "p.optionxform = str\n");
+    for (const auto& [section, keys] : sections) {
+        script += QStringLiteral("p['%1'] = {}\n").arg(section);
+        for (const auto& [key, value] : keys)
+            script += QStringLiteral("p['%1'][%2] = %3\n")
+                          .arg(section, QStringLiteral("'%1'").arg(key),
+                               QStringLiteral("'%1'").arg(value));
+    }
+    script += QStringLiteral("with open(sys.argv[1], 'w') as f:\n    p.write(f)\n");
+    const ExternalTool tool = ExternalTool::python(script, {path});
+    if (!tool.ok())
+        qWarning().noquote() << tool.report();
+    return tool.ok();
+}
+
+struct ImportWindow : OpenJobWindow {
+    bool settle(const Sections& sections) {
+        return writeWithPython(world.settingsPath(), sections);
+    }
+    void answerLoads(MessageAnswer answer = MessageAnswer::Yes) {
+        dialogs().expectMessage(
+            QStringLiteral(
+                "This will import load calculations from Tessary, Do you wish to continue?"),
+            answer);
+    }
+};
+
+const QString CityMessage = QStringLiteral("Sorry, the city you tried to import is one we do not "
+                                           "have bin data for. Please select the closest "
+                                           "available city.");
+
+} // namespace
+
+class SiblingImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void prices_data();
+    void prices();
+    void loadsInCelsius();
+    void loadsRefusedOrDeclined_data();
+    void loadsRefusedOrDeclined();
+    void stationNotInTheLists();
+    void fallbackToTheFirstStation();
+    void customerBlock();
+};
+
+void SiblingImportTest::prices_data() {
+    QTest::addColumn<QString>("fromSystem");
+    QTest::addColumn<QString>("toSystem");
+    QTest::addColumn<QString>("fromBox");
+    QTest::addColumn<QString>("toBox");
+    QTest::newRow("Existing to System II keeps the Existing box") << "Existing"
+                                                                  << "System II"
+                                                                  << "1500"
+                                                                  << "0";
+    QTest::newRow("System I to System III") << "System I"
+                                            << "System III"
+                                            << "12500"
+                                            << "12502";
+}
+
+// Halves go to the even neighbour, an absent price counts 0, and only the systems the shown
+// comparison names change its boxes.
+void SiblingImportTest::prices() {
+    QFETCH(QString, fromSystem);
+    QFETCH(QString, toSystem);
+    QFETCH(QString, fromBox);
+    QFETCH(QString, toBox);
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.settle({{"Ostrevan", {{"SystemI", "12500.5"}, {"SystemIII", "12501.5"}}},
+                      {"Harnel", {{"Heatloss", "1"}}}}));
+    w.c().optcomp(0)->setValue(true);
+    const QStringList names{"Existing", "System I", "System II", "System III"};
+    w.c().cmbcpr(0)->setListIndex(int(names.indexOf(fromSystem)));
+    w.c().cmbcpr(1)->setListIndex(int(names.indexOf(toSystem)));
+    w.c().fpccost(4)->setValue(1500);
+    w.s().roiCosts[4] = 1500;
+    w.s().roiCosts[6] = 999;
+    w.dialogs().setFailTest(true);
+    w.c().vbtloc(0)->click();
+    QCOMPARE(w.s().roiCosts[5], 12500);
+    QCOMPARE(w.s().roiCosts[6], 0);
+    QCOMPARE(w.s().roiCosts[7], 12502);
+    QCOMPARE(w.s().roiCosts[4], 1500);
+    QCOMPARE(w.c().fpccost(4)->text(), fromBox);
+    QCOMPARE(w.c().fpccost(5)->text(), toBox);
+    QVERIFY(w.dialogs().prompts().isEmpty());
+}
+
+// The temperatures are shown in the display unit, first the program's, then the station's own.
+void SiblingImportTest::loadsInCelsius() {
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.settle({{"Harnel",
+                       {{"Heatloss", "52000"},
+                        {"Heatgain", "31000.5"},
+                        {"Outdoorclg", "95"},
+                        {"Outdoorhtg", "5"}}},
+                      {"Velbrin", {{"State", "MN"}, {"City", "Minneapolis"}}}}));
+    w.c().optTemp(1)->setValue(true);
+    w.c().fpdopt(13)->setValue(0.9);
+    w.c().fpdopt(20)->setValue(1.1);
+    QStringList cooling;
+    QObject::connect(w.c().fpdopt(10), &NumberBox::changed,
+                     [&] { cooling << w.c().fpdopt(10)->text(); });
+    w.dialogs().setFailTest(true);
+    w.answerLoads();
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(cooling.value(0), QStringLiteral("35"));
+    QCOMPARE(w.c().cmbbindata(1)->text(), QStringLiteral("MN"));
+    QCOMPARE(w.c().cmbbindata(0)->text(), QStringLiteral("Minneapolis"));
+    const auto station = BinStations(w.body().databases()).find("MN", "Minneapolis");
+    QVERIFY(station);
+    const QString summer = numbers::plainText(
+        engine::ToDisplayTemperature(station->summer, 0, engine::TemperatureUnit::Celsius));
+    QCOMPARE(w.c().fpdopt(10)->text(), summer);
+    QCOMPARE(cooling.last(), summer);
+    QCOMPARE(w.c().fpdopt(9)->text(), numbers::plainText(engine::ToDisplayTemperature(
+                                          station->winter, 0, engine::TemperatureUnit::Celsius)));
+    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("52000"));
+    QCOMPARE(w.c().fpdopt(0)->value(), 52000 * 0.9);
+    QCOMPARE(w.c().fpdopt(1)->value(), 31000.5 * 1.1);
+    QVERIFY(w.s().binHours[15] > 0);
+}
+
+void SiblingImportTest::loadsRefusedOrDeclined_data() {
+    QTest::addColumn<QString>("heatloss");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("declined") << "52000" << false << QString();
+    QTest::newRow("a heat loss that is no number")
+        << "52,000 BTU" << true
+        << "Nothing was imported: the value \"52,000 BTU\" of key Heatloss in section Harnel of "
+           "the settings file is not a number.";
+}
+
+void SiblingImportTest::loadsRefusedOrDeclined() {
+    QFETCH(QString, heatloss);
+    QFETCH(bool, answerYes);
+    QFETCH(QString, message);
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.settle({{"Harnel", {{"Heatloss", heatloss}, {"Outdoorclg", "95"}}},
+                      {"Velbrin", {{"State", "MN"}}}}));
+    w.c().fpdopt(18)->setValue(41000);
+    w.c().fpdopt(10)->setValue(88);
+    const QString state = w.c().cmbbindata(1)->text();
+    w.s().roiCosts[5] = 4100;
+    w.dialogs().setFailTest(true);
+    w.answerLoads(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+    if (!message.isEmpty())
+        w.dialogs().expectMessage(message);
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("41000"));
+    QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("88"));
+    QCOMPARE(w.c().cmbbindata(1)->text(), state);
+    QCOMPARE(w.s().roiCosts[5], 4100);
+}
+
+// A state the lists lack stops after the loads with its message, an absent one quietly; a city
+// the state lacks keeps the state's first city.
+void SiblingImportTest::stationNotInTheLists() {
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    w.dialogs().setFailTest(true);
+    const QString shownState = w.c().cmbbindata(1)->text();
+
+    QVERIFY(w.settle({{"Harnel", {{"Heatloss", "52000"}}}, {"Velbrin", {{"State", "QQ"}}}}));
+    w.answerLoads();
+    w.dialogs().expectMessage("Sorry, the state you tried to import is one we do not have bin "
+                              "data for. Please select the closest available city.");
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("52000"));
+    QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
+
+    QVERIFY(w.settle({{"Harnel", {{"Heatloss", "53000"}}}}));
+    w.answerLoads();
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("53000"));
+    QVERIFY(w.c().fpdopt(19)->isEmpty()); // absent, so emptied
+    QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
+
+    QVERIFY(w.settle({{"Velbrin", {{"State", "OH"}, {"City", "Atlantis"}}}}));
+    w.answerLoads();
+    w.dialogs().expectMessage(CityMessage);
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.c().cmbbindata(1)->text(), QStringLiteral("OH"));
+    QCOMPARE(w.c().cmbbindata(0)->text(), w.c().cmbbindata(0)->itemText(0));
+}
+
+// No bin row for the station the lists show: the message, then the first station, with every
+// city of the first state in the city list.
+void SiblingImportTest::fallbackToTheFirstStation() {
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    const QString firstState = w.c().cmbbindata(1)->itemText(0);
+    QVERIFY(firstState != QStringLiteral("OH"));
+    // Ohio's rows go after the lists were filled.
+    DataFolderDatabases(w.world.dataFolder())
+        .open("wbin.mdb", Database::Mode::ReadWrite)
+        .execute("DELETE FROM bindata WHERE state = 'OH'");
+    const QStringList cities = BinStations(w.body().databases()).cities(firstState);
+    QVERIFY(cities.size() > 1);
+    QVERIFY(w.settle({{"Velbrin", {{"State", "OH"}, {"City", "Columbus"}}}}));
+    w.answerLoads();
+    w.c().vbtloc(1)->click();
+    QVERIFY(w.dialogs().allAnswered());
+    QStringList texts;
+    for (const auto& prompt : w.dialogs().prompts())
+        texts << prompt.text;
+    QVERIFY2(texts.contains("Location not in Bin Database, Please select alternate location"),
+             qPrintable(texts.join(" | ")));
+    QCOMPARE(w.c().cmbbindata(1)->text(), firstState);
+    QCOMPARE(w.c().cmbbindata(0)->text(), cities.first());
+    QCOMPARE(w.c().cmbbindata(0)->items(), cities);
+    QVERIFY(!w.c().cmbbindata(1)->items().contains("OH"));
+}
+
+// The eleven keys in their boxes, the Job# of an open job replaced; absent keys empty their
+// boxes, and a missing settings file reads as all keys absent.
+void SiblingImportTest::customerBlock() {
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    w.c().txtcust(10)->setText("J-OPEN");
+    w.c().txtcust(7)->setText("555-0100");
+    QVERIFY(w.settle({{"Ostrevan",
+                       {{"Proposal#", "P-2041"},
+                        {"Name", "Ada Brook"},
+                        {"Address", "12 Elm Street"},
+                        {"Address2", "Unit 4"},
+                        {"City", "Columbus"},
+                        {"State", "OH"},
+                        {"Zip", "43004"},
+                        {"Home", "555-0142"},
+                        {"Email", "ada@example.com"},
+                        {"SalesConsultant", "Lee"}}}}));
+    w.dialogs().setFailTest(true);
+    w.c().vbtloc(2)->click();
+    const std::pair<int, const char*> boxes[] = {
+        {10, "P-2041"},         {0, "Ada Brook"}, {1, "12 Elm Street"},
+        {2, "Unit 4"},          {3, "Columbus"},  {4, "OH"},
+        {5, "43004"},           {6, "555-0142"},  {7, ""},
+        {8, "ada@example.com"}, {11, "Lee"}};
+    for (const auto& [box, text] : boxes)
+        QCOMPARE(w.c().txtcust(box)->text(), QString::fromLatin1(text));
+    QVERIFY(w.dialogs().prompts().isEmpty());
+
+    QVERIFY(QFile::remove(w.world.settingsPath()));
+    w.c().vbtloc(2)->click();
+    for (const auto& [box, text] : boxes)
+        QCOMPARE(w.c().txtcust(box)->text(), QString());
+}
+
+QTEST_MAIN(SiblingImportTest)
+#include "tst_siblingimport.moc"
