@@ -1,6 +1,7 @@
 #include "refdata/MakerConversion.h"
 
 #include "core/Error.h"
+#include "data/AttachedDatabase.h"
 #include "data/DataFolderDatabases.h"
 #include "data/JetLike.h"
 #include "data/Transaction.h"
@@ -11,6 +12,7 @@ namespace corvalith {
 namespace {
 
 const QString Master = QStringLiteral("aridata.mdb");
+const QString MasterSchema = QStringLiteral("master");
 const QString Ari = QStringLiteral("data1.mdb");
 const QString Gama = QStringLiteral("gasdata.mdb");
 const QString ByMaker = QStringLiteral("\"mfg\" = ?");
@@ -66,8 +68,13 @@ QString quoted(const QString& maker) {
 
 } // namespace
 
-MakerConversion::MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRow)
-    : m_databases(databases), m_afterEachRow(std::move(afterEachRow)) {}
+MakerConversion::MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRun)
+    : m_databases(databases), m_afterEachRun(std::move(afterEachRun)) {}
+
+void MakerConversion::requireMaster() {
+    // Opening checks the file, its key and its damage, and rolls back a change cut off in it.
+    m_databases.open(Master, Database::Mode::ReadOnly);
+}
 
 bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMaker) {
     return condenser.compare(coilMaker, Qt::CaseInsensitive) == 0;
@@ -76,9 +83,11 @@ bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMak
 void MakerConversion::convert(ConversionType type, const QStringList& makers,
                               const Committed& committed) {
     const TypeTables tables = tablesOf(type);
-    Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+    requireMaster();
     Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
-    ConversionCopy copy(master, working, m_afterEachRow);
+    const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
+                                  m_databases.keyFor(Master));
+    ConversionCopy copy(working, master.schema(), m_afterEachRun);
     const QString field = QStringLiteral("\"%1\" = ?").arg(tables.makerField);
     for (int position = 0; position < makers.size(); ++position) {
         const QString& maker = makers[position];
@@ -86,17 +95,17 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
             Transaction transaction(working);
             switch (type) {
             case ConversionType::Furnaces:
-                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRow);
+                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRun);
                 copy.copy(ConversionFieldMaps::furnace(), ByMaker, {maker});
                 break;
             case ConversionType::GeoThermal:
-                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRow);
+                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRun);
                 copy.copy(ConversionFieldMaps::geodata(), field, {maker});
                 break;
             default:
-                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRow);
+                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRun);
                 copy.copy(ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
-                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRow);
+                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRun);
                 copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
                 break;
             }
@@ -104,8 +113,8 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
         });
         if (committed)
             committed(position);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 
@@ -120,14 +129,16 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
     for (const QString& coil : coils)
         names << quoted(coil);
     unit(QStringLiteral("%1 (coil makers %2)").arg(quoted(condenser), names.join(u", ")), [&] {
-        Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+        requireMaster();
         Database working = m_databases.open(Ari, Database::Mode::ReadWrite);
-        ConversionCopy copy(master, working, m_afterEachRow);
+        const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
+                                      m_databases.keyFor(Master));
+        ConversionCopy copy(working, master.schema(), m_afterEachRun);
         Transaction transaction(working);
         for (const QString& coil : coils)
             for (const char* table : {"ari", "arihp"})
                 removeRows(working, QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil},
-                           m_afterEachRow);
+                           m_afterEachRun);
         for (const QString& coil : coils) {
             copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
             copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
@@ -145,13 +156,13 @@ void MakerConversion::remove(ConversionType type, const QStringList& makers,
         unit(quoted(makers[position]), [&] {
             Transaction transaction(working);
             for (const QString& table : tables.tables)
-                removeRows(working, table, field, {makers[position]}, m_afterEachRow);
+                removeRows(working, table, field, {makers[position]}, m_afterEachRun);
             transaction.commit();
         });
         if (committed)
             committed(position);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 
@@ -172,9 +183,9 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                     continue;
                 for (const char* table : {"ari", "arihp"})
                     removeRows(working, QString::fromLatin1(table), ByMakerAndCoil,
-                               {condenser, coil}, m_afterEachRow);
-                if (m_afterEachRow)
-                    m_afterEachRow();
+                               {condenser, coil}, m_afterEachRun);
+                if (m_afterEachRun)
+                    m_afterEachRun();
             }
         }
         QStringList left;
@@ -207,8 +218,8 @@ void MakerConversion::removeAll(const std::function<void(const QString& fileName
         }
         if (committed)
             committed(file);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 

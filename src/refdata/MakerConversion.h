@@ -19,8 +19,8 @@ public:
     // The unit at that position of the list was committed.
     using Committed = std::function<void(int position)>;
 
-    // afterEachRow runs after each row copied and between makers.
-    MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRow);
+    // afterEachRun runs after each run of rows copied or removed, and between makers.
+    MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRun);
 
     // Types 0 to 2: each maker's rows replaced by the master's.
     void convert(ConversionType type, const QStringList& makers, const Committed& committed);
@@ -43,8 +43,10 @@ public:
     static bool isOwnCoil(const QString& condenser, const QString& coilMaker);
 
 private:
+    void requireMaster();
+
     DataFolderDatabases& m_databases;
-    std::function<void()> m_afterEachRow;
+    std::function<void()> m_afterEachRun;
 };
 
 } // namespace corvalith
