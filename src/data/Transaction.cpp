@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Sqlite.h"
+#include "data/SqliteError.h"
 
 #include <atomic>
 
@@ -58,6 +59,12 @@ void Transaction::commit() {
     m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
                                              : QStringLiteral("RELEASE ") + m_savepoint);
     m_open = false;
+}
+
+void Transaction::flush() {
+    const int rc = sqlite3_db_cacheflush(m_database.m_db);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+        throw SqliteError::from(m_database.m_db, rc, m_database.fileName());
 }
 
 } // namespace corvalith

@@ -62,6 +62,15 @@ void removeRows(Database& working, const QString& table, const QString& where,
             turn();
 }
 
+// The commit's writes and syncs are the longest step of a unit: the dirty pages go first, then
+// the loop has its turn, then the commit.
+void commit(Transaction& transaction, const std::function<void()>& turn) {
+    transaction.flush();
+    if (turn)
+        turn();
+    transaction.commit();
+}
+
 QString quoted(const QString& maker) {
     return QLatin1Char('\'') + maker + QLatin1Char('\'');
 }
@@ -109,7 +118,7 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
                 copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
                 break;
             }
-            transaction.commit();
+            commit(transaction, m_afterEachRun);
         });
         if (committed)
             committed(position);
@@ -143,7 +152,7 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
             copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
             copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
         }
-        transaction.commit();
+        commit(transaction, m_afterEachRun);
     });
 }
 
@@ -157,7 +166,7 @@ void MakerConversion::remove(ConversionType type, const QStringList& makers,
             Transaction transaction(working);
             for (const QString& table : tables.tables)
                 removeRows(working, table, field, {makers[position]}, m_afterEachRun);
-            transaction.commit();
+            commit(transaction, m_afterEachRun);
         });
         if (committed)
             committed(position);
@@ -194,7 +203,7 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                                                       "AND \"coilmfg\" <> '' LIMIT 1"),
                                        {condenser}))
                 left << condenser;
-        transaction.commit();
+        commit(transaction, m_afterEachRun);
         emptied = left;
     });
     return emptied;
@@ -210,7 +219,7 @@ void MakerConversion::removeAll(const std::function<void(const QString& fileName
             Transaction transaction(working);
             for (const QString& table : tables)
                 working.deleteRows(table);
-            transaction.commit();
+            commit(transaction, m_afterEachRun);
         } catch (const Error& error) {
             throw Error(
                 error.number(),
