@@ -2,7 +2,9 @@
 
 #include "core/Error.h"
 #include "data/AttachedDatabase.h"
+#include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
+#include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/Transaction.h"
 #include "refdata/ConversionCopy.h"
@@ -85,6 +87,21 @@ void MakerConversion::requireMaster() {
     m_databases.open(Master, Database::Mode::ReadOnly);
 }
 
+int MakerConversion::copyFromMaster(ConversionCopy& copy, const CopyMap& map, const QString& where,
+                                    const QVariantList& parameters) {
+    try {
+        return copy.copy(map, where, parameters);
+    } catch (const Error& error) {
+        // The statement runs on the working file and names it, whichever file was damaged; the
+        // master's own check tells, and names the master.
+        if (error.number() == DataErrorNumber::NotADatabase) {
+            Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+            DatabaseDamageCheck::require(master);
+        }
+        throw;
+    }
+}
+
 bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMaker) {
     return condenser.compare(coilMaker, Qt::CaseInsensitive) == 0;
 }
@@ -105,17 +122,19 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
             switch (type) {
             case ConversionType::Furnaces:
                 removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRun);
-                copy.copy(ConversionFieldMaps::furnace(), ByMaker, {maker});
+                copyFromMaster(copy, ConversionFieldMaps::furnace(), ByMaker, {maker});
                 break;
             case ConversionType::GeoThermal:
                 removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRun);
-                copy.copy(ConversionFieldMaps::geodata(), field, {maker});
+                copyFromMaster(copy, ConversionFieldMaps::geodata(), field, {maker});
                 break;
             default:
                 removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRun);
-                copy.copy(ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
+                copyFromMaster(copy, ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"),
+                               {maker});
                 removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRun);
-                copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
+                copyFromMaster(copy, ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"),
+                               {maker});
                 break;
             }
             commit(transaction, m_afterEachRun);
@@ -149,8 +168,8 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
                 removeRows(working, QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil},
                            m_afterEachRun);
         for (const QString& coil : coils) {
-            copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
-            copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
+            copyFromMaster(copy, ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
+            copyFromMaster(copy, ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
         }
         commit(transaction, m_afterEachRun);
     });

@@ -3,11 +3,14 @@
 #include "refdata/ConversionType.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 namespace corvalith {
 
+class ConversionCopy;
 class DataFolderDatabases;
+struct CopyMap;
 
 // What "Convert Databases", "Delete Databases" and "Delete ALL Databases" do to the working
 // databases. Each unit is one transaction, so a failure rolls back only the unit in progress
@@ -44,6 +47,8 @@ public:
 
 private:
     void requireMaster();
+    int copyFromMaster(ConversionCopy& copy, const CopyMap& map, const QString& where,
+                       const QVariantList& parameters);
 
     DataFolderDatabases& m_databases;
     std::function<void()> m_afterEachRun;
