@@ -5,6 +5,7 @@
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/NumSqlFunction.h"
+#include "data/PlainTextSqlFunction.h"
 #include "data/SqlValue.h"
 #include "data/Sqlite.h"
 #include "data/SqliteError.h"
@@ -115,7 +116,11 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
                                   const std::optional<DatabaseKey>& key, bool existing) {
     const QString name = QDir::toNativeSeparators(path);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    // URIs are on for the files attached beside this one (AttachedDatabase); a relative path
+    // that reads as a URI is made absolute.
+    const QByteArray file = QFile::encodeName(
+        path.startsWith(QLatin1String("file:")) ? QFileInfo(path).absoluteFilePath() : path);
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     Database db(raw, path, mode);
     if (rc != SQLITE_OK)
         throw SqliteError::from(raw, rc, name);
@@ -134,7 +139,8 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
         if (keyRc != SQLITE_OK)
             throw SqliteError::from(raw, keyRc, name);
     }
-    if (NumSqlFunction::registerOn(raw) != SQLITE_OK)
+    if (NumSqlFunction::registerOn(raw) != SQLITE_OK ||
+        PlainTextSqlFunction::registerOn(raw) != SQLITE_OK)
         throw SqliteError::from(raw, sqlite3_errcode(raw), name);
     if (existing)
         db.checkExistingFile(key);

@@ -91,6 +91,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class SqlFunction;
     Database(sqlite3* db, QString path, Mode mode);
     static Database openConnection(const QString& path, int flags, Mode mode,
                                    const std::optional<DatabaseKey>& key, bool existing);

@@ -1,6 +1,7 @@
 #include "data/SqliteError.h"
 
 #include "data/DataErrorNumber.h"
+#include "data/SqlFunctionFailure.h"
 #include "data/Sqlite.h"
 
 namespace corvalith {
@@ -87,6 +88,8 @@ int SqliteError::numberFor(int rc, const QString& message) {
 Error SqliteError::from(sqlite3* db, int rc, const QString& fileName) {
     const QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (std::optional<Error> raised = SqlFunctionFailure::take(message))
+        return *raised;
     const int number = numberFor(rc, message);
     return Error(number, describe(number, message, fileName));
 }

@@ -1,10 +1,26 @@
 #include "data/Transaction.h"
 
 #include "data/Database.h"
+#include "data/Sqlite.h"
+#include "data/SqliteError.h"
 
 #include <atomic>
 
 namespace corvalith {
+
+namespace {
+
+// A file attached read-only cannot be write-locked, and BEGIN IMMEDIATE would try to.
+bool hasReadOnlyAttachment(Database& database, sqlite3* db) {
+    for (const Row& schema : database.rows(QStringLiteral("PRAGMA database_list"))) {
+        const QByteArray name = schema.text(QStringLiteral("name")).toUtf8();
+        if (name != "main" && name != "temp" && sqlite3_db_readonly(db, name.constData()) == 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 Transaction::Transaction(Database& database) : m_database(database) {
     if (m_database.inTransaction()) {
@@ -13,9 +29,10 @@ Transaction::Transaction(Database& database) : m_database(database) {
         m_database.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
         // Takes the write lock at once, so a busy file fails here and not half-way through.
-        m_database.execute(m_database.mode() == Database::Mode::ReadWrite
-                               ? QStringLiteral("BEGIN IMMEDIATE")
-                               : QStringLiteral("BEGIN"));
+        // Beside a read-only attached file the first write takes it, before any change.
+        const bool immediate = m_database.mode() == Database::Mode::ReadWrite &&
+                               !hasReadOnlyAttachment(m_database, m_database.m_db);
+        m_database.execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     }
 }
 
@@ -42,6 +59,12 @@ void Transaction::commit() {
     m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
                                              : QStringLiteral("RELEASE ") + m_savepoint);
     m_open = false;
+}
+
+void Transaction::flush() {
+    const int rc = sqlite3_db_cacheflush(m_database.m_db);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+        throw SqliteError::from(m_database.m_db, rc, m_database.fileName());
 }
 
 } // namespace corvalith

@@ -16,6 +16,10 @@ public:
     ~Transaction();
 
     void commit();
+    // Writes the changes so far into the file ahead of the commit (the journal keeps the way
+    // back), so the commit has less left to do. Nothing when another connection's read keeps the
+    // file: the commit writes them then.
+    void flush();
 
 private:
     Database& m_database;

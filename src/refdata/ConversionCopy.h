@@ -2,7 +2,6 @@
 
 #include "refdata/ConversionFieldMaps.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -11,27 +10,24 @@ namespace corvalith {
 
 class Database;
 
-// Copies master rows into a working table by a field map, one row at a time, through one
-// prepared statement per table; the caller owns the transaction.
+// Copies master rows into a working table by a field map: INSERT ... SELECT from the master
+// attached to the working connection, the forms and derived fields computed by the engine, a
+// run of rows at a time so the window repaints between runs; the caller owns the transaction.
 class ConversionCopy {
 public:
-    ConversionCopy(Database& master, Database& working, std::function<void()> afterEachRow);
+    static constexpr int RowsARun = 1000;
+
+    // masterSchema: the attached master's schema name as SQL (AttachedDatabase::schema()).
+    ConversionCopy(Database& working, QString masterSchema, std::function<void()> afterEachRun);
 
     // Adds one working row for each row of the map's master table that `where` (fixed SQL with
-    // `?` parameters) selects; returns how many.
+    // `?` parameters, on the master's fields) selects, in the master's order; returns how many.
     int copy(const CopyMap& map, const QString& where, const QVariantList& parameters);
 
-    // A master value in its working form.
-    static QVariant workingValue(const QVariant& master, CopyForm form);
-
 private:
-    QVariant cachedWorkingValue(const QVariant& master, CopyForm form);
-
-    // The plain texts of the numbers met so far: ratings repeat across a maker's rows.
-    QHash<quint64, QVariant> m_plainTexts;
-    Database& m_master;
     Database& m_working;
-    std::function<void()> m_afterEachRow;
+    QString m_master;
+    std::function<void()> m_afterEachRun;
 };
 
 } // namespace corvalith

@@ -1,7 +1,10 @@
 #include "refdata/MakerConversion.h"
 
 #include "core/Error.h"
+#include "data/AttachedDatabase.h"
+#include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
+#include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/Transaction.h"
 #include "refdata/ConversionCopy.h"
@@ -11,6 +14,7 @@ namespace corvalith {
 namespace {
 
 const QString Master = QStringLiteral("aridata.mdb");
+const QString MasterSchema = QStringLiteral("master");
 const QString Ari = QStringLiteral("data1.mdb");
 const QString Gama = QStringLiteral("gasdata.mdb");
 const QString ByMaker = QStringLiteral("\"mfg\" = ?");
@@ -60,14 +64,43 @@ void removeRows(Database& working, const QString& table, const QString& where,
             turn();
 }
 
+// The commit's writes and syncs are the longest step of a unit: the dirty pages go first, then
+// the loop has its turn, then the commit.
+void commit(Transaction& transaction, const std::function<void()>& turn) {
+    transaction.flush();
+    if (turn)
+        turn();
+    transaction.commit();
+}
+
 QString quoted(const QString& maker) {
     return QLatin1Char('\'') + maker + QLatin1Char('\'');
 }
 
 } // namespace
 
-MakerConversion::MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRow)
-    : m_databases(databases), m_afterEachRow(std::move(afterEachRow)) {}
+MakerConversion::MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRun)
+    : m_databases(databases), m_afterEachRun(std::move(afterEachRun)) {}
+
+void MakerConversion::requireMaster() {
+    // Opening checks the file, its key and its damage, and rolls back a change cut off in it.
+    m_databases.open(Master, Database::Mode::ReadOnly);
+}
+
+int MakerConversion::copyFromMaster(ConversionCopy& copy, const CopyMap& map, const QString& where,
+                                    const QVariantList& parameters) {
+    try {
+        return copy.copy(map, where, parameters);
+    } catch (const Error& error) {
+        // The statement runs on the working file and names it, whichever file was damaged; the
+        // master's own check tells, and names the master.
+        if (error.number() == DataErrorNumber::NotADatabase) {
+            Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+            DatabaseDamageCheck::require(master);
+        }
+        throw;
+    }
+}
 
 bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMaker) {
     return condenser.compare(coilMaker, Qt::CaseInsensitive) == 0;
@@ -76,9 +109,11 @@ bool MakerConversion::isOwnCoil(const QString& condenser, const QString& coilMak
 void MakerConversion::convert(ConversionType type, const QStringList& makers,
                               const Committed& committed) {
     const TypeTables tables = tablesOf(type);
-    Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+    requireMaster();
     Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
-    ConversionCopy copy(master, working, m_afterEachRow);
+    const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
+                                  m_databases.keyFor(Master));
+    ConversionCopy copy(working, master.schema(), m_afterEachRun);
     const QString field = QStringLiteral("\"%1\" = ?").arg(tables.makerField);
     for (int position = 0; position < makers.size(); ++position) {
         const QString& maker = makers[position];
@@ -86,26 +121,28 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
             Transaction transaction(working);
             switch (type) {
             case ConversionType::Furnaces:
-                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRow);
-                copy.copy(ConversionFieldMaps::furnace(), ByMaker, {maker});
+                removeRows(working, QStringLiteral("furn"), ByMaker, {maker}, m_afterEachRun);
+                copyFromMaster(copy, ConversionFieldMaps::furnace(), ByMaker, {maker});
                 break;
             case ConversionType::GeoThermal:
-                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRow);
-                copy.copy(ConversionFieldMaps::geodata(), field, {maker});
+                removeRows(working, QStringLiteral("geodata"), field, {maker}, m_afterEachRun);
+                copyFromMaster(copy, ConversionFieldMaps::geodata(), field, {maker});
                 break;
             default:
-                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRow);
-                copy.copy(ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
-                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRow);
-                copy.copy(ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"), {maker});
+                removeRows(working, QStringLiteral("ari"), ByMaker, {maker}, m_afterEachRun);
+                copyFromMaster(copy, ConversionFieldMaps::acMain(), QStringLiteral("\"MFR1\" = ?"),
+                               {maker});
+                removeRows(working, QStringLiteral("arihp"), ByMaker, {maker}, m_afterEachRun);
+                copyFromMaster(copy, ConversionFieldMaps::hpMain(), QStringLiteral("\"MFR1\" = ?"),
+                               {maker});
                 break;
             }
-            transaction.commit();
+            commit(transaction, m_afterEachRun);
         });
         if (committed)
             committed(position);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 
@@ -120,19 +157,21 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
     for (const QString& coil : coils)
         names << quoted(coil);
     unit(QStringLiteral("%1 (coil makers %2)").arg(quoted(condenser), names.join(u", ")), [&] {
-        Database master = m_databases.open(Master, Database::Mode::ReadOnly);
+        requireMaster();
         Database working = m_databases.open(Ari, Database::Mode::ReadWrite);
-        ConversionCopy copy(master, working, m_afterEachRow);
+        const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
+                                      m_databases.keyFor(Master));
+        ConversionCopy copy(working, master.schema(), m_afterEachRun);
         Transaction transaction(working);
         for (const QString& coil : coils)
             for (const char* table : {"ari", "arihp"})
                 removeRows(working, QString::fromLatin1(table), ByMakerAndCoil, {condenser, coil},
-                           m_afterEachRow);
+                           m_afterEachRun);
         for (const QString& coil : coils) {
-            copy.copy(ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
-            copy.copy(ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
+            copyFromMaster(copy, ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
+            copyFromMaster(copy, ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
         }
-        transaction.commit();
+        commit(transaction, m_afterEachRun);
     });
 }
 
@@ -145,13 +184,13 @@ void MakerConversion::remove(ConversionType type, const QStringList& makers,
         unit(quoted(makers[position]), [&] {
             Transaction transaction(working);
             for (const QString& table : tables.tables)
-                removeRows(working, table, field, {makers[position]}, m_afterEachRow);
-            transaction.commit();
+                removeRows(working, table, field, {makers[position]}, m_afterEachRun);
+            commit(transaction, m_afterEachRun);
         });
         if (committed)
             committed(position);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 
@@ -172,9 +211,9 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                     continue;
                 for (const char* table : {"ari", "arihp"})
                     removeRows(working, QString::fromLatin1(table), ByMakerAndCoil,
-                               {condenser, coil}, m_afterEachRow);
-                if (m_afterEachRow)
-                    m_afterEachRow();
+                               {condenser, coil}, m_afterEachRun);
+                if (m_afterEachRun)
+                    m_afterEachRun();
             }
         }
         QStringList left;
@@ -183,7 +222,7 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                                                       "AND \"coilmfg\" <> '' LIMIT 1"),
                                        {condenser}))
                 left << condenser;
-        transaction.commit();
+        commit(transaction, m_afterEachRun);
         emptied = left;
     });
     return emptied;
@@ -199,7 +238,7 @@ void MakerConversion::removeAll(const std::function<void(const QString& fileName
             Transaction transaction(working);
             for (const QString& table : tables)
                 working.deleteRows(table);
-            transaction.commit();
+            commit(transaction, m_afterEachRun);
         } catch (const Error& error) {
             throw Error(
                 error.number(),
@@ -207,8 +246,8 @@ void MakerConversion::removeAll(const std::function<void(const QString& fileName
         }
         if (committed)
             committed(file);
-        if (m_afterEachRow)
-            m_afterEachRow();
+        if (m_afterEachRun)
+            m_afterEachRun();
     }
 }
 

@@ -3,11 +3,14 @@
 #include "refdata/ConversionType.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 namespace corvalith {
 
+class ConversionCopy;
 class DataFolderDatabases;
+struct CopyMap;
 
 // What "Convert Databases", "Delete Databases" and "Delete ALL Databases" do to the working
 // databases. Each unit is one transaction, so a failure rolls back only the unit in progress
@@ -19,8 +22,8 @@ public:
     // The unit at that position of the list was committed.
     using Committed = std::function<void(int position)>;
 
-    // afterEachRow runs after each row copied and between makers.
-    MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRow);
+    // afterEachRun runs after each run of rows copied or removed, and between makers.
+    MakerConversion(DataFolderDatabases& databases, std::function<void()> afterEachRun);
 
     // Types 0 to 2: each maker's rows replaced by the master's.
     void convert(ConversionType type, const QStringList& makers, const Committed& committed);
@@ -43,8 +46,12 @@ public:
     static bool isOwnCoil(const QString& condenser, const QString& coilMaker);
 
 private:
+    void requireMaster();
+    int copyFromMaster(ConversionCopy& copy, const CopyMap& map, const QString& where,
+                       const QVariantList& parameters);
+
     DataFolderDatabases& m_databases;
-    std::function<void()> m_afterEachRow;
+    std::function<void()> m_afterEachRun;
 };
 
 } // namespace corvalith

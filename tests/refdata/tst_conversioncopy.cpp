@@ -104,6 +104,7 @@ private slots:
     void deleteTypes();
     void deleteAll();
     void failureInsideTheSecondOfThreeMakers();
+    void damageMetInTheMasterNamesIt();
     void noSelectionChangesNothing();
 
 private:
@@ -535,6 +536,32 @@ void ConversionCopyTest::failureInsideTheSecondOfThreeMakers() {
     QCOMPARE(world.models("arihp"),
              (QStringList{"Second/old hp", "First/new hp 1", "First/new hp 2"}));
     QCOMPARE(world.names(world.makers()), (QStringList{"First*", "Second", "Third*"}));
+}
+
+void ConversionCopyTest::damageMetInTheMasterNamesIt() {
+    ConversionWorld world;
+    world.master("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                 "INSERT INTO \"HPMain\" (\"MFR1\", \"CONDMODEL\", \"COILMODEL\") SELECT 'Big "
+                 "Co.', 'new ' || i, hex(randomblob(60)) FROM n");
+    world.arihp("Big Co.", "old", "Big Co.");
+    world.window();
+    // After the master passed its check of this run: only the copy meets the damage.
+    const QString master = world.file("aridata.mdb");
+    QFile file(master);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(file.size() / 2048 * 1024 + 100));
+    file.write(QByteArray(200, '\x5a'));
+    file.close();
+    world.select(world.makers(), {"Big Co."});
+    world.dialogs.expectMessage(QString());
+    world.w().cmdopt(0)->click();
+    QVERIFY(world.dialogs.allAnswered());
+    QCOMPARE(world.dialogs.prompts().size(), 1);
+    const QString box = world.dialogs.messageTexts().front();
+    for (const char* named : {"Error: 3343", "aridata.mdb", "'Big Co.'"})
+        QVERIFY2(box.contains(QLatin1String(named)), qPrintable(box));
+    QVERIFY2(!box.contains(QLatin1String("data1.mdb")), qPrintable(box));
+    QCOMPARE(world.models("arihp"), QStringList{"Big Co./old"});
 }
 
 void ConversionCopyTest::noSelectionChangesNothing() {

@@ -46,7 +46,8 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
     }
 
     QProcess helper;
-    helper.start(CONVERT_HELPER, {folder, "Big Co.", "30000"});
+    // Its old rows removed in one run, then 29 runs of 1,000 rows copied.
+    helper.start(CONVERT_HELPER, {folder, "Big Co.", "30"});
     QVERIFY(helper.waitForStarted());
     QByteArray said;
     while (!said.contains("copying") && helper.state() == QProcess::Running) {
