@@ -92,6 +92,9 @@ bool frmopt::QueryUnload() {
     } else if (answer != MessageAnswer::No) {
         return false;
     }
+    // The windows holding unkept work are asked before any window closes.
+    if (!WindowRegistry::instance().mayAllClose())
+        return false;
     m_closeAccepted = true;
     UnloadAllForms();
     return true;

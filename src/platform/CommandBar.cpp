@@ -24,31 +24,49 @@ CommandBar::CommandBar(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void CommandBar::addMenu(const QString& name, const QString& caption) {
+void CommandBar::addMenu(const QString& name, const QString& caption, const QString& title) {
     if (m_menus.contains(name))
         throw controlErrors::invalidPropertyValue(QStringLiteral("menu %1 exists").arg(name));
-    QMenu* menu = m_menuBar->addMenu(caption);
+    trackMenu(name, m_menuBar->addMenu(caption), title);
+}
+
+void CommandBar::addSubmenu(const QString& parent, const QString& name, const QString& caption,
+                            const QString& title) {
+    QMenu* target = menuOrThrow(parent);
+    if (m_menus.contains(name))
+        throw controlErrors::invalidPropertyValue(QStringLiteral("menu %1 exists").arg(name));
+    trackMenu(name, target->addMenu(caption), title);
+}
+
+QString CommandBar::menuTitle(const QString& name) const {
+    return menuOrThrow(name)->windowTitle();
+}
+
+void CommandBar::trackMenu(const QString& name, QMenu* menu, const QString& title) {
     menu->setObjectName(name);
+    menu->setWindowTitle(title.isEmpty() ? menu->title() : title);
     m_menus.insert(name, menu);
     track(name, menu->menuAction(), QString());
     connect(menu, &QMenu::aboutToShow, this, [this, name] { emit toolClicked(name); });
 }
 
+QMenu* CommandBar::menuOrThrow(const QString& name) const {
+    QMenu* menu = m_menus.value(name);
+    if (!menu)
+        throw controlErrors::invalidPropertyValue(QStringLiteral("no menu %1").arg(name));
+    return menu;
+}
+
 void CommandBar::addMenuTool(const QString& menu, const QString& name, const QString& caption,
                              const QString& tip) {
-    QMenu* target = m_menus.value(menu);
-    if (!target)
-        throw controlErrors::invalidPropertyValue(QStringLiteral("no menu %1").arg(menu));
+    QMenu* target = menuOrThrow(menu);
     target->setToolTipsVisible(true);
     QAction* action = track(name, target->addAction(caption), tip);
     connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
 }
 
 void CommandBar::addMenuSeparator(const QString& menu) {
-    QMenu* target = m_menus.value(menu);
-    if (!target)
-        throw controlErrors::invalidPropertyValue(QStringLiteral("no menu %1").arg(menu));
-    target->addSeparator();
+    menuOrThrow(menu)->addSeparator();
 }
 
 void CommandBar::addBarTool(const QString& name, const QString& caption, const QString& tip) {
@@ -61,6 +79,13 @@ void CommandBar::addButton(const QString& name, const QString& caption, const QS
     QAction* action = track(name, m_toolBar->addAction(icon, caption), tip);
     connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
     m_toolBar->show();
+}
+
+void CommandBar::addUnplacedTool(const QString& name, const QString& caption) {
+    auto* action = new QAction(caption, this);
+    action->setVisible(false);
+    track(name, action, QString());
+    connect(action, &QAction::triggered, this, [this, name] { emit toolClicked(name); });
 }
 
 bool CommandBar::hasTool(const QString& name) const {

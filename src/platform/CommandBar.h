@@ -19,8 +19,14 @@ class CommandBar : public QWidget {
 public:
     explicit CommandBar(QWidget* parent = nullptr);
 
-    // A drop-down menu at the end of the menu bar.
-    void addMenu(const QString& name, const QString& caption);
+    // A drop-down menu at the end of the menu bar; a title, when given, heads the drop-down
+    // itself (torn off or read by a screen reader) in place of the caption.
+    void addMenu(const QString& name, const QString& caption, const QString& title = QString());
+    // A menu inside another at its end; error 380 for a parent not added.
+    void addSubmenu(const QString& parent, const QString& name, const QString& caption,
+                    const QString& title = QString());
+    // The drop-down's title: the caption unless a title was given.
+    QString menuTitle(const QString& name) const;
     // A tool at the end of a menu; error 380 for a menu not added.
     void addMenuTool(const QString& menu, const QString& name, const QString& caption,
                      const QString& tip = QString());
@@ -30,6 +36,9 @@ public:
     // A button on the tool bar below the menus.
     void addButton(const QString& name, const QString& caption, const QString& tip = QString(),
                    const QIcon& icon = QIcon());
+    // A tool held by the bar but shown on no menu and no tool bar: only a click from code
+    // reaches it.
+    void addUnplacedTool(const QString& name, const QString& caption);
 
     bool hasTool(const QString& name) const;
     // The tool's caption and tip; an unknown name is error 380.
@@ -51,6 +60,8 @@ signals:
 
 private:
     QAction* track(const QString& name, QAction* action, const QString& tip);
+    QMenu* menuOrThrow(const QString& name) const;
+    void trackMenu(const QString& name, QMenu* menu, const QString& title);
     QList<QAction*> actionsOrThrow(const QString& name) const;
 
     QMenuBar* m_menuBar;

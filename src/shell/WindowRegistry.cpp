@@ -1,5 +1,7 @@
 #include "shell/WindowRegistry.h"
 
+#include "shell/CloseConsent.h"
+
 namespace corvalith {
 
 WindowRegistry& WindowRegistry::instance() {
@@ -18,6 +20,20 @@ QWidget* WindowRegistry::window(const QString& name) const {
 bool WindowRegistry::close(const QString& name) {
     QWidget* target = window(name);
     return !target || target->close();
+}
+
+bool WindowRegistry::mayAllClose() {
+    QStringList names = unloadOrder();
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (!names.contains(it.key()))
+            names << it.key();
+    }
+    for (const QString& name : names) {
+        auto* consent = dynamic_cast<CloseConsent*>(window(name));
+        if (consent && !consent->mayClose())
+            return false;
+    }
+    return true;
 }
 
 const QStringList& WindowRegistry::unloadOrder() {

@@ -20,6 +20,10 @@ public:
     // Closes the window of that name when it exists; false when it refused to close.
     bool close(const QString& name);
 
+    // Asks every window that holds unkept work (CloseConsent) whether it may close, in the
+    // unload order, the others after; stops at the first that may not.
+    bool mayAllClose();
+
     // The windows UnloadAllForms closes, in its order.
     static const QStringList& unloadOrder();
     void unloadAllForms();

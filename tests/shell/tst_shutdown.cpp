@@ -3,6 +3,7 @@
 #include "fixtures/WindowTestFixture.h"
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/frmopt.h"
+#include "shell/CloseConsent.h"
 #include "shell/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -23,6 +24,21 @@ public:
     }
 };
 
+// A window with unkept work that asks its own question, counting how often it was asked.
+class UnkeptWorkWindow : public SecondaryWindow, public CloseConsent {
+public:
+    UnkeptWorkWindow(const QString& name, bool consents)
+        : SecondaryWindow(name), m_consents(consents) {}
+    bool mayClose() override {
+        ++asked;
+        return m_consents;
+    }
+    int asked = 0;
+
+private:
+    bool m_consents;
+};
+
 } // namespace
 
 class TestShutdown : public QObject {
@@ -34,6 +50,8 @@ private slots:
     void exitWithSecondaryWindowAsksOnce_data();
     void exitWithSecondaryWindowAsksOnce();
     void questionHasNoIconAndTheProgramTitle();
+    void unkeptWorkAskedAfterTheJobBeforeAnyClose_data();
+    void unkeptWorkAskedAfterTheJobBeforeAnyClose();
 };
 
 void TestShutdown::noWritesTheVersionAndCloses() {
@@ -117,6 +135,39 @@ void TestShutdown::questionHasNoIconAndTheProgramTitle() {
     QCOMPARE(prompt.icon, MessageIcon::None);
     QCOMPARE(prompt.buttons, MessageButtons::YesNoCancel);
     QCOMPARE(prompt.title, QStringLiteral("Corvalith"));
+}
+
+void TestShutdown::unkeptWorkAskedAfterTheJobBeforeAnyClose_data() {
+    QTest::addColumn<int>("jobAnswer");
+    QTest::addColumn<bool>("consents");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("No, the proposal may close") << int(MessageAnswer::No) << true << 1 << true;
+    QTest::newRow("No, the proposal keeps the program open")
+        << int(MessageAnswer::No) << false << 1 << false;
+    QTest::newRow("Cancel on the job asks no window")
+        << int(MessageAnswer::Cancel) << true << 0 << false;
+}
+
+void TestShutdown::unkeptWorkAskedAfterTheJobBeforeAnyClose() {
+    QFETCH(int, jobAnswer);
+    QFETCH(bool, consents);
+    QFETCH(int, asked);
+    QFETCH(bool, closes);
+    WindowTestFixture fixture;
+    frmopt& window = fixture.mainWindow();
+    window.show();
+    SecondaryWindow savings(QStringLiteral("frmyear"));
+    UnkeptWorkWindow view(QStringLiteral("frmvwsurvey"), consents);
+    savings.show();
+    view.show();
+    fixture.dialogs().expectMessage(Question, MessageAnswer(jobAnswer));
+    QCOMPARE(window.close(), closes);
+    QCOMPARE(view.asked, asked);
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(savings.isVisible(), !closes);
+    QCOMPARE(view.isVisible(), !closes);
+    QCOMPARE(fixture.mainWindowOpen(), !closes);
 }
 
 QTEST_MAIN(TestShutdown)

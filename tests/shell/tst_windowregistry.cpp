@@ -1,4 +1,5 @@
 // The window registry and UnloadAllForms: the order, windows that do not exist, a refusal.
+#include "shell/CloseConsent.h"
 #include "shell/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,24 @@ private:
     bool m_refuses;
 };
 
+// A window holding unkept work: it answers the exit's question as told.
+class ConsentingWindow : public QWidget, public CloseConsent {
+public:
+    ConsentingWindow(QString name, QStringList& log, bool consents)
+        : m_name(std::move(name)), m_log(log), m_consents(consents) {
+        WindowRegistry::instance().add(m_name, this);
+    }
+    bool mayClose() override {
+        m_log << m_name;
+        return m_consents;
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+    bool m_consents;
+};
+
 } // namespace
 
 class TestWindowRegistry : public QObject {
@@ -36,6 +55,7 @@ private slots:
     void closesInItsOrderPassingOverMissingWindows();
     void aRefusalDoesNotStopTheRest();
     void destroyedWindowDropsOut();
+    void asksConsentingWindowsUntilOneRefuses();
 };
 
 void TestWindowRegistry::closesInItsOrderPassingOverMissingWindows() {
@@ -77,6 +97,25 @@ void TestWindowRegistry::destroyedWindowDropsOut() {
     QVERIFY(WindowRegistry::instance().close(QStringLiteral("frmbin")));
     UnloadAllForms();
     QVERIFY(log.isEmpty());
+}
+
+void TestWindowRegistry::asksConsentingWindowsUntilOneRefuses() {
+    QStringList log;
+    LoggingWindow main(QStringLiteral("frmopt"), log);
+    ConsentingWindow designer(QStringLiteral("frmsum"), log, true);
+    ConsentingWindow view(QStringLiteral("frmvwsurvey"), log, false);
+    ConsentingWindow other(QStringLiteral("frmnotes"), log, true);
+    main.show();
+    view.show();
+    QVERIFY(!WindowRegistry::instance().mayAllClose());
+    // In the unload order, stopping at the refusal; no window was closed by asking.
+    QCOMPARE(log, (QStringList{"frmsum", "frmvwsurvey"}));
+    QVERIFY(main.isVisible() && view.isVisible());
+
+    log.clear();
+    ConsentingWindow agreeing(QStringLiteral("frmvwsurvey"), log, true); // takes the name over
+    QVERIFY(WindowRegistry::instance().mayAllClose());
+    QCOMPARE(log, (QStringList{"frmsum", "frmvwsurvey", "frmnotes"}));
 }
 
 QTEST_MAIN(TestWindowRegistry)

@@ -1,0 +1,58 @@
+#include "proposals/frmsize.h"
+
+#include "platform/CommandButton.h"
+#include "platform/OptionButton.h"
+#include "platform/OptionGroup.h"
+#include "richtext/RichTextEditor.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace corvalith {
+
+frmsize::frmsize(RichTextEditor& editor, QWidget* parent) : QDialog(parent), m_editor(editor) {
+    setObjectName(QStringLiteral("frmsize"));
+    setWindowTitle(QStringLiteral("Corvalith - Paper Size"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new OptionGroup(this);
+    optsize.add(0, new OptionButton(QStringLiteral("Letter 8.5 x 11"), this));
+    optsize.add(1, new OptionButton(QStringLiteral("Legal 8.5 x 14"), this));
+    for (int i = 0; i < 2; ++i) {
+        group->add(optsize(i));
+        layout->addWidget(optsize(i));
+    }
+    group->clearAll();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    vbtsize.add(0, new CommandButton(QStringLiteral("OK"), this));
+    vbtsize.add(1, new CommandButton(QStringLiteral("Cancel"), this));
+    buttons->addWidget(vbtsize(0));
+    buttons->addWidget(vbtsize(1));
+    layout->addLayout(buttons);
+
+    vbtsize.connect(&CommandButton::clicked, [this](int index) { vbtsizeClick(index); });
+}
+
+void frmsize::showModal(RichTextEditor& editor, QWidget* parent) {
+    frmsize dialog(editor, parent);
+    dialog.exec();
+}
+
+void frmsize::vbtsizeClick(int index) {
+    if (index == 0) {
+        if (optsize(0)->value())
+            m_editor.setPaperSize(Width, LetterHeight);
+        else if (optsize(1)->value())
+            m_editor.setPaperSize(Width, LegalHeight);
+        accept();
+    } else {
+        reject();
+    }
+}
+
+} // namespace corvalith

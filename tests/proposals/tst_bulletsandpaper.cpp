@@ -1,0 +1,171 @@
+// The Bullets and Paper Size dialogs: what each choice sends to the editor they act on.
+#include "platform/CommandButton.h"
+#include "platform/NumberBox.h"
+#include "platform/OptionButton.h"
+#include "proposals/ProposalGlobals.h"
+#include "proposals/frmbullet.h"
+#include "proposals/frmsize.h"
+#include "richtext/ParagraphNumbering.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RichTextEditor.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+using namespace corvalith;
+
+namespace {
+
+std::optional<ParagraphNumbering> numberingOf(const RichTextEditor& editor) {
+    return ParagraphNumbering::of(editor.textCursor().blockFormat());
+}
+
+} // namespace
+
+class TestBulletsAndPaper : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ProposalGlobals::instance().reset(); }
+    void bulletFormats_data();
+    void bulletFormats();
+    void actsOnTheTargetOnly();
+    void closeBoxAppliesNothing();
+    void startingNumberIsSixteenBit();
+    void paperSizes_data();
+    void paperSizes();
+};
+
+void TestBulletsAndPaper::bulletFormats_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("starting"); // "" leaves the box as it opened
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("style");
+    QTest::newRow("at open, Close: off") << QList<int>{} << "" << 0 << -1 << 1 << 0;
+    QTest::newRow("Uppercase Roman, on") << QList<int>{10, 12} << "" << -1 << 0 << 1 << 3;
+    QTest::newRow("Check Symbol, on") << QList<int>{6, 12} << "" << -1 << -1 << 1 << 6;
+    QTest::newRow("Starting # after a style set 1")
+        << QList<int>{12, 7} << "5" << -1 << 0 << 5 << 0;
+    QTest::newRow("Lowercase Alpha, turned on then off")
+        << QList<int>{9, 12, 13} << "3" << 0 << 0 << 3 << 2;
+    QTest::newRow("a symbol after a numbering")
+        << QList<int>{11, 2, 12} << "" << -1 << -1 << 1 << 2;
+    QTest::newRow("an empty box starts at 0") << QList<int>{8, 12} << "empty" << -1 << 0 << 0 << 1;
+}
+
+void TestBulletsAndPaper::bulletFormats() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, starting);
+    QFETCH(int, on);
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(int, style);
+    RichTextEditor editor;
+    editor.setDocumentText(QStringLiteral("First"));
+    ProposalGlobals::instance().setBulletTarget(&editor);
+    frmbullet dialog;
+    QCOMPARE(dialog.format().on, 0);
+    QCOMPARE(dialog.format().kind, -1);
+    QCOMPARE(dialog.format().start, 1);
+    for (const int option : clicks)
+        dialog.optbullet(option)->setValue(true);
+    if (starting == "empty")
+        dialog.fplbullet(0)->clear();
+    else if (!starting.isEmpty())
+        dialog.fplbullet(0)->setText(starting);
+    dialog.vbtbullets->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(int(dialog.format().on), on);
+    QCOMPARE(int(dialog.format().kind), kind);
+    QCOMPARE(int(dialog.format().start), start);
+    QCOMPARE(int(dialog.format().fourth), 0);
+    QCOMPARE(int(dialog.format().style), style);
+    const auto numbering = numberingOf(editor);
+    QCOMPARE(numbering.has_value(), on != 0);
+    if (numbering) {
+        QCOMPARE(numbering->kind, kind == -1 ? ParagraphNumbering::Kind::Bullet
+                                             : ParagraphNumbering::Kind::Numbering);
+        QCOMPARE(numbering->style, style);
+        QCOMPARE(numbering->start, start);
+    }
+}
+
+void TestBulletsAndPaper::actsOnTheTargetOnly() {
+    RichTextEditor view;
+    RichTextEditor designer;
+    view.setDocumentText(QStringLiteral("View"));
+    designer.setDocumentText(QStringLiteral("Designer"));
+    ProposalGlobals::instance().setBulletTarget(&view);
+    frmbullet dialog;
+    dialog.optbullet(0)->setValue(true);
+    dialog.optbullet(12)->setValue(true);
+    dialog.vbtbullets->click();
+    QVERIFY(numberingOf(view));
+    QVERIFY(!numberingOf(designer));
+    // Close with bullets left unset switches them off on the target.
+    frmbullet again;
+    again.vbtbullets->click();
+    QVERIFY(!numberingOf(view));
+}
+
+void TestBulletsAndPaper::closeBoxAppliesNothing() {
+    RichTextEditor editor;
+    editor.setDocumentText(QStringLiteral("Kept"));
+    ProposalGlobals::instance().setBulletTarget(&editor);
+    frmbullet dialog;
+    dialog.show();
+    dialog.optbullet(7)->setValue(true);
+    dialog.optbullet(12)->setValue(true);
+    QVERIFY(dialog.close());
+    QVERIFY(!numberingOf(editor));
+
+    frmsize paper(editor);
+    paper.show();
+    paper.optsize(1)->setValue(true);
+    QVERIFY(paper.close());
+    QCOMPARE(editor.document().page().height, frmsize::LetterHeight);
+}
+
+void TestBulletsAndPaper::startingNumberIsSixteenBit() {
+    frmbullet dialog;
+    NumberBox* box = dialog.fplbullet(0);
+    QCOMPARE(box->minimum(), 0.0);
+    QCOMPARE(box->maximum(), 32767.0);
+    box->setValue(40000); // code may write past the range; the start stays 16-bit
+    dialog.vbtbullets->click();
+    QCOMPARE(int(dialog.format().start), 32767);
+}
+
+void TestBulletsAndPaper::paperSizes_data() {
+    QTest::addColumn<int>("choice"); // -1 none
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("height");
+    QTest::newRow("Letter, OK") << 0 << 0 << frmsize::LetterHeight;
+    QTest::newRow("Legal, OK") << 1 << 0 << frmsize::LegalHeight;
+    QTest::newRow("OK with no choice only closes") << -1 << 0 << 18000;
+    QTest::newRow("Legal, Cancel") << 1 << 1 << 18000;
+}
+
+void TestBulletsAndPaper::paperSizes() {
+    QFETCH(int, choice);
+    QFETCH(int, button);
+    QFETCH(int, height);
+    RichTextEditor editor;
+    RichTextEditor other;
+    editor.setPaperSize(11000, 18000);
+    frmsize dialog(editor);
+    dialog.show();
+    QVERIFY(!dialog.optsize(0)->value());
+    QVERIFY(!dialog.optsize(1)->value());
+    if (choice >= 0)
+        dialog.optsize(choice)->setValue(true);
+    dialog.vbtsize(button)->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(editor.document().page().height, height);
+    QCOMPARE(editor.document().page().width, height == 18000 ? 11000 : frmsize::Width);
+    QCOMPARE(other.document().page().height, RichDocument().page().height);
+}
+
+QTEST_MAIN(TestBulletsAndPaper)
+#include "tst_bulletsandpaper.moc"
