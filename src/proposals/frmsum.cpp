@@ -1,6 +1,7 @@
 #include "proposals/frmsum.h"
 
 #include "core/Error.h"
+#include "mainwindow/form/ProposalWindows.h"
 #include "platform/CommandBar.h"
 #include "platform/Dialogs.h"
 #include "platform/OptionGroup.h"
@@ -10,7 +11,12 @@
 #include "proposals/DesignerInsertion.h"
 #include "proposals/EditorToolTable.h"
 #include "proposals/EquipmentFieldNames.h"
+#include "proposals/ProposalCommandBar.h"
+#include "proposals/ProposalGlobals.h"
 #include "proposals/SystemDataFieldNames.h"
+#include "proposals/TemplateFileDialog.h"
+#include "proposals/frmbullet.h"
+#include "proposals/frmsize.h"
 #include "richtext/EditorCommand.h"
 #include "richtext/FileCommands.h"
 #include "richtext/RichTextEditor.h"
@@ -22,6 +28,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvalith {
@@ -44,12 +51,14 @@ void centre(QWidget& window) {
 
 } // namespace
 
-frmsum::frmsum(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmsum::frmsum(ProposalWindows* windows, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_windows(windows) {
     setObjectName(Module);
     setWindowTitle(QStringLiteral("Corvalith - Report Generator"));
     resize(Twips::toPixels(9480, Qt::Horizontal), Twips::toPixels(6795, Qt::Vertical));
 
     ActiveBar1 = new CommandBar(this);
+    ProposalCommandBar::build(*ActiveBar1, ProposalCommandBar::Window::Designer);
     Toc1 = new RichTextEditor(this);
     SSTab1 = new TabControl(this);
     SSTab1->addTab(customerPage(), QStringLiteral("Customer Information"));
@@ -130,7 +139,7 @@ QWidget* frmsum::systemPage() {
     return page;
 }
 
-frmsum* frmsum::Show(const QString& chooserText, QWidget* parent) {
+frmsum* frmsum::Show(const QString& chooserText, ProposalWindows* windows, QWidget* parent) {
     auto* open = qobject_cast<frmsum*>(WindowRegistry::instance().window(Module));
     // A window closed a moment ago may wait for its deletion; it is not open any more.
     if (open && open->isVisible()) {
@@ -139,7 +148,7 @@ frmsum* frmsum::Show(const QString& chooserText, QWidget* parent) {
         open->activateWindow();
         return open;
     }
-    auto* window = new frmsum(parent);
+    auto* window = new frmsum(windows, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load(chooserText);
     centre(*window);
@@ -168,6 +177,13 @@ void frmsum::ActiveBar1ToolClick(const QString& key) {
         openTemplate();
     else if (key == QLatin1String("mnuexit"))
         close();
+    else if (key == QLatin1String("mnubullet") || key == QLatin1String("mnuformatbullets")) {
+        ProposalGlobals::instance().setBulletTarget(Toc1);
+        frmbullet::showModal(this);
+    } else if (key == QLatin1String("mnupagesize"))
+        frmsize::showModal(*Toc1, this);
+    else if (key == QLatin1String("mnupreview"))
+        preview();
     else if (!EditorToolTable::actsOnItsOwn(key))
         for (int command : EditorToolTable::commandsOf(key))
             Toc1->runCommand(command);
@@ -180,7 +196,20 @@ void frmsum::newDocument() {
     Toc1->runCommand(EditorCommand::NewDocument);
 }
 
-void frmsum::openTemplate() {}
+void frmsum::openTemplate() {
+    const QString path = TemplateFileDialog::ask(CurrentDataFolder::path());
+    // A cancel changes nothing; another template does not drop this one's changes unasked.
+    if (path.isEmpty() || !savedOrDropped())
+        return;
+    ProposalGlobals::instance().setTemplatePath(path);
+    readTemplate(path);
+}
+
+void frmsum::preview() {
+    ProposalGlobals::instance().setShowDesigner(1);
+    if (m_windows)
+        m_windows->frmvwsurvey();
+}
 
 void frmsum::vbtwpClick(int index) {
     switch (index) {
@@ -226,6 +255,9 @@ bool frmsum::savedOrDropped() {
 
 bool frmsum::mayClose() {
     m_closeAgreed = savedOrDropped();
+    // The agreement holds for the exit that asked, which closes the windows at once; an exit
+    // stopped by another window leaves the next close to ask again.
+    QTimer::singleShot(0, this, [this] { m_closeAgreed = false; });
     return m_closeAgreed;
 }
 

@@ -1,10 +1,17 @@
+#include "fixtures/WhenModalWaits.h"
+#include "mainwindow/form/ProposalWindows.h"
 #include "platform/CommandBar.h"
 #include "platform/OptionGroup.h"
 #include "platform/TabControl.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "proposals/ProposalGlobals.h"
+#include "proposals/TemplateFileDialog.h"
+#include "proposals/frmbullet.h"
+#include "proposals/frmsize.h"
 #include "proposals/frmsum.h"
 #include "richtext/MergeField.h"
 #include "richtext/RichDocument.h"
+#include "richtext/RichProperty.h"
 #include "richtext/RichTextEditor.h"
 #include "richtext/RichTextFile.h"
 #include "shell/CurrentDataFolder.h"
@@ -50,6 +57,23 @@ QString bodyText(const RichTextEditor& editor) {
     return editor.document().body()->toPlainText();
 }
 
+bool hasBullets(const RichTextEditor& editor) {
+    return editor.document().body()->begin().blockFormat().hasProperty(RichProperty::ListKind);
+}
+
+// The proposal windows of the main window, counting the views asked for.
+class CountingWindows : public ProposalWindows {
+public:
+    void frmprt1() override {}
+    void frmvwsurvey() override {
+        ++views;
+        flagAtView = ProposalGlobals::instance().showDesigner();
+    }
+    void frmsum() override {}
+    int views = 0;
+    int flagAtView = -1;
+};
+
 } // namespace
 
 class TestDesigner : public QObject {
@@ -74,6 +98,11 @@ private slots:
     void closingAsksAboutChanges_data();
     void closingAsksAboutChanges();
     void editorToolsRunTheirNumbers();
+    void openReadsTheChosenTemplate_data();
+    void openReadsTheChosenTemplate();
+    void bulletsAndPaperActOnTheDesignersEditor();
+    void previewHandsTheDocumentToTheView();
+    void programExitAsksOnce();
 
     void picturesOfBothKinds();
     void aPictureThatCannotBeReadIsRefused();
@@ -91,6 +120,7 @@ private:
 };
 
 void TestDesigner::init() {
+    ProposalGlobals::instance().reset();
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("templates")));
     CurrentDataFolder::set(m_data->path());
@@ -527,6 +557,126 @@ void TestDesigner::aPictureThatCannotBeReadIsRefused() {
     frmsum& window = designer();
     window.vbtwp(6)->click();
     QVERIFY(bodyText(*window.Toc1).isEmpty());
+}
+
+void TestDesigner::openReadsTheChosenTemplate_data() {
+    QTest::addColumn<QString>("chosen"); // "" cancels
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // to the question about changes, -1 for none
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("a template") << "Other.rtf" << false << -1 << "other"
+                                << "Other.rtf";
+    QTest::newRow("cancelled: nothing changes") << "" << false << -1 << "mine"
+                                                << "";
+    QTest::newRow("cancelled, changed: nothing asked") << "" << true << -1 << "x mine"
+                                                       << "";
+    QTest::newRow("changed, No: the other one")
+        << "Other.rtf" << true << int(MessageAnswer::No) << "other"
+        << "Other.rtf";
+    QTest::newRow("changed, Cancel: kept")
+        << "Other.rtf" << true << int(MessageAnswer::Cancel) << "x mine"
+        << "";
+    QTest::newRow("unreadable: named, the document stays") << "Missing.rtf" << false << -1 << "mine"
+                                                           << "Missing.rtf";
+}
+
+void TestDesigner::openReadsTheChosenTemplate() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, body);
+    QFETCH(QString, remembered);
+    writeTemplate(QStringLiteral("Mine.rtf"), QStringLiteral("mine"));
+    writeTemplate(QStringLiteral("Other.rtf"), QStringLiteral("other"));
+    frmsum& window = designer();
+    window.Form_Load(QStringLiteral("Mine.rtf"));
+    if (changed)
+        window.Toc1->insertText(QStringLiteral("x "));
+    m_dialogs->expectOpenFile(chosen.isEmpty() ? QString() : templatePath(chosen));
+    if (answer >= 0)
+        m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
+                                 MessageAnswer(answer));
+    if (chosen == QLatin1String("Missing.rtf"))
+        m_dialogs->expectMessage(
+            QStringLiteral("The file \"%1\" was not found.").arg(templatePath(chosen)));
+    window.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
+    QCOMPARE(m_dialogs->prompts().first().filter, TemplateFileDialog::filter());
+    QCOMPARE(bodyText(*window.Toc1), body);
+    QCOMPARE(ProposalGlobals::instance().templatePath(),
+             remembered.isEmpty() ? QString() : templatePath(remembered));
+    // The template read is the document's own; any other outcome keeps the one it had.
+    QCOMPARE(window.Toc1->filePath(),
+             templatePath(body == QLatin1String("other") ? QStringLiteral("Other.rtf")
+                                                         : QStringLiteral("Mine.rtf")));
+    QCOMPARE(ProposalGlobals::instance().showDesigner(), 0);
+}
+
+void TestDesigner::bulletsAndPaperActOnTheDesignersEditor() {
+    RichTextEditor view; // an open proposal view's editor
+    view.setDocumentText(QStringLiteral("View"));
+    ProposalGlobals::instance().setBulletTarget(&view);
+    frmsum& window = designer();
+    window.Toc1->setDocumentText(QStringLiteral("Designer"));
+    for (const char* key : {"mnubullet", "mnuformatbullets"}) {
+        testing::whenModalWaits<frmbullet>("Bullets", [](frmbullet& dialog) {
+            dialog.optbullet(6)->setValue(true);
+            dialog.optbullet(12)->setValue(true);
+            dialog.vbtbullets->click();
+        });
+        window.ActiveBar1ToolClick(QLatin1String(key));
+        QCOMPARE(ProposalGlobals::instance().bulletTarget(), window.Toc1);
+        QVERIFY(hasBullets(*window.Toc1));
+        window.Toc1->setBullets(false, true, 1, 0);
+        ProposalGlobals::instance().setBulletTarget(&view);
+    }
+    QVERIFY(!hasBullets(view));
+
+    view.setPaperSize(12240, 15840);
+    testing::whenModalWaits<frmsize>("Paper Size", [](frmsize& dialog) {
+        dialog.optsize(1)->setValue(true);
+        dialog.vbtsize(0)->click();
+    });
+    window.ActiveBar1->clickTool(QStringLiteral("mnupagesize"));
+    QCOMPARE(window.Toc1->document().page().height, frmsize::LegalHeight);
+    QCOMPARE(view.document().page().height, frmsize::LetterHeight);
+}
+
+void TestDesigner::previewHandsTheDocumentToTheView() {
+    CountingWindows windows;
+    frmsum window(&windows);
+    window.ActiveBar1->clickTool(QStringLiteral("mnupreview"));
+    QCOMPARE(windows.views, 1);
+    QCOMPARE(windows.flagAtView, 1);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!window.ActiveBar1->actions(QStringLiteral("mnupreview")).isEmpty());
+}
+
+void TestDesigner::programExitAsksOnce() {
+    QPointer<frmsum> window = frmsum::Show(frmsum::NoTemplate);
+    m_designer = window;
+    window->Toc1->insertText(QStringLiteral("unkept"));
+    // The exit's pass asks; its closing then asks nothing more.
+    m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
+                             MessageAnswer::No);
+    QVERIFY(WindowRegistry::instance().mayAllClose());
+    UnloadAllForms();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(m_dialogs->prompts().size(), 1);
+
+    // An exit that another window stopped leaves the next close to ask again.
+    QPointer<frmsum> again = frmsum::Show(frmsum::NoTemplate);
+    m_designer = again;
+    again->Toc1->insertText(QStringLiteral("unkept"));
+    m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
+                             MessageAnswer::No);
+    QVERIFY(again->mayClose());
+    QCoreApplication::processEvents();
+    m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
+                             MessageAnswer::Cancel);
+    QVERIFY(!again->close());
+    QVERIFY(again->isVisible());
+    QCOMPARE(m_dialogs->prompts().size(), 3);
 }
 
 QTEST_MAIN(TestDesigner)
