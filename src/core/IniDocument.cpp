@@ -1,5 +1,7 @@
 #include "core/IniDocument.h"
 
+#include <QHash>
+
 namespace corvalith {
 
 namespace {
@@ -107,6 +109,34 @@ QString IniDocument::value(const QString& section, const QString& key) const {
         return {};
     const QByteArray& text = m_lines[line].text;
     return QString::fromLatin1(trimmed(text.mid(text.indexOf('=') + 1)));
+}
+
+QStringList IniDocument::values(const QString& section, const QStringList& keys) const {
+    QStringList found;
+    found.reserve(keys.size());
+    const qsizetype header = findSection(folded(section));
+    if (header < 0) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            found << QString();
+        return found;
+    }
+    // The section's keys once; the first line of a key wins, as in value().
+    QHash<QString, qsizetype> lines;
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (m_lines[i].kind == Kind::Key && !lines.contains(m_lines[i].name))
+            lines.insert(m_lines[i].name, i);
+    }
+    for (const QString& key : keys) {
+        const qsizetype line = lines.value(folded(key), -1);
+        if (line < 0) {
+            found << QString();
+            continue;
+        }
+        const QByteArray& text = m_lines[line].text;
+        found << QString::fromLatin1(trimmed(text.mid(text.indexOf('=') + 1)));
+    }
+    return found;
 }
 
 void IniDocument::insertLine(qsizetype at, QByteArray text) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace corvalith {
@@ -16,6 +17,8 @@ public:
 
     // The value of the key, blanks around it removed; "" when the section or key is missing.
     QString value(const QString& section, const QString& key) const;
+    // The values of many keys of one section, in the order asked, as value() reads each.
+    QStringList values(const QString& section, const QStringList& keys) const;
     // Replaces the value after the key's '=', or adds "key=value" after the last key of the
     // section, or adds the section at the end. Line breaks in the value become blanks, as they
     // would end the line. Characters outside Latin-1 are written as '?'.

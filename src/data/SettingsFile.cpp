@@ -32,6 +32,10 @@ QString SettingsFile::read(const QString& section, const QString& key) const {
     return IniDocument(readBytes(m_path)).value(section, key);
 }
 
+QStringList SettingsFile::readBatch(const QString& section, const QStringList& keys) const {
+    return IniDocument(readBytes(m_path)).values(section, keys);
+}
+
 bool SettingsFile::write(const QString& section, const QString& key, const QString& value) {
     return writeBatch({{section, key, value}});
 }

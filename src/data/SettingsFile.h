@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace corvalith {
 
@@ -24,6 +25,8 @@ public:
 
     // "" when the file, the section or the key is missing.
     QString read(const QString& section, const QString& key) const;
+    // Many keys of one section with one read of the file, in the order asked.
+    QStringList readBatch(const QString& section, const QStringList& keys) const;
 
     // Like the platform's profile writes, these report no error to act on: false when the file
     // could not be written (its folder is made when missing) or a section or key cannot be

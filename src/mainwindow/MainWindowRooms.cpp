@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindowRooms.h"
 
 #include "jobs/MainWindowJobs.h"
-#include "mainwindow/form/DefaultProposalWindows.h"
 #include "mainwindow/form/FormContext.h"
+#include "proposals/MainWindowProposalWindows.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/MainWindowReports.h"
@@ -29,7 +29,7 @@ MainWindowRooms::MainWindowRooms(const RoomFactories& f, FormContext& context) {
         build(f.reportWindows, context, [&] { return new MainWindowReportWindows(context); });
     p.reportWindows = m_reportWindows.get();
     m_proposalWindows =
-        build(f.proposalWindows, context, [] { return new DefaultProposalWindows; });
+        build(f.proposalWindows, context, [&] { return new MainWindowProposalWindows(context); });
     p.proposalWindows = m_proposalWindows.get();
     m_referenceWindows =
         build(f.referenceWindows, context, [&] { return new ReferenceDataWindows(context); });

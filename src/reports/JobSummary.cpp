@@ -52,9 +52,8 @@ SummaryFile::Keys JobSummary::keys() const {
     keys.reserve(128);
 
     for (int column = 0; column < 4; ++column)
-        for (const SummaryKeys::RecordKey& key : SummaryKeys::Equipment)
-            keys.append({SummaryKeys::equipmentPrefix(column) + QLatin1String(key.suffix),
-                         field(key.field, column)});
+        for (const SummaryKeys::EquipmentKey& key : SummaryKeys::Equipment)
+            keys.append({SummaryKeys::equipmentKey(column, key), field(key.field, column)});
 
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     const auto fahrenheit = [&](int box) {

@@ -163,6 +163,7 @@ bool RichTextEditor::runCommand(int number) {
                        ParagraphCommands::run(*this, number) || DrawCommands::run(*this, number) ||
                        TableCommands::run(*this, number) || ViewCommands::run(*this, number);
     m_ruler->update();
+    emit commandRun(number);
     return known;
 }
 

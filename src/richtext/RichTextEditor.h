@@ -104,6 +104,8 @@ public:
 signals:
     // The document was replaced by another.
     void documentReplaced();
+    // A command was asked for by number (runCommand), known or not, after it ran.
+    void commandRun(int number);
 
 private:
     void attach();

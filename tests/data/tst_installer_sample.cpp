@@ -821,6 +821,12 @@ private slots:
         QVERIFY(note.readAll().startsWith("{\\rtf1"));
         const QDir templates(folder.filePath(DataFolderContents::templatesFolderName()));
         QVERIFY(templates.exists());
+        QCOMPARE(templates.entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Sample Cover Letter.txt", "Sample Proposal.rtf"}));
+        QFile proposal(templates.filePath(QStringLiteral("Sample Proposal.rtf")));
+        QVERIFY(proposal.open(QIODevice::ReadOnly));
+        QVERIFY(proposal.readAll().startsWith("{\\rtf1"));
+        QVERIFY(proposal.permissions() & QFileDevice::WriteOwner);
     }
 
     // The plain sqlite3 program reads the unprotected files and none of the protected ones.

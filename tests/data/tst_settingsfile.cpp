@@ -149,12 +149,16 @@ void TestSettingsFile::readFindsKeyWhateverCase() {
     QFETCH(QString, expected);
     putBytes(m_path, fixtureLf);
     QCOMPARE(SettingsFile(m_path).read(section, key), expected);
+    // A batch read finds each key as the single read does, in the order asked.
+    QCOMPARE(SettingsFile(m_path).readBatch(section, {key, "NoSuchKey", key.toUpper()}),
+             (QStringList{expected, "", expected}));
 }
 
 void TestSettingsFile::missingFileReadsEmptyAndIsCreatedOnWrite() {
     const QString path = m_dir->filePath("not/yet/Mirelan.ini");
     SettingsFile file(path);
     QCOMPARE(file.read("Summary", "comp1a"), QString());
+    QCOMPARE(file.readBatch("Summary", {"comp1a", "comp1b"}), (QStringList{"", ""}));
     QVERIFY(!QFile::exists(path));
     QVERIFY(file.write("Summary", "comp1a", "Existing"));
     QCOMPARE(bytesOf(path), QByteArray("[Summary]\ncomp1a=Existing\n"));

@@ -16,7 +16,7 @@ using namespace corvalith;
 namespace {
 namespace names = engine::names;
 
-// Keys that carry one record field: P + suffix and Q + suffix.
+// Keys that carry one record field: P (K for the sizes) + suffix and Q + suffix.
 const std::pair<const char*, int> EquipmentFields[] = {
     {"typeac", 8},    {"mfgac", 10}, {"modelac", 9},  {"coil", 11},  {"seer", 31},
     {"Capacity", 64}, {"EER", 72},   {"fueltype", 7}, {"mfgfn", 15}, {"modelfn", 14},
@@ -109,7 +109,9 @@ QList<std::pair<QString, QString>> expectedKeys(const QString& coolingDesign,
                 value = column == 0   ? names::NatGas
                         : column == 1 ? names::Electric
                                       : cell(column, 7);
-            keys.append({QString(P[column]) + suffix, value});
+            // The sizes are keyed "ECapacity", "1EER", as the proposals read them.
+            const bool size = field == 64 || field == 72;
+            keys.append({QString(size ? K[column] : P[column]) + suffix, value});
         }
     }
     const std::pair<const char*, QString> job[] = {

@@ -21,8 +21,7 @@ Error cannotWrite(const QString& path, const QString& reason) {
 }
 
 // Copied by content: a copy of a resource file would keep its read-only permissions.
-void copyDocuments(const QDir& folder) {
-    const QDir documents(QStringLiteral(":/sample/documents"));
+void copyFiles(const QDir& documents, const QDir& folder) {
     for (const QString& name : documents.entryList(QDir::Files, QDir::Name)) {
         QFile source(documents.filePath(name));
         if (!source.open(QIODevice::ReadOnly))
@@ -49,7 +48,9 @@ void DataFolderContents::lay(const QString& folder, bool convertedWorkingData) {
     if (!dir.mkdir(templatesFolderName()))
         throw cannotWrite(dir.filePath(templatesFolderName()),
                           QStringLiteral("the folder cannot be made"));
-    copyDocuments(dir);
+    copyFiles(QDir(QStringLiteral(":/sample/documents")), dir);
+    copyFiles(QDir(QStringLiteral(":/sample/templates")),
+              QDir(dir.filePath(templatesFolderName())));
 }
 
 } // namespace corvalith

@@ -40,11 +40,15 @@ QString SummaryKeys::comparisonKey(const ComparisonKey& key, int comparison) {
     return QString::fromLatin1(key.name) + QString::number(comparison) + QLatin1Char(key.side);
 }
 
+QString SummaryKeys::equipmentKey(int column, const EquipmentKey& key) {
+    return (key.size ? sizePrefix(column) : equipmentPrefix(column)) + QLatin1String(key.suffix);
+}
+
 QStringList SummaryKeys::jobSummaryKeys() {
     QStringList keys;
     for (int column = 0; column < 4; ++column)
-        for (const RecordKey& key : Equipment)
-            keys << equipmentPrefix(column) + QLatin1String(key.suffix);
+        for (const EquipmentKey& key : Equipment)
+            keys << equipmentKey(column, key);
     for (const char* key : Job)
         keys << QString::fromLatin1(key);
     for (int column = 0; column < 4; ++column)

@@ -28,12 +28,21 @@ public:
         const char* suffix;
         int field;
     };
-    // P + suffix, in writing order. EER carries the outdoor unit's EER (field 72): the field
-    // once named for it is never filled, and proposals merge this key as the system's EER.
-    static constexpr RecordKey Equipment[] = {
-        {"typeac", 8},    {"mfgac", 10}, {"modelac", 9},  {"coil", 11},  {"seer", 31},
-        {"Capacity", 64}, {"EER", 72},   {"fueltype", 7}, {"mfgfn", 15}, {"modelfn", 14},
-        {"afue", 29},     {"btu1", 28},  {"btu2", 26},    {"kw1", 30},   {"kw2", 57}};
+    // An equipment key: P + suffix, or K + suffix for the two sizes.
+    struct EquipmentKey {
+        const char* suffix;
+        int field;
+        bool size;
+    };
+    // In writing order. EER carries the outdoor unit's EER (field 72): the field once named for
+    // it is never filled, and proposals merge this key as the system's EER.
+    static constexpr EquipmentKey Equipment[] = {
+        {"typeac", 8, false}, {"mfgac", 10, false},   {"modelac", 9, false}, {"coil", 11, false},
+        {"seer", 31, false},  {"Capacity", 64, true}, {"EER", 72, true},     {"fueltype", 7, false},
+        {"mfgfn", 15, false}, {"modelfn", 14, false}, {"afue", 29, false},   {"btu1", 28, false},
+        {"btu2", 26, false},  {"kw1", 30, false},     {"kw2", 57, false}};
+    // The key of an equipment field of the system, as written.
+    static QString equipmentKey(int column, const EquipmentKey& key);
     // Q + suffix, in writing order.
     static constexpr RecordKey HeatPump[] = {{"L17cop", 59}, {"H17cop", 61}, {"L47cop", 60},
                                              {"H47cop", 62}, {"EBP", 63},    {"TBP", 27}};

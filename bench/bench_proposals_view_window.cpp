@@ -1,0 +1,131 @@
+// The Proposal View screen's full merge on the real main window: the job summary's keys read
+// from the settings file, the 189 pairs built with the customer boxes, and merged into a laid
+// out 10-page template of 500 fields; it should take under 50 ms. Beside it the whole load
+// (the template read, the merge and the page view).
+#include "../tests/fixtures/WindowTestFixture.h"
+#include "mainwindow/MainWindowBody.h"
+#include "mainwindow/form/FormContext.h"
+#include "mainwindow/form/MainWindowControls.h"
+#include "mainwindow/form/SummaryKeys.h"
+#include "platform/ComboBox.h"
+#include "platform/TextBox.h"
+#include "proposals/MainWindowProposalWindows.h"
+#include "proposals/ProposalMergeFields.h"
+#include "proposals/frmvwsurvey.h"
+#include "richtext/MergeField.h"
+#include "richtext/Paginator.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RichTextEditor.h"
+#include "richtext/RichTextFile.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace corvalith;
+
+namespace {
+
+constexpr int Fields = 500;
+
+// Paragraphs of text with two or three fields each, every name of the merge in turn.
+void writeTemplate(const QString& path) {
+    RichDocument document;
+    QTextCursor cursor(document.body());
+    QTextCharFormat plain;
+    const auto& fields = ProposalMergeFields::all();
+    for (int placed = 0, paragraph = 0; placed < Fields; ++paragraph) {
+        if (paragraph > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("The system we propose for your home lowers the cost "
+                                         "of heating and cooling through the year, bin by bin "
+                                         "of the local weather; its figures: "),
+                          plain);
+        for (int k = 0; k < 2 + paragraph % 2 && placed < Fields; ++k, ++placed) {
+            QTextCharFormat field;
+            MergeField::mark(field);
+            cursor.insertText(fields[placed % fields.size()].name, field);
+            cursor.insertText(QStringLiteral(" "), plain);
+        }
+    }
+    RichTextFile::write(path, document);
+}
+
+struct ViewWorld {
+    ViewWorld() {
+        world.dialogs().setFailTest(false);
+        body.Load(&body);
+        QList<SettingsFile::Entry> summary;
+        int i = 0;
+        for (const QString& key : ProposalMergeFields::keys(ProposalMergeFields::all()))
+            summary.append({SummaryKeys::section(), key, QString::number(++i * 37.25)});
+        world.settings().writeBatch(summary);
+        for (int box : body.controls().txtcust.indexes())
+            body.controls().txtcust(box)->setText(QStringLiteral("Customer %1").arg(box));
+        writeTemplate(QDir(world.dataFolder()).filePath(QStringLiteral("templates/ten.rtf")));
+    }
+    frmvwsurvey* openView() {
+        auto& windows = static_cast<MainWindowProposalWindows&>(body.context().proposalWindows());
+        windows.frmprt1();
+        auto* chooser = WindowRegistry::instance().window(QStringLiteral("frmprt1"));
+        chooser->findChild<ComboBox*>(QStringLiteral("cmbpath"))
+            ->setText(QStringLiteral("ten.rtf"));
+        windows.frmvwsurvey();
+        return qobject_cast<frmvwsurvey*>(WindowRegistry::instance().window("frmvwsurvey"));
+    }
+
+    WindowTestFixture world;
+    RoomCalls calls;
+    MainWindowBody body{world.dataFolder(), world.settingsPath(), recordingRooms(calls)};
+};
+
+void BM_ViewFullMerge(benchmark::State& state) {
+    ViewWorld w;
+    frmvwsurvey* view = w.openView();
+    if (!view) {
+        state.SkipWithError("the view did not open");
+        return;
+    }
+    state.counters["pages"] = double(view->Toc1->pages().pages().size());
+    // Values that differ from the last merge's, so every field changes each round.
+    const QString key = SummaryKeys::readerEquipmentPrefix(1) + QStringLiteral("typeac");
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.world.settings().write(SummaryKeys::section(), key, QString::number(++round));
+        w.body.controls().txtcust(0)->setText(QStringLiteral("Customer %1").arg(round));
+        state.ResumeTiming();
+        view->FullMerge();
+    }
+}
+BENCHMARK(BM_ViewFullMerge)->Unit(benchmark::kMillisecond);
+
+void BM_ViewLoad(benchmark::State& state) {
+    ViewWorld w;
+    for (auto _ : state) {
+        frmvwsurvey* view = w.openView();
+        state.PauseTiming();
+        if (!view) {
+            state.SkipWithError("the view did not open");
+            return;
+        }
+        delete view;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mainwindow/form/ProposalWindows.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace corvalith {
+
+class frmprt1;
+class frmvwsurvey;
+struct FormContext;
+
+// The proposal windows of the main window: the template chooser and the Proposal View screen,
+// each modeless and only brought forward when asked for while open.
+class MainWindowProposalWindows : public ProposalWindows {
+public:
+    explicit MainWindowProposalWindows(const FormContext& context);
+    ~MainWindowProposalWindows() override;
+
+    void frmprt1() override;
+    void frmvwsurvey() override;
+    // The designer is not built yet: nothing opens.
+    void frmsum() override {}
+
+    // The chooser's combo text: "Select Proposal Template" while none is chosen or no chooser
+    // is open.
+    QString chosenTemplate() const;
+
+private:
+    const FormContext& m_context;
+    QPointer<corvalith::frmprt1> m_chooser;
+    QPointer<corvalith::frmvwsurvey> m_view;
+};
+
+} // namespace corvalith

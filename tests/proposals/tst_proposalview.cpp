@@ -1,0 +1,446 @@
+// The Proposal View screen and the template chooser on the real main window: the load and its
+// document, what it leaves alone, bad templates, Refresh and Open, the close question.
+#include "ProposalWorld.h"
+#include "core/Error.h"
+#include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
+#include "platform/CommandBar.h"
+#include "platform/CommandButton.h"
+#include "platform/DateBox.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "proposals/TemplateFileDialog.h"
+#include "richtext/RichTextFile.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace corvalith;
+
+namespace {
+
+// A template designer standing in for the one another window builds: its editor "Toc1".
+class DesignerStandIn : public QWidget {
+public:
+    explicit DesignerStandIn(const QByteArray& rtf) {
+        editor = new RichTextEditor(this);
+        editor->setObjectName("Toc1");
+        const QString path = dir.filePath("designer.rtf");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(rtf);
+        file.close();
+        editor->readFile(path);
+        WindowRegistry::instance().add("frmsum", this);
+    }
+    QTemporaryDir dir;
+    RichTextEditor* editor;
+};
+
+QByteArray rtfOf(const RichDocument& document) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("copy.rtf");
+    if (!RichTextFile::write(path, document))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProposalView : public QObject {
+    Q_OBJECT
+private slots:
+    void chooserListsTheTemplatesFolder();
+    void chooserWithoutTemplatesFolder();
+    void chooserButtonsSetTheFlag_data();
+    void chooserButtonsSetTheFlag();
+    void noTemplateOpensEmptyAndMerges();
+    void windowAndItsBar();
+    void designerPreviewWins();
+    void keysAsTheSettingsFileHoldsThem();
+    void emptySummaryAndBoxesMergeEmpty();
+    void secondShowOnlyBringsForward();
+    void loadWritesNothing();
+    void loadFailures_data();
+    void loadFailures();
+    void badTemplates_data();
+    void badTemplates();
+    void refreshAndOpenMergeTheirSubsets();
+    void cancelledAndFailedOpen();
+    void closeQuestion_data();
+    void closeQuestion();
+};
+
+void TestProposalView::chooserListsTheTemplatesFolder() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    for (const char* name : {"b letter.txt", "A.rtf", "notes.xyz", "old.sse"})
+        w.putTemplate(name, "x");
+    QVERIFY(QDir(w.templates()).mkdir("a folder"));
+    w.proposals().frmprt1();
+    frmprt1* chooser = w.chooser();
+    QVERIFY(chooser);
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("Corvalith - Print Proposals"));
+    QVERIFY(
+        !(chooser->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    QVERIFY(!chooser->isModal());
+    QCOMPARE(chooser->findChild<QGroupBox*>()->title(), QStringLiteral("Customized Proposals"));
+    QVERIFY(chooser->findChild<QLabel*>()->text() == QStringLiteral("Preview / Print Reports"));
+    QCOMPARE(chooser->cmbpath->style(), ComboBox::Style::Editable);
+    QCOMPARE(chooser->vbtprt(2)->caption(), QStringLiteral("Customized Reports Edit Screen"));
+    QCOMPARE(chooser->vbtprt(3)->caption(), QStringLiteral("Customized Reports View Screen"));
+    QCOMPARE(chooser->vbtprt(0)->caption(), QStringLiteral("Close"));
+    QCOMPARE(chooser->cmbpath->text(), frmvwsurvey::NoTemplate);
+    // Every file, whatever its extension, in the folder's own order; no folders.
+    QStringList expected = QDir(w.templates()).entryList(QDir::Files, QDir::Unsorted);
+    QCOMPARE(chooser->cmbpath->items(), expected);
+    QCOMPARE(expected.size(), 6); // the two sample templates too
+
+    // Not refilled while open: a second showing only brings it forward.
+    w.putTemplate("later.rtf", "x");
+    chooser->cmbpath->setText("A.rtf");
+    w.proposals().frmprt1();
+    QCOMPARE(w.chooser(), chooser);
+    QCOMPARE(chooser->cmbpath->items(), expected);
+    QCOMPARE(chooser->cmbpath->text(), QStringLiteral("A.rtf"));
+    chooser->vbtprt(0)->click();
+    QTRY_VERIFY(!w.chooser());
+    w.proposals().frmprt1();
+    QVERIFY(w.chooser()->cmbpath->items().contains("later.rtf"));
+    QVERIFY(w.dialogs().prompts().isEmpty());
+}
+
+void TestProposalView::chooserWithoutTemplatesFolder() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    QVERIFY(QDir(w.templates()).removeRecursively());
+    w.proposals().frmprt1();
+    QCOMPARE(w.chooser()->cmbpath->count(), 0);
+    QCOMPARE(w.chooser()->cmbpath->text(), frmvwsurvey::NoTemplate);
+    QVERIFY(w.dialogs().prompts().isEmpty());
+}
+
+void TestProposalView::chooserButtonsSetTheFlag_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Edit Screen") << 2 << 1 << "frmsum";
+    QTest::newRow("View Screen") << 3 << 0 << "frmvwsurvey";
+    QTest::newRow("Close") << 0 << 0 << "";
+}
+
+void TestProposalView::chooserButtonsSetTheFlag() {
+    QFETCH(int, button);
+    QFETCH(int, flag);
+    QFETCH(QString, opened);
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.proposals().frmprt1();
+    ProposalGlobals::instance().setShowDesigner(1);
+    w.calls.names.clear();
+    w.chooser()->vbtprt(button)->click();
+    QCOMPARE(ProposalGlobals::instance().showDesigner(), flag);
+    QCOMPARE(w.calls.names, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    if (button == 0)
+        QTRY_VERIFY(!w.chooser());
+}
+
+void TestProposalView::noTemplateOpensEmptyAndMerges() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    frmvwsurvey* view = w.openView();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QVERIFY(w.dialogs().prompts().isEmpty());
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QString());
+    QVERIFY(view->Toc1->pageView()); // 744 toggled it on
+    QVERIFY(!view->Toc1->isChanged());
+    QCOMPARE(view->Toc1->filePath(), QString());
+}
+
+void TestProposalView::windowAndItsBar() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    frmvwsurvey* view = w.openView();
+    QCOMPARE(view->windowTitle(), QStringLiteral("Corvalith - View"));
+    QCOMPARE(view->size(), QSize(Twips::toPixels(9480), Twips::toPixels(6765, Qt::Vertical)));
+    QVERIFY(!view->isModal());
+    QVERIFY(view->ActiveBar1->hasTool("mnurefreshscreen"));
+    // The editor fills the window below the bar and follows its size.
+    view->resize(900, 700);
+    QTRY_COMPARE(view->Toc1->width(), 900);
+    QCOMPARE(view->Toc1->geometry().bottom(), view->rect().bottom());
+    QCOMPARE(view->Toc1->y(), view->ActiveBar1->geometry().bottom() + 1);
+}
+
+void TestProposalView::designerPreviewWins() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.c().txtcust(0)->setText("Ann Example");
+    w.putTemplate("chosen.rtf", ProposalWorld::rtf("Chosen for «Name»"));
+    DesignerStandIn designer(ProposalWorld::rtf("Designed for «Name» in «CityBin»"));
+    w.setSummary({{"city", "Tulsa"}});
+    const QByteArray designerBefore = rtfOf(designer.editor->document());
+    w.proposals().frmprt1();
+    w.chooser()->cmbpath->setText("chosen.rtf");
+    ProposalGlobals::instance().setShowDesigner(1); // the designer's preview
+    w.proposals().frmvwsurvey();
+    QCOMPARE(ProposalWorld::shown(w.view()->Toc1->document()),
+             QStringLiteral("Designed for Ann Example in Tulsa"));
+    QCOMPARE(ProposalGlobals::instance().showDesigner(), 0);
+    QCOMPARE(rtfOf(designer.editor->document()), designerBefore);
+    QCOMPARE(ProposalWorld::shown(designer.editor->document()),
+             QStringLiteral("Designed for Name in CityBin"));
+}
+
+void TestProposalView::keysAsTheSettingsFileHoldsThem() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.setSummary({{"ExistingmotType", "x"}, // the writer spells it "EmotType"; this is another key
+                  {"EmotType", "V"},
+                  {"1motType", "v"},
+                  {"2motType", "m"},
+                  {"loss", "41000"},
+                  {"gain", "23000"},
+                  {"SYS1TYPEAC", "Heat Pump"}});
+    w.putTemplate("t.rtf", ProposalWorld::rtf("«EmotType»/«1motType»/«2motType»/«3motType»/"
+                                              "«EContFan»/«3ContFan»/«HeatLoss»/«HeatGain»/"
+                                              "«1Outdoor Unit Type»"));
+    frmvwsurvey* view = w.openView("t.rtf");
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
+             QStringLiteral("V/Variable Speed Motor/Conventional Motor////41000/23000/Heat Pump"));
+}
+
+void TestProposalView::emptySummaryAndBoxesMergeEmpty() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    for (int box : w.c().txtcust.indexes())
+        w.c().txtcust(box)->clear();
+    w.c().fpddate->setText(QString());
+    w.copyFixture("AllFields.rtf");
+    frmvwsurvey* view = w.openView("AllFields.rtf");
+    // Only the three names no merge knows still show.
+    QCOMPARE(ProposalWorld::showingTheirNames(view->Toc1->document()),
+             (QStringList{"Int", "IS1Cost", "OP2Cost"}));
+    const QStringList lines = ProposalWorld::shown(view->Toc1->document()).split('\n');
+    QCOMPARE(lines.size(), 190);
+    QCOMPARE(lines.at(0), QStringLiteral("1 Date: "));
+    QCOMPARE(lines.at(5), QStringLiteral("6 City:  beside "));
+    QCOMPARE(lines.at(188), QStringLiteral("189 3Cutoff: "));
+}
+
+void TestProposalView::secondShowOnlyBringsForward() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.putTemplate("t.rtf", ProposalWorld::rtf("«CityBin»"));
+    w.setSummary({{"city", "Tulsa"}});
+    frmvwsurvey* view = w.openView("t.rtf");
+    w.setSummary({{"city", "Boise"}});
+    w.chooser()->vbtprt(3)->click();
+    QCOMPARE(w.view(), view);
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Tulsa"));
+    QVERIFY(view->Toc1->pageView()); // not toggled back by a second load
+    // Closed, the next showing loads afresh.
+    view->close();
+    QTRY_VERIFY(!w.view());
+    w.chooser()->vbtprt(3)->click();
+    QCOMPARE(ProposalWorld::shown(w.view()->Toc1->document()), QStringLiteral("Boise"));
+}
+
+void TestProposalView::loadWritesNothing() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.setSummary({{"city", "Tulsa"}, {"Esyscost", "1575"}});
+    w.putTemplate("t.rtf", ProposalWorld::rtf("«CityBin» «Esyscost» «Name»"));
+    const QByteArray settings = w.world.settingsBytes();
+    QFile file(w.templateFile("t.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray template_ = file.readAll();
+    file.close();
+    frmvwsurvey* view = w.openView("t.rtf");
+    QVERIFY(ProposalWorld::shown(view->Toc1->document()).startsWith("Tulsa 1575"));
+    QCOMPARE(w.world.settingsBytes(), settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), template_);
+    file.close();
+    // The merged document is the view's own: Save asks for a name, the template stays.
+    const QString saved = QDir(w.world.dataFolder()).filePath("merged.rtf");
+    w.dialogs().expectSaveFile(saved);
+    view->ActiveBar1->clickTool("mnusave");
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), template_);
+}
+
+void TestProposalView::loadFailures_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("a type mismatch is passed over") << int(ErrorNumber::TypeMismatch) << true;
+    QTest::newRow("another failure ends the load") << 5 << false;
+}
+
+void TestProposalView::loadFailures() {
+    QFETCH(int, number);
+    QFETCH(bool, merged);
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.c().txtcust(0)->setText("Ann");
+    if (!merged)
+        w.dialogs().expectMessage(QString());
+    // The chooser's combo cannot be read: the failure comes from choosing the document.
+    frmvwsurvey view(w.body.context(), [number]() -> QString {
+        throw Error(number, QStringLiteral("Invalid procedure call"));
+    });
+    view.Toc1->setDocumentText(QString());
+    view.Toc1->insertText(QStringLiteral("Dear "));
+    view.Toc1->setFieldStyle(true);
+    view.Toc1->insertText(QStringLiteral("Name"));
+    view.Load();
+    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(ProposalWorld::shown(view.Toc1->document()),
+             merged ? QStringLiteral("Dear Ann") : QStringLiteral("Dear Name"));
+    QCOMPARE(view.Toc1->pageView(), merged);
+    if (!merged) {
+        const ScriptedDialogs::Prompt& box = w.dialogs().prompts().last();
+        QCOMPARE(box.title, QStringLiteral("Error!"));
+        QVERIFY2(box.text.startsWith("Error: 5\r\nInvalid procedure call\r\n"),
+                 qPrintable(box.text));
+        QVERIFY(box.text.endsWith("Module: frmvwsurvey\r\nProcedure: Form Load Report Data"));
+    }
+    view.Toc1->markUnchanged();
+}
+
+void TestProposalView::badTemplates_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << "gone.rtf"
+                             << "was not found";
+    QTest::newRow("typed name of no file") << "Sample Proposal"
+                                           << "was not found";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+    QTest::newRow("no document") << "binary.rtf"
+                                 << "";
+}
+
+void TestProposalView::badTemplates() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, problem);
+    ProposalWorld w;
+    QVERIFY(w.load());
+    QVERIFY(QDir(w.templates()).mkdir("folder"));
+    w.putTemplate("binary.rtf", QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(100));
+    w.dialogs().expectMessage(QString()); // any text, checked below
+    frmvwsurvey* view = w.openView(chosen);
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QVERIFY(w.dialogs().allAnswered());
+    const ScriptedDialogs::Prompt& message = w.dialogs().prompts().last();
+    QVERIFY2(message.text.contains(w.templateFile(chosen)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(problem), qPrintable(message.text));
+    QCOMPARE(message.icon, MessageIcon::Warning);
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QString());
+    QVERIFY(view->Toc1->pageView()); // the load ran on
+}
+
+void TestProposalView::refreshAndOpenMergeTheirSubsets() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.c().txtcust(0)->setText("Ann Example");
+    w.setSummary({{"Existingtypeac", "Air Conditioner"},
+                  {"3EER", "12.5"},
+                  {"minv3", "61"},
+                  {"Esyscost", "1575"},
+                  {"EmotType", "v"},
+                  {"Ecutoff", "25"}});
+    frmvwsurvey* view = w.openView();
+    const QString path = w.templateFile("open.rtf");
+    w.putTemplate("open.rtf", ProposalWorld::rtf("«Name»|«Esyscost»|«EmotType»|«ECutoff»|"
+                                                 "«EOutdoor Unit Type»|«3EER»|«minv3»"));
+    ProposalGlobals::instance().setShowDesigner(1);
+    w.dialogs().expectOpenFile(path);
+    view->Toc1->setScreenUpdating(false);
+    view->ActiveBar1->clickTool("mnuopen");
+    const ScriptedDialogs::Prompt& dialog = w.dialogs().prompts().last();
+    QCOMPARE(dialog.kind, ScriptedDialogs::Kind::OpenFile);
+    QCOMPARE(dialog.filter, TemplateFileDialog::filter());
+    QCOMPARE(TemplateFileDialog::request(w.world.dataFolder()).folder, w.templates());
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
+             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Air Conditioner|12.5|61"));
+    QCOMPARE(ProposalGlobals::instance().templatePath(), path);
+    QCOMPARE(ProposalGlobals::instance().showDesigner(), 0);
+    QVERIFY(view->Toc1->screenUpdating());
+    QCOMPARE(view->Toc1->filePath(), QString()); // read as a source only
+
+    // Refresh takes the summary anew: the 148 change, the others keep what they showed.
+    w.setSummary({{"Existingtypeac", "Heat Pump"}, {"3EER", "13"}, {"Esyscost", "999"}});
+    view->ActiveBar1->clickTool("mnurefreshscreen");
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
+             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Heat Pump|13|61"));
+    QVERIFY(w.dialogs().allAnswered());
+}
+
+void TestProposalView::cancelledAndFailedOpen() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Name»"));
+    w.c().txtcust(0)->setText("Ann");
+    frmvwsurvey* view = w.openView("t.rtf");
+    ProposalGlobals::instance().setTemplatePath("kept.rtf");
+    ProposalGlobals::instance().setShowDesigner(1);
+    w.dialogs().expectOpenFile(QString()); // cancelled
+    view->ActiveBar1->clickTool("mnuopen");
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Dear Ann"));
+    QCOMPARE(ProposalGlobals::instance().templatePath(), QStringLiteral("kept.rtf"));
+    QCOMPARE(ProposalGlobals::instance().showDesigner(), 1);
+
+    const QString missing = w.templateFile("missing.rtf");
+    w.dialogs().expectOpenFile(missing).expectMessage(
+        QStringLiteral("The file \"%1\" was not found.").arg(missing));
+    view->ActiveBar1->clickTool("mnuopen");
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Dear Ann"));
+    QVERIFY(w.dialogs().allAnswered());
+}
+
+void TestProposalView::closeQuestion_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer"); // -1: no question
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("merged only: no question") << false << -1 << true;
+    QTest::newRow("edited, No") << true << int(MessageAnswer::No) << true;
+    QTest::newRow("edited, Cancel") << true << int(MessageAnswer::Cancel) << false;
+    QTest::newRow("edited, Yes, saved") << true << int(MessageAnswer::Yes) << true;
+}
+
+void TestProposalView::closeQuestion() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Name»"));
+    frmvwsurvey* view = w.openView("t.rtf");
+    if (edited)
+        view->Toc1->insertText(" and family");
+    const QString saved = QDir(w.world.dataFolder()).filePath("kept.rtf");
+    if (answer >= 0)
+        w.dialogs().expectMessage(frmvwsurvey::SaveQuestion, MessageAnswer(answer));
+    if (answer == int(MessageAnswer::Yes))
+        w.dialogs().expectSaveFile(saved);
+    view->ActiveBar1->clickTool("mnuexit");
+    QVERIFY(w.dialogs().allAnswered());
+    if (answer >= 0)
+        QCOMPARE(w.dialogs().prompts().first().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(QFile::exists(saved), answer == int(MessageAnswer::Yes));
+    if (closes)
+        QTRY_VERIFY(!w.view());
+    else
+        QVERIFY(w.view() && w.view()->isVisible());
+}
+
+QTEST_MAIN(TestProposalView)
+#include "tst_proposalview.moc"
