@@ -60,6 +60,7 @@ frmsum::frmsum(ProposalWindows* windows, QWidget* parent)
     ActiveBar1 = new CommandBar(this);
     ProposalCommandBar::build(*ActiveBar1, ProposalCommandBar::Window::Designer);
     Toc1 = new RichTextEditor(this);
+    Toc1->setObjectName(QStringLiteral("Toc1")); // the proposal view's preview takes its document
     SSTab1 = new TabControl(this);
     SSTab1->addTab(customerPage(), QStringLiteral("Customer Information"));
     SSTab1->addTab(systemPage(), QStringLiteral("System Information"));
