@@ -3,6 +3,7 @@
 #include "platform/CommandBar.h"
 #include "platform/OptionGroup.h"
 #include "platform/TabControl.h"
+#include "platform/Twips.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "proposals/ProposalGlobals.h"
 #include "proposals/TemplateFileDialog.h"
@@ -315,6 +316,8 @@ void TestDesigner::otherButtonsInsertNothing() {
 void TestDesigner::listsAndChoices() {
     frmsum& window = designer();
     QCOMPARE(window.windowTitle(), QStringLiteral("Corvalith - Report Generator"));
+    QCOMPARE(window.size(), QSize(Twips::toPixels(9480), Twips::toPixels(6795, Qt::Vertical)));
+    QVERIFY(window.isWindow());
     QCOMPARE(window.SSTab1->count(), 2);
     QCOMPARE(window.SSTab1->tabCaption(0), QStringLiteral("Customer Information"));
     QCOMPARE(window.SSTab1->tabCaption(1), QStringLiteral("System Information"));
