@@ -22,7 +22,7 @@ public:
         QString systemData; // cmbwp(2)
         QString equipment;  // cmbwp(3)
         int system = 0;     // 0 Existing to 3 System 3
-        int comparison = 0; // 0 Comparison 1 to 2 Comparison 3
+        int comparison = 0; // 0 Comparison 1, 1 Comparison 2, any other Comparison 3
     };
 
     // The name the button inserts in the field style ("" for none: only the closing blank

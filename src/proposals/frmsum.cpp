@@ -228,7 +228,7 @@ void frmsum::vbtwpClick(int index) {
     choices.systemData = cmbwp(2)->text();
     choices.equipment = cmbwp(3)->text();
     choices.system = std::max(systems->checkedPosition(), 0);
-    choices.comparison = std::max(comparisons->checkedPosition(), 0);
+    choices.comparison = comparisons->checkedPosition(); // none set: the third name
     if (const auto name = DesignerInsertion::fieldName(index, choices))
         insertFieldName(*name);
 }
