@@ -1,6 +1,6 @@
 // The Proposal View screen's full merge on the real main window: the job summary's keys read
 // from the settings file, the 189 pairs built with the customer boxes, and merged into a laid
-// out 10-page template of 500 fields; it should take under 50 ms. Beside it the whole load
+// out 10-page template of 550 fields; it should take under 50 ms. Beside it the whole load
 // (the template read, the merge and the page view).
 #include "../tests/fixtures/WindowTestFixture.h"
 #include "mainwindow/MainWindowBody.h"
@@ -30,7 +30,7 @@ using namespace corvalith;
 
 namespace {
 
-constexpr int Fields = 500;
+constexpr int Fields = 550;
 
 // Paragraphs of text with two or three fields each, every name of the merge in turn.
 void writeTemplate(const QString& path) {
@@ -59,14 +59,19 @@ struct ViewWorld {
     ViewWorld() {
         world.dialogs().setFailTest(false);
         body.Load(&body);
+        writeJob(0);
+        writeTemplate(QDir(world.dataFolder()).filePath(QStringLiteral("templates/ten.rtf")));
+    }
+    // A job summary and customer whose every value differs from the last round's.
+    void writeJob(int round) {
         QList<SettingsFile::Entry> summary;
         int i = 0;
         for (const QString& key : ProposalMergeFields::keys(ProposalMergeFields::all()))
-            summary.append({SummaryKeys::section(), key, QString::number(++i * 37.25)});
+            summary.append({SummaryKeys::section(), key, QString::number(++i * 37.25 + round)});
         world.settings().writeBatch(summary);
         for (int box : body.controls().txtcust.indexes())
-            body.controls().txtcust(box)->setText(QStringLiteral("Customer %1").arg(box));
-        writeTemplate(QDir(world.dataFolder()).filePath(QStringLiteral("templates/ten.rtf")));
+            body.controls().txtcust(box)->setText(
+                QStringLiteral("Customer %1.%2").arg(box).arg(round));
     }
     frmvwsurvey* openView() {
         auto& windows = static_cast<MainWindowProposalWindows&>(body.context().proposalWindows());
@@ -91,13 +96,11 @@ void BM_ViewFullMerge(benchmark::State& state) {
         return;
     }
     state.counters["pages"] = double(view->Toc1->pages().pages().size());
-    // Values that differ from the last merge's, so every field changes each round.
-    const QString key = SummaryKeys::readerEquipmentPrefix(1) + QStringLiteral("typeac");
+    // Every field changes each round.
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.world.settings().write(SummaryKeys::section(), key, QString::number(++round));
-        w.body.controls().txtcust(0)->setText(QStringLiteral("Customer %1").arg(round));
+        w.writeJob(++round);
         state.ResumeTiming();
         view->FullMerge();
     }

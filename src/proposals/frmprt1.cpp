@@ -58,9 +58,10 @@ frmprt1::frmprt1(const FormContext& context, QWidget* parent)
 void frmprt1::Load() {
     cmbpath->clearAll();
     cmbpath->setText(frmvwsurvey::NoTemplate);
-    // In the folder's own order; a missing folder lists nothing.
+    // In the folder's own order; a missing folder lists nothing. Hidden files (an office
+    // program's lock files) are not templates.
     const QDir folder(TemplateFileDialog::folder(CurrentDataFolder::path()));
-    cmbpath->addItems(folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted));
+    cmbpath->addItems(folder.entryList(QDir::Files, QDir::Unsorted));
 }
 
 void frmprt1::vbtprtClick(int index) {

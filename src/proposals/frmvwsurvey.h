@@ -45,6 +45,8 @@ public:
     // Asks "Save the changes to this proposal?" when the document was changed since it was
     // merged or saved; Cancel, or a save that did not happen, keeps the window.
     bool mayClose() override;
+    // The exit was stopped by another window: the next close asks again.
+    void closeCancelled() override { m_dropAgreed = false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,9 @@ public:
     // True when the window may close now (asking the user where it must); false keeps it and
     // the program open.
     virtual bool mayClose() = 0;
+    // A window asked after this one refused: the program stays, so an answer given to
+    // mayClose() no longer holds.
+    virtual void closeCancelled() {}
 };
 
 } // namespace corvalith

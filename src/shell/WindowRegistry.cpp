@@ -28,10 +28,17 @@ bool WindowRegistry::mayAllClose() {
         if (!names.contains(it.key()))
             names << it.key();
     }
+    QList<CloseConsent*> asked;
     for (const QString& name : names) {
         auto* consent = dynamic_cast<CloseConsent*>(window(name));
-        if (consent && !consent->mayClose())
+        if (!consent)
+            continue;
+        if (!consent->mayClose()) {
+            for (CloseConsent* earlier : asked)
+                earlier->closeCancelled();
             return false;
+        }
+        asked << consent;
     }
     return true;
 }

@@ -100,6 +100,11 @@ void TestBulletsAndPaper::actsOnTheTargetOnly() {
     frmbullet dialog;
     dialog.optbullet(0)->setValue(true);
     dialog.optbullet(12)->setValue(true);
+    frmsize paper(view);
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty()) {
+        QVERIFY(dialog.grab().save(folder + "/bullets.png"));
+        QVERIFY(paper.grab().save(folder + "/paper-size.png"));
+    }
     dialog.vbtbullets->click();
     QVERIFY(numberingOf(view));
     QVERIFY(!numberingOf(designer));

@@ -182,6 +182,17 @@ void TestCommandBars::toolBarTipsAndIcons() {
     QCOMPARE(buttons.size(), ProposalCommandBar::buttonKeys(window).size());
     if (window == W::Designer)
         QCOMPARE(buttons.last()->text(), QStringLiteral("Print Preview"));
+    // With CORVALITH_SCREENSHOTS set, the bar and its menus as pictures, to be looked at.
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty()) {
+        const QString prefix = folder + (window == W::Designer ? "/designer-bar" : "/view-bar");
+        bar.resize(900, bar.sizeHint().height());
+        QVERIFY(bar.grab().save(prefix + ".png"));
+        for (QAction* action : bar.menuBar()->actions())
+            if (QMenu* menu = action->menu(); menu && !menu->actions().isEmpty()) {
+                menu->adjustSize();
+                QVERIFY(menu->grab().save(prefix + "-" + action->text() + ".png"));
+            }
+    }
 }
 
 void TestCommandBars::unplacedToolsHiddenYetClickable_data() {

@@ -12,6 +12,7 @@
 #include "proposals/frmsize.h"
 #include "richtext/EditorCommand.h"
 #include "richtext/ParagraphNumbering.h"
+#include "shell/CloseConsent.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +69,16 @@ const QList<std::pair<const char*, QList<int>>>& commandTools() {
 // The view's tools with an action of their own, and the menu headers and Help, which run none.
 const QStringList OwnTools{"mnuopen",          "mnupagesize", "mnuexit",
                            "mnuformatbullets", "mnubullet",   "mnurefreshscreen"};
+
+// A window after the view in the exit's order that will not close.
+struct Refusing : QWidget, CloseConsent {
+    Refusing() { WindowRegistry::instance().add("frmrebate", this); }
+    bool mayClose() override {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
 
 } // namespace
 
@@ -192,6 +203,19 @@ void TestProposalTools::programExitAsksAboutTheProposal() {
     QVERIFY(!main.close());
     QVERIFY(main.isVisible() && view->isVisible());
     QVERIFY(fixture.mainWindowOpen());
+
+    // No on the proposal, then a later window stops the exit: the proposal asks again.
+    {
+        Refusing rebates;
+        fixture.dialogs()
+            .expectMessage(job, MessageAnswer::No)
+            .expectMessage(frmvwsurvey::SaveQuestion, MessageAnswer::No);
+        QVERIFY(!main.close());
+        QCOMPARE(rebates.asked, 1);
+        QVERIFY(view->isVisible());
+        fixture.dialogs().expectMessage(frmvwsurvey::SaveQuestion, MessageAnswer::Cancel);
+        QVERIFY(!view->close());
+    }
 
     // No drops it: the proposal is asked once, and everything closes.
     fixture.dialogs()

@@ -48,6 +48,13 @@ QByteArray rtfOf(const RichDocument& document) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Proposal windows whose designer fails to open.
+class FailingDesigner : public MainWindowProposalWindows {
+public:
+    using MainWindowProposalWindows::MainWindowProposalWindows;
+    void frmsum() override { throw Error(7, QStringLiteral("Out of memory")); }
+};
+
 } // namespace
 
 class TestProposalView : public QObject {
@@ -57,6 +64,7 @@ private slots:
     void chooserWithoutTemplatesFolder();
     void chooserButtonsSetTheFlag_data();
     void chooserButtonsSetTheFlag();
+    void chooserShowsTheRealFailure();
     void noTemplateOpensEmptyAndMerges();
     void windowAndItsBar();
     void designerPreviewWins();
@@ -77,7 +85,7 @@ private slots:
 void TestProposalView::chooserListsTheTemplatesFolder() {
     ProposalWorld w;
     QVERIFY(w.load());
-    for (const char* name : {"b letter.txt", "A.rtf", "notes.xyz", "old.sse"})
+    for (const char* name : {"b letter.txt", "A.rtf", "notes.xyz", "old.sse", ".~lock.A.rtf#"})
         w.putTemplate(name, "x");
     QVERIFY(QDir(w.templates()).mkdir("a folder"));
     w.proposals().frmprt1();
@@ -97,7 +105,10 @@ void TestProposalView::chooserListsTheTemplatesFolder() {
     // Every file, whatever its extension, in the folder's own order; no folders.
     QStringList expected = QDir(w.templates()).entryList(QDir::Files, QDir::Unsorted);
     QCOMPARE(chooser->cmbpath->items(), expected);
-    QCOMPARE(expected.size(), 6); // the two sample templates too
+    QCOMPARE(expected.size(), 6); // the two sample templates too, not the hidden lock file
+    QVERIFY(!chooser->cmbpath->items().contains(".~lock.A.rtf#"));
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty())
+        QVERIFY(chooser->grab().save(folder + "/chooser.png"));
 
     // Not refilled while open: a second showing only brings it forward.
     w.putTemplate("later.rtf", "x");
@@ -147,6 +158,28 @@ void TestProposalView::chooserButtonsSetTheFlag() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     if (button == 0)
         QTRY_VERIFY(!w.chooser());
+}
+
+void TestProposalView::chooserShowsTheRealFailure() {
+    WindowTestFixture world;
+    RoomCalls calls;
+    RoomFactories rooms = recordingRooms(calls);
+    rooms.proposalWindows = [](FormContext& context) {
+        return std::make_unique<FailingDesigner>(context);
+    };
+    MainWindowBody body(world.dataFolder(), world.settingsPath(), rooms);
+    QVERIFY(body.Load(&body));
+    body.context().proposalWindows().frmprt1();
+    auto* chooser = qobject_cast<frmprt1*>(WindowRegistry::instance().window("frmprt1"));
+    world.dialogs().expectMessage(QString());
+    chooser->vbtprt(2)->click();
+    const ScriptedDialogs::Prompt& box = world.dialogs().prompts().last();
+    QCOMPARE(box.title, QStringLiteral("Error!"));
+    QVERIFY2(box.text.startsWith("Error: 7\r\nOut of memory\r\n"), qPrintable(box.text));
+    QVERIFY(box.text.endsWith("Module: frmprt1\r\nProcedure: Customized Reports Edit Screen"));
+    QVERIFY(!box.busyPointer); // the pointer is back before the box shows
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(chooser->isVisible());
 }
 
 void TestProposalView::noTemplateOpensEmptyAndMerges() {

@@ -40,6 +40,7 @@ public:
         m_log << m_name;
         return m_consents;
     }
+    void closeCancelled() override { m_log << m_name + " cancelled"; }
 
 private:
     QString m_name;
@@ -108,8 +109,9 @@ void TestWindowRegistry::asksConsentingWindowsUntilOneRefuses() {
     main.show();
     view.show();
     QVERIFY(!WindowRegistry::instance().mayAllClose());
-    // In the unload order, stopping at the refusal; no window was closed by asking.
-    QCOMPARE(log, (QStringList{"frmsum", "frmvwsurvey"}));
+    // In the unload order, stopping at the refusal, which those asked before it hear; no
+    // window was closed by asking.
+    QCOMPARE(log, (QStringList{"frmsum", "frmvwsurvey", "frmsum cancelled"}));
     QVERIFY(main.isVisible() && view.isVisible());
 
     log.clear();
