@@ -28,7 +28,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvalith {
@@ -256,10 +255,11 @@ bool frmsum::savedOrDropped() {
 
 bool frmsum::mayClose() {
     m_closeAgreed = savedOrDropped();
-    // The agreement holds for the exit that asked, which closes the windows at once; an exit
-    // stopped by another window leaves the next close to ask again.
-    QTimer::singleShot(0, this, [this] { m_closeAgreed = false; });
     return m_closeAgreed;
+}
+
+void frmsum::closeCancelled() {
+    m_closeAgreed = false;
 }
 
 void frmsum::closeEvent(QCloseEvent* event) {

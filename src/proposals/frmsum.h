@@ -51,6 +51,8 @@ public:
     // without a file), No drops it; false when the user keeps the window (Cancel, or a save
     // that did not happen).
     bool mayClose() override;
+    // The exit was stopped by a window asked later: the next close asks again.
+    void closeCancelled() override;
 
     CommandBar* ActiveBar1 = nullptr;
     RichTextEditor* Toc1 = nullptr;

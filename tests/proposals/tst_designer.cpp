@@ -62,6 +62,12 @@ bool hasBullets(const RichTextEditor& editor) {
     return editor.document().body()->begin().blockFormat().hasProperty(RichProperty::ListKind);
 }
 
+// A window that keeps the program open when asked.
+class Refusing : public QWidget, public CloseConsent {
+public:
+    bool mayClose() override { return false; }
+};
+
 // The proposal windows of the main window, counting the views asked for.
 class CountingWindows : public ProposalWindows {
 public:
@@ -667,14 +673,15 @@ void TestDesigner::programExitAsksOnce() {
     QVERIFY(!window->isVisible());
     QCOMPARE(m_dialogs->prompts().size(), 1);
 
-    // An exit that another window stopped leaves the next close to ask again.
+    // An exit that a window asked later stopped leaves the next close to ask again.
     QPointer<frmsum> again = frmsum::Show(frmsum::NoTemplate);
     m_designer = again;
     again->Toc1->insertText(QStringLiteral("unkept"));
+    Refusing view;
+    WindowRegistry::instance().add(QStringLiteral("frmvwsurvey"), &view);
     m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
                              MessageAnswer::No);
-    QVERIFY(again->mayClose());
-    QCoreApplication::processEvents();
+    QVERIFY(!WindowRegistry::instance().mayAllClose());
     m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
                              MessageAnswer::Cancel);
     QVERIFY(!again->close());
