@@ -3,6 +3,7 @@
 #include "mainwindow/form/FormContext.h"
 #include "platform/ComboBox.h"
 #include "proposals/frmprt1.h"
+#include "proposals/frmsum.h"
 #include "proposals/frmvwsurvey.h"
 
 namespace corvalith {
@@ -19,6 +20,7 @@ MainWindowProposalWindows::MainWindowProposalWindows(const FormContext& context)
     : m_context(context) {}
 
 MainWindowProposalWindows::~MainWindowProposalWindows() {
+    delete m_designer.data(); // it shows the view through this object
     delete m_view.data();
     delete m_chooser.data();
 }
@@ -38,6 +40,10 @@ void MainWindowProposalWindows::frmvwsurvey() {
         m_view->Load();
     }
     bringForward(*m_view);
+}
+
+void MainWindowProposalWindows::frmsum() {
+    m_designer = corvalith::frmsum::Show(chosenTemplate(), this, m_context.form);
 }
 
 QString MainWindowProposalWindows::chosenTemplate() const {

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace corvalith {
 
@@ -37,6 +38,9 @@ EditorCanvas::EditorCanvas(QTextEdit* edit, QWidget* parent)
         updateScrollBars();
         viewport()->update();
     });
+    m_layoutSteps.setSingleShot(true);
+    m_layoutSteps.setInterval(0);
+    connect(&m_layoutSteps, &QTimer::timeout, this, &EditorCanvas::layoutStep);
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
         restartBlink();
         viewport()->update();
@@ -52,6 +56,7 @@ void EditorCanvas::setDocument(const RichDocument* document) {
             disconnect(flow, nullptr, this, nullptr);
     m_document = document;
     m_pages.reset();
+    m_laidOutHeight = 0;
     if (m_document) {
         for (QTextDocument* flow : m_document->flows())
             connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
@@ -74,7 +79,33 @@ void EditorCanvas::documentChanged() {
 
 void EditorCanvas::layoutChanged() {
     m_pages.reset();
+    m_laidOutTo = 0;
     m_relayout.start();
+    if (m_document && m_document->body()->characterCount() >= StepwiseLayoutFrom)
+        m_layoutSteps.start();
+}
+
+qreal EditorCanvas::bodyHeight() {
+    QTextDocument* body = m_document->body();
+    const int length = body->characterCount();
+    if (length < StepwiseLayoutFrom || m_laidOutTo >= length)
+        return body->documentLayout()->documentSize().height();
+    return m_laidOutHeight;
+}
+
+void EditorCanvas::layoutStep() {
+    if (!m_document)
+        return;
+    QTextDocument* body = m_document->body();
+    FlowWidths::apply(*m_document);
+    m_laidOutTo = std::min(m_laidOutTo + LayoutStep, body->characterCount());
+    // Lays the body out as far as that block; what lies before it is laid out already.
+    const QRectF reached = body->documentLayout()->blockBoundingRect(body->findBlock(m_laidOutTo));
+    m_laidOutHeight = std::max(m_laidOutHeight, reached.bottom());
+    if (m_laidOutTo < body->characterCount())
+        m_layoutSteps.start();
+    if (!m_pageView)
+        updateScrollBars();
 }
 
 void EditorCanvas::setPageView(bool on) {
@@ -116,8 +147,7 @@ QSizeF EditorCanvas::contentSize() {
                 count * (paginator.sheetSize().height() + PageGap) + PageGap};
     }
     FlowWidths::apply(*m_document);
-    const QSizeF body = m_document->body()->documentLayout()->documentSize();
-    return {FlowWidths::textWidth(*m_document) + 2 * Gutter, body.height() + 2 * Gutter};
+    return {FlowWidths::textWidth(*m_document) + 2 * Gutter, bodyHeight() + 2 * Gutter};
 }
 
 void EditorCanvas::updateScrollBars() {
@@ -193,6 +223,11 @@ void EditorCanvas::ensureCursorVisible() {
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
     const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
+    if (!m_pageView && blockRect.bottom() > m_laidOutHeight && m_laidOutTo < block.position()) {
+        // Beyond what the steps have laid out: the range reaches the cursor now.
+        m_laidOutHeight = blockRect.bottom();
+        updateScrollBars();
+    }
     const QPointF top(blockRect.left() + line.cursorToX(inBlock), blockRect.top() + line.y());
     const QPointF at = toViewport(top);
     const qreal height = line.height() * scale();
@@ -233,7 +268,15 @@ void EditorCanvas::paintNormal(QPainter& painter, const QRect& exposed) {
     painter.translate(Gutter, Gutter);
     const QRectF clip = painter.transform().inverted().mapRect(QRectF(exposed));
     FlowPainter::Extras extras;
-    extras.selections = FieldShading::of(body);
+    // The fields of the blocks in sight: shading the others would lay the whole body out.
+    QAbstractTextDocumentLayout* layout = body.documentLayout();
+    const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
+    const int bottom = layout->hitTest(clip.bottomRight(), Qt::FuzzyHit);
+    const QTextBlock last = body.findBlock(bottom);
+    extras.selections =
+        FieldShading::of(body, top < 0 ? 0 : body.findBlock(top).position(),
+                         bottom < 0 || !last.isValid() ? std::numeric_limits<int>::max()
+                                                       : last.position() + last.length());
     const QTextCursor cursor = m_edit->textCursor();
     if (cursor.hasSelection()) {
         QTextCharFormat selected;

@@ -20,6 +20,11 @@ class EditorCanvas : public QAbstractScrollArea {
 public:
     static constexpr int Gutter = 48; // layout units around the body in normal view
     static constexpr int PageGap = 16;
+    // A body this long is laid out for the normal view in steps of this many characters after
+    // it is shown, the scroll range growing with each step, so that a long document opens
+    // without waiting for its last line.
+    static constexpr int StepwiseLayoutFrom = 100000;
+    static constexpr int LayoutStep = 50000;
 
     EditorCanvas(QTextEdit* edit, QWidget* parent = nullptr);
     ~EditorCanvas() override;
@@ -69,6 +74,8 @@ private:
     void paintPages(QPainter& painter, const QRect& exposed);
     void restartBlink();
     void layoutChanged();
+    qreal bodyHeight();
+    void layoutStep();
 
     QTextEdit* m_edit;
     const RichDocument* m_document = nullptr;
@@ -79,6 +86,9 @@ private:
     bool m_cursorOn = false;
     QTimer m_blink;
     QTimer m_relayout; // one new layout for a burst of changes
+    QTimer m_layoutSteps;
+    int m_laidOutTo = 0;       // characters of a long body laid out by the steps
+    qreal m_laidOutHeight = 0; // their height, or the last height known while they run again
 };
 
 } // namespace corvalith

@@ -7,11 +7,14 @@
 
 namespace corvalith {
 
-QList<QAbstractTextDocumentLayout::Selection> FieldShading::of(const QTextDocument& flow) {
+QList<QAbstractTextDocumentLayout::Selection> FieldShading::of(const QTextDocument& flow, int from,
+                                                               int to) {
     QList<QAbstractTextDocumentLayout::Selection> selections;
     QTextCharFormat shaded;
     shaded.setBackground(color());
     for (const MergeFieldScan::Span& span : MergeFieldScan::of(flow)) {
+        if (span.end < from || span.start > to)
+            continue;
         QTextCursor cursor(const_cast<QTextDocument*>(&flow));
         cursor.setPosition(span.start);
         cursor.setPosition(span.end, QTextCursor::KeepAnchor);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <limits>
 
 class QTextDocument;
 
@@ -12,7 +13,10 @@ namespace corvalith {
 class FieldShading {
 public:
     static QColor color() { return QColor(0xE2, 0xE6, 0xEE); }
-    static QList<QAbstractTextDocumentLayout::Selection> of(const QTextDocument& flow);
+    // The fields that reach into the positions from to to: a cursor on a field lays its flow
+    // out as far as the field, so a view shows only the fields it can see.
+    static QList<QAbstractTextDocumentLayout::Selection>
+    of(const QTextDocument& flow, int from = 0, int to = std::numeric_limits<int>::max());
 };
 
 } // namespace corvalith
