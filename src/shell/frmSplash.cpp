@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -136,10 +137,16 @@ void frmSplash::Timer1Tick() {
     for (int value = 60; value <= 100; value += 10) {
         stepTo(value);
     }
-    if (m_showMainWindow) {
-        m_showMainWindow();
+    // The main window's load closes this window, and a modal window of the load (the first
+    // start's conversion) runs the loop in which it is deleted: neither it nor the callback it
+    // owns may be touched once the callback has run.
+    const QPointer<frmSplash> alive(this);
+    if (const std::function<void()> showMainWindow = m_showMainWindow) {
+        showMainWindow();
     }
-    close();
+    if (alive) {
+        close();
+    }
 }
 
 void frmSplash::stepTo(int value) {

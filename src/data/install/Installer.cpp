@@ -99,12 +99,19 @@ void moveIntoPlace(const QString& fresh, const QFileInfo& target) {
 
 } // namespace
 
-bool Installer::install(const QString& folder, const InstallOptions& options) {
+bool Installer::install(const QString& folder, const InstallOptions& options,
+                        QStringList* addedDocuments) {
     const QFileInfo target(QDir::cleanPath(QDir(folder).absolutePath()));
     const QString path = target.absoluteFilePath();
     if (target.exists() || target.isSymLink()) {
-        if (options.existing == ExistingFolder::Keep)
+        if (options.existing == ExistingFolder::Keep) {
+            if (target.isDir()) {
+                const QStringList added = DataFolderContents::addMissingDocuments(path);
+                if (addedDocuments)
+                    *addedDocuments = added;
+            }
             return false;
+        }
         if (options.existing == ExistingFolder::Refuse)
             throw Error(FolderExists,
                         QStringLiteral("The data folder '%1' exists already and is not replaced.")
