@@ -23,7 +23,8 @@ QString readText(const QString& path) {
 // A picture alone on its line, with the italic caption that follows it, if any.
 const QRegularExpression& pictureLine() {
     static const QRegularExpression line(
-        QStringLiteral("^!\\[[^\\]]*\\]\\(([^)]+)\\.png\\)[ \\t]*(\\n[ \\t]*\\n\\*[^*\\n]+\\*[ \\t]*)?$"),
+        QStringLiteral(
+            "^!\\[[^\\]]*\\]\\(([^)]+)\\.png\\)[ \\t]*(\\n[ \\t]*\\n\\*[^*\\n]+\\*[ \\t]*)?$"),
         QRegularExpression::MultilineOption);
     return line;
 }

@@ -67,7 +67,7 @@ void breakBeforeChapters(QTextDocument& document) {
             flags = QTextFormat::PageBreak_AlwaysBefore;
         first = false;
         format.setPageBreakPolicy(flags);
-        format.setTopMargin(level == 1 ? 0 : format.topMargin());
+        format.setTopMargin(level == 1 ? 0 : 0.15 * Inch);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
