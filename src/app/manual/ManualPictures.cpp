@@ -1,12 +1,14 @@
 #include "app/manual/ManualPictures.h"
 
 #include "app/manual/MainWindowPictures.h"
+#include "app/manual/SampleJob.h"
 #include "app/manual/UnattendedDialogs.h"
 #include "app/manual/WindowTour.h"
 #include "core/Error.h"
 #include "data/install/Installer.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/frmopt.h"
+#include "platform/CommandButton.h"
 #include "platform/TabControl.h"
 #include "shell/CurrentDataFolder.h"
 
@@ -55,6 +57,20 @@ void takeMainWindow(frmopt& window, QHash<QString, QImage>& pictures) {
     c.SSTab1->setCurrentTab(0);
 }
 
+// The results of a calculated job: its heating grid, its cost chart and its comparison.
+void takeResults(frmopt& window, QHash<QString, QImage>& pictures) {
+    MainWindowControls& c = window.controls();
+    SampleJob::enterAndCalculate(c);
+    MainWindowPictures main(window, c);
+    c.SSTab1->setCurrentTab(3);
+    c.vbtgrd(1)->click(); // "Heating Grid"
+    pictures.insert(QStringLiteral("job-heating-grid"), main.grab());
+    c.vbt1(7)->click(); // "View Operating Cost"
+    pictures.insert(QStringLiteral("job-graphs"), main.tab(4));
+    pictures.insert(QStringLiteral("job-roi"), main.tab(5));
+    c.SSTab1->setCurrentTab(0);
+}
+
 } // namespace
 
 QHash<QString, QImage> ManualPictures::take() {
@@ -77,12 +93,16 @@ QHash<QString, QImage> ManualPictures::take() {
             throw Error(3000, QStringLiteral("The main window did not load for its pictures: %1")
                                   .arg(dialogs.messages().join(QStringLiteral("; "))));
         takeMainWindow(window, pictures);
+        takeResults(window, pictures);
         WindowTour(window).visitAll([&](QWidget& shown, const QString& name) {
             if (&shown != &window)
                 pictures.insert(name, shown.grab().toImage());
         });
     }
     CurrentDataFolder::set(previousFolder);
+    // What the windows said while nobody was there, for the build's log.
+    for (const QString& message : dialogs.messages())
+        qInfo("corvalith-manual: the windows said: %s", qPrintable(message));
     return pictures;
 }
 
