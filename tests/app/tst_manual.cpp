@@ -64,6 +64,7 @@ private slots:
     void everyFontIsEmbedded();
     void textHoldsEveryChapterAndEveryWindowTitle();
     void noMarkdownMarksSurvive();
+    void contentsGiveThePageOfEveryChapter();
     void userManualOpensTheLaidFile();
     void f1InEachWindowOpensTheGeneratedHelp();
 
@@ -164,6 +165,36 @@ void TestManual::noMarkdownMarksSurvive() {
     static const QRegularExpression listMark(QStringLiteral("^\\s*[-*] "),
                                              QRegularExpression::MultilineOption);
     QVERIFY(!listMark.match(m_text).hasMatch());
+}
+
+static QString pageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const ExternalTool text = ExternalTool::run(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                      QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    return QString::fromUtf8(text.out);
+}
+
+// The contents (after the title page) give each chapter's page; that page holds the chapter's
+// title and, at its foot, its number.
+void TestManual::contentsGiveThePageOfEveryChapter() {
+    const QStringList chapters = ManualChapters(QStringLiteral(CHAPTER_FOLDER)).chapterTitles();
+    QString contents;
+    for (int page = 2; page <= m_pdf.pages && !contents.contains(chapters.last()); ++page)
+        contents += pageText(m_laid->manual(), page);
+    QVERIFY(contents.trimmed().startsWith(QLatin1String("Contents")));
+    for (const QString& chapter : chapters) {
+        const QRegularExpression entry(
+            QStringLiteral("^\\s*%1\\s{2,}(\\d+)\\s*$").arg(QRegularExpression::escape(chapter)),
+            QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch found = entry.match(contents);
+        QVERIFY2(found.hasMatch(), qPrintable(chapter));
+        const int page = found.captured(1).toInt();
+        QVERIFY(page > 2 && page <= m_pdf.pages);
+        const QString text = pageText(m_laid->manual(), page);
+        QVERIFY2(flowing(text).contains(chapter), qPrintable(chapter));
+        QCOMPARE(text.trimmed().split(QLatin1Char('\n')).last().trimmed(), QString::number(page));
+    }
 }
 
 void TestManual::userManualOpensTheLaidFile() {
