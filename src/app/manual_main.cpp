@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     try {
         const ManualChapters text(parser.value(chapters));
         if (parser.isSet(help))
-            HelpDocumentWriter::write(text.markdownWithoutPictures(), parser.value(help));
+            HelpDocumentWriter::write(text, parser.value(help));
         if (parser.isSet(icons))
             writeIcons(parser.value(icons));
         if (parser.isSet(pdf)) {

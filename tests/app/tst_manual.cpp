@@ -54,6 +54,24 @@ QStringList headingsOf(const QTextDocument& document, int level) {
     return found;
 }
 
+// Each link of the help document's contents, by its text, and the heading its target stands on.
+QMap<QString, QString> contentsTargets(const QTextDocument& document) {
+    QMap<QString, QString> linkText;
+    QMap<QString, QString> targetHeading;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.anchorHref().startsWith(QLatin1Char('#')))
+                linkText.insert(format.anchorHref().mid(1), it.fragment().text());
+            for (const QString& name : format.anchorNames())
+                targetHeading.insert(name, block.text());
+        }
+    QMap<QString, QString> leads;
+    for (auto it = linkText.begin(); it != linkText.end(); ++it)
+        leads.insert(it.value(), targetHeading.value(it.key()));
+    return leads;
+}
+
 } // namespace
 
 class TestManual : public QObject {
@@ -228,6 +246,13 @@ void TestManual::f1InEachWindowOpensTheGeneratedHelp() {
         QVERIFY2(viewer, qPrintable(name));
         QCOMPARE(viewer->documentPath(), help);
         QCOMPARE(headingsOf(*viewer->browser()->document(), 1), chapters);
+        if (pressed.isEmpty()) {
+            // Its contents lead to every chapter.
+            const QMap<QString, QString> leads = contentsTargets(*viewer->browser()->document());
+            QCOMPARE(leads.size(), chapters.size());
+            for (const QString& chapter : chapters)
+                QCOMPARE(leads.value(chapter), chapter);
+        }
         viewer->close();
         QCoreApplication::processEvents();
         pressed << name;
