@@ -55,6 +55,7 @@ class TestInstallation : public QObject {
 private slots:
     void ifMissingAddsOnlyTheMissingManual();
     void ifMissingLeavesACompleteFolderAlone();
+    void ifMissingLeavesAFolderThatIsNoDataFolderAlone();
     void installedLayout();
 };
 
@@ -96,6 +97,19 @@ void TestInstallation::ifMissingLeavesACompleteFolderAlone() {
     QVERIFY(kept.out.isEmpty());
     QCOMPARE(snapshot(folder), before);
     QCOMPARE(contents(manual), QByteArray("an older manual"));
+}
+
+void TestInstallation::ifMissingLeavesAFolderThatIsNoDataFolderAlone() {
+    QTemporaryDir folder;
+    QFile other(folder.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a data folder");
+    other.close();
+    const QMap<QString, QString> before = snapshot(folder.path());
+    const ExternalTool kept =
+        setup({QStringLiteral("--data-folder"), folder.path(), QStringLiteral("--if-missing")});
+    QVERIFY2(kept.ok(), qPrintable(kept.report()));
+    QCOMPARE(snapshot(folder.path()), before);
 }
 
 void TestInstallation::installedLayout() {

@@ -1,6 +1,7 @@
 #include "data/install/Installer.h"
 
 #include "core/Error.h"
+#include "data/InstallKey.h"
 #include "data/install/DataFolderContents.h"
 
 #include <QDir>
@@ -105,7 +106,8 @@ bool Installer::install(const QString& folder, const InstallOptions& options,
     const QString path = target.absoluteFilePath();
     if (target.exists() || target.isSymLink()) {
         if (options.existing == ExistingFolder::Keep) {
-            if (target.isDir()) {
+            // Only a laid data folder (it holds its install.ini) gets the documents.
+            if (target.isDir() && QFileInfo::exists(InstallKey::filePath(path))) {
                 const QStringList added = DataFolderContents::addMissingDocuments(path);
                 if (addedDocuments)
                     *addedDocuments = added;

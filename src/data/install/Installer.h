@@ -9,7 +9,8 @@ namespace corvalith {
 enum class ExistingFolder {
     Refuse,  // Error FolderExists; the folder is not touched
     Replace, // a fresh folder takes its place; the old one is removed only once the new one stands
-    Keep,    // only the documents it lacks are added; no file is replaced, no database touched
+    Keep,    // a data folder gets only the documents it lacks; no file is replaced, no database
+             // touched; any other folder is left alone
 };
 
 struct InstallOptions {
