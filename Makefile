@@ -2,7 +2,7 @@ BUILD ?= build/main
 SANITIZE_BUILD ?= build/sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test sanitize run bench clean
+.PHONY: all deps build test sanitize run install bench clean
 
 all: build
 
@@ -29,6 +29,13 @@ sanitize: deps
 run: build
 	@$(BUILD)/src/app/corvalith-setup --if-missing
 	$(BUILD)/src/app/corvalith
+
+# Installs for one user, no root needed: the programs, the help document, the desktop entry and
+# the icons under PREFIX, then the data folder (or, for an older one, the documents it lacks).
+PREFIX ?= $(HOME)/.local
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	"$(PREFIX)/bin/corvalith-setup" --if-missing
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

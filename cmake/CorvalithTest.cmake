@@ -34,6 +34,7 @@ function(corvalith_library name)
   add_library(${name} SHARED ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  set_property(GLOBAL APPEND PROPERTY CORVALITH_LIBRARIES ${name})
 endfunction()
 
 # corvalith_tests_in(prefix LIBS lib ...): one test program for each tst_*.cpp of the folder.

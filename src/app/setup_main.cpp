@@ -1,4 +1,5 @@
-// corvalith-setup: lays down the data folder of a fresh installation.
+// corvalith-setup: lays down the data folder of a fresh installation, or adds to an existing one
+// the installation documents it lacks.
 #include "core/Error.h"
 #include "data/DataFolder.h"
 #include "data/install/Installer.h"
@@ -41,7 +42,9 @@ int main(int argc, char* argv[]) {
                                                 "its database key included."));
     const QCommandLineOption ifMissingOption(
         QStringLiteral("if-missing"),
-        QStringLiteral("Do nothing, successfully, when the data folder exists."));
+        QStringLiteral("When the data folder exists, only add the installation documents it "
+                       "lacks (such as the user manual); no file is replaced and no database "
+                       "touched."));
     const QCommandLineOption convertedOption(
         QStringLiteral("converted"),
         QStringLiteral("Fill the working databases as a conversion of every maker would (for "
@@ -79,9 +82,12 @@ int main(int argc, char* argv[]) {
     options.convertedWorkingData = parser.isSet(convertedOption);
 
     try {
-        if (Installer::install(folder, options))
+        QStringList added;
+        if (Installer::install(folder, options, &added))
             QTextStream(stdout) << "Data folder laid down: "
                                 << QDir::toNativeSeparators(QDir(folder).absolutePath()) << "\n";
+        for (const QString& name : added)
+            QTextStream(stdout) << "Added to the data folder: " << name << "\n";
     } catch (const Error& error) {
         err() << "corvalith-setup: " << error.description() << "\n";
         if (error.number() == Installer::FolderExists)

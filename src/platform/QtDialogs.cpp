@@ -43,8 +43,11 @@ QMessageBox::Icon standardIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A window that has closed (the splash, while the main window loads) owns no box: it may be
+// deleted while the box waits, and the box with it.
 QWidget* owner() {
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
 }
 
 } // namespace

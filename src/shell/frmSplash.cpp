@@ -137,13 +137,14 @@ void frmSplash::Timer1Tick() {
     for (int value = 60; value <= 100; value += 10) {
         stepTo(value);
     }
-    // The main window's load unloads the splash, and a message-loop turn in that load (a
-    // search's) deletes it: the call and the close must not rely on it living on.
-    const QPointer<frmSplash> self(this);
+    // The main window's load closes this window, and a loop run inside the load (the first
+    // start's conversion window, a search's message-loop turn) deletes it: neither it nor the
+    // callback it owns may be touched once the callback has run.
+    const QPointer<frmSplash> alive(this);
     if (const std::function<void()> showMainWindow = m_showMainWindow) {
         showMainWindow();
     }
-    if (self) {
+    if (alive) {
         close();
     }
 }

@@ -1,7 +1,8 @@
 #include "BodyFixture.h"
 #include "CalculateFixture.h"
-#include "fixtures/JobEntry.h"
+#include "app/manual/MainWindowPictures.h"
 #include "engine/WorkedExpected.h"
+#include "fixtures/JobEntry.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Grid.h"
 #include "platform/Panel.h"
@@ -29,25 +30,15 @@ void save(const QImage& image, const QString& name) {
 
 // A page fits when what it asks for fits the window's content area.
 void verifyFits(QWidget* page, const QString& what) {
-    const QSize wanted = page->minimumSizeHint();
-    QVERIFY2(
-        wanted.width() <= 1280 && wanted.height() <= 800 - 60,
-        qPrintable(
-            QStringLiteral("%1 needs %2x%3").arg(what).arg(wanted.width()).arg(wanted.height())));
+    const QString overflow = MainWindowPictures::overflow(*page);
+    QVERIFY2(overflow.isEmpty(), qPrintable(what + QStringLiteral(" ") + overflow));
 }
 
 // Every visible label's text is wholly shown: its width holds its text.
 void verifyLabelsUncut(QWidget* page, const QString& what) {
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty())
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(label->contentsRect().width() >= needed,
-                 qPrintable(QStringLiteral("%1: \"%2\" has %3 of %4 pixels")
-                                .arg(what, label->text())
-                                .arg(label->contentsRect().width())
-                                .arg(needed)));
-    }
+    const QStringList cut = MainWindowPictures::cutLabels(*page);
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(what + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
 }
 
 QLabel* labelWithText(QWidget* root, const QString& text) {
@@ -63,20 +54,9 @@ QRect geometryIn(QWidget* widget, QWidget* root) {
 
 // Every shown column of the grid ends inside its view: none is pushed out of sight.
 void verifyColumnsInView(Grid* grid, const QString& what) {
-    auto* view = grid->findChild<QTableView*>();
-    QVERIFY(view);
-    QHeaderView* header = view->horizontalHeader();
-    for (int col = 0; col < grid->cols(); ++col) {
-        if (view->isColumnHidden(col))
-            continue;
-        const int end = header->sectionViewportPosition(col) + header->sectionSize(col);
-        QVERIFY2(end <= view->viewport()->width(),
-                 qPrintable(QStringLiteral("%1: column %2 ends at %3 of %4")
-                                .arg(what)
-                                .arg(col)
-                                .arg(end)
-                                .arg(view->viewport()->width())));
-    }
+    const QStringList out = MainWindowPictures::columnsOutOfView(*grid);
+    QVERIFY2(out.isEmpty(),
+             qPrintable(what + QStringLiteral(": ") + out.join(QStringLiteral("; "))));
 }
 
 Grid* shownGrid(MainWindowControls& c) {
@@ -104,14 +84,11 @@ void ScreenshotsTest::everyTabRenders() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
+    MainWindowPictures pictures(body, f.c());
     QVERIFY(QTest::qWaitForWindowExposed(&body));
     for (int tab = 0; tab < f.c().SSTab1->count(); ++tab) {
-        f.c().SSTab1->setCurrentTab(tab);
-        QCoreApplication::processEvents();
-        const QImage image = body.grab().toImage();
-        QCOMPARE(image.size(), QSize(1280, 800));
+        const QImage image = pictures.tab(tab);
+        QCOMPARE(image.size(), MainWindowPictures::WindowSize);
         QWidget* page = f.c().SSTab1->page(tab);
         verifyFits(page, QStringLiteral("tab %1").arg(tab));
         verifyLabelsUncut(page, f.c().SSTab1->tabCaption(tab));
@@ -124,15 +101,12 @@ void ScreenshotsTest::innerPagesAndPanelsFit() {
     QVERIFY(f.load());
     auto& body = f.body();
     auto& c = f.c();
-    body.resize(1280, 800);
-    body.show();
-    c.SSTab1->setCurrentTab(2);
+    MainWindowPictures pictures(body, c);
     for (int tab = 1; tab < c.SSTab2->count(); ++tab) {
-        c.SSTab2->setCurrentTab(tab);
-        QCoreApplication::processEvents();
+        const QImage image = pictures.unitPage(tab);
         verifyFits(c.SSTab1->page(2), c.SSTab2->tabCaption(tab));
         verifyLabelsUncut(c.SSTab2->page(tab), c.SSTab2->tabCaption(tab));
-        save(body.grab().toImage(), QStringLiteral("unit-tab%1").arg(tab));
+        save(image, QStringLiteral("unit-tab%1").arg(tab));
     }
     c.SSTab2->setCurrentTab(0);
     for (Panel* panel : {c.Frame17, c.Frame24}) {
@@ -142,7 +116,7 @@ void ScreenshotsTest::innerPagesAndPanelsFit() {
         QCoreApplication::processEvents();
         verifyFits(c.SSTab1->page(2), name);
         verifyLabelsUncut(panel, name);
-        save(body.grab().toImage(), name);
+        save(pictures.grab(), name);
         panel->setVisible(false);
     }
 

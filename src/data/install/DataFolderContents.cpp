@@ -20,18 +20,41 @@ Error cannotWrite(const QString& path, const QString& reason) {
         QStringLiteral("'%1' cannot be written (%2).").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// Copied by content: a copy of a resource file would keep its read-only permissions.
-void copyFiles(const QDir& documents, const QDir& folder) {
-    for (const QString& name : documents.entryList(QDir::Files, QDir::Name)) {
-        QFile source(documents.filePath(name));
-        if (!source.open(QIODevice::ReadOnly))
-            throw cannotWrite(folder.filePath(name), source.errorString());
-        const QByteArray content = source.readAll();
-        QFile target(folder.filePath(name));
-        if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            target.write(content) != content.size() || !target.flush())
-            throw cannotWrite(target.fileName(), target.errorString());
+// The documents of the sample data folder, and those a program carries in its own resources
+// (corvalith-setup: the user manual), by file name.
+QStringList documentPaths() {
+    QStringList paths;
+    for (const QString& folder :
+         {QStringLiteral(":/sample/documents"), QStringLiteral(":/installation/documents")}) {
+        const QDir documents(folder);
+        for (const QString& name : documents.entryList(QDir::Files, QDir::Name))
+            paths << documents.filePath(name);
     }
+    return paths;
+}
+
+// Copied by content: a copy of a resource file would keep its read-only permissions. Never
+// over an existing file.
+void copyDocument(const QString& sourcePath, const QString& targetPath) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw cannotWrite(targetPath, source.errorString());
+    const QByteArray content = source.readAll();
+    QFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        target.write(content) != content.size() || !target.flush())
+        throw cannotWrite(target.fileName(), target.errorString());
+}
+
+void copyDocuments(const QDir& folder) {
+    for (const QString& path : documentPaths())
+        copyDocument(path, folder.filePath(QFileInfo(path).fileName()));
+}
+
+void copyTemplates(const QDir& folder) {
+    const QDir templates(QStringLiteral(":/sample/templates"));
+    for (const QString& name : templates.entryList(QDir::Files, QDir::Name))
+        copyDocument(templates.filePath(name), folder.filePath(name));
 }
 
 } // namespace
@@ -48,9 +71,22 @@ void DataFolderContents::lay(const QString& folder, bool convertedWorkingData) {
     if (!dir.mkdir(templatesFolderName()))
         throw cannotWrite(dir.filePath(templatesFolderName()),
                           QStringLiteral("the folder cannot be made"));
-    copyFiles(QDir(QStringLiteral(":/sample/documents")), dir);
-    copyFiles(QDir(QStringLiteral(":/sample/templates")),
-              QDir(dir.filePath(templatesFolderName())));
+    copyDocuments(dir);
+    copyTemplates(QDir(dir.filePath(templatesFolderName())));
+}
+
+QStringList DataFolderContents::addMissingDocuments(const QString& folder) {
+    const QDir dir(folder);
+    QStringList added;
+    for (const QString& path : documentPaths()) {
+        const QString name = QFileInfo(path).fileName();
+        const QFileInfo target(dir.filePath(name));
+        if (target.exists() || target.isSymLink())
+            continue;
+        copyDocument(path, target.filePath());
+        added << name;
+    }
+    return added;
 }
 
 } // namespace corvalith

@@ -1,6 +1,7 @@
 #include "data/install/Installer.h"
 
 #include "core/Error.h"
+#include "data/InstallKey.h"
 #include "data/install/DataFolderContents.h"
 
 #include <QDir>
@@ -99,12 +100,20 @@ void moveIntoPlace(const QString& fresh, const QFileInfo& target) {
 
 } // namespace
 
-bool Installer::install(const QString& folder, const InstallOptions& options) {
+bool Installer::install(const QString& folder, const InstallOptions& options,
+                        QStringList* addedDocuments) {
     const QFileInfo target(QDir::cleanPath(QDir(folder).absolutePath()));
     const QString path = target.absoluteFilePath();
     if (target.exists() || target.isSymLink()) {
-        if (options.existing == ExistingFolder::Keep)
+        if (options.existing == ExistingFolder::Keep) {
+            // Only a laid data folder (it holds its install.ini) gets the documents.
+            if (target.isDir() && QFileInfo::exists(InstallKey::filePath(path))) {
+                const QStringList added = DataFolderContents::addMissingDocuments(path);
+                if (addedDocuments)
+                    *addedDocuments = added;
+            }
             return false;
+        }
         if (options.existing == ExistingFolder::Refuse)
             throw Error(FolderExists,
                         QStringLiteral("The data folder '%1' exists already and is not replaced.")

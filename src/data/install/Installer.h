@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace corvalith {
 
@@ -8,7 +9,8 @@ namespace corvalith {
 enum class ExistingFolder {
     Refuse,  // Error FolderExists; the folder is not touched
     Replace, // a fresh folder takes its place; the old one is removed only once the new one stands
-    Keep,    // nothing is done
+    Keep,    // a data folder gets only the documents it lacks; no file is replaced, no database
+             // touched; any other folder is left alone
 };
 
 struct InstallOptions {
@@ -25,8 +27,10 @@ public:
     static constexpr int FolderAccess = 75; // a folder cannot be made, moved or removed
 
     // Returns false when an existing folder was kept, true when a fresh one was laid. Every
-    // failure throws corvalith::Error naming the folder or file.
-    static bool install(const QString& folder, const InstallOptions& options = {});
+    // failure throws corvalith::Error naming the folder or file. addedDocuments, when given,
+    // receives the names of the documents added to a kept folder.
+    static bool install(const QString& folder, const InstallOptions& options = {},
+                        QStringList* addedDocuments = nullptr);
 };
 
 } // namespace corvalith
