@@ -41,6 +41,9 @@ bool FileReplacement::replace(const QString& path, const QByteArray& bytes) {
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
         return false;
     QLockFile lock(folder.filePath(target.fileName() + QStringLiteral(".corvalith-lock")));
+    // A writer killed between making the lock file and writing its process number into it
+    // leaves a lock no one can tell is dead: past half the wait it counts as stale.
+    lock.setStaleLockTime(LockWaitMs / 2);
     if (!lock.tryLock(LockWaitMs))
         return false;
     // Under the lock no copy of a live writer of ours exists: every one left is a dead writer's.

@@ -1,6 +1,7 @@
 #include "data/FileReplacement.h"
 #include "data/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -94,6 +95,7 @@ private slots:
     void batchWritesWithOneReplace();
     void heldWritesGoInWithOneReplace();
     void staleCopiesGoAtTheNextWrite();
+    void lockOfWriterKilledWhileTakingItIsBroken();
     void killedWriterLeavesNoCopy();
 
 private:
@@ -312,6 +314,22 @@ void TestSettingsFile::staleCopiesGoAtTheNextWrite() {
     QCOMPARE(kept, (QStringList{"Mirelan.ini.Q7r2Zk", "Mirelan.ini.bak",
                                 "Other.ini.corvalith-tmp-a1B2c3"}));
     QCOMPARE(bytesOf(m_path), fixtureLf);
+}
+
+// A writer killed after making the lock file but before writing its process number into it
+// leaves an empty lock behind.
+void TestSettingsFile::lockOfWriterKilledWhileTakingItIsBroken() {
+    putBytes(m_path, fixtureLf);
+    const QString lockPath = m_path + QStringLiteral(".corvalith-lock");
+    putBytes(lockPath, QByteArray());
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-10),
+                                 QFileDevice::FileModificationTime));
+    lockFile.close();
+    QVERIFY(SettingsFile(m_path).write("Check", "after", "lock"));
+    QCOMPARE(SettingsFile(m_path).read("Check", "after"), QStringLiteral("lock"));
+    QCOMPARE(others(), QStringList());
 }
 
 namespace {
