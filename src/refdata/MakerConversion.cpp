@@ -111,6 +111,9 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
     const TypeTables tables = tablesOf(type);
     requireMaster();
     Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
+    // The rows a conversion replaces are copies of the master's, and freed pages stay
+    // encrypted: zeroing them only quadruples the writes of the delete.
+    working.execute(QStringLiteral("PRAGMA secure_delete = OFF"));
     const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
                                   m_databases.keyFor(Master));
     ConversionCopy copy(working, master.schema(), m_afterEachRun);
