@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -88,6 +89,11 @@ void frmvwsurvey::Load() {
         passingOverTypeMismatch([&] { chooseDocument(); });
         ProposalGlobals::instance().setShowDesigner(0);
         passingOverTypeMismatch([&] { FullMerge(); });
+        // The merge leaves the cursor after the last field it filled; the proposal is read
+        // from its first line.
+        QTextCursor start = Toc1->textCursor();
+        start.movePosition(QTextCursor::Start);
+        Toc1->setTextCursor(start);
         passingOverTypeMismatch([&] { Toc1->runCommand(EditorCommand::PageView); });
     } catch (const Error& error) {
         ShowErrorBox(error, QStringLiteral("frmvwsurvey"), QStringLiteral("Form Load Report Data"));

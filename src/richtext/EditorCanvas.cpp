@@ -211,7 +211,9 @@ int EditorCanvas::positionAt(const QPoint& viewportPoint) {
 }
 
 void EditorCanvas::ensureCursorVisible() {
-    if (!m_document)
+    // Hidden, the viewport has no size of its own yet: scrolling to fit it would leave a window
+    // that opens later scrolled away from its text.
+    if (!m_document || !isVisible())
         return;
     const QTextCursor cursor = m_edit->textCursor();
     const QTextBlock block = cursor.block();

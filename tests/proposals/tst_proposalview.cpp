@@ -10,11 +10,13 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "proposals/TemplateFileDialog.h"
+#include "richtext/EditorCanvas.h"
 #include "richtext/RichTextFile.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace corvalith;
@@ -67,6 +69,7 @@ private slots:
     void chooserShowsTheRealFailure();
     void noTemplateOpensEmptyAndMerges();
     void windowAndItsBar();
+    void proposalShownFromItsTop();
     void designerPreviewWins();
     void keysAsTheSettingsFileHoldsThem();
     void emptySummaryAndBoxesMergeEmpty();
@@ -208,6 +211,24 @@ void TestProposalView::windowAndItsBar() {
     QTRY_COMPARE(view->Toc1->width(), 900);
     QCOMPARE(view->Toc1->geometry().bottom(), view->rect().bottom());
     QCOMPARE(view->Toc1->y(), view->ActiveBar1->geometry().bottom() + 1);
+}
+
+// The merge leaves the cursor after the last field it filled; the customer must still see the
+// proposal from its first line.
+void TestProposalView::proposalShownFromItsTop() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.c().txtcust(0)->setText("Ann Example");
+    QString text = QStringLiteral("Proposal for \u00abName\u00bb");
+    for (int line = 0; line < 120; ++line)
+        text += QStringLiteral("\\par Line %1").arg(line);
+    w.putTemplate("long.rtf", ProposalWorld::rtf(text + QStringLiteral(" for \u00abName\u00bb")));
+    frmvwsurvey* view = w.openView("long.rtf");
+    QVERIFY(view);
+    QVERIFY(view->Toc1->pageView());
+    QVERIFY(view->Toc1->canvas()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(view->Toc1->canvas()->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->Toc1->textCursor().position(), 0);
 }
 
 void TestProposalView::designerPreviewWins() {
