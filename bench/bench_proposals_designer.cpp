@@ -124,12 +124,3 @@ void BM_ReadLargeTemplateIntoEditor(benchmark::State& state) {
 BENCHMARK(BM_ReadLargeTemplateIntoEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -48,12 +48,3 @@ void BM_ReportToPdf(benchmark::State& state) {
 BENCHMARK(BM_ReportToPdf)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
