@@ -7,6 +7,7 @@
 #include "engine/Temperatures.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
+#include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/StationChoice.h"
 #include "mainwindow/form/DisplayUnit.h"
@@ -30,19 +31,12 @@ using L = SystemRecordLayout;
 
 constexpr int CompareBox = 18;
 
-// The fields an Open reads into a system record; the others keep what they held.
+// The fields an Open reads into a system record, the stored ones but 56; the others keep what
+// they held.
 const QList<int>& openedFields() {
     static const QList<int> fields = [] {
-        QList<int> list{3, 4};
-        for (int field = 7; field <= 39; ++field)
-            list.append(field);
-        for (int field = 42; field <= 55; ++field)
-            list.append(field);
-        for (int field = 57; field <= 64; ++field)
-            list.append(field);
-        list.append(66);
-        for (int field = 68; field <= 79; ++field)
-            list.append(field);
+        QList<int> list = JobSchema::systemFields();
+        list.removeAll(56);
         return list;
     }();
     return fields;
