@@ -102,8 +102,16 @@ QPrintPreviewDialog* ReportPrinter::preview(const QList<ReportPage>& pages,
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
     setUp(*dialog->printer(), documentName);
+    // The preview's own print button lands here inside Qt's code: a failure is told, never thrown.
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [pages](QPrinter* printer) { paint(*printer, pages); });
+                     [pages, caption](QPrinter* printer) {
+                         try {
+                             paint(*printer, pages);
+                         } catch (const Error& error) {
+                             Dialogs::instance().message(error.description(), MessageButtons::Ok,
+                                                         MessageIcon::Critical, caption);
+                         }
+                     });
     dialog->show();
     return dialog;
 }

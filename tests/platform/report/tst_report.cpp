@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -377,6 +378,17 @@ void TestReport::unwritableFile() {
         QVERIFY2(error.description().contains(QStringLiteral("No such file")),
                  qPrintable(error.description()));
     }
+    // Printed from the preview's own button, the failure is told and goes no further.
+    ScriptedDialogs dialogs;
+    QPointer<QPrintPreviewDialog> dialog = tall.report.preview();
+    QVERIFY(dialog);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    dialogs.expectMessage(QStringLiteral("Cannot write %1: No such file or directory").arg(path));
+    emit dialog->paintRequested(&printer);
+    QVERIFY(dialogs.allAnswered());
+    dialog->close();
 }
 
 void TestReport::controlsByName() {
