@@ -162,7 +162,8 @@ void TestManual::textHoldsEveryChapterAndEveryWindowTitle() {
     HelpViewer::current()->close();
     // The tour meets every window that has landed.
     for (const char* name : {"frmopt", "frmari1", "frmunit", "frmmanual", "frmbin", "frmutility",
-                             "frmrebate", "frmyear", "frmAbout"})
+                             "frmrebate", "frmset", "frmyear", "frmprt1", "frmvwsurvey", "frmsum",
+                             "frmbullet", "frmsize", "frmAbout"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     for (const QString& title : titles) {
         QVERIFY(!title.isEmpty());

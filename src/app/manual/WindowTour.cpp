@@ -8,6 +8,7 @@
 #include "mainwindow/form/ReportWindows.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
+#include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -64,6 +65,18 @@ void WindowTour::visitAll(const Visitor& visit) {
     };
     for (const auto& opening : openings)
         open(opening, visit);
+    // Bullets and Paper Size are tools of the proposal view: met with the view open.
+    for (const char* tool : {"mnubullet", "mnupagesize"}) {
+        proposals.frmvwsurvey();
+        QPointer<QWidget> view = WindowRegistry::instance().window(QStringLiteral("frmvwsurvey"));
+        if (!view)
+            continue;
+        if (auto* bar = view->findChild<CommandBar*>(QStringLiteral("ActiveBar1")))
+            open([&] { bar->clickTool(QString::fromLatin1(tool)); }, visit);
+        if (view)
+            closeWindow(view);
+        QCoreApplication::processEvents();
+    }
 }
 
 // A modal window is met by a poll while its own loop runs; a modeless one is there once the

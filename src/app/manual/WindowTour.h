@@ -10,8 +10,9 @@ namespace corvalith {
 class frmopt;
 
 // Opens, one after another, every window the main window can open (each method of its window
-// rooms, and "About..." on its command bar), hands each window to the visitor while it is shown,
-// and closes it. A window that lands later in a room is visited without a change here.
+// rooms, "About..." on its command bar, and the proposal view's Bullets and Paper Size), hands
+// each window to the visitor while it is shown, and closes it. A window that lands later in a room
+// is visited without a change here.
 class WindowTour {
 public:
     using Visitor = std::function<void(QWidget& window, const QString& name)>;
