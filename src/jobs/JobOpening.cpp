@@ -22,6 +22,7 @@
 #include "shell/ShowErrorBox.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace corvalith {
 
@@ -40,6 +41,17 @@ const QList<int>& openedFields() {
         return list;
     }();
     return fields;
+}
+
+// A job table as the user knows that part of the job.
+QString partName(const QString& table) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("sys0"), QStringLiteral("Existing")},
+        {QStringLiteral("sys1"), QStringLiteral("System I")},
+        {QStringLiteral("sys2"), QStringLiteral("System II")},
+        {QStringLiteral("sys3"), QStringLiteral("System III")},
+        {QStringLiteral("roi"), QStringLiteral("the ROI")}};
+    return names.value(table, table);
 }
 
 // A stored °F design temperature in the display unit: unchanged in Fahrenheit, to a tenth of
@@ -113,11 +125,15 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     QStringList notes;
     if (!stationNote.isEmpty())
         notes << stationNote;
-    if (!missingTables.isEmpty())
-        notes << QStringLiteral("Job# %1 has no row in %2: %3 opened empty.")
-                     .arg(job.location.jobnumber, missingTables.join(QStringLiteral(", ")),
+    if (!missingTables.isEmpty()) {
+        QStringList parts;
+        for (const QString& table : missingTables)
+            parts << partName(table);
+        notes << QStringLiteral("Job# %1 has nothing saved for %2: %3 opened empty.")
+                     .arg(job.location.jobnumber, parts.join(QStringLiteral(", ")),
                           missingTables.size() == 1 ? QStringLiteral("that part was")
                                                     : QStringLiteral("those parts were"));
+    }
     if (!notes.isEmpty())
         Dialogs::instance().message(notes.join(QLatin1Char('\n')), MessageButtons::Ok,
                                     MessageIcon::Information);

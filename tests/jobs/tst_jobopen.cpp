@@ -394,7 +394,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
-    w.dialogs().expectMessage("Job# J-1 has no row in sys2, roi: those parts were opened empty.");
+    w.dialogs().expectMessage("Job# J-1 has nothing saved for System II, the ROI: those parts were opened empty.");
     QVERIFY(w.open("J-1"));
     QVERIFY(w.dialogs().allAnswered());
     QVERIFY(w.c().fropen->isHidden());
