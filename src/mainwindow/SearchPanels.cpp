@@ -10,16 +10,15 @@ namespace corvalith {
 SearchPanels::SearchPanels(const FormContext& context) : m_context(context), c(context.controls) {}
 
 void SearchPanels::outdoorSearch() {
-    using Search = void (SelectionProcedures::*)();
-    static constexpr Search searches[] = {
-        &SelectionProcedures::PopSearchAC, &SelectionProcedures::PopSearchHP,
-        &SelectionProcedures::PopSearchGeoOpen, &SelectionProcedures::PopSearchGeoClosed};
-    for (int i = 0; i < 4; ++i) {
-        if (c.opttype(i)->value()) {
-            (m_context.selection().*searches[i])();
-            return;
-        }
-    }
+    SelectionProcedures& selection = m_context.selection();
+    if (c.opttype(0)->value())
+        selection.PopSearchAC();
+    else if (c.opttype(1)->value())
+        selection.PopSearchHP();
+    else if (c.opttype(2)->value())
+        selection.PopSearchGeoOpen();
+    else if (c.opttype(3)->value())
+        selection.PopSearchGeoClosed();
 }
 
 void SearchPanels::Run(int index) {

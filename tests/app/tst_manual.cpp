@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
+#include <memory>
 
 using namespace corvalith;
 
@@ -87,13 +88,13 @@ private slots:
     void f1InEachWindowOpensTheGeneratedHelp();
 
 private:
-    LaidFolder* m_laid = nullptr;
+    std::unique_ptr<LaidFolder> m_laid;
     PdfText m_pdf;
     QString m_text;
 };
 
 void TestManual::initTestCase() {
-    m_laid = new LaidFolder;
+    m_laid = std::make_unique<LaidFolder>();
     QVERIFY2(m_laid->setup.ok(), qPrintable(m_laid->setup.report()));
     QVERIFY(QFileInfo::exists(m_laid->manual()));
     m_pdf = PdfText::read(m_laid->manual());

@@ -94,9 +94,12 @@ void compareRows(const Grid& grid, const std::vector<std::vector<w::ExpectedCell
 class TestCalculate : public QObject {
     Q_OBJECT
 
-    // The four-system job on a window of its own.
-    struct FourSystemWindow : FourSystemJob {
+    // The window comes first: the job's base takes references into it.
+    struct CalculateWindow {
         CalculateFixture f;
+    };
+    // The four-system job on a window of its own.
+    struct FourSystemWindow : CalculateWindow, FourSystemJob {
         FourSystemWindow() : FourSystemJob(f.c(), f.s(), f.world.dialogs()) {}
         bool enter() {
             if (!f.load())
