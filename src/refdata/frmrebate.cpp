@@ -11,6 +11,7 @@
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
+#include "refdata/UtilityDataDeletion.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RichTextErrorNumber.h"
 #include "shell/ShowErrorBox.h"
@@ -347,19 +348,14 @@ void frmrebate::Delete() {
     if (refuseEmptyName())
         return;
     const QString name = c.fptname->text();
-    const MessageAnswer answer = Dialogs::instance().message(
-        QStringLiteral("Are You Sure you want to Delete existing Utility Data ") + name +
-            QStringLiteral(" ?"),
-        MessageButtons::OkCancel, MessageIcon::Critical, QStringLiteral("Delete Utility Data"));
-    if (answer != MessageAnswer::Ok)
+    if (!UtilityDataDeletion::confirmed(name))
         return;
     const auto stored = m_table.find(name);
     if (stored)
         m_table.remove(stored->rowId);
     reload();
     if (stored)
-        Dialogs::instance().message(QStringLiteral("Utility Deleted"), MessageButtons::Ok,
-                                    MessageIcon::Information);
+        UtilityDataDeletion::tellDeleted();
 }
 
 void frmrebate::showNote() {

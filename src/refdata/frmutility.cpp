@@ -7,6 +7,7 @@
 #include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
+#include "refdata/UtilityDataDeletion.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -278,11 +279,7 @@ void frmutility::Delete() {
     if (refuseEmptyName())
         return;
     const QString name = c.txtutility->text();
-    const MessageAnswer answer = Dialogs::instance().message(
-        QStringLiteral("Are You Sure you want to Delete existing Utility Data ") + name +
-            QStringLiteral(" ?"),
-        MessageButtons::OkCancel, MessageIcon::Critical, QStringLiteral("Delete Utility Data"));
-    if (answer != MessageAnswer::Ok)
+    if (!UtilityDataDeletion::confirmed(name))
         return;
     const auto stored = m_table.find(name);
     if (stored)
@@ -290,8 +287,7 @@ void frmutility::Delete() {
     GridLayout();
     showAll();
     if (stored)
-        Dialogs::instance().message(QStringLiteral("Utility Deleted"), MessageButtons::Ok,
-                                    MessageIcon::Information);
+        UtilityDataDeletion::tellDeleted();
 }
 
 } // namespace corvalith
