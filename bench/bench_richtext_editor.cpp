@@ -6,6 +6,7 @@
 #include "richtext/Paginator.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RichTextEditor.h"
+#include "richtext/support/MergeNames.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,63 +22,9 @@ namespace {
 
 constexpr int Fields = 500;
 
-// The 189 names of a full merge, in their families.
-QStringList mergeNames() {
-    QStringList names{"Date",  "Proposal#", "Name",   "Address1", "Address2", "City",
-                      "State", "Zip",       "HPhone", "WPhone",   "Email",    "Sales Consultant",
-                      "Notes"};
-    const QStringList systems{"E", "1", "2", "3"};
-    for (const QString& system : systems)
-        for (const char* suffix : {"Outdoor Unit Type",
-                                   "Outdoor MFG",
-                                   "Outdoor Model",
-                                   "Indoor Coil Model",
-                                   "SEER",
-                                   "FuelType",
-                                   "Indoor Mfg",
-                                   "Indoor Model",
-                                   "AFUE",
-                                   "BTU1",
-                                   "BTU2",
-                                   "KW1",
-                                   "KW2",
-                                   "COP17Low",
-                                   "COP47Low",
-                                   "COP17High",
-                                   "COP47High",
-                                   "ContFan",
-                                   "EBP",
-                                   "TBP"})
-            names << system + QLatin1String(suffix);
-    names << "HeatGain"
-          << "HeatLoss"
-          << "CityBin"
-          << "StateBin"
-          << "Clg"
-          << "Htg"
-          << "ElectS"
-          << "ElectW"
-          << "ElectHP"
-          << "Nat"
-          << "LP"
-          << "Fuel";
-    for (const char* pattern : {"SA%1Cost", "C%1ROI", "P%1ROI"})
-        for (int n = 1; n <= 3; ++n)
-            names << QString::fromLatin1(pattern).arg(n);
-    for (const char* stem : {"sysinv", "life", "inf", "mpay", "intr", "trm", "tsav", "tsavl",
-                             "troi", "aroi", "tfcost", "amsav", "minv"})
-        for (int n = 1; n <= 3; ++n)
-            names << QLatin1String(stem) + QString::number(n);
-    for (const char* stem : {"capacity", "EER", "syscost", "clgcost", "htgcost", "contcost",
-                             "motType", "Manual Cutoff", "Cutoff"})
-        for (const QString& system : systems)
-            names << system + QLatin1String(stem);
-    return names;
-}
-
 // Paragraphs of text, each with two or three fields as the designer inserts them.
 void buildProposal(RichDocument& document) {
-    const QStringList names = mergeNames();
+    const QStringList& names = MergeNames::all();
     QTextCursor cursor(document.body());
     QTextCharFormat plain;
     QTextCharFormat field;
@@ -99,7 +46,7 @@ void buildProposal(RichDocument& document) {
 QList<DocumentMerge::Pair> pairs(int round) {
     QList<DocumentMerge::Pair> list;
     int i = 0;
-    for (const QString& name : mergeNames())
+    for (const QString& name : MergeNames::all())
         list << DocumentMerge::Pair(name, QStringLiteral("%1.%2").arg(++i * 37).arg(round % 2));
     return list;
 }

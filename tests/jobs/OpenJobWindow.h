@@ -187,6 +187,14 @@ struct OpenJobWindow : BodyFixture {
         c().vbt1(0)->click();
     }
 
+    // The job entered, calculated and saved: the state most tests open it from.
+    bool enterCalculateAndSave(const FixtureJob& job) {
+        if (!enter(job))
+            return false;
+        calculate();
+        return save();
+    }
+
     // SaveData through the window; true when the rows were written.
     bool save() {
         const bool stored = JobStore(world.dataFolder()).exists(c().txtcust(10)->text());

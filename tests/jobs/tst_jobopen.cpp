@@ -98,9 +98,7 @@ void JobOpenTest::roundTrip() {
     QFETCH(bool, otherUnitShown);
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(job));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(job));
     const QString saved = w.rowsOf(job.jobNumber);
     QCOMPARE(saved.count(QStringLiteral("INSERT INTO")), 6);
     for (const SystemPick& system : job.systems)
@@ -152,9 +150,7 @@ void JobOpenTest::windowAfterAnOpen() {
     QFETCH(int, shownBefore);
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     const JobLocation location = JobGathering::location(w.c());
     std::array<JobSystemRecord, 4> records;
     for (int column = 0; column < 4; ++column)
@@ -276,9 +272,7 @@ void JobOpenTest::typedSystemsKeepTheirRatings() {
 void JobOpenTest::storedEdgeCases() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     {
         Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
         db.execute("UPDATE location SET gasunit = '2', therm = '950000', cfactor = NULL, "
@@ -372,9 +366,7 @@ void JobOpenTest::refusalsChangeNothing() {
 void JobOpenTest::missingRowsOpenEmpty() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     {
         Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
         db.execute("DELETE FROM sys2 WHERE jobnumber = 'J-1'");
@@ -394,7 +386,8 @@ void JobOpenTest::missingRowsOpenEmpty() {
     QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
-    w.dialogs().expectMessage("Job# J-1 has nothing saved for System II, the ROI: those parts were opened empty.");
+    w.dialogs().expectMessage(
+        "Job# J-1 has nothing saved for System II, the ROI: those parts were opened empty.");
     QVERIFY(w.open("J-1"));
     QVERIFY(w.dialogs().allAnswered());
     QVERIFY(w.c().fropen->isHidden());
@@ -414,9 +407,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
 void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     QVERIFY(w.enter(otherJob("J-2")));
     QVERIFY(QFile::remove(w.world.dataFile("manualdata.mdb")));
     const qsizetype before = w.dialogs().prompts().size();
@@ -436,9 +427,7 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
 void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
     const QByteArray bytes = w.world.settingsBytes();
@@ -465,9 +454,7 @@ void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
 void JobOpenTest::stationGoneStillOpens() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
-    QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-1")));
-    w.calculate();
-    QVERIFY(w.save());
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
     const QString cooling = w.c().fpdopt(10)->text();
     const QString heating = w.c().fpdopt(9)->text();
     {

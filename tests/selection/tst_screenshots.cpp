@@ -15,6 +15,18 @@ void save(const QImage& image, const QString& name) {
         QVERIFY(image.save(QStringLiteral("%1/%2.png").arg(folder, name)));
 }
 
+// The loaded window on screen at its working size, on "Unit Information".
+bool onUnitTab(SelectionFixture& f) {
+    if (!f.loaded)
+        return false;
+    f.body().resize(1280, 800);
+    f.body().show();
+    if (!QTest::qWaitForWindowExposed(&f.body()))
+        return false;
+    f.c().SSTab1->setCurrentTab(2);
+    return true;
+}
+
 bool shownOnScreen(QWidget* widget) {
     return widget->isVisible() && widget->width() > 0;
 }
@@ -33,13 +45,9 @@ private slots:
 
 void TestScreenshots::twoStageHeatPump() {
     SelectionFixture f;
-    QVERIFY(f.loaded);
+    QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&body));
-    c.SSTab1->setCurrentTab(2);
     c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
     f.show(QStringLiteral("Air to Air Heat Pump"), 8);
     c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
@@ -64,13 +72,9 @@ void TestScreenshots::twoStageHeatPump() {
 
 void TestScreenshots::openLoopUnit() {
     SelectionFixture f;
-    QVERIFY(f.loaded);
+    QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&body));
-    c.SSTab1->setCurrentTab(2);
     c.cmbfuel(7)->setText(QStringLiteral("Electric"));
     f.show(QStringLiteral("Ground Water Geothermal/Open Loop"), 8);
     c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
@@ -91,13 +95,9 @@ void TestScreenshots::openLoopUnit() {
 // The type the list does not offer shows in its combo all the same.
 void TestScreenshots::waterLoopOfAStoredSystem() {
     SelectionFixture f;
-    QVERIFY(f.loaded);
+    QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&body));
-    c.SSTab1->setCurrentTab(2);
     f.show(QStringLiteral("Water Loop Geothermal"), 8);
     f.selection().ExistingCase8();
     QCoreApplication::processEvents();
@@ -109,13 +109,9 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
 // The outdoor search panel over the system editor, listing heat pumps.
 void TestScreenshots::outdoorSearchWithHeatPumps() {
     SelectionFixture f;
-    QVERIFY(f.loaded);
+    QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&body));
-    c.SSTab1->setCurrentTab(2);
     c.opttype(1)->setValue(true);
     c.fpdseer(19)->setValue(20000);
     c.fpdseer(20)->setValue(50000);
@@ -136,13 +132,9 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
 // fan share.
 void TestScreenshots::indoorRebateTab() {
     SelectionFixture f;
-    QVERIFY(f.loaded);
+    QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    body.resize(1280, 800);
-    body.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&body));
-    c.SSTab1->setCurrentTab(2);
     c.vbtopt(27)->click();
     c.SSTab5->setCurrentTab(1);
     c.cmbfuel(29)->setText(QStringLiteral("Nat. Gas"));
