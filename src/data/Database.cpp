@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "core/Error.h"
+#include "data/ConnectionHold.h"
 #include "data/DataErrorNumber.h"
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
@@ -59,15 +60,20 @@ QString whereClause(const QString& where) {
 } // namespace
 
 Database::Database(sqlite3* db, QString path, Mode mode)
-    : m_db(db), m_path(std::move(path)), m_mode(mode) {}
+    : Database(std::shared_ptr<sqlite3>(db, sqlite3_close_v2), std::move(path), mode) {}
+
+Database::Database(std::shared_ptr<sqlite3> connection, QString path, Mode mode)
+    : m_connection(std::move(connection)), m_db(m_connection.get()), m_path(std::move(path)),
+      m_mode(mode) {}
 
 Database::Database(Database&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)),
-      m_mode(other.m_mode), m_textColumns(std::move(other.m_textColumns)) {}
+    : m_connection(std::move(other.m_connection)), m_db(std::exchange(other.m_db, nullptr)),
+      m_path(std::move(other.m_path)), m_mode(other.m_mode),
+      m_textColumns(std::move(other.m_textColumns)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
-        sqlite3_close_v2(m_db);
+        m_connection = std::move(other.m_connection);
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
         m_mode = other.m_mode;
@@ -76,9 +82,7 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-Database::~Database() {
-    sqlite3_close_v2(m_db);
-}
+Database::~Database() = default;
 
 QString Database::fileName() const {
     return QDir::toNativeSeparators(m_path);
@@ -94,10 +98,16 @@ Database Database::open(const QString& path, Mode mode, const std::optional<Data
     // Such a file will not decrypt with any key: it is damaged, not locked by another key.
     if (info.size() < SmallestPage)
         throw tooShort(QDir::toNativeSeparators(path), info.size());
+    if (mode == Mode::ReadOnly) {
+        if (std::shared_ptr<sqlite3> held = ConnectionHold::find(path))
+            return Database(std::move(held), path, mode);
+    }
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database db = openConnection(path, flags, mode, key, true);
     if (check == DamageCheck::FirstUse)
         DatabaseDamageCheck::requireOnce(db);
+    if (mode == Mode::ReadOnly)
+        ConnectionHold::keep(path, db.m_connection);
     return db;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,12 +94,14 @@ private:
     friend class Transaction;
     friend class SqlFunction;
     Database(sqlite3* db, QString path, Mode mode);
+    Database(std::shared_ptr<sqlite3> connection, QString path, Mode mode);
     static Database openConnection(const QString& path, int flags, Mode mode,
                                    const std::optional<DatabaseKey>& key, bool existing);
     void checkExistingFile(const std::optional<DatabaseKey>& key);
     QVariant storedValue(const QString& table, const QString& field, const QVariant& value);
     QHash<QString, bool> textColumns(const QString& table);
 
+    std::shared_ptr<sqlite3> m_connection; // shared while a ConnectionHold lives
     sqlite3* m_db = nullptr;
     QString m_path;
     Mode m_mode = Mode::ReadOnly;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
@@ -76,6 +77,8 @@ void JobOpening::OpenJob() {
                         MessageButtons::Ok, MessageIcon::Information);
         return;
     }
+    // The Open's loaders and its Calculate look up the same files many times over.
+    const ConnectionHold hold;
     // Everything is read before the window changes.
     QStringList missingTables;
     const std::optional<Job> job =
