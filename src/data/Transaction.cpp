@@ -5,6 +5,8 @@
 #include "data/SqliteError.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
 
 namespace corvalith {
 
@@ -61,10 +63,15 @@ void Transaction::commit() {
     m_open = false;
 }
 
-void Transaction::flush() {
-    const int rc = sqlite3_db_cacheflush(m_database.m_db);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
-        throw SqliteError::from(m_database.m_db, rc, m_database.fileName());
+void Transaction::commit(const std::function<void()>& meanwhile) {
+    if (!meanwhile) {
+        commit();
+        return;
+    }
+    std::future<void> committed = std::async(std::launch::async, [this] { commit(); });
+    while (committed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        meanwhile();
+    committed.get();
 }
 
 } // namespace corvalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace corvalith {
 
@@ -16,10 +17,10 @@ public:
     ~Transaction();
 
     void commit();
-    // Writes the changes so far into the file ahead of the commit (the journal keeps the way
-    // back), so the commit has less left to do. Nothing when another connection's read keeps the
-    // file: the commit writes them then.
-    void flush();
+    // Commits on a worker thread and calls `meanwhile` every few milliseconds on this one until
+    // the commit ends, so a window can repaint through a long commit's writes and syncs. The
+    // caller must not use the connection from `meanwhile`. A failure is thrown here.
+    void commit(const std::function<void()>& meanwhile);
 
 private:
     Database& m_database;

@@ -64,13 +64,15 @@ void removeRows(Database& working, const QString& table, const QString& where,
             turn();
 }
 
-// The commit's writes and syncs are the longest step of a unit: the dirty pages go first, then
-// the loop has its turn, then the commit.
-void commit(Transaction& transaction, const std::function<void()>& turn) {
-    transaction.flush();
-    if (turn)
-        turn();
-    transaction.commit();
+// A conversion's working file: its replaced rows are copies of the master's, and freed pages
+// stay encrypted, so zeroing them would only quadruple the writes of the delete. A maker's
+// unit is held in memory to its commit rather than spilled and read back page by page.
+Database openWorking(DataFolderDatabases& databases, const QString& file) {
+    constexpr int CacheKiB = 64 * 1024;
+    Database working = databases.open(file, Database::Mode::ReadWrite);
+    working.execute(QStringLiteral("PRAGMA secure_delete = OFF"));
+    working.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB));
+    return working;
 }
 
 QString quoted(const QString& maker) {
@@ -110,10 +112,7 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
                               const Committed& committed) {
     const TypeTables tables = tablesOf(type);
     requireMaster();
-    Database working = m_databases.open(tables.file, Database::Mode::ReadWrite);
-    // The rows a conversion replaces are copies of the master's, and freed pages stay
-    // encrypted: zeroing them only quadruples the writes of the delete.
-    working.execute(QStringLiteral("PRAGMA secure_delete = OFF"));
+    Database working = openWorking(m_databases, tables.file);
     const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
                                   m_databases.keyFor(Master));
     ConversionCopy copy(working, master.schema(), m_afterEachRun);
@@ -140,7 +139,7 @@ void MakerConversion::convert(ConversionType type, const QStringList& makers,
                                {maker});
                 break;
             }
-            commit(transaction, m_afterEachRun);
+            transaction.commit(m_afterEachRun);
         });
         if (committed)
             committed(position);
@@ -161,7 +160,7 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
         names << quoted(coil);
     unit(QStringLiteral("%1 (coil makers %2)").arg(quoted(condenser), names.join(u", ")), [&] {
         requireMaster();
-        Database working = m_databases.open(Ari, Database::Mode::ReadWrite);
+        Database working = openWorking(m_databases, Ari);
         const AttachedDatabase master(working, m_databases.path(Master), MasterSchema,
                                       m_databases.keyFor(Master));
         ConversionCopy copy(working, master.schema(), m_afterEachRun);
@@ -174,7 +173,7 @@ void MakerConversion::convertCoils(const QString& condenser, const QStringList& 
             copyFromMaster(copy, ConversionFieldMaps::acCoil(), CoilMatch, {condenser, coil});
             copyFromMaster(copy, ConversionFieldMaps::hpCoil(), CoilMatch, {condenser, coil});
         }
-        commit(transaction, m_afterEachRun);
+        transaction.commit(m_afterEachRun);
     });
 }
 
@@ -188,7 +187,7 @@ void MakerConversion::remove(ConversionType type, const QStringList& makers,
             Transaction transaction(working);
             for (const QString& table : tables.tables)
                 removeRows(working, table, field, {makers[position]}, m_afterEachRun);
-            commit(transaction, m_afterEachRun);
+            transaction.commit(m_afterEachRun);
         });
         if (committed)
             committed(position);
@@ -225,7 +224,7 @@ QStringList MakerConversion::removeCoils(const QStringList& condensers,
                                                       "AND \"coilmfg\" <> '' LIMIT 1"),
                                        {condenser}))
                 left << condenser;
-        commit(transaction, m_afterEachRun);
+        transaction.commit(m_afterEachRun);
         emptied = left;
     });
     return emptied;
@@ -241,7 +240,7 @@ void MakerConversion::removeAll(const std::function<void(const QString& fileName
             Transaction transaction(working);
             for (const QString& table : tables)
                 working.deleteRows(table);
-            commit(transaction, m_afterEachRun);
+            transaction.commit(m_afterEachRun);
         } catch (const Error& error) {
             throw Error(
                 error.number(),

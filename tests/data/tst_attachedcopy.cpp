@@ -71,7 +71,6 @@ private slots:
             QCOMPARE(
                 failureOf([&] { db.execute(QStringLiteral("DELETE FROM master.ari")); }).number(),
                 DataErrorNumber::CannotOpen);
-            transaction.flush();
             transaction.commit();
         }
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM ari")), 2001);
@@ -83,25 +82,6 @@ private slots:
         QCOMPARE(
             failureOf([&] { db.execute(QStringLiteral("SELECT 1 FROM master.ari")); }).number(),
             DataErrorNumber::NoSuchTable);
-    }
-
-    void flushedChangesStillRollBack() {
-        Database db = working();
-        const qint64 sizeBefore = QFileInfo(m_working).size();
-        {
-            Transaction transaction(db);
-            db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                      "FROM n WHERE i < 20000) INSERT INTO ari SELECT 'New', "
-                                      "hex(randomblob(40)), i FROM n"));
-            transaction.flush();
-            // Written into the file ahead of the commit, the way back in the journal.
-            QVERIFY(QFileInfo(m_working).size() > sizeBefore + 1000000);
-            QVERIFY(QFile::exists(m_working + QStringLiteral("-journal")));
-        }
-        QCOMPARE(QFileInfo(m_working).size(), sizeBefore);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM ari")), 1);
-        QCOMPARE(db.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0),
-                 QStringLiteral("ok"));
     }
 
     void attachFailuresNameTheFile_data() {

@@ -358,6 +358,43 @@ private slots:
                               QStringLiteral("J-400")));
     }
 
+    // The commit waits for another connection's read to end; only `meanwhile`, run while it
+    // waits, ends that read. A commit made on the caller's thread would give up when busy.
+    void commitBesideTheLoopRunsMeanwhileUntilItEnds() {
+        Database reader = Database::open(m_path, Database::Mode::ReadOnly);
+        std::optional<Statement> reading = reader.prepare(QStringLiteral("SELECT * FROM location"));
+        QVERIFY(reading->next());
+        Database db = openJobs();
+        int turns = 0;
+        {
+            Transaction transaction(db);
+            db.addRow(QStringLiteral("location"),
+                      {{QStringLiteral("jobnumber"), QStringLiteral("J-300")}});
+            transaction.commit([&] {
+                ++turns;
+                reading.reset();
+            });
+        }
+        QVERIFY(turns > 0);
+        QCOMPARE(reader.rows(QStringLiteral("SELECT * FROM location")).size(), size_t(3));
+    }
+
+    void failedCommitBesideTheLoopIsThrownHere() {
+        Database db = openJobs();
+        db.execute(QStringLiteral("CREATE TABLE systems (jobnumber TEXT REFERENCES location "
+                                  "(jobnumber) DEFERRABLE INITIALLY DEFERRED)"));
+        db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        QCOMPARE(errorNumberOf([&] {
+                     Transaction transaction(db);
+                     db.addRow(QStringLiteral("systems"),
+                               {{QStringLiteral("jobnumber"), QStringLiteral("J-999")}});
+                     transaction.commit([] {});
+                 }),
+                 DataErrorNumber::General);
+        QVERIFY(!db.inTransaction());
+        QVERIFY(db.rows(QStringLiteral("SELECT * FROM systems")).empty());
+    }
+
     void valuesAsText_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("written");

@@ -1,10 +1,11 @@
 // A conversion killed in the middle of its copy (SIGKILL) loses nothing: the next start reads
-// the maker's rows as they were before, the file is whole, and the database client opens it
-// with the installation's key.
+// the maker's rows as they were before, the file is whole, the database client opens it with
+// the installation's key, and the maker converts again.
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
 #include "data/InstallKey.h"
 #include "data/install/Installer.h"
+#include "refdata/MakerConversion.h"
 
 #include <QFile>
 #include <QProcess>
@@ -56,7 +57,6 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
         said += helper.readAllStandardOutput();
     }
     QVERIFY2(said.contains("copying"), helper.readAllStandardError().constData());
-    // The copy has gone past the page cache: the file holds some of it, the journal the rest.
     QVERIFY(QFile::exists(folder + "/data1.mdb-journal"));
     helper.kill();
     QVERIFY(helper.waitForFinished());
@@ -77,7 +77,6 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
                              .arg(error.number())
                              .arg(error.description())));
     }
-    QVERIFY(!QFile::exists(folder + "/data1.mdb-journal"));
 
     const QString client = QStandardPaths::findExecutable("sqlcipher");
     QVERIFY2(!client.isEmpty(), "the sqlcipher client is not installed");
@@ -89,6 +88,14 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
     sqlcipher.closeWriteChannel();
     QVERIFY(sqlcipher.waitForFinished(60000));
     QCOMPARE(sqlcipher.readAllStandardOutput().trimmed(), QByteArray("ok\n1000"));
+
+    MakerConversion(databases, {})
+        .convert(ConversionType::AirConditionersAndHeatPumps, {"Big Co."}, {});
+    QCOMPARE(databases.open("data1.mdb", Database::Mode::ReadOnly)
+                 .firstRow("SELECT count(*) FROM \"arihp\" WHERE \"mfg\" = 'Big Co.'")
+                 .text(0),
+             QStringLiteral("100000"));
+    QVERIFY(!QFile::exists(folder + "/data1.mdb-journal"));
 }
 
 QTEST_GUILESS_MAIN(KilledConversionTest)
