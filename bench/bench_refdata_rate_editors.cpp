@@ -11,6 +11,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RichTextFile.h"
+#include "support/WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -74,12 +75,8 @@ struct World {
     AnswerOk dialogs;
 };
 
-std::unique_ptr<World> shared;
-
 World& world() {
-    if (!shared)
-        shared = std::make_unique<World>();
-    return *shared;
+    return bench::sharedFixture<World>();
 }
 
 void BM_UtilityOpen(benchmark::State& state) {
@@ -146,13 +143,3 @@ void BM_NoteShow(benchmark::State& state) {
 BENCHMARK(BM_NoteShow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
-}

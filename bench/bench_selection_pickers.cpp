@@ -17,6 +17,7 @@
 #include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/form/layout/UnitInformationTab.h"
 #include "selection/EquipmentSelection.h"
+#include "support/WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -111,13 +112,8 @@ struct PickerWindow {
     std::unique_ptr<EquipmentSelection> selection;
 };
 
-// Built once, on first use, and gone before the application.
-std::unique_ptr<PickerWindow> shared;
-
 PickerWindow& window() {
-    if (!shared)
-        shared = std::make_unique<PickerWindow>();
-    return *shared;
+    return bench::sharedFixture<PickerWindow>();
 }
 
 const char* const Types[] = {"Air Conditioner", "Air to Air Heat Pump",
@@ -210,12 +206,8 @@ struct ClickWindow {
     bool loaded = false;
 };
 
-std::unique_ptr<ClickWindow> sharedClicks;
-
 ClickWindow& clickWindow() {
-    if (!sharedClicks)
-        sharedClicks = std::make_unique<ClickWindow>();
-    return *sharedClicks;
+    return bench::sharedFixture<ClickWindow>();
 }
 
 void checkQuiet(benchmark::State& state, ClickWindow& w) {
@@ -265,14 +257,3 @@ void BM_FurnaceMakerClickOnGama(benchmark::State& state) {
 BENCHMARK(BM_FurnaceMakerClickOnGama)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    sharedClicks.reset();
-    return 0;
-}

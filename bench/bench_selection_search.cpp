@@ -9,6 +9,7 @@
 #include "mainwindow/form/FormContext.h"
 #include "mainwindow/form/MainWindowControls.h"
 #include "mainwindow/form/SelectionProcedures.h"
+#include "support/WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -81,12 +82,8 @@ struct SearchWindow {
     bool loaded = false;
 };
 
-std::unique_ptr<SearchWindow> shared;
-
 SearchWindow& window() {
-    if (!shared)
-        shared = std::make_unique<SearchWindow>();
-    return *shared;
+    return bench::sharedFixture<SearchWindow>();
 }
 
 using Search = void (SelectionProcedures::*)();
@@ -142,13 +139,3 @@ void BM_PopIndoorRebateValues(benchmark::State& state) {
 BENCHMARK(BM_PopIndoorRebateValues)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
-}
