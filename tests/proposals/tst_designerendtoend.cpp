@@ -2,7 +2,7 @@
 // kinds and a picture of each kind, saved into the templates, reopened through the chooser,
 // previewed with the job's values, and read by LibreOffice; screenshots of both tabs.
 #include "JobWorld.h"
-#include "fixtures/ExternalTool.h"
+#include "fixtures/OfficeText.h"
 #include "platform/CommandBar.h"
 #include "proposals/ProposalMergeFields.h"
 #include "proposals/frmsum.h"
@@ -10,10 +10,7 @@
 #include "richtext/RichTextFile.h"
 
 #include <QImage>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextBlock>
-#include <QUrl>
 
 using namespace corvalith;
 
@@ -158,19 +155,9 @@ void TestDesignerEndToEnd::templateMadeInTheDesigner() {
     window->Toc1->markUnchanged();
 
     // LibreOffice reads the saved template with its field names in place.
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    QVERIFY2(!soffice.isEmpty(), "soffice not found: scripts/install-deps installs it");
-    QTemporaryDir out;
-    const ExternalTool convert =
-        ExternalTool::run(soffice, {"--headless", "--norestore",
-                                    "-env:UserInstallation=" +
-                                        QUrl::fromLocalFile(out.filePath("profile")).toString(),
-                                    "--convert-to", "txt:Text", "--outdir", out.path(), saved});
-    QVERIFY2(convert.ok(), qPrintable(convert.report()));
-    QFile office(out.filePath("Designed.txt"));
-    QVERIFY(office.open(QIODevice::ReadOnly));
-    QString officeText = QString::fromUtf8(office.readAll());
-    officeText.remove(QChar(0xFEFF));
+    const OfficeText office = OfficeText::read(saved);
+    QVERIFY2(office.ok, qPrintable(office.error));
+    const QString& officeText = office.text;
     QVERIFY2(officeText.contains(
                  QStringLiteral("Name has System 1 at SEER 1SEER saving SA2Cost in CityBin")),
              qPrintable(officeText));

@@ -2,16 +2,14 @@
 // a template of all the merge fields merged through the chooser, saved, read back, and read by
 // LibreOffice; both sample templates; Refresh after the job changed; pictures.
 #include "JobWorld.h"
-#include "fixtures/ExternalTool.h"
+#include "fixtures/OfficeText.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
 #include "proposals/ProposalMergeFields.h"
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTextBlock>
-#include <QUrl>
 
 using namespace corvalith;
 
@@ -123,22 +121,9 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     QCOMPARE(ProposalWorld::shown(readBack.document()), written);
 
     // LibreOffice reads the same text, the NUL aside.
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    QVERIFY2(!soffice.isEmpty(), "soffice not found: scripts/install-deps installs it");
-    QTemporaryDir out;
-    const ExternalTool convert =
-        ExternalTool::run(soffice, {"--headless", "--norestore",
-                                    "-env:UserInstallation=" +
-                                        QUrl::fromLocalFile(out.filePath("profile")).toString(),
-                                    "--convert-to", "txt:Text", "--outdir", out.path(), saved});
-    QVERIFY2(convert.ok(), qPrintable(convert.report()));
-    QFile text(out.filePath("merged proposal.txt"));
-    QVERIFY(text.open(QIODevice::ReadOnly));
-    QByteArray bytes = text.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.mid(3);
-    QString office = QString::fromUtf8(bytes);
-    office.replace("\r\n", "\n");
+    const OfficeText read = OfficeText::read(saved);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QString office = read.text;
     QString ours = ProposalWorld::shown(merged);
     ours.remove(QChar(0));
     office.remove(QChar(0));

@@ -2,20 +2,17 @@
 // beside LibreOffice's, and every prefix and a few thousand seeded mutations of it in the note
 // box.
 #include "RateEditorWorld.h"
+#include "fixtures/OfficeText.h"
 #include "refdata/frmrebate.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfReader.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QUrl>
 #include <random>
 
 using namespace corvalith;
@@ -113,31 +110,15 @@ private slots:
     }
 
     void plainTextIsLibreOfficesText() {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        QVERIFY2(!soffice.isEmpty(), "soffice not found: scripts/install-deps installs "
-                                     "libreoffice-writer-nogui");
         RateEditorWorld w;
-        const QString note = w.world.dataFile("faneff.rtf");
-        QTemporaryDir out;
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(soffice, {"--headless", "--norestore",
-                                "-env:UserInstallation=" +
-                                    QUrl::fromLocalFile(out.filePath("profile")).toString(),
-                                "--convert-to", "txt:Text", "--outdir", out.path(), note});
-        QVERIFY(process.waitForFinished(10 * 60 * 1000));
-        const QByteArray converted = contentOf(out.filePath("faneff.txt"));
-        QVERIFY2(!converted.isEmpty(), process.readAll().constData());
-        QString theirs = QString::fromUtf8(converted);
-        if (theirs.startsWith(QChar(0xfeff)))
-            theirs.remove(0, 1);
-        theirs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const OfficeText theirs = OfficeText::read(w.world.dataFile("faneff.rtf"));
+        QVERIFY2(theirs.ok, qPrintable(theirs.error));
 
         frmrebate window(w.databases);
         window.controls().vbtutility(3)->click();
         const QString ours = window.controls().rtbGM->plainText();
         // LibreOffice ends every paragraph, the last one too, with a line break.
-        QCOMPARE(ours + QLatin1Char('\n'), theirs);
+        QCOMPARE(ours + QLatin1Char('\n'), theirs.text);
     }
 
     void everyPrefixAndMutationShows() {

@@ -66,15 +66,6 @@ QRectF find(const PdfText& pdf, const QString& text, const QRectF& near) {
     return best;
 }
 
-QStringList fontsOf(const QString& path) {
-    const ExternalTool tool = ExternalTool::run(QStringLiteral("pdffonts"), {path});
-    QStringList names;
-    const QStringList lines = QString::fromUtf8(tool.out).split(QLatin1Char('\n'));
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty())
-            names << lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return names;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(ReportCase)
@@ -231,7 +222,7 @@ void PrintedReportsTest::onePageEachTextInItsBox() {
     QCOMPARE(pdf.pages, 1);
     QCOMPARE(pdf.pageSizes.first(), QSizeF(612, 792));
     QCOMPARE(pdf.title, report.documentName);
-    const QStringList fonts = fontsOf(path);
+    const QStringList fonts = PdfText::fonts(path);
     QVERIFY(!fonts.isEmpty());
     for (const QString& font : fonts)
         QVERIFY2(font.contains(QLatin1String("LiberationSans")), qPrintable(font));

@@ -47,16 +47,6 @@ QList<PdfText::Word> wordsOf(const PdfText& pdf, const QString& text, int page =
     return found;
 }
 
-QStringList fontsOf(const QString& path) {
-    const ExternalTool tool = ExternalTool::run(QStringLiteral("pdffonts"), {path});
-    QStringList names;
-    const QStringList lines = QString::fromUtf8(tool.out).split(QLatin1Char('\n'));
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty())
-            names << lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return names;
-}
-
 ReportTextStyle style(double size, Qt::Alignment alignment = Qt::AlignLeft, bool bold = false) {
     ReportTextStyle s;
     s.pointSize = size;
@@ -140,8 +130,9 @@ void TestReport::detailTallerThanAPage() {
     QCOMPARE(pdf.title, QStringLiteral("Tall document"));
     for (const QSizeF& size : pdf.pageSizes)
         QCOMPARE(size, QSizeF(612, 792));
-    QCOMPARE(fontsOf(path).filter(QStringLiteral("LiberationSans")).size(), fontsOf(path).size());
-    QVERIFY(!fontsOf(path).isEmpty());
+    QCOMPARE(PdfText::fonts(path).filter(QStringLiteral("LiberationSans")).size(),
+             PdfText::fonts(path).size());
+    QVERIFY(!PdfText::fonts(path).isEmpty());
 
     const int footerTop = ReportPrinter::PrintableHeight - 800;
     for (int page : {1, 2}) {
