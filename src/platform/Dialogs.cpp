@@ -15,6 +15,19 @@ QString& titleSetting() {
 }
 } // namespace
 
+MessageAnswer leastAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        break;
+    }
+    return MessageAnswer::Cancel;
+}
+
 std::optional<QColor> Dialogs::chooseColor(const QColor&, const QString&) {
     return std::nullopt;
 }

@@ -16,6 +16,9 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// The answer to a box that does least: what a box answered with no one there gives.
+MessageAnswer leastAnswer(MessageButtons buttons);
+
 // What a file dialog asks for. filter uses Qt's form: "Rich text (*.rtf);;All files (*)".
 struct FileRequest {
     QString title;

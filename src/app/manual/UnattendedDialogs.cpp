@@ -11,16 +11,7 @@ UnattendedDialogs::~UnattendedDialogs() {
 MessageAnswer UnattendedDialogs::message(const QString& text, MessageButtons buttons, MessageIcon,
                                          const QString&) {
     m_messages << text;
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel:
-        break;
-    }
-    return MessageAnswer::Cancel;
+    return leastAnswer(buttons);
 }
 
 } // namespace corvalith

@@ -27,20 +27,6 @@ QString kindName(ScriptedDialogs::Kind kind) {
     return QString();
 }
 
-// The answer a box gives when the script cannot: the one that does least.
-MessageAnswer safeAnswer(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
-}
-
 bool fits(MessageAnswer answer, MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
@@ -159,10 +145,10 @@ MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons butto
                                        MessageIcon icon, const QString& title) {
     const Step* step = take({Kind::Message, text, titleOrProgramTitle(title), icon, buttons});
     if (!step)
-        return safeAnswer(buttons);
+        return leastAnswer(buttons);
     if (!fits(step->answer, buttons)) {
         fail(QStringLiteral("scripted answer does not fit the buttons of \"%1\"").arg(text));
-        return safeAnswer(buttons);
+        return leastAnswer(buttons);
     }
     return step->answer;
 }
