@@ -18,6 +18,7 @@
 #include "richtext/RichTextEditor.h"
 #include "richtext/RichTextFile.h"
 #include "shell/WindowRegistry.h"
+#include "support/FieldParagraphs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,26 +33,13 @@ namespace {
 
 constexpr int Fields = 550;
 
-// Paragraphs of text with two or three fields each, every name of the merge in turn.
+// Every name of the merge in turn.
 void writeTemplate(const QString& path) {
+    QStringList names;
+    for (const auto& field : ProposalMergeFields::all())
+        names << field.name;
     RichDocument document;
-    QTextCursor cursor(document.body());
-    QTextCharFormat plain;
-    const auto& fields = ProposalMergeFields::all();
-    for (int placed = 0, paragraph = 0; placed < Fields; ++paragraph) {
-        if (paragraph > 0)
-            cursor.insertBlock();
-        cursor.insertText(QStringLiteral("The system we propose for your home lowers the cost "
-                                         "of heating and cooling through the year, bin by bin "
-                                         "of the local weather; its figures: "),
-                          plain);
-        for (int k = 0; k < 2 + paragraph % 2 && placed < Fields; ++k, ++placed) {
-            QTextCharFormat field;
-            MergeField::mark(field);
-            cursor.insertText(fields[placed % fields.size()].name, field);
-            cursor.insertText(QStringLiteral(" "), plain);
-        }
-    }
+    bench::writeFieldParagraphs(document, names, Fields);
     RichTextFile::write(path, document);
 }
 

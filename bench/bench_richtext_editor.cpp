@@ -7,6 +7,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RichTextEditor.h"
 #include "richtext/support/MergeNames.h"
+#include "support/FieldParagraphs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,25 +23,8 @@ namespace {
 
 constexpr int Fields = 500;
 
-// Paragraphs of text, each with two or three fields as the designer inserts them.
 void buildProposal(RichDocument& document) {
-    const QStringList& names = MergeNames::all();
-    QTextCursor cursor(document.body());
-    QTextCharFormat plain;
-    QTextCharFormat field;
-    MergeField::mark(field);
-    for (int placed = 0, paragraph = 0; placed < Fields; ++paragraph) {
-        if (paragraph > 0)
-            cursor.insertBlock();
-        cursor.insertText(QStringLiteral("The system we propose for your home lowers the cost "
-                                         "of heating and cooling through the year, bin by bin "
-                                         "of the local weather; its figures: "),
-                          plain);
-        for (int k = 0; k < 2 + paragraph % 2 && placed < Fields; ++k, ++placed) {
-            cursor.insertText(names[placed % names.size()], field);
-            cursor.insertText(QStringLiteral(" "), plain);
-        }
-    }
+    bench::writeFieldParagraphs(document, MergeNames::all(), Fields);
 }
 
 QList<DocumentMerge::Pair> pairs(int round) {

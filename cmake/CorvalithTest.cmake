@@ -52,3 +52,17 @@ function(corvalith_tests_in prefix)
     corvalith_add_test(NAME ${prefix}_${stem} SOURCES ${file} LIBS ${T_LIBS})
   endforeach()
 endfunction()
+
+# corvalith_probe_test(target probe_target DEFINE name): the test starts the program with
+# probe_target's library preloaded, its path in the macro `name`. A sanitized program takes a
+# preloaded library only behind the sanitizer's runtime, whose path goes in SANITIZER_RUNTIME.
+function(corvalith_probe_test target probe)
+  cmake_parse_arguments(P "" "DEFINE" "" ${ARGN})
+  target_compile_definitions(${target} PRIVATE ${P_DEFINE}="$<TARGET_FILE:${probe}>")
+  add_dependencies(${target} ${probe})
+  if(CORVALITH_SANITIZE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                    OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    target_compile_definitions(${target} PRIVATE SANITIZER_RUNTIME="${asan_runtime}")
+  endif()
+endfunction()

@@ -3,6 +3,7 @@
 // laying a data folder and starting to the main window with F1 finding the help beside them.
 #include "app/manual/ManualChapters.h"
 #include "fixtures/ExternalTool.h"
+#include "fixtures/ProbedProgram.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -154,14 +155,7 @@ void TestInstallation::installedLayout() {
 
     // The installed program starts to its main window; F1 finds the help beside it.
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifdef SANITIZER_RUNTIME
-    environment.insert(QStringLiteral("LD_PRELOAD"),
-                       QStringLiteral(SANITIZER_RUNTIME ":" HELP_PROBE));
-#else
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(HELP_PROBE));
-#endif
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(withProbe(HELP_PROBE));
     program.start(bin.filePath(QStringLiteral("corvalith")), {});
     QVERIFY(program.waitForStarted());
     const bool ended = program.waitForFinished(120000);

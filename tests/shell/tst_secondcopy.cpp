@@ -4,6 +4,7 @@
 #include "data/DataFolder.h"
 #include "data/SettingsFile.h"
 #include "data/install/Installer.h"
+#include "fixtures/ProbedProgram.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -53,15 +54,7 @@ QStringList reportLines(QProcess& process, QByteArray& seen) {
 }
 
 void startProgram(QProcess& process) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifdef SANITIZER_RUNTIME
-    // A sanitized program needs the sanitizer's runtime first among the loaded libraries.
-    environment.insert(QStringLiteral("LD_PRELOAD"),
-                       QStringLiteral(SANITIZER_RUNTIME ":" WINDOW_PROBE));
-#else
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WINDOW_PROBE));
-#endif
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(withProbe(WINDOW_PROBE));
     process.start(QStringLiteral(CORVALITH_PROGRAM), {});
 }
 
