@@ -1,7 +1,6 @@
 // Each printed report of the four-system job, calculated and ROI-calculated, from its button to
 // the PDF file the printer dialog's answer chose: the events, the layout and the PDF writing.
 #include "../tests/reports/PrintedJobWindow.h"
-#include "reports/arcROI.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -32,13 +31,7 @@ void BM_ReportToPdf(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
         w.dialogs().expectPrinter(true, path);
-        if (report.button >= 0) {
-            w.c().vbt1(report.button)->click();
-        } else {
-            arcROI roi(w.inputs());
-            roi.prepare();
-            roi.report().print();
-        }
+        w.print(report.button);
     }
     if (!QFile::exists(path))
         state.SkipWithError("no PDF was written");

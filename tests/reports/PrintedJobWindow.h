@@ -3,6 +3,7 @@
 #include "ReportsWindow.h"
 #include "fixtures/FourSystemJob.h"
 #include "reports/MainWindowReportWindows.h"
+#include "reports/arcROI.h"
 #include "reports/frmset.h"
 
 #include <QTest>
@@ -47,6 +48,17 @@ struct PrintedJobWindow : ReportsWindow {
         return dynamic_cast<MainWindowReportWindows&>(body.context().reportWindows());
     }
     ReportInputs inputs() { return windows().reportInputs(); }
+    // Prints the report of button vbt1(button), or for -1 the ROI report, which its button
+    // previews, from its object; true when it printed.
+    bool print(int button) {
+        if (button >= 0) {
+            c().vbt1(button)->click();
+            return true;
+        }
+        arcROI roi(inputs());
+        roi.prepare();
+        return roi.report().print();
+    }
     // Company setup's boxes, loaded (hidden) when not yet.
     frmset& company() { return windows().companySetup(); }
 };

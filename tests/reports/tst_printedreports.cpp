@@ -207,13 +207,7 @@ void PrintedReportsTest::onePageEachTextInItsBox() {
     QVERIFY(w.ready());
     const QString path = m_dir.filePath(report.name + QStringLiteral(".pdf"));
     w.dialogs().expectPrinter(true, path);
-    if (report.button >= 0) {
-        w.c().vbt1(report.button)->click();
-    } else {
-        arcROI roi(w.inputs());
-        roi.prepare();
-        QVERIFY(roi.report().print());
-    }
+    QVERIFY(w.print(report.button));
     QVERIFY(w.dialogs().allAnswered());
     QCOMPARE(w.dialogs().prompts().last().text, report.documentName);
 
