@@ -17,13 +17,13 @@ QString key(const QString& path) {
 
 } // namespace
 
-ConnectionHold::ConnectionHold() : m_active(t_hold == nullptr) {
-    if (m_active)
+ConnectionHold::ConnectionHold() {
+    if (!t_hold)
         t_hold = this;
 }
 
 ConnectionHold::~ConnectionHold() {
-    if (m_active)
+    if (t_hold == this)
         t_hold = nullptr;
 }
 

@@ -30,7 +30,6 @@ private:
     static void keep(const QString& path, std::shared_ptr<sqlite3> connection);
     static QString identity(const QString& path);
 
-    bool m_active = false;
     QHash<QString, Held> m_held; // absolute path -> connection
 };
 

@@ -63,24 +63,7 @@ Database::Database(sqlite3* db, QString path, Mode mode)
     : Database(std::shared_ptr<sqlite3>(db, sqlite3_close_v2), std::move(path), mode) {}
 
 Database::Database(std::shared_ptr<sqlite3> connection, QString path, Mode mode)
-    : m_connection(std::move(connection)), m_db(m_connection.get()), m_path(std::move(path)),
-      m_mode(mode) {}
-
-Database::Database(Database&& other) noexcept
-    : m_connection(std::move(other.m_connection)), m_db(std::exchange(other.m_db, nullptr)),
-      m_path(std::move(other.m_path)), m_mode(other.m_mode),
-      m_textColumns(std::move(other.m_textColumns)) {}
-
-Database& Database::operator=(Database&& other) noexcept {
-    if (this != &other) {
-        m_connection = std::move(other.m_connection);
-        m_db = std::exchange(other.m_db, nullptr);
-        m_path = std::move(other.m_path);
-        m_mode = other.m_mode;
-        m_textColumns = std::move(other.m_textColumns);
-    }
-    return *this;
-}
+    : m_connection(std::move(connection)), m_path(std::move(path)), m_mode(mode) {}
 
 Database::~Database() = default;
 
@@ -163,12 +146,12 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
 
 void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
     const QString name = fileName();
-    int rc = firstRead(m_db);
+    int rc = firstRead(handle());
     if (rc == SQLITE_READONLY_ROLLBACK && m_mode == Mode::ReadOnly) {
         // A writer was killed in the middle of a change; only a connection that may write
         // rolls it back. It goes at once, and this one reads the file as it was before.
         openConnection(m_path, SQLITE_OPEN_READWRITE, Mode::ReadWrite, key, true);
-        rc = firstRead(m_db);
+        rc = firstRead(handle());
     }
     if (rc == SQLITE_READONLY_ROLLBACK)
         throw Error(DataErrorNumber::CannotOpen,
@@ -189,7 +172,7 @@ void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
                         .arg(name));
     }
     if (rc != SQLITE_OK)
-        throw SqliteError::from(m_db, rc, name);
+        throw SqliteError::from(handle(), rc, name);
     // The engine takes a file shorter than its page for an empty database.
     if (firstRow(QStringLiteral("PRAGMA page_count")).value(0).toLongLong() == 0)
         throw tooShort(name, QFileInfo(m_path).size());
@@ -198,14 +181,14 @@ void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
 Statement Database::prepare(const QString& sql) {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(handle(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        throw SqliteError::from(m_db, rc, fileName());
+        throw SqliteError::from(handle(), rc, fileName());
     }
     if (!stmt) // only blanks or a comment
         throw SqliteError::general(fileName(), QStringLiteral("an empty statement"));
-    return Statement(m_db, stmt, fileName());
+    return Statement(handle(), stmt, fileName());
 }
 
 int Database::execute(const QString& sql, const QVariantList& parameters) {
@@ -293,7 +276,7 @@ qint64 Database::addRow(const QString& table, const FieldValues& values) {
                              .arg(sql::identifier(table), names.join(QLatin1Char(',')),
                                   marks.join(QLatin1Char(',')));
     execute(sql, parameters);
-    return sqlite3_last_insert_rowid(m_db);
+    return sqlite3_last_insert_rowid(handle());
 }
 
 int Database::editRows(const QString& table, const FieldValues& values, const QString& where,
@@ -367,7 +350,7 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
 }
 
 bool Database::inTransaction() const {
-    return sqlite3_get_autocommit(m_db) == 0;
+    return sqlite3_get_autocommit(handle()) == 0;
 }
 
 } // namespace corvalith

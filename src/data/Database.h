@@ -44,8 +44,8 @@ public:
     static Database create(const QString& path,
                            const std::optional<DatabaseKey>& key = std::nullopt);
 
-    Database(Database&& other) noexcept;
-    Database& operator=(Database&& other) noexcept;
+    Database(Database&& other) noexcept = default;
+    Database& operator=(Database&& other) noexcept = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -101,8 +101,9 @@ private:
     QVariant storedValue(const QString& table, const QString& field, const QVariant& value);
     QHash<QString, bool> textColumns(const QString& table);
 
+    sqlite3* handle() const { return m_connection.get(); }
+
     std::shared_ptr<sqlite3> m_connection; // shared while a ConnectionHold lives
-    sqlite3* m_db = nullptr;
     QString m_path;
     Mode m_mode = Mode::ReadOnly;
     QHash<QString, QHash<QString, bool>> m_textColumns; // table -> field -> has TEXT affinity

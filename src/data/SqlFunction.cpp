@@ -80,10 +80,10 @@ void destroy(void* body) {
 void SqlFunction::define(Database& database, const QString& name, int argumentCount, Body body) {
     const QByteArray utf8 = name.toUtf8();
     const int rc = sqlite3_create_function_v2(
-        database.m_db, utf8.constData(), argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        database.handle(), utf8.constData(), argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
         new Body(std::move(body)), call, nullptr, nullptr, destroy);
     if (rc != SQLITE_OK)
-        throw SqliteError::from(database.m_db, rc, database.fileName());
+        throw SqliteError::from(database.handle(), rc, database.fileName());
 }
 
 } // namespace corvalith

@@ -33,7 +33,7 @@ Transaction::Transaction(Database& database) : m_database(database) {
         // Takes the write lock at once, so a busy file fails here and not half-way through.
         // Beside a read-only attached file the first write takes it, before any change.
         const bool immediate = m_database.mode() == Database::Mode::ReadWrite &&
-                               !hasReadOnlyAttachment(m_database, m_database.m_db);
+                               !hasReadOnlyAttachment(m_database, m_database.handle());
         m_database.execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     }
 }
