@@ -6,6 +6,7 @@
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/NumSqlFunction.h"
+#include "data/PageCipher.h"
 #include "data/PlainTextSqlFunction.h"
 #include "data/SqlValue.h"
 #include "data/Sqlite.h"
@@ -108,6 +109,7 @@ Database Database::create(const QString& path, const std::optional<DatabaseKey>&
 Database Database::openConnection(const QString& path, int flags, Mode mode,
                                   const std::optional<DatabaseKey>& key, bool existing) {
     const QString name = QDir::toNativeSeparators(path);
+    PageCipher::install();
     sqlite3* raw = nullptr;
     // URIs are on for the files attached beside this one (AttachedDatabase); a relative path
     // that reads as a URI is made absolute.
