@@ -95,6 +95,25 @@ private slots:
         QCOMPARE(sums.text(0), QStringLiteral("2000"));
     }
 
+    // A change spilled into the file before it is rolled back is undone from its journal.
+    void rollbackRestoresFromTheJournal() {
+        const DatabaseKey key = DatabaseKey::random();
+        const QString path = m_dir.filePath(QStringLiteral("rollback.db"));
+        test::makeDatabase(path, key, test::equipmentTable(3000));
+        const QByteArray before = client(path, key, Checksum);
+        QVERIFY2(before.startsWith("3000|"), before.constData());
+        {
+            Database db = Database::open(path, Database::Mode::ReadWrite, key);
+            db.execute(QStringLiteral("PRAGMA cache_size = 8"));
+            Transaction transaction(db);
+            db.execute(QStringLiteral("UPDATE ari SET model = model || '-changed'"));
+            db.execute(QStringLiteral("DELETE FROM ari WHERE id % 2 = 0"));
+            QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+        }
+        QCOMPARE(client(path, key, "PRAGMA integrity_check"), QByteArray("ok"));
+        QCOMPARE(client(path, key, Checksum), before);
+    }
+
     void readsWhatTheClientWrites() {
         const DatabaseKey key = DatabaseKey::random();
         const QString path = m_dir.filePath(QStringLiteral("client.db"));
