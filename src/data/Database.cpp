@@ -109,7 +109,6 @@ Database Database::create(const QString& path, const std::optional<DatabaseKey>&
 Database Database::openConnection(const QString& path, int flags, Mode mode,
                                   const std::optional<DatabaseKey>& key, bool existing) {
     const QString name = QDir::toNativeSeparators(path);
-    PageCipher::install();
     sqlite3* raw = nullptr;
     // URIs are on for the files attached beside this one (AttachedDatabase); a relative path
     // that reads as a URI is made absolute.
@@ -127,6 +126,7 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     if (!cipher || cipher->text(0).isEmpty())
         throw SqliteError::general(name, QStringLiteral("the database engine has no encryption "
                                                         "(SQLCipher is not the linked engine)"));
+    PageCipher::install(cipher->text(0));
     if (key) {
         QByteArray literal = key->rawKeyLiteral();
         const int keyRc = sqlite3_key(raw, literal.constData(), int(literal.size()));

@@ -2,6 +2,8 @@
 
 #include "data/Sqlite.h"
 
+#include <QLatin1String>
+
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -12,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -91,11 +94,11 @@ struct ThreadCrypto {
 
     // The slot keyed with `key` for `mode`, or the least recently used one, emptied.
     template <class S, std::size_t N>
-    S& slotFor(std::array<S, N>& slots, const unsigned char* key, int keySize, int mode,
+    S& slotFor(std::array<S, N>& kept, const unsigned char* key, int keySize, int mode,
                bool& keyed) {
         ++uses;
-        S* oldest = &slots[0];
-        for (S& slot : slots) {
+        S* oldest = &kept[0];
+        for (S& slot : kept) {
             if (slot.context && slot.mode == mode && slot.keySize == keySize &&
                 std::memcmp(slot.key.data(), key, std::size_t(keySize)) == 0) {
                 slot.lastUse = uses;
@@ -198,25 +201,8 @@ int pageRandom(void* context, void* buffer, int length) {
     return EngineOk;
 }
 
-bool engineIsRelease34() {
-    sqlite3* db = nullptr;
-    bool matches = false;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* text = sqlite3_column_text(statement, 0);
-            matches =
-                text && std::string_view(reinterpret_cast<const char*>(text)).rfind("3.4.", 0) == 0;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return matches;
-}
-
-bool installOnce() {
-    if (sqlite3_initialize() != SQLITE_OK || !engineIsRelease34())
+bool installOnce(const QString& cipherVersion) {
+    if (!cipherVersion.startsWith(QLatin1String("3.4.")))
         return false;
     aes256Cbc = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
     hmacAlgorithm = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
@@ -240,11 +226,17 @@ bool installOnce() {
     return sqlcipher_register_provider(table) == SQLITE_OK;
 }
 
+std::once_flag installing;
+bool inPlace = false;
+
 } // namespace
 
-bool PageCipher::install() {
-    static const bool installed = installOnce();
-    return installed;
+void PageCipher::install(const QString& cipherVersion) {
+    std::call_once(installing, [&] { inPlace = installOnce(cipherVersion); });
+}
+
+bool PageCipher::installed() {
+    return inPlace;
 }
 
 } // namespace corvalith

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace corvalith {
 
 // The page encryption of the protected files, done without the per-page set-up costs of the
@@ -9,10 +11,12 @@ namespace corvalith {
 // under a lock) cost more than the encryption itself.
 class PageCipher {
 public:
-    // Puts it in place for every encrypted connection opened afterwards; once a process, before
-    // the first key is given. Where the linked engine is not the release it was written for, the
-    // engine's own stays, and this returns false.
-    static bool install();
+    // Puts it in place for every encrypted connection keyed afterwards; the first call of a
+    // process decides, and must come before the first key is given. cipherVersion: what the
+    // engine answers to PRAGMA cipher_version. Where it is not the release this was written
+    // for, the engine's own stays.
+    static void install(const QString& cipherVersion);
+    static bool installed();
 };
 
 } // namespace corvalith

@@ -58,11 +58,13 @@ class TestPageCipher : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        // The first open puts it in place. Without it the files are still right, only slower;
+        // this engine is the one it was written for.
+        test::makeDatabase(m_dir.filePath(QStringLiteral("installed.db")), DatabaseKey::random(),
+                           {});
+        QVERIFY(PageCipher::installed());
         if (QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
             QSKIP("the sqlcipher client is not installed");
-        // Without it in place the files are still right, only slower; this engine is the one
-        // it was written for.
-        QVERIFY(PageCipher::install());
     }
 
     // A copy between two files of different keys, through a cache small enough that reads of
