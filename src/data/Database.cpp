@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "core/Error.h"
+#include "data/CoalescingFileSystem.h"
 #include "data/ConnectionHold.h"
 #include "data/DataErrorNumber.h"
 #include "data/DatabaseDamageCheck.h"
@@ -114,7 +115,8 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     // that reads as a URI is made absolute.
     const QByteArray file = QFile::encodeName(
         path.startsWith(QLatin1String("file:")) ? QFileInfo(path).absoluteFilePath() : path);
-    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI,
+                                   CoalescingFileSystem::name());
     Database db(raw, path, mode);
     if (rc != SQLITE_OK)
         throw SqliteError::from(raw, rc, name);
