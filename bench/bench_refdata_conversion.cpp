@@ -1,9 +1,9 @@
 // The equipment database conversion on encrypted files: a type-0 conversion of a master maker of
 // 50,000 full HPMain rows into a working arihp that holds its previous 50,000 rows and 100,000
 // of other makers, beside the raw rate of the same 50,000 rows into a table of arihp's layout
-// and index (one transaction, one prepared statement), which is the yardstick of this run; the
-// longest gap between two repaints during the conversion; and the type-0 list of 1,000 makers
-// against a 200,000-row ari.
+// and index (one transaction, one prepared statement), taken just before and after each
+// conversion run as its yardstick; the longest gap between two repaints during the conversion; and
+// the type-0 list of 1,000 makers against a 200,000-row ari.
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/InstallKey.h"
@@ -119,12 +119,9 @@ ConversionData& data() {
     return shared;
 }
 
-double rawSecondsPerRun = 0;
-
 // The yardstick: the same 50,000 rows into an empty table of arihp's layout and index, in a
-// file encrypted with the same key.
-void BM_RawInsert(benchmark::State& state) {
-    ConversionData& d = data();
+// file encrypted with the same key. Returns its seconds.
+double rawInsert(ConversionData& d) {
     const QString path = d.dir.filePath("raw.mdb");
     const QStringList& columns = writtenColumns();
     QStringList declared;
@@ -134,33 +131,33 @@ void BM_RawInsert(benchmark::State& state) {
         quoted << "\"" + column + "\"";
         marks << "?";
     }
-    Database working = DataFolderDatabases(d.folder).open("data1.mdb", Database::Mode::ReadOnly);
-    for (const Row& column : working.rows("PRAGMA table_info(\"arihp\")"))
-        declared << QStringLiteral("\"%1\" TEXT COLLATE NOCASE").arg(column.text("name"));
-    double total = 0;
-    for (auto _ : state) {
-        QFile::remove(path);
-        Database raw = Database::create(path, InstallKey::read(d.folder));
-        raw.execute(QStringLiteral("CREATE TABLE \"arihp\" (%1)").arg(declared.join(',')));
-        raw.execute("CREATE INDEX \"arihp_mfg_ODModel\" ON \"arihp\" (\"mfg\", \"ODModel\")");
-        const auto start = std::chrono::steady_clock::now();
-        {
-            Transaction transaction(raw);
-            Statement insert = raw.prepare(QStringLiteral("INSERT INTO \"arihp\" (%1) VALUES (%2)")
-                                               .arg(quoted.join(','), marks.join(',')));
-            for (const QVariantList& row : d.rows) {
-                for (int i = 0; i < row.size(); ++i)
-                    insert.bind(i + 1, row[i]);
-                insert.execute();
-            }
-            transaction.commit();
-        }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+    {
+        Database working =
+            DataFolderDatabases(d.folder).open("data1.mdb", Database::Mode::ReadOnly);
+        for (const Row& column : working.rows("PRAGMA table_info(\"arihp\")"))
+            declared << QStringLiteral("\"%1\" TEXT COLLATE NOCASE").arg(column.text("name"));
     }
-    rawSecondsPerRun = total / double(state.iterations());
+    QFile::remove(path);
+    Database raw = Database::create(path, InstallKey::read(d.folder));
+    raw.execute(QStringLiteral("CREATE TABLE \"arihp\" (%1)").arg(declared.join(',')));
+    raw.execute("CREATE INDEX \"arihp_mfg_ODModel\" ON \"arihp\" (\"mfg\", \"ODModel\")");
+    const auto start = std::chrono::steady_clock::now();
+    Transaction transaction(raw);
+    Statement insert = raw.prepare(QStringLiteral("INSERT INTO \"arihp\" (%1) VALUES (%2)")
+                                       .arg(quoted.join(','), marks.join(',')));
+    for (const QVariantList& row : d.rows) {
+        for (int i = 0; i < row.size(); ++i)
+            insert.bind(i + 1, row[i]);
+        insert.execute();
+    }
+    transaction.commit();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RawInsert(benchmark::State& state) {
+    ConversionData& d = data();
+    for (auto _ : state)
+        state.SetIterationTime(rawInsert(d));
     state.SetItemsProcessed(state.iterations() * qint64(d.rows.size()));
 }
 BENCHMARK(BM_RawInsert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -193,6 +190,10 @@ void BM_ConvertType0(benchmark::State& state) {
     probe.show();
     QCoreApplication::processEvents();
     double total = 0;
+    // This machine's speed drifts: each run's yardstick is the mean of the raw inserts just
+    // before and just after it.
+    double rawTotal = 0;
+    double rawBefore = rawInsert(d);
     for (auto _ : state) {
         MessageLoopTurn turn;
         const auto start = std::chrono::steady_clock::now();
@@ -206,10 +207,13 @@ void BM_ConvertType0(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
+        const double rawAfter = rawInsert(d);
+        rawTotal += (rawBefore + rawAfter) / 2;
+        rawBefore = rawAfter;
     }
-    const double perRun = total / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * MakerRows);
-    state.counters["rate_vs_raw"] = rawSecondsPerRun > 0 ? rawSecondsPerRun / perRun : 0;
+    state.counters["rate_vs_raw"] = rawTotal / total;
+    state.counters["raw_ms"] = rawTotal * 1e3 / double(state.iterations());
     state.counters["longest_repaint_gap_ms"] = double(probe.longestGap) / 1e6;
     const Row count = databases.open("data1.mdb", Database::Mode::ReadOnly)
                           .firstRow("SELECT count(*) FROM \"arihp\" WHERE \"mfg\" = ?", {Maker});

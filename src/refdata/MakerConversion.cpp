@@ -50,18 +50,55 @@ template <class Work> void unit(const QString& name, Work work) {
     }
 }
 
+// The model field that orders a working table's rows of one maker in its (maker, model) index.
+struct ModelOrder {
+    const char* table;
+    const char* model;
+};
+
+constexpr ModelOrder ModelOrders[] = {
+    {"ari", "ODModel"}, {"arihp", "ODModel"}, {"geodata", "Model"}, {"furn", "Model"}};
+
+const ModelOrder& orderOf(const QString& table) {
+    for (const ModelOrder& order : ModelOrders)
+        if (table == QLatin1String(order.table))
+            return order;
+    throw Error(DataErrorNumber::General,
+                QStringLiteral("'%1' is not a table of the conversion.").arg(table));
+}
+
 // Removes the rows in runs, so the window repaints between them; the caller's transaction holds
-// them all.
+// them all. A run ends at the model of its RowsARun-th row in index order, so it deletes along
+// the index in one pass.
 void removeRows(Database& working, const QString& table, const QString& where,
                 const QVariantList& parameters, const std::function<void()>& turn) {
     constexpr int RowsARun = 1000;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 WHERE "
-                                       "%2 LIMIT %3)")
-                            .arg(sql::identifier(table), where)
-                            .arg(RowsARun);
-    while (working.execute(sql, parameters) > 0)
+    const ModelOrder& order = orderOf(table);
+    const QString name = sql::identifier(table);
+    const QString model = sql::identifier(QLatin1String(order.model));
+    // Rows without a model come first in the index and within no run's range.
+    working.execute(
+        QStringLiteral("DELETE FROM %1 WHERE (%2) AND %3 IS NULL").arg(name, where, model),
+        parameters);
+    Statement runEnd =
+        working.prepare(QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %3 LIMIT 1 OFFSET %4")
+                            .arg(name, where, model)
+                            .arg(RowsARun - 1));
+    Statement upTo = working.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE (%2) AND %3 <= ?").arg(name, where, model));
+    for (;;) {
+        runEnd.bindAll(parameters);
+        if (!runEnd.next())
+            break;
+        const QVariant last = runEnd.row().value(0);
+        runEnd.reset();
+        upTo.bindAll(parameters + QVariantList{last});
+        upTo.execute();
         if (turn)
             turn();
+    }
+    runEnd.reset();
+    working.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(name, where), parameters);
 }
 
 // A conversion's working file: its replaced rows are copies of the master's, and freed pages

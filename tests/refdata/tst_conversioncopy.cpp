@@ -3,6 +3,7 @@
 #include "ConversionWorld.h"
 
 #include "core/Numbers.h"
+#include "refdata/MakerConversion.h"
 #include "shell/ErrorBoxText.h"
 
 #include <QtTest>
@@ -102,6 +103,7 @@ private slots:
     void deletingCoilMakers();
     void deleteTypes_data();
     void deleteTypes();
+    void removalInRunsTakesEveryRowOfTheMaker();
     void deleteAll();
     void failureInsideTheSecondOfThreeMakers();
     void damageMetInTheMasterNamesIt();
@@ -474,6 +476,34 @@ void ConversionCopyTest::deleteTypes() {
     QCOMPARE(world.models("arihp"), type == 0 ? QStringList{"C3/x"} : all);
     QCOMPARE(world.models("furn", "gasdata.mdb"), type == 1 ? QStringList{"C3/x"} : all);
     QCOMPARE(world.models("geodata"), type == 2 ? QStringList{"C3/x"} : all);
+}
+
+// Runs end at a model that goes on past the run, rows without a model are more than a run, and
+// the maker is written in two cases: all of its rows go, in several runs, and no other's.
+void ConversionCopyTest::removalInRunsTakesEveryRowOfTheMaker() {
+    ConversionWorld world;
+    for (const char* table : {"ari", "arihp"})
+        world.working(
+            QStringLiteral("INSERT INTO \"%1\" (\"mfg\", \"ODModel\") WITH RECURSIVE n(i) AS "
+                           "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4399) SELECT CASE "
+                           "WHEN i < 3900 THEN 'A' WHEN i < 4100 THEN 'a' ELSE 'B' END, CASE WHEN "
+                           "i % 4 = 3 AND i < 4800 THEN NULL ELSE 'M' || (i % 700) END FROM n")
+                .arg(QLatin1String(table)));
+    const QString makerRows = QStringLiteral("SELECT count(*) FROM arihp WHERE mfg = 'A'");
+    QCOMPARE(world.count("data1.mdb", makerRows), 4100);
+    QVERIFY(world.count("data1.mdb", "SELECT count(*) FROM arihp WHERE mfg = 'A' AND ODModel "
+                                     "IS NULL") > 1000);
+    int runs = 0;
+    MakerConversion(world.databases, [&] {
+        ++runs;
+    }).remove(ConversionType::AirConditionersAndHeatPumps, {"A"}, {});
+    QVERIFY2(runs > 4, qPrintable(QString::number(runs)));
+    for (const char* table : {"ari", "arihp"}) {
+        const QString name = QLatin1String(table);
+        QCOMPARE(world.count("data1.mdb", "SELECT count(*) FROM " + name + " WHERE mfg = 'A'"), 0);
+        QCOMPARE(world.count("data1.mdb", "SELECT count(*) FROM " + name + " WHERE mfg = 'B'"),
+                 300);
+    }
 }
 
 void ConversionCopyTest::deleteAll() {
