@@ -95,8 +95,14 @@ struct ConversionData {
                                     "UNION ALL SELECT i + 1 FROM n WHERE i < 100000) SELECT %2 "
                                     "FROM n")
                          .arg(columns.join(','), values.join(',')));
-        // The texts the conversion writes, for the raw rate.
+        // The texts the conversion writes and arihp's layout, for the raw rate.
         Database working = databases.open("data1.mdb", Database::Mode::ReadOnly);
+        QStringList declared;
+        for (const Row& column : working.rows("PRAGMA table_info(\"arihp\")"))
+            declared << QStringLiteral("\"%1\" TEXT COLLATE NOCASE").arg(column.text("name"));
+        rawTable = QStringLiteral("CREATE TABLE \"arihp\" (%1)").arg(declared.join(','));
+        rawInsert = QStringLiteral("INSERT INTO \"arihp\" (%1) VALUES (%2)")
+                        .arg(columns.join(','), QStringList(columns.size(), "?").join(','));
         Statement read = working.prepare(
             QStringLiteral("SELECT %1 FROM \"arihp\" WHERE \"mfg\" = ?").arg(columns.join(',')));
         read.bindAll({Maker});
@@ -112,6 +118,8 @@ struct ConversionData {
     QTemporaryDir dir;
     QString folder;
     std::vector<QVariantList> rows;
+    QString rawTable;
+    QString rawInsert;
 };
 
 ConversionData& data() {
@@ -123,28 +131,13 @@ ConversionData& data() {
 // file encrypted with the same key. Returns its seconds.
 double rawInsert(ConversionData& d) {
     const QString path = d.dir.filePath("raw.mdb");
-    const QStringList& columns = writtenColumns();
-    QStringList declared;
-    QStringList quoted;
-    QStringList marks;
-    for (const QString& column : columns) {
-        quoted << "\"" + column + "\"";
-        marks << "?";
-    }
-    {
-        Database working =
-            DataFolderDatabases(d.folder).open("data1.mdb", Database::Mode::ReadOnly);
-        for (const Row& column : working.rows("PRAGMA table_info(\"arihp\")"))
-            declared << QStringLiteral("\"%1\" TEXT COLLATE NOCASE").arg(column.text("name"));
-    }
     QFile::remove(path);
     Database raw = Database::create(path, InstallKey::read(d.folder));
-    raw.execute(QStringLiteral("CREATE TABLE \"arihp\" (%1)").arg(declared.join(',')));
+    raw.execute(d.rawTable);
     raw.execute("CREATE INDEX \"arihp_mfg_ODModel\" ON \"arihp\" (\"mfg\", \"ODModel\")");
     const auto start = std::chrono::steady_clock::now();
     Transaction transaction(raw);
-    Statement insert = raw.prepare(QStringLiteral("INSERT INTO \"arihp\" (%1) VALUES (%2)")
-                                       .arg(quoted.join(','), marks.join(',')));
+    Statement insert = raw.prepare(d.rawInsert);
     for (const QVariantList& row : d.rows) {
         for (int i = 0; i < row.size(); ++i)
             insert.bind(i + 1, row[i]);

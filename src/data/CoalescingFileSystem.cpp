@@ -99,6 +99,18 @@ int writeGatheredFor(File* database) {
     return SQLITE_OK;
 }
 
+// What must precede any call on a file other than a journal's append or a database's read.
+int writeGatheredAhead(File* file) {
+    switch (file->kind) {
+    case Kind::Journal:
+        return writeGatheredOf(file);
+    case Kind::Database:
+        return writeGatheredFor(file);
+    default:
+        return SQLITE_OK;
+    }
+}
+
 int journalWrite(File* file, const void* data, int amount, sqlite3_int64 offset) {
     const std::lock_guard lock(gathering);
     std::vector<char>& gathered = file->gathered;
@@ -170,9 +182,8 @@ int fileRead(sqlite3_file* handle, void* data, int amount, sqlite3_int64 offset)
     File* file = fileOf(handle);
     if (file->kind == Kind::Database)
         return databaseRead(file, data, amount, offset);
-    if (file->kind == Kind::Journal)
-        if (const int rc = writeGatheredOf(file); rc != SQLITE_OK)
-            return rc;
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
+        return rc;
     return realMethods(file).xRead(realOf(file), data, amount, offset);
 }
 
@@ -180,20 +191,15 @@ int fileWrite(sqlite3_file* handle, const void* data, int amount, sqlite3_int64 
     File* file = fileOf(handle);
     if (file->kind == Kind::Journal)
         return journalWrite(file, data, amount, offset);
-    if (file->kind == Kind::Database) {
-        if (const int rc = writeGatheredFor(file); rc != SQLITE_OK)
-            return rc;
-        dropBlocks(file, offset, amount);
-    }
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
+        return rc;
+    dropBlocks(file, offset, amount);
     return realMethods(file).xWrite(realOf(file), data, amount, offset);
 }
 
 int fileTruncate(sqlite3_file* handle, sqlite3_int64 size) {
     File* file = fileOf(handle);
-    const int rc = file->kind == Kind::Journal    ? writeGatheredOf(file)
-                   : file->kind == Kind::Database ? writeGatheredFor(file)
-                                                  : SQLITE_OK;
-    if (rc != SQLITE_OK)
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
         return rc;
     file->blocks.clear();
     return realMethods(file).xTruncate(realOf(file), size);
@@ -201,19 +207,15 @@ int fileTruncate(sqlite3_file* handle, sqlite3_int64 size) {
 
 int fileSync(sqlite3_file* handle, int flags) {
     File* file = fileOf(handle);
-    const int rc = file->kind == Kind::Journal    ? writeGatheredOf(file)
-                   : file->kind == Kind::Database ? writeGatheredFor(file)
-                                                  : SQLITE_OK;
-    if (rc != SQLITE_OK)
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
         return rc;
     return realMethods(file).xSync(realOf(file), flags);
 }
 
 int fileSize(sqlite3_file* handle, sqlite3_int64* size) {
     File* file = fileOf(handle);
-    if (file->kind == Kind::Journal)
-        if (const int rc = writeGatheredOf(file); rc != SQLITE_OK)
-            return rc;
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
+        return rc;
     return realMethods(file).xFileSize(realOf(file), size);
 }
 
@@ -228,9 +230,8 @@ int fileLock(sqlite3_file* handle, int level) {
 int fileUnlock(sqlite3_file* handle, int level) {
     File* file = fileOf(handle);
     // Others may look at the journal once the lock is down.
-    if (file->kind == Kind::Database)
-        if (const int rc = writeGatheredFor(file); rc != SQLITE_OK)
-            return rc;
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
+        return rc;
     const int rc = realMethods(file).xUnlock(realOf(file), level);
     if (rc == SQLITE_OK)
         file->lock = level;
@@ -246,9 +247,8 @@ int fileCheckReservedLock(sqlite3_file* handle, int* reserved) {
 
 int fileControl(sqlite3_file* handle, int operation, void* argument) {
     File* file = fileOf(handle);
-    if (file->kind == Kind::Journal)
-        if (const int rc = writeGatheredOf(file); rc != SQLITE_OK)
-            return rc;
+    if (const int rc = writeGatheredAhead(file); rc != SQLITE_OK)
+        return rc;
     return realMethods(file).xFileControl(realOf(file), operation, argument);
 }
 

@@ -8,9 +8,9 @@ namespace corvalith {
 // page it touches, which on a large change outweighs the work on the pages themselves.
 //
 // What reaches the files, and in which order, stays as it was. A journal's gathered bytes are
-// written before it is synced, read, resized, measured or closed, and before its database file
-// is written, resized, synced or unlocked; so no page is written ahead of its journal record,
-// and no other connection meets a journal short of what its writer had handed on. Blocks are
+// written before any other call on it, and before any call but a read on its database file;
+// so no page is written ahead of its journal record, and no other connection meets a journal
+// short of what its writer had handed on. Blocks are
 // dropped where the file is written through them, and whenever its lock falls to none, which is
 // when another connection may change it.
 class CoalescingFileSystem {

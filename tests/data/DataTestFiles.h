@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace corvalith::test {
 
 // A new database file at `path` with the statements run in it.
@@ -41,6 +44,24 @@ inline void damage(const QString& path, qint64 offset, int length) {
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs `work` in a forked child and returns how it ended: its exit code (2 when `work` threw),
+// or minus the signal that ended it.
+template <class Work> int inChild(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return 100;
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 } // namespace corvalith::test

@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace corvalith;
@@ -23,23 +22,6 @@ QString checksum(Database& db) {
 
 QString integrity(Database& db) {
     return db.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0);
-}
-
-// Runs `work` in a child process and returns how it ended: its exit code, or -signal.
-template <class Work> int inChild(Work work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            work();
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        return 100;
-    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 } // namespace
@@ -71,7 +53,7 @@ private slots:
             Database db = Database::open(path, Database::Mode::ReadOnly, m_key);
             before = checksum(db);
         }
-        const int ended = inChild([&] {
+        const int ended = test::inChild([&] {
             Database db = Database::open(path, Database::Mode::ReadWrite, m_key);
             db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
             db.execute(QStringLiteral("PRAGMA cache_size = 8"));
@@ -115,7 +97,7 @@ private slots:
             .execute(QStringLiteral("UPDATE ari SET tons = tons * 2 WHERE id % 2 = 0"));
         const QString afterOwn = checksum(kept);
         QVERIFY(afterOwn != before);
-        QCOMPARE(inChild([&] {
+        QCOMPARE(test::inChild([&] {
                      Database::open(path, Database::Mode::ReadWrite, m_key)
                          .execute(QStringLiteral("DELETE FROM ari WHERE id > 2000"));
                  }),
@@ -133,7 +115,7 @@ private slots:
             before = checksum(db);
         }
         const qint64 size = QFileInfo(path).size();
-        const int ended = inChild([&] {
+        const int ended = test::inChild([&] {
             signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{rlim_t(size), rlim_t(size)};
             setrlimit(RLIMIT_FSIZE, &limit);

@@ -10,9 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace corvalith;
 
 namespace {
@@ -158,19 +155,10 @@ private slots:
         // Takes a first batch of random bytes in this thread.
         test::makeDatabase(m_dir.filePath(QStringLiteral("first.db")), key,
                            test::equipmentTable(1));
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            try {
-                test::makeDatabase(childPath, key, {test::equipmentTable(1).first()});
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(test::inChild([&] {
+                     test::makeDatabase(childPath, key, {test::equipmentTable(1).first()});
+                 }),
+                 0);
         test::makeDatabase(parentPath, key, {test::equipmentTable(1).first()});
         const QList<QByteArray> parent = pageIvs(parentPath);
         const QList<QByteArray> ofChild = pageIvs(childPath);
