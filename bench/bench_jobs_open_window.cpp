@@ -3,7 +3,7 @@
 // "Calculate" of the window and of the "ROI" tab and the job summary.
 #include "../tests/jobs/OpenJobWindow.h"
 
-#include "mainwindow/form/ReportProcedures.h"
+#include "form/ReportProcedures.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -6,13 +6,13 @@
 #include "data/SettingsFile.h"
 #include "data/Transaction.h"
 #include "data/install/SampleDatabase.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/layout/OverlayPanels.h"
 #include "jobs/JobFinder.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/layout/OverlayPanels.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The template designer opened on a 1 MB template, from the call to the shown and painted
 // window: under 300 ms.
 #include "proposals/frmsum.h"
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/rtf/RichTextFile.h"
 #include "shell/CurrentDataFolder.h"
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "platform/Dialogs.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmutility.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextBox.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/RichTextBox.h"
+#include "richtext/rtf/RichTextFile.h"
 #include "support/WidgetBenchmarkMain.h"
 
 #include <QApplication>

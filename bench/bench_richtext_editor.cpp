@@ -1,11 +1,11 @@
 // The editor's merge, page layout and PDF on a 10-page proposal holding 500 merge fields: the
 // full merge of 189 (name, value) pairs should take under 50 ms.
-#include "richtext/DocumentMerge.h"
-#include "richtext/DocumentPrinter.h"
-#include "richtext/MergeField.h"
-#include "richtext/Paginator.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/document/DocumentMerge.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/DocumentPrinter.h"
+#include "richtext/layout/Paginator.h"
 #include "richtext/support/MergeNames.h"
 #include "support/FieldParagraphs.h"
 

@@ -1,11 +1,11 @@
 // Reading and writing a synthetic 1 MB RTF: 40 pages of formatted text with merge fields, five
 // tables and a 300 KB picture. Reading should take under 100 ms.
-#include "richtext/DocumentPicture.h"
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfReader.h"
+#include "richtext/rtf/RtfWriter.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/SelectionProcedures.h"
 #include "support/WidgetBenchmarkMain.h"
 
 #include <QApplication>

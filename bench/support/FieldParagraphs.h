@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
 
 #include <QStringList>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
-#include "mainwindow/form/BlowerData.h"
+#include "form/BlowerData.h"
 
 #include "data/Row.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

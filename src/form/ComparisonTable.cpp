@@ -1,4 +1,4 @@
-#include "mainwindow/form/ComparisonTable.h"
+#include "form/ComparisonTable.h"
 
 #include "core/Error.h"
 

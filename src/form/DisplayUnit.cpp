@@ -1,6 +1,6 @@
-#include "mainwindow/form/DisplayUnit.h"
+#include "form/DisplayUnit.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

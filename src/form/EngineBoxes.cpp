@@ -1,6 +1,6 @@
-#include "mainwindow/form/EngineBoxes.h"
+#include "form/EngineBoxes.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form/FuelUnits.h"
+#include "form/FuelUnits.h"
 
 #include "core/Error.h"
 

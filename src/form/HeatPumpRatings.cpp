@@ -1,8 +1,8 @@
-#include "mainwindow/form/HeatPumpRatings.h"
+#include "form/HeatPumpRatings.h"
 
 #include "engine/StageTables.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 
 namespace corvalith {
 

@@ -3,9 +3,9 @@
 #include "engine/StageTables.h"
 #include "engine/SystemInputs.h"
 #include "engine/SystemResult.h"
-#include "mainwindow/form/ComparisonTable.h"
-#include "mainwindow/form/SavedPickLists.h"
-#include "mainwindow/form/SystemRecordTable.h"
+#include "form/ComparisonTable.h"
+#include "form/SavedPickLists.h"
+#include "form/SystemRecordTable.h"
 
 #include <array>
 

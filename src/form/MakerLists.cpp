@@ -1,7 +1,7 @@
-#include "mainwindow/form/MakerLists.h"
+#include "form/MakerLists.h"
 
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form/SavedPickLists.h"
+#include "form/SavedPickLists.h"
 
 #include "core/Error.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/SummaryKeys.h"
 
 #include "core/Error.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form/SystemRecordLayout.h"
+#include "form/SystemRecordLayout.h"
 
 namespace corvalith {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form/SystemRecordTable.h"
+#include "form/SystemRecordTable.h"
 
 #include "core/Error.h"
 

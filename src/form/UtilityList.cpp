@@ -1,4 +1,4 @@
-#include "mainwindow/form/UtilityList.h"
+#include "form/UtilityList.h"
 
 #include "platform/ControlErrors.h"
 

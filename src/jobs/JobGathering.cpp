@@ -2,9 +2,9 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/DisplayUnit.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 
 namespace corvalith {
 

@@ -2,9 +2,9 @@
 
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
+#include "form/MainWindowControls.h"
+#include "form/SystemRecordLayout.h"
 #include "jobs/JobSchema.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/SystemRecordLayout.h"
 
 #include <optional>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "jobs/JobSaving.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "jobs/JobGathering.h"
 #include "jobs/JobStore.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 

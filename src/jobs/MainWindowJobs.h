@@ -1,8 +1,8 @@
 #pragma once
 
+#include "form/JobProcedures.h"
 #include "jobs/JobFinder.h"
 #include "jobs/SiblingImport.h"
-#include "mainwindow/form/JobProcedures.h"
 
 namespace corvalith {
 

@@ -1,9 +1,9 @@
 #include "jobs/StationChoice.h"
 
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
 #include "jobs/BinStations.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowProcedures.h"
 
 namespace corvalith {
 

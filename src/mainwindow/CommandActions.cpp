@@ -1,6 +1,8 @@
 #include "mainwindow/CommandActions.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
 #include "mainwindow/CommandBarActions.h"
 #include "mainwindow/CorrectionFactors.h"
 #include "mainwindow/FanTypeButtons.h"
@@ -9,8 +11,6 @@
 #include "mainwindow/MotorDefaultsEcmGrid.h"
 #include "mainwindow/SearchPanels.h"
 #include "mainwindow/UtilityButton.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -2,14 +2,14 @@
 
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
+#include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
 #include "mainwindow/ScreenSave.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/ReportProcedures.h"
-#include "mainwindow/form/SystemRecordLayout.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

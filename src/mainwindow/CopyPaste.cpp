@@ -1,11 +1,11 @@
 #include "mainwindow/CopyPaste.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowProcedures.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/SelectionProcedures.h"
-#include "mainwindow/form/SystemRecordLayout.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
+#include "form/SelectionProcedures.h"
+#include "form/SystemRecordLayout.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 

@@ -5,8 +5,8 @@
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "engine/BlowerPower.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 #include <cmath>

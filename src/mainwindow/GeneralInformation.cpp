@@ -5,11 +5,11 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "engine/WeatherBins.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/FuelUnits.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/UtilityList.h"
+#include "form/DisplayUnit.h"
+#include "form/FuelUnits.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/UtilityList.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "mainwindow/JobButtons.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/JobProcedures.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/FormContext.h"
+#include "form/JobProcedures.h"
+#include "form/MainWindowControls.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

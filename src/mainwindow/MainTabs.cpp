@@ -2,11 +2,11 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowProcedures.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/ReportProcedures.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

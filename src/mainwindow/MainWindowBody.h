@@ -1,10 +1,10 @@
 #pragma once
 
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
 #include "mainwindow/MainWindowRooms.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowProcedures.h"
-#include "mainwindow/form/MainWindowState.h"
 
 #include <QWidget>
 #include <memory>

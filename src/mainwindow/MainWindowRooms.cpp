@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindowRooms.h"
 
+#include "form/FormContext.h"
 #include "jobs/MainWindowJobs.h"
-#include "mainwindow/form/FormContext.h"
 #include "proposals/MainWindowProposalWindows.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "reports/MainWindowReportWindows.h"

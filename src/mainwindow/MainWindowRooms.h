@@ -1,12 +1,12 @@
 #pragma once
 
+#include "form/JobProcedures.h"
+#include "form/ProposalWindows.h"
+#include "form/ReferenceWindows.h"
+#include "form/ReportProcedures.h"
+#include "form/ReportWindows.h"
+#include "form/SelectionProcedures.h"
 #include "mainwindow/RoomFactories.h"
-#include "mainwindow/form/JobProcedures.h"
-#include "mainwindow/form/ProposalWindows.h"
-#include "mainwindow/form/ReferenceWindows.h"
-#include "mainwindow/form/ReportProcedures.h"
-#include "mainwindow/form/ReportWindows.h"
-#include "mainwindow/form/SelectionProcedures.h"
 
 #include <memory>
 

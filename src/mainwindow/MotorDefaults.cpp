@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/RatingBoxes.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/MainWindowControls.h"
+#include "form/SelectionProcedures.h"
 
 namespace corvalith {
 

@@ -2,10 +2,10 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/SystemRecordLayout.h"
+#include "form/DisplayUnit.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/SystemRecordLayout.h"
 
 namespace corvalith {
 

@@ -1,9 +1,9 @@
 #include "mainwindow/SearchPanels.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/ReferenceWindows.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/ReferenceWindows.h"
+#include "form/SelectionProcedures.h"
 
 namespace corvalith {
 

@@ -1,8 +1,8 @@
 #include "mainwindow/UtilityButton.h"
 
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/UtilityList.h"
+#include "form/MainWindowControls.h"
+#include "form/UtilityList.h"
 
 namespace corvalith {
 

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "data/SettingsFile.h"
+#include "form/JobProcedures.h"
+#include "form/SelectionProcedures.h"
 #include "mainwindow/MainWindowBody.h"
-#include "mainwindow/form/JobProcedures.h"
-#include "mainwindow/form/SelectionProcedures.h"
 #include "platform/Dialogs.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/ProgramInfo.h"

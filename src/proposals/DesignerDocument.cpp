@@ -1,6 +1,6 @@
 #include "proposals/DesignerDocument.h"
 
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/RichTextEditor.h"
 #include "shell/WindowRegistry.h"
 
 namespace corvalith {

@@ -1,6 +1,6 @@
 #include "proposals/EditorToolTable.h"
 
-#include "richtext/EditorCommand.h"
+#include "richtext/editor/EditorCommand.h"
 
 #include <algorithm>
 

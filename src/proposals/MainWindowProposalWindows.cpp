@@ -1,6 +1,6 @@
 #include "proposals/MainWindowProposalWindows.h"
 
-#include "mainwindow/form/FormContext.h"
+#include "form/FormContext.h"
 #include "platform/ComboBox.h"
 #include "proposals/frmprt1.h"
 #include "proposals/frmsum.h"

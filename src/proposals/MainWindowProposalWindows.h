@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/ProposalWindows.h"
+#include "form/ProposalWindows.h"
 
 #include <QPointer>
 #include <QString>

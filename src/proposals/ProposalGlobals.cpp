@@ -1,6 +1,6 @@
 #include "proposals/ProposalGlobals.h"
 
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/RichTextEditor.h"
 
 namespace corvalith {
 

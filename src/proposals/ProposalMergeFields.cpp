@@ -1,6 +1,6 @@
 #include "proposals/ProposalMergeFields.h"
 
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/SummaryKeys.h"
 
 namespace corvalith {
 

@@ -5,7 +5,7 @@
 #include "platform/OptionButton.h"
 #include "platform/OptionGroup.h"
 #include "proposals/ProposalGlobals.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/RichTextEditor.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "proposals/frmprt1.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/ProposalWindows.h"
+#include "form/FormContext.h"
+#include "form/ProposalWindows.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"

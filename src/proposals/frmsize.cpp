@@ -3,7 +3,7 @@
 #include "platform/CommandButton.h"
 #include "platform/OptionButton.h"
 #include "platform/OptionGroup.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/RichTextEditor.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "proposals/frmsum.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/ProposalWindows.h"
+#include "form/ProposalWindows.h"
 #include "platform/CommandBar.h"
 #include "platform/Dialogs.h"
 #include "platform/OptionGroup.h"
@@ -17,9 +17,9 @@
 #include "proposals/TemplateFileDialog.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FileCommands.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/FileCommands.h"
+#include "richtext/editor/RichTextEditor.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/WindowRegistry.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageLoopTurn.h"

@@ -3,7 +3,7 @@
 #include "refdata/frmbin.h"
 #include "refdata/frmmanual.h"
 
-#include "mainwindow/form/FormContext.h"
+#include "form/FormContext.h"
 #include "refdata/frmari1.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmunit.h"

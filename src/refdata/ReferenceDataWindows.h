@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/ReferenceWindows.h"
+#include "form/ReferenceWindows.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
 #include "refdata/UnitEditorLayout.h"
 
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/layout/FormBuilder.h"
 #include "platform/Panel.h"
 #include "refdata/UnitBoxMap.h"
 #include "refdata/UnitEditorControls.h"

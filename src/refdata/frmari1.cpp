@@ -1,7 +1,7 @@
 #include "refdata/frmari1.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/FormContext.h"
+#include "form/FormContext.h"
 #include "platform/OptionGroup.h"
 #include "platform/Twips.h"
 #include "refdata/FurnaceBlower.h"

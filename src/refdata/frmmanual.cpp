@@ -1,7 +1,7 @@
 #include "refdata/frmmanual.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/FormContext.h"
+#include "form/FormContext.h"
 #include "platform/Dialogs.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"

@@ -12,8 +12,8 @@
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
 #include "refdata/UtilityDataDeletion.h"
-#include "richtext/RichTextBox.h"
-#include "richtext/RichTextErrorNumber.h"
+#include "richtext/document/RichTextErrorNumber.h"
+#include "richtext/editor/RichTextBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "reports/BinGridPrinting.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "platform/GridPrinter.h"
 #include "shell/ShowErrorBox.h"
 

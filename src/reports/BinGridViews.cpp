@@ -1,8 +1,8 @@
 #include "reports/BinGridViews.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/SystemRecordLayout.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/SystemRecordLayout.h"
 
 namespace corvalith {
 

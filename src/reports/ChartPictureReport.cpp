@@ -1,6 +1,6 @@
 #include "reports/ChartPictureReport.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportPicture.h"
 #include "reports/ReportFrameLayout.h"

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "reports/ComparisonSystems.h"
 #include "reports/CostTotals.h"
 #include "shell/ShowErrorBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/ComparisonTable.h"
+#include "form/ComparisonTable.h"
 
 #include <QString>
 

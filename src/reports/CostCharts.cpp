@@ -1,9 +1,9 @@
 #include "reports/CostCharts.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/DisplayUnit.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "platform/Dialogs.h"
 #include "reports/BinCostFigures.h"
 #include "reports/MbtuhChartFigures.h"

@@ -1,8 +1,8 @@
 #include "reports/CostRefresh.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "reports/CostCharts.h"
 #include "reports/CostTotals.h"
 #include "shell/ShowErrorBox.h"

@@ -1,7 +1,7 @@
 #include "reports/CostTotals.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/SystemRecordTable.h"
+#include "form/SystemRecordTable.h"
 
 namespace corvalith {
 

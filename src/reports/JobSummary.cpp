@@ -2,12 +2,12 @@
 
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/ReportProcedures.h"
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/DisplayUnit.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
+#include "form/SummaryKeys.h"
 
 #include <functional>
 #include <iterator>

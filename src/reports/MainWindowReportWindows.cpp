@@ -1,7 +1,7 @@
 #include "reports/MainWindowReportWindows.h"
 
 #include "core/Error.h"
-#include "mainwindow/form/FormContext.h"
+#include "form/FormContext.h"
 #include "reports/arCostPerBin.h"
 #include "reports/arMBTUH.h"
 #include "reports/arcROI.h"

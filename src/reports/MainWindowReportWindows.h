@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/ReportWindows.h"
+#include "form/ReportWindows.h"
 #include "reports/ReportInputs.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "reports/MainWindowReports.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/ReportWindows.h"
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/ReportWindows.h"
+#include "form/SummaryKeys.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/ReportProcedures.h"
+#include "form/ReportProcedures.h"
 #include "reports/BinGridViews.h"
 #include "reports/ComparisonPairing.h"
 #include "reports/CostCharts.h"

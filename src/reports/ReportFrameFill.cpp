@@ -1,6 +1,6 @@
 #include "reports/ReportFrameFill.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLabel.h"

@@ -1,8 +1,8 @@
 #include "reports/RoiChart.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/ComparisonTable.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/ComparisonTable.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

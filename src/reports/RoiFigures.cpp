@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
-#include "mainwindow/form/ComparisonTable.h"
+#include "form/ComparisonTable.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "reports/SummaryFile.h"
 
 #include "data/SettingsFile.h"
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "reports/archartE.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"

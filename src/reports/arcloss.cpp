@@ -1,8 +1,8 @@
 #include "reports/arcloss.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/DisplayUnit.h"
+#include "form/MainWindowControls.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportLine.h"
 #include "reports/HeatLossFigures.h"

@@ -1,7 +1,7 @@
 #include "reports/arcophours.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowState.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportLabel.h"
 #include "reports/ReportFrameLayout.h"

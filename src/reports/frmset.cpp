@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/layout/FormBuilder.h"
 #include "platform/Dialogs.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "reports/frmyear.h"
 
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/layout/FormBuilder.h"
 #include "reports/SavingsBoxes.h"
 #include "shell/WindowRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "engine/BlowerPower.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

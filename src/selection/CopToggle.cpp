@@ -1,6 +1,6 @@
 #include "selection/CopToggle.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "selection/HeatPumpBoxes.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"

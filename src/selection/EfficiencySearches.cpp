@@ -1,7 +1,7 @@
 #include "selection/EfficiencySearches.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageLoopTurn.h"
 #include "selection/ResultFill.h"

@@ -1,8 +1,8 @@
 #include "selection/EquipmentSelection.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "selection/BlowerChoices.h"
 #include "selection/ComboEvents.h"
 #include "selection/CopToggle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/SelectionProcedures.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "selection/FurnaceLoader.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "selection/IndoorUnit.h"
 #include "selection/ShownSystem.h"
 

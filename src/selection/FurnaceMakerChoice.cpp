@@ -1,8 +1,8 @@
 #include "selection/FurnaceMakerChoice.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/IndoorUnit.h"

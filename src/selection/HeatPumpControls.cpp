@@ -1,8 +1,8 @@
 #include "selection/HeatPumpControls.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/SelectionProcedures.h"
 #include "selection/OutdoorUnit.h"
 
 namespace corvalith {

@@ -1,9 +1,9 @@
 #include "selection/IndoorFuel.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/IndoorUnit.h"

@@ -1,6 +1,6 @@
 #include "selection/IndoorUnit.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,7 +1,7 @@
 #include "selection/ModulatingBox.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

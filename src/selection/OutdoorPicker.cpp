@@ -1,10 +1,10 @@
 #include "selection/OutdoorPicker.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/HeatPumpRatings.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/FormContext.h"
+#include "form/HeatPumpRatings.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
+#include "form/SelectionProcedures.h"
 #include "selection/OutdoorRows.h"
 #include "selection/OutdoorUnit.h"
 

@@ -1,6 +1,6 @@
 #include "selection/OutdoorUnit.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
 #include "selection/RatingTabLayout.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "selection/HeatPumpBoxes.h"
 
 namespace corvalith {

@@ -1,9 +1,9 @@
 #include "selection/RebateSearches.h"
 
 #include "core/Numbers.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageLoopTurn.h"

@@ -1,10 +1,10 @@
 #include "selection/SearchTypeChoice.h"
 
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
-#include "mainwindow/form/SelectionProcedures.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
+#include "form/SelectionProcedures.h"
 #include "selection/SearchTable.h"
 
 namespace corvalith {

@@ -1,7 +1,7 @@
 #include "selection/ShownSystem.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 
 namespace corvalith {
 

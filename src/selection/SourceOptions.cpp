@@ -1,9 +1,9 @@
 #include "selection/SourceOptions.h"
 
 #include "data/DataFolderDatabases.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/ReferenceWindows.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/ReferenceWindows.h"
 #include "platform/Dialogs.h"
 #include "selection/FailureReport.h"
 

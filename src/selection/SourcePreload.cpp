@@ -1,9 +1,9 @@
 #include "selection/SourcePreload.h"
 
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/HeatPumpRatings.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MakerLists.h"
+#include "form/FormContext.h"
+#include "form/HeatPumpRatings.h"
+#include "form/MainWindowControls.h"
+#include "form/MakerLists.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceMakerChoice.h"
 #include "selection/OutdoorRows.h"

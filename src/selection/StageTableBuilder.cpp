@@ -1,9 +1,9 @@
 #include "selection/StageTableBuilder.h"
 
 #include "engine/StageTables.h"
-#include "mainwindow/form/EngineBoxes.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/EngineBoxes.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

@@ -1,7 +1,7 @@
 #include "selection/SystemSummary.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"
 #include "selection/SummaryTexts.h"

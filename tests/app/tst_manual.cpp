@@ -8,7 +8,7 @@
 #include "fixtures/PdfText.h"
 #include "fixtures/RecordingLauncher.h"
 #include "fixtures/WindowTestFixture.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
 #include "shell/CurrentDataFolder.h"

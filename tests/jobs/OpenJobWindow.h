@@ -9,14 +9,14 @@
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/JobEntry.h"
+#include "form/FormContext.h"
+#include "form/JobProcedures.h"
+#include "form/SelectionProcedures.h"
+#include "form/SummaryKeys.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "mainwindow/BodyFixture.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/JobProcedures.h"
-#include "mainwindow/form/SelectionProcedures.h"
-#include "mainwindow/form/SummaryKeys.h"
 
 #include <QComboBox>
 #include <QProcess>

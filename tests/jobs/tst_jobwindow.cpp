@@ -4,11 +4,11 @@
 #include "data/DataErrorNumber.h"
 #include "data/Database.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/JobStoreTesting.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
 #include "mainwindow/frmopt.h"
 #include "platform/testing/ScriptedDialogs.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Numbers.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/SavedPickLists.h"
-#include "mainwindow/form/SystemRecordLayout.h"
-#include "mainwindow/form/SystemRecordTable.h"
+#include "form/MainWindowControls.h"
+#include "form/SavedPickLists.h"
+#include "form/SystemRecordLayout.h"
+#include "form/SystemRecordTable.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 #include <QStringList>
 

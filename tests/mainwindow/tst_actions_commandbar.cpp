@@ -2,8 +2,8 @@
 
 #include "data/DataFiles.h"
 #include "data/DataFolderDatabases.h"
+#include "form/UtilityList.h"
 #include "mainwindow/CommandActions.h"
-#include "mainwindow/form/UtilityList.h"
 #include "shell/ErrorBoxText.h"
 #include "shell/KnownPrograms.h"
 #include "shell/WindowRegistry.h"

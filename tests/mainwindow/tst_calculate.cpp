@@ -5,7 +5,7 @@
 #include "engine/WorkedExpected.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/JobEntry.h"
-#include "mainwindow/form/BlowerData.h"
+#include "form/BlowerData.h"
 
 #include <QtTest>
 #include <algorithm>

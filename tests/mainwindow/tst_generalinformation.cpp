@@ -1,8 +1,8 @@
 #include "BodyFixture.h"
 
+#include "form/layout/GridLayouts.h"
 #include "mainwindow/GeneralInformation.h"
 #include "mainwindow/MainTabs.h"
-#include "mainwindow/form/layout/GridLayouts.h"
 
 #include <QtTest>
 

@@ -5,9 +5,9 @@
 #include "proposals/ProposalGlobals.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/RichTextEditor.h"
 
 #include <QTest>
 #include <QTextDocument>

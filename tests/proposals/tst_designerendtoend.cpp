@@ -6,8 +6,8 @@
 #include "platform/CommandBar.h"
 #include "proposals/ProposalMergeFields.h"
 #include "proposals/frmsum.h"
-#include "richtext/DocumentPicture.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/rtf/RichTextFile.h"
 
 #include <QImage>
 #include <QTextBlock>

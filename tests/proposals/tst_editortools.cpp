@@ -1,7 +1,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "proposals/EditorToolTable.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/RichTextEditor.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The proposals' merge fields: their order, names and keys, the three sets, the values.
-#include "mainwindow/form/SummaryKeys.h"
+#include "form/SummaryKeys.h"
 #include "proposals/ProposalMergeFields.h"
 
 #include <QSet>

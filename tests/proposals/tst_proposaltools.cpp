@@ -10,8 +10,8 @@
 #include "proposals/ProposalCommandBar.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/ParagraphNumbering.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/editor/EditorCommand.h"
 #include "shell/CloseConsent.h"
 
 #include <QSignalSpy>

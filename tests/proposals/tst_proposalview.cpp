@@ -10,8 +10,8 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "proposals/TemplateFileDialog.h"
-#include "richtext/EditorCanvas.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/editor/EditorCanvas.h"
+#include "richtext/rtf/RichTextFile.h"
 
 #include <QApplication>
 #include <QGroupBox>

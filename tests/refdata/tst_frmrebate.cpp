@@ -5,7 +5,7 @@
 #include "platform/Twips.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/frmrebate.h"
-#include "richtext/RichTextBox.h"
+#include "richtext/editor/RichTextBox.h"
 #include "shell/WindowRegistry.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "RateEditorWorld.h"
 #include "fixtures/OfficeText.h"
 #include "refdata/frmrebate.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextBox.h"
-#include "richtext/RtfReader.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/RichTextBox.h"
+#include "richtext/rtf/RtfReader.h"
 
 #include <QDir>
 #include <QTest>

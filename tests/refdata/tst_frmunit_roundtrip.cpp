@@ -4,9 +4,9 @@
 #include "UnitEditorFixture.h"
 #include "UnitEditorState.h"
 #include "data/InstallKey.h"
-#include "mainwindow/form/BlowerData.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/layout/FanTypePage.h"
+#include "form/BlowerData.h"
+#include "form/MainWindowControls.h"
+#include "form/layout/FanTypePage.h"
 
 #include <QProcess>
 #include <QStandardPaths>

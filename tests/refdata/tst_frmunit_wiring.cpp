@@ -3,9 +3,9 @@
 #include "UnitEditorFixture.h"
 #include "data/SettingsFile.h"
 #include "fixtures/WhenModalWaits.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "shell/WindowRegistry.h"
 

@@ -1,7 +1,7 @@
 // A utility saved in the utility editor, as the main window's "Select Utility Cost" list then
 // offers it and its pick copies it into the job.
+#include "form/UtilityList.h"
 #include "mainwindow/BodyFixture.h"
-#include "mainwindow/form/UtilityList.h"
 #include "refdata/frmutility.h"
 
 #include <QTest>

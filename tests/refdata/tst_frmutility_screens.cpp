@@ -4,7 +4,7 @@
 #include "RateEditorWorld.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmutility.h"
-#include "richtext/RichTextBox.h"
+#include "richtext/editor/RichTextBox.h"
 
 #include <QLabel>
 #include <QPushButton>

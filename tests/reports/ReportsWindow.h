@@ -3,12 +3,12 @@
 #include "core/Clock.h"
 #include "fixtures/RecordingRooms.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
+#include "form/SummaryKeys.h"
 #include "mainwindow/MainWindowBody.h"
-#include "mainwindow/form/FormContext.h"
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/MainWindowState.h"
-#include "mainwindow/form/ReportProcedures.h"
-#include "mainwindow/form/SummaryKeys.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -7,7 +7,7 @@
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/PdfText.h"
-#include "mainwindow/form/SystemRecordLayout.h"
+#include "form/SystemRecordLayout.h"
 #include "platform/GridExport.h"
 #include "platform/Twips.h"
 #include "reports/BinGridSaving.h"

@@ -1,8 +1,8 @@
 // The comparisons' arithmetic without a window: yearly totals, the systems a comparison names,
 // and savings, ROI and payback.
 #include "core/Error.h"
-#include "mainwindow/form/ComparisonTable.h"
-#include "mainwindow/form/SystemRecordTable.h"
+#include "form/ComparisonTable.h"
+#include "form/SystemRecordTable.h"
 #include "reports/ComparisonSystems.h"
 #include "reports/CostTotals.h"
 #include "reports/RoiFigures.h"

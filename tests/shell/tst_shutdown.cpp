@@ -1,7 +1,7 @@
 // Closing the main window: the question and its answers, the version record, and the exit road
 // with secondary windows open.
 #include "fixtures/WindowTestFixture.h"
-#include "mainwindow/form/MainWindowState.h"
+#include "form/MainWindowState.h"
 #include "mainwindow/frmopt.h"
 #include "shell/CloseConsent.h"
 #include "shell/WindowRegistry.h"

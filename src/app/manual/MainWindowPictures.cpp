@@ -1,6 +1,6 @@
 #include "app/manual/MainWindowPictures.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "platform/Grid.h"
 #include "platform/Panel.h"
 #include "platform/TabControl.h"

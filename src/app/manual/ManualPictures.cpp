@@ -6,7 +6,7 @@
 #include "app/manual/WindowTour.h"
 #include "core/Error.h"
 #include "data/install/Installer.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandButton.h"
 #include "platform/TabControl.h"

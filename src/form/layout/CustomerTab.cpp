@@ -1,7 +1,7 @@
-#include "mainwindow/form/layout/CustomerTab.h"
+#include "form/layout/CustomerTab.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/MainWindowControls.h"
+#include "form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/layout/FormBuilder.h"
 
 #include "platform/chart/Chart.h"
 

@@ -1,8 +1,8 @@
-#include "mainwindow/form/layout/GeneralInformationTab.h"
+#include "form/layout/GeneralInformationTab.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/UtilityList.h"
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/MainWindowControls.h"
+#include "form/UtilityList.h"
+#include "form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "mainwindow/form/layout/GraphsTab.h"
+#include "form/layout/GraphsTab.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/layout/FormBuilder.h"
+#include "form/MainWindowControls.h"
+#include "form/layout/FormBuilder.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "mainwindow/form/layout/GridLayouts.h"
+#include "form/layout/GridLayouts.h"
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
-#include "mainwindow/form/DisplayUnit.h"
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/DisplayUnit.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
-#include "mainwindow/form/layout/MainCommandBar.h"
+#include "form/layout/MainCommandBar.h"
 
-#include "mainwindow/form/MainWindowControls.h"
+#include "form/MainWindowControls.h"
 
 namespace corvalith {
 

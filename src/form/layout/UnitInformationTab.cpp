@@ -1,12 +1,12 @@
-#include "mainwindow/form/layout/UnitInformationTab.h"
+#include "form/layout/UnitInformationTab.h"
 
-#include "mainwindow/form/MainWindowControls.h"
-#include "mainwindow/form/layout/FanTypePage.h"
-#include "mainwindow/form/layout/FormBuilder.h"
-#include "mainwindow/form/layout/IndoorSystemPage.h"
-#include "mainwindow/form/layout/OutdoorSystemPage.h"
-#include "mainwindow/form/layout/SearchPanelLayout.h"
-#include "mainwindow/form/layout/SystemInformationPanel.h"
+#include "form/MainWindowControls.h"
+#include "form/layout/FanTypePage.h"
+#include "form/layout/FormBuilder.h"
+#include "form/layout/IndoorSystemPage.h"
+#include "form/layout/OutdoorSystemPage.h"
+#include "form/layout/SearchPanelLayout.h"
+#include "form/layout/SystemInformationPanel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

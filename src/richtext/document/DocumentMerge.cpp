@@ -1,8 +1,8 @@
-#include "richtext/DocumentMerge.h"
+#include "richtext/document/DocumentMerge.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/MergeFieldScan.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/MergeFieldScan.h"
+#include "richtext/document/RichDocument.h"
 
 #include <QHash>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
-#include "richtext/DocumentPicture.h"
+#include "richtext/document/DocumentPicture.h"
 
-#include "richtext/RichProperty.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

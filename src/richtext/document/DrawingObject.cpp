@@ -1,6 +1,6 @@
-#include "richtext/DrawingObject.h"
+#include "richtext/document/DrawingObject.h"
 
-#include "richtext/RichProperty.h"
+#include "richtext/document/RichProperty.h"
 
 namespace corvalith {
 

@@ -1,7 +1,7 @@
-#include "richtext/DrawingObjectHandler.h"
+#include "richtext/document/DrawingObjectHandler.h"
 
-#include "richtext/DrawingObject.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QPainter>
 

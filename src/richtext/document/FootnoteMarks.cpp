@@ -1,6 +1,6 @@
-#include "richtext/FootnoteMarks.h"
+#include "richtext/document/FootnoteMarks.h"
 
-#include "richtext/RichProperty.h"
+#include "richtext/document/RichProperty.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

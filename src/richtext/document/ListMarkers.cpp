@@ -1,7 +1,7 @@
-#include "richtext/ListMarkers.h"
+#include "richtext/document/ListMarkers.h"
 
 #include "core/Numbers.h"
-#include "richtext/ParagraphNumbering.h"
+#include "richtext/document/ParagraphNumbering.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

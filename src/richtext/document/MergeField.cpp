@@ -1,6 +1,6 @@
-#include "richtext/MergeField.h"
+#include "richtext/document/MergeField.h"
 
-#include "richtext/RichProperty.h"
+#include "richtext/document/RichProperty.h"
 
 namespace corvalith {
 

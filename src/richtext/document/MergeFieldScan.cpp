@@ -1,7 +1,7 @@
-#include "richtext/MergeFieldScan.h"
+#include "richtext/document/MergeFieldScan.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RichProperty.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichProperty.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
-#include "richtext/ParagraphNumbering.h"
+#include "richtext/document/ParagraphNumbering.h"
 
-#include "richtext/RichProperty.h"
+#include "richtext/document/RichProperty.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "richtext/RichDocument.h"
+#include "richtext/document/RichDocument.h"
 
-#include "richtext/RichTextFlow.h"
+#include "richtext/document/RichTextFlow.h"
 
 namespace corvalith {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/PageSetup.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/PageSetup.h"
 
 #include <QFont>
 #include <memory>

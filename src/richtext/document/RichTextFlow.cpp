@@ -1,8 +1,8 @@
-#include "richtext/RichTextFlow.h"
+#include "richtext/document/RichTextFlow.h"
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/DrawingObjectHandler.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/DrawingObjectHandler.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QUrl>

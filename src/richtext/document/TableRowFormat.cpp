@@ -1,6 +1,6 @@
-#include "richtext/TableRowFormat.h"
+#include "richtext/document/TableRowFormat.h"
 
-#include "richtext/RichProperty.h"
+#include "richtext/document/RichProperty.h"
 
 #include <QVariantList>
 

@@ -1,4 +1,4 @@
-#include "richtext/TextUnits.h"
+#include "richtext/document/TextUnits.h"
 
 #include <cmath>
 #include <limits>

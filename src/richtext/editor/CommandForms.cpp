@@ -1,4 +1,4 @@
-#include "richtext/CommandForms.h"
+#include "richtext/editor/CommandForms.h"
 
 #include "core/Numbers.h"
 #include "platform/Dialogs.h"

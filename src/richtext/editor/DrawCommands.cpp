@@ -1,14 +1,14 @@
-#include "richtext/DrawCommands.h"
+#include "richtext/editor/DrawCommands.h"
 
-#include "richtext/CommandForms.h"
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/PictureFile.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/PictureFile.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

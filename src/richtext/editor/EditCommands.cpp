@@ -1,14 +1,14 @@
-#include "richtext/EditCommands.h"
+#include "richtext/editor/EditCommands.h"
 
 #include "core/Numbers.h"
 #include "platform/Dialogs.h"
-#include "richtext/CommandForms.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/SelectedParagraphs.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/editor/SelectedParagraphs.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QTextEdit>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "richtext/EditorCanvas.h"
+#include "richtext/editor/EditorCanvas.h"
 
-#include "richtext/FieldShading.h"
-#include "richtext/FlowPainter.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/PagePainter.h"
-#include "richtext/Paginator.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowPainter.h"
+#include "richtext/layout/FlowWidths.h"
+#include "richtext/layout/PagePainter.h"
+#include "richtext/layout/Paginator.h"
 
 #include <QApplication>
 #include <QKeyEvent>

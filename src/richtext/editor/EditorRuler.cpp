@@ -1,10 +1,10 @@
-#include "richtext/EditorRuler.h"
+#include "richtext/editor/EditorRuler.h"
 
-#include "richtext/EditorCanvas.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/editor/EditorCanvas.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "richtext/EditorTextEdit.h"
+#include "richtext/editor/EditorTextEdit.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RichProperty.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichProperty.h"
 
 #include <QMimeData>
 #include <QTextDocumentFragment>

@@ -1,13 +1,13 @@
-#include "richtext/FileCommands.h"
+#include "richtext/editor/FileCommands.h"
 
 #include "core/Error.h"
 #include "platform/Dialogs.h"
-#include "richtext/CommandForms.h"
-#include "richtext/DocumentPrinter.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/DocumentPrinter.h"
+#include "richtext/rtf/RichTextFile.h"
 
 #include <QFileInfo>
 #include <QPrinter>

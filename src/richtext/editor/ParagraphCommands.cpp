@@ -1,15 +1,15 @@
-#include "richtext/ParagraphCommands.h"
+#include "richtext/editor/ParagraphCommands.h"
 
 #include "platform/Dialogs.h"
-#include "richtext/CommandForms.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/SelectedParagraphs.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/editor/SelectedParagraphs.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QTextDocument>
 #include <QTextFrame>

@@ -1,7 +1,7 @@
-#include "richtext/PartEditorWindow.h"
+#include "richtext/editor/PartEditorWindow.h"
 
-#include "richtext/EditorTextEdit.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/EditorTextEdit.h"
 
 #include <QDialogButtonBox>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
-#include "richtext/PictureFile.h"
+#include "richtext/editor/PictureFile.h"
 
 #include "platform/Dialogs.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/DocumentPicture.h"
+#include "richtext/document/DocumentPicture.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "richtext/RichTextBox.h"
+#include "richtext/editor/RichTextBox.h"
 
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/RichTextFile.h"
 
 #include <QHBoxLayout>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/DocumentMerge.h"
+#include "richtext/document/DocumentMerge.h"
 
 #include <QTextCursor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "richtext/SelectedParagraphs.h"
+#include "richtext/editor/SelectedParagraphs.h"
 
 #include <QTextDocument>
 

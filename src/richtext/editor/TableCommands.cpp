@@ -1,14 +1,14 @@
-#include "richtext/TableCommands.h"
+#include "richtext/editor/TableCommands.h"
 
 #include "platform/Dialogs.h"
-#include "richtext/CommandForms.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RichTextEditor.h"
-#include "richtext/TableRowFormat.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TableRowFormat.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QTextTable>
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "richtext/ViewCommands.h"
+#include "richtext/editor/ViewCommands.h"
 
-#include "richtext/CommandForms.h"
-#include "richtext/EditorCommand.h"
-#include "richtext/FootnoteMarks.h"
-#include "richtext/PartEditorWindow.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RichTextEditor.h"
+#include "richtext/document/FootnoteMarks.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/editor/CommandForms.h"
+#include "richtext/editor/EditorCommand.h"
+#include "richtext/editor/PartEditorWindow.h"
+#include "richtext/editor/RichTextEditor.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

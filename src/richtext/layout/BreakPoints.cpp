@@ -1,7 +1,7 @@
-#include "richtext/BreakPoints.h"
+#include "richtext/layout/BreakPoints.h"
 
-#include "richtext/RichProperty.h"
-#include "richtext/TableRowFormat.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TableRowFormat.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

@@ -1,9 +1,9 @@
-#include "richtext/DocumentPrinter.h"
+#include "richtext/layout/DocumentPrinter.h"
 
-#include "richtext/PagePainter.h"
-#include "richtext/Paginator.h"
-#include "richtext/RichDocument.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/layout/PagePainter.h"
+#include "richtext/layout/Paginator.h"
 
 #include <QPageLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "richtext/FieldShading.h"
+#include "richtext/layout/FieldShading.h"
 
-#include "richtext/MergeFieldScan.h"
+#include "richtext/document/MergeFieldScan.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
-#include "richtext/FlowPainter.h"
+#include "richtext/layout/FlowPainter.h"
 
-#include "richtext/ListMarkers.h"
-#include "richtext/RichProperty.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/ListMarkers.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QPainter>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
-#include "richtext/FlowWidths.h"
+#include "richtext/layout/FlowWidths.h"
 
-#include "richtext/RichDocument.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QTextDocument>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "richtext/PagePainter.h"
+#include "richtext/layout/PagePainter.h"
 
-#include "richtext/FieldShading.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/Paginator.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowWidths.h"
+#include "richtext/layout/Paginator.h"
 
 #include <QPainter>
 #include <QTextBlock>

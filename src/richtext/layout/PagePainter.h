@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/FlowPainter.h"
+#include "richtext/layout/FlowPainter.h"
 
 class QPainter;
 

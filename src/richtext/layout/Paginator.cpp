@@ -1,9 +1,9 @@
-#include "richtext/Paginator.h"
+#include "richtext/layout/Paginator.h"
 
-#include "richtext/BreakPoints.h"
-#include "richtext/FlowWidths.h"
-#include "richtext/RichDocument.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/layout/BreakPoints.h"
+#include "richtext/layout/FlowWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

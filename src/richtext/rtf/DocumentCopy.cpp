@@ -1,8 +1,8 @@
-#include "richtext/DocumentCopy.h"
+#include "richtext/rtf/DocumentCopy.h"
 
-#include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
-#include "richtext/RtfWriter.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/RtfReader.h"
+#include "richtext/rtf/RtfWriter.h"
 
 namespace corvalith {
 

@@ -1,8 +1,8 @@
-#include "richtext/PlainTextCodec.h"
+#include "richtext/rtf/PlainTextCodec.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
-#include "richtext/Windows1252.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/Windows1252.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

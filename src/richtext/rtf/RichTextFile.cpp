@@ -1,11 +1,11 @@
-#include "richtext/RichTextFile.h"
+#include "richtext/rtf/RichTextFile.h"
 
 #include "core/Error.h"
-#include "richtext/PlainTextCodec.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextErrorNumber.h"
-#include "richtext/RtfReader.h"
-#include "richtext/RtfWriter.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichTextErrorNumber.h"
+#include "richtext/rtf/PlainTextCodec.h"
+#include "richtext/rtf/RtfReader.h"
+#include "richtext/rtf/RtfWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

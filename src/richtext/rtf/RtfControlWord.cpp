@@ -1,4 +1,4 @@
-#include "richtext/RtfControlWord.h"
+#include "richtext/rtf/RtfControlWord.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,7 +1,7 @@
-#include "richtext/RtfDocumentTables.h"
+#include "richtext/rtf/RtfDocumentTables.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RtfParameter.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/rtf/RtfParameter.h"
 
 namespace corvalith {
 

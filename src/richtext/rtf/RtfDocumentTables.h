@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/RtfControlWord.h"
-#include "richtext/SymbolFontMap.h"
+#include "richtext/rtf/RtfControlWord.h"
+#include "richtext/rtf/SymbolFontMap.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "richtext/RtfFieldInstruction.h"
+#include "richtext/rtf/RtfFieldInstruction.h"
 
 #include <QUrl>
 

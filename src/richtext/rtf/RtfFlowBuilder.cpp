@@ -1,4 +1,4 @@
-#include "richtext/RtfFlowBuilder.h"
+#include "richtext/rtf/RtfFlowBuilder.h"
 
 #include <QTextDocument>
 #include <QTextFrame>

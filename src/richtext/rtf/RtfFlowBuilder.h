@@ -1,8 +1,8 @@
 #pragma once
 
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RtfParagraph.h"
-#include "richtext/RtfTableBuilder.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/rtf/RtfParagraph.h"
+#include "richtext/rtf/RtfTableBuilder.h"
 
 #include <QTextCursor>
 #include <QTextFrameFormat>

@@ -1,13 +1,13 @@
-#include "richtext/RtfFlowWriter.h"
+#include "richtext/rtf/RtfFlowWriter.h"
 
-#include "richtext/ListMarkers.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RtfStyleTables.h"
-#include "richtext/RtfTextEncoder.h"
-#include "richtext/TableRowFormat.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/ListMarkers.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TableRowFormat.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfStyleTables.h"
+#include "richtext/rtf/RtfTextEncoder.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

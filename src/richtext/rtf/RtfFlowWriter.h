@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/RtfRunWriter.h"
+#include "richtext/rtf/RtfRunWriter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

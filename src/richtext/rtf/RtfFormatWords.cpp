@@ -1,11 +1,11 @@
-#include "richtext/RtfFormatWords.h"
+#include "richtext/rtf/RtfFormatWords.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RtfDocumentTables.h"
-#include "richtext/RtfGroupState.h"
-#include "richtext/RtfParameter.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfDocumentTables.h"
+#include "richtext/rtf/RtfGroupState.h"
+#include "richtext/rtf/RtfParameter.h"
 
 namespace corvalith {
 

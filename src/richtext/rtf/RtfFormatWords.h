@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/RtfControlWord.h"
+#include "richtext/rtf/RtfControlWord.h"
 
 namespace corvalith {
 

@@ -1,4 +1,4 @@
-#include "richtext/RtfGroupState.h"
+#include "richtext/rtf/RtfGroupState.h"
 
 namespace corvalith {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/SymbolFontMap.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/rtf/SymbolFontMap.h"
 
 #include <QList>
 #include <QString>

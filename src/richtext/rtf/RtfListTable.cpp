@@ -1,7 +1,7 @@
-#include "richtext/RtfListTable.h"
+#include "richtext/rtf/RtfListTable.h"
 
-#include "richtext/RtfDocumentTables.h"
-#include "richtext/RtfParameter.h"
+#include "richtext/rtf/RtfDocumentTables.h"
+#include "richtext/rtf/RtfParameter.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RtfControlWord.h"
-#include "richtext/RtfGroupState.h"
-#include "richtext/SymbolFontMap.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/rtf/RtfControlWord.h"
+#include "richtext/rtf/RtfGroupState.h"
+#include "richtext/rtf/SymbolFontMap.h"
 
 #include <QHash>
 #include <QString>

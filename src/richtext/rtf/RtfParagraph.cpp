@@ -1,4 +1,4 @@
-#include "richtext/RtfParagraph.h"
+#include "richtext/rtf/RtfParagraph.h"
 
 #include <QTextCursor>
 

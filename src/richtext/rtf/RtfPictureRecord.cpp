@@ -1,7 +1,7 @@
-#include "richtext/RtfPictureRecord.h"
+#include "richtext/rtf/RtfPictureRecord.h"
 
-#include "richtext/RtfParameter.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfParameter.h"
 
 #include <algorithm>
 #include <cmath>

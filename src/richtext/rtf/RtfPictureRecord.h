@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/RtfControlWord.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/rtf/RtfControlWord.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "richtext/RtfPnRecord.h"
+#include "richtext/rtf/RtfPnRecord.h"
 
-#include "richtext/RtfDocumentTables.h"
-#include "richtext/RtfParameter.h"
+#include "richtext/rtf/RtfDocumentTables.h"
+#include "richtext/rtf/RtfParameter.h"
 
 namespace corvalith {
 

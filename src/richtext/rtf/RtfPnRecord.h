@@ -1,8 +1,8 @@
 #pragma once
 
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RtfControlWord.h"
-#include "richtext/SymbolFontMap.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/rtf/RtfControlWord.h"
+#include "richtext/rtf/SymbolFontMap.h"
 
 #include <QString>
 #include <optional>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "richtext/RtfControlWord.h"
-#include "richtext/RtfDocumentTables.h"
-#include "richtext/RtfFieldInstruction.h"
-#include "richtext/RtfGroupState.h"
-#include "richtext/RtfListTable.h"
-#include "richtext/RtfPictureRecord.h"
-#include "richtext/RtfPnRecord.h"
-#include "richtext/RtfRowWords.h"
-#include "richtext/RtfShapeRecord.h"
-#include "richtext/RtfToken.h"
+#include "richtext/rtf/RtfControlWord.h"
+#include "richtext/rtf/RtfDocumentTables.h"
+#include "richtext/rtf/RtfFieldInstruction.h"
+#include "richtext/rtf/RtfGroupState.h"
+#include "richtext/rtf/RtfListTable.h"
+#include "richtext/rtf/RtfPictureRecord.h"
+#include "richtext/rtf/RtfPnRecord.h"
+#include "richtext/rtf/RtfRowWords.h"
+#include "richtext/rtf/RtfShapeRecord.h"
+#include "richtext/rtf/RtfToken.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -38,6 +38,10 @@ public:
     void read(const QByteArray& rtf);
 
 private:
+    // The reading is split by what it reads: RtfReader.cpp the groups, control words and text,
+    // RtfReaderDestinations.cpp the destinations, RtfReaderStructure.cpp paragraphs, tables,
+    // footnotes and page words, RtfReaderFormats.cpp the formats (lists among them) and
+    // RtfReaderObjects.cpp fields, pictures and shapes.
     struct Field {
         QString instruction;
         RtfFieldInstruction parsed;
@@ -61,6 +65,7 @@ private:
     bool documentWord(RtfControlWord::Word word, bool has, int value);
     bool structureWord(RtfControlWord::Word word);
     static QString specialCharacter(RtfControlWord::Word word);
+    static QString sanitized(QString text);
 
     void bytes(QByteArrayView bytes);
     void unicode(int value);

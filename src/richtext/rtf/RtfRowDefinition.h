@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/TableRowFormat.h"
+#include "richtext/document/TableRowFormat.h"
 
 #include <QTextTableCellFormat>
 #include <vector>

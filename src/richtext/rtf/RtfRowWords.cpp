@@ -1,10 +1,10 @@
-#include "richtext/RtfRowWords.h"
+#include "richtext/rtf/RtfRowWords.h"
 
-#include "richtext/RichProperty.h"
-#include "richtext/RtfDocumentTables.h"
-#include "richtext/RtfGroupState.h"
-#include "richtext/RtfParameter.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfDocumentTables.h"
+#include "richtext/rtf/RtfGroupState.h"
+#include "richtext/rtf/RtfParameter.h"
 
 #include <cmath>
 #include <cstdlib>

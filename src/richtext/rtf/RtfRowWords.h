@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/RtfControlWord.h"
-#include "richtext/RtfRowDefinition.h"
+#include "richtext/rtf/RtfControlWord.h"
+#include "richtext/rtf/RtfRowDefinition.h"
 
 namespace corvalith {
 

@@ -1,13 +1,13 @@
-#include "richtext/RtfRunWriter.h"
+#include "richtext/rtf/RtfRunWriter.h"
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RtfFlowWriter.h"
-#include "richtext/RtfStyleTables.h"
-#include "richtext/RtfTextEncoder.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/rtf/RtfFlowWriter.h"
+#include "richtext/rtf/RtfStyleTables.h"
+#include "richtext/rtf/RtfTextEncoder.h"
 
 #include <QBuffer>
 #include <QImage>

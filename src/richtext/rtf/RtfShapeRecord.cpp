@@ -1,6 +1,6 @@
-#include "richtext/RtfShapeRecord.h"
+#include "richtext/rtf/RtfShapeRecord.h"
 
-#include "richtext/RtfParameter.h"
+#include "richtext/rtf/RtfParameter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/RtfControlWord.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/rtf/RtfControlWord.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "richtext/RtfStyleTables.h"
+#include "richtext/rtf/RtfStyleTables.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RtfTextEncoder.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/rtf/RtfTextEncoder.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/ParagraphNumbering.h"
+#include "richtext/document/ParagraphNumbering.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "richtext/RtfTableBuilder.h"
+#include "richtext/rtf/RtfTableBuilder.h"
 
-#include "richtext/RtfParameter.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfParameter.h"
 
 #include <QTextCursor>
 #include <QTextTable>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "richtext/RtfParagraph.h"
-#include "richtext/RtfRowDefinition.h"
+#include "richtext/rtf/RtfParagraph.h"
+#include "richtext/rtf/RtfRowDefinition.h"
 
 class QTextCursor;
 

@@ -1,6 +1,6 @@
-#include "richtext/RtfTextEncoder.h"
+#include "richtext/rtf/RtfTextEncoder.h"
 
-#include "richtext/Windows1252.h"
+#include "richtext/rtf/Windows1252.h"
 
 namespace corvalith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/RtfToken.h"
+#include "richtext/rtf/RtfToken.h"
 
 #include <QByteArray>
 

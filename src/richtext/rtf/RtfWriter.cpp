@@ -1,9 +1,9 @@
-#include "richtext/RtfWriter.h"
+#include "richtext/rtf/RtfWriter.h"
 
-#include "richtext/RichDocument.h"
-#include "richtext/RtfFlowWriter.h"
-#include "richtext/RtfRunWriter.h"
-#include "richtext/RtfStyleTables.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/RtfFlowWriter.h"
+#include "richtext/rtf/RtfRunWriter.h"
+#include "richtext/rtf/RtfStyleTables.h"
 
 #include <QTextDocument>
 

@@ -1,6 +1,6 @@
-#include "richtext/SymbolFontMap.h"
+#include "richtext/rtf/SymbolFontMap.h"
 
-#include "richtext/Windows1252.h"
+#include "richtext/rtf/Windows1252.h"
 
 namespace corvalith {
 

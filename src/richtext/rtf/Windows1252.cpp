@@ -1,4 +1,4 @@
-#include "richtext/Windows1252.h"
+#include "richtext/rtf/Windows1252.h"
 
 namespace corvalith {
 

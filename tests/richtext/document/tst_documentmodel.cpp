@@ -1,8 +1,8 @@
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/ListMarkers.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/ListMarkers.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
 #include "richtext/support/RoundTripCases.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,9 +1,9 @@
 // The read-only note box: it shows what it is given in place of what it showed, keeps what
 // it showed when a file cannot be read, and takes no typing.
 #include "core/Error.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextBox.h"
-#include "richtext/RichTextErrorNumber.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichTextErrorNumber.h"
+#include "richtext/editor/RichTextBox.h"
 
 #include <QFile>
 #include <QTemporaryDir>

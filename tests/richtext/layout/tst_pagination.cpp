@@ -1,9 +1,9 @@
-#include "richtext/FlowWidths.h"
-#include "richtext/Paginator.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/TableRowFormat.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TableRowFormat.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/layout/FlowWidths.h"
+#include "richtext/layout/Paginator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTest>

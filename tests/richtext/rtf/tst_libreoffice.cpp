@@ -2,13 +2,13 @@
 // its own RTF (which we read back). LibreOffice runs headless with a profile of its own in the
 // test's folder, and converts all files of one target format in one call, since each start
 // costs seconds.
-#include "richtext/DocumentPicture.h"
-#include "richtext/MergeField.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/RichTextFile.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RichTextFile.h"
 #include "richtext/support/DocumentDump.h"
 #include "richtext/support/RoundTripCases.h"
 

@@ -1,8 +1,8 @@
 #include "core/Error.h"
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextErrorNumber.h"
-#include "richtext/RichTextFile.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichTextErrorNumber.h"
+#include "richtext/rtf/RichTextFile.h"
 #include "richtext/support/DocumentDump.h"
 
 #include <QDir>

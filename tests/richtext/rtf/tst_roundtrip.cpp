@@ -1,7 +1,7 @@
-#include "richtext/PlainTextCodec.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
-#include "richtext/RtfWriter.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/PlainTextCodec.h"
+#include "richtext/rtf/RtfReader.h"
+#include "richtext/rtf/RtfWriter.h"
 #include "richtext/support/DocumentDump.h"
 #include "richtext/support/RoundTripCases.h"
 

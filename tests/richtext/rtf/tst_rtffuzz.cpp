@@ -1,11 +1,11 @@
 // 10,000 malformed RTF inputs from a fixed seed, mutated from the round-trip documents and the
 // fixtures: none may crash or hang the reader, what it reads stays within its clamps, and
 // what it reads writes and reads back to the same file.
-#include "richtext/DocumentPicture.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
-#include "richtext/RtfRowDefinition.h"
-#include "richtext/RtfWriter.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/RtfReader.h"
+#include "richtext/rtf/RtfRowDefinition.h"
+#include "richtext/rtf/RtfWriter.h"
 #include "richtext/support/RoundTripCases.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "richtext/DocumentPicture.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichTextFile.h"
-#include "richtext/RtfReader.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/rtf/RichTextFile.h"
+#include "richtext/rtf/RtfReader.h"
 #include "richtext/support/DocumentDump.h"
 #include "richtext/support/RoundTripCases.h"
 

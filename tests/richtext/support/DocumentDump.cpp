@@ -1,14 +1,14 @@
 #include "richtext/support/DocumentDump.h"
 
-#include "richtext/DocumentPicture.h"
-#include "richtext/DrawingObject.h"
-#include "richtext/ListMarkers.h"
-#include "richtext/MergeField.h"
-#include "richtext/ParagraphNumbering.h"
-#include "richtext/RichDocument.h"
-#include "richtext/RichProperty.h"
-#include "richtext/TableRowFormat.h"
-#include "richtext/TextUnits.h"
+#include "richtext/document/DocumentPicture.h"
+#include "richtext/document/DrawingObject.h"
+#include "richtext/document/ListMarkers.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/document/RichProperty.h"
+#include "richtext/document/TableRowFormat.h"
+#include "richtext/document/TextUnits.h"
 
 #include <QCryptographicHash>
 #include <QStringList>

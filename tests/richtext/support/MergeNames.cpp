@@ -1,7 +1,7 @@
 #include "richtext/support/MergeNames.h"
 
-#include "richtext/MergeField.h"
-#include "richtext/RichDocument.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/RichDocument.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,0 +1,93 @@
+#include "richtext/rtf/RtfReader.h"
+
+#include "richtext/document/MergeField.h"
+#include "richtext/document/TextUnits.h"
+#include "richtext/rtf/RtfFlowBuilder.h"
+#include "richtext/rtf/RtfParameter.h"
+
+#include <QImageReader>
+#include <algorithm>
+
+namespace corvalith {
+
+using Word = RtfControlWord::Word;
+using Dest = RtfDestination;
+
+namespace {
+constexpr int MaxTwips = RtfParameter::MaxTwips;
+} // namespace
+
+void RtfReader::startField() {
+    Field field;
+    field.flow = state().flow;
+    field.format = textFormat();
+    m_fields.push_back(field);
+    enter(Dest::FieldGroup);
+    state().field = int(m_fields.size()) - 1;
+}
+
+void RtfReader::startFieldResult() {
+    RtfGroupState& group = state();
+    if (group.field < 0 || group.field >= int(m_fields.size())) {
+        enter(Dest::Skip);
+        return;
+    }
+    Field& field = m_fields[size_t(group.field)];
+    field.parsed = RtfFieldInstruction::parse(field.instruction);
+    field.parsedYet = true;
+    field.hadResult = true;
+    field.resultStart = field.flow->addedCharacters();
+    switch (field.parsed.kind) {
+    case RtfFieldInstruction::Kind::MergeField:
+        enter(Dest::Text);
+        group.fieldName = field.parsed.argument;
+        MergeField::markSeparate(group.format, group.fieldName, ++m_fieldInstances);
+        break;
+    case RtfFieldInstruction::Kind::IncludePicture:
+        enter(Dest::LinkedPictureResult);
+        break;
+    case RtfFieldInstruction::Kind::Other:
+        enter(Dest::Text);
+        break;
+    }
+}
+
+void RtfReader::endField(const RtfGroupState& ended) {
+    if (ended.field < 0 || ended.field >= int(m_fields.size()))
+        return;
+    Field& field = m_fields[size_t(ended.field)];
+    if (!field.parsedYet)
+        field.parsed = RtfFieldInstruction::parse(field.instruction);
+    if (field.parsed.kind == RtfFieldInstruction::Kind::MergeField &&
+        (!field.hadResult || field.flow->addedCharacters() == field.resultStart)) {
+        QTextCharFormat format = field.format;
+        MergeField::markSeparate(format, field.parsed.argument, ++m_fieldInstances);
+        field.flow->addText(sanitized(field.parsed.argument), format);
+    } else if (field.parsed.kind == RtfFieldInstruction::Kind::IncludePicture) {
+        DocumentPicture picture;
+        picture.link = field.parsed.argument;
+        if (field.resultPicture) {
+            picture.width = field.resultPicture->width;
+            picture.height = field.resultPicture->height;
+        } else {
+            const QSize pixels = QImageReader(picture.link).size();
+            const bool known = pixels.isValid() && !pixels.isEmpty();
+            auto twips = [&](int length) {
+                return known ? int(std::min<qint64>(qint64(length) * TextUnits::TwipsPerUnit,
+                                                    2 * MaxTwips))
+                             : 1440;
+            };
+            picture.width = twips(pixels.width());
+            picture.height = twips(pixels.height());
+        }
+        field.flow->addText(QString(QChar::ObjectReplacementCharacter), picture.toFormat());
+    }
+    m_fields.resize(size_t(ended.field));
+}
+
+void RtfReader::insertObject(const QTextCharFormat& format) {
+    if (state().destination == Dest::Text)
+        state().flow->addText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+} // namespace corvalith
