@@ -5,6 +5,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/StartTemperatures.h"
 
 namespace corvalith {
 
@@ -54,8 +55,8 @@ JobLocation JobGathering::location(const MainWindowControls& c) {
     l.cfactor = c.fpdopt(13)->value();
     l.cgfactor = c.fpdopt(20)->value();
     // Whole degrees as the INTEGER columns hold them (Error 6 beyond their range).
-    l.startAC = numbers::toInteger(c.fpdopt(16)->value());
-    l.stophtg = numbers::toInteger(c.fpdopt(22)->value());
+    l.startAC = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
+    l.stophtg = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
     l.tempunit = c.optTemp(1)->value() ? 1 : 0;
     l.gasunit = chosen(c.optGas, 2);
     l.liquidunit = chosen(c.optLiquid, 1);

@@ -13,6 +13,7 @@
 #include "form/MainWindowState.h"
 #include "form/ReportProcedures.h"
 #include "form/SelectionProcedures.h"
+#include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
@@ -208,8 +209,8 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     c.fpdopt(9)->setText(designTemperature(l.outhtg, unit));
 
     c.fpdopt(13)->setText(l.cfactorEmpty ? QString() : numbers::plainText(l.cfactor));
-    c.fpdopt(16)->setValue(l.startAC);
-    c.fpdopt(22)->setValue(l.stophtg);
+    StartTemperatures::show(c, StartTemperatures::Cooling, l.startAC);
+    StartTemperatures::show(c, StartTemperatures::Heating, l.stophtg);
     c.fpdopt(20)->setText(numbers::plainText(l.cgfactor));
     const std::pair<int, const QString*> prices[] = {{0, &l.summerkw}, {16, &l.winterkw},
                                                      {11, &l.hpkw},    {1, &l.natgas},

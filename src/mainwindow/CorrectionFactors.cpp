@@ -5,6 +5,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/StartTemperatures.h"
 
 namespace corvalith {
 
@@ -33,7 +34,7 @@ QVariant fahrenheit(const MainWindowControls& c, int box) {
 QVariant wholeDegrees(const MainWindowControls& c, int box) {
     if (c.fpdopt(box)->isEmpty())
         return {};
-    return qlonglong(numbers::toLong(c.fpdopt(box)->value()));
+    return qlonglong(StartTemperatures::fahrenheit(c, box));
 }
 
 int setIndex(const ControlArray<OptionButton>& options, std::initializer_list<int> order) {

@@ -5,6 +5,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/StartTemperatures.h"
 
 namespace corvalith {
 
@@ -57,10 +58,10 @@ void DesignConditions::echoesAndStartTemperatures() {
     };
     writeEcho(heating, c.fpdopt(14), toOther(heating->value()));
     writeEcho(cooling, c.fpdopt(15), toOther(cooling->value()));
-    writeEcho(startCooling, c.fpdopt(17), (startCooling->value() - 32) * 5 / 9);
-    writeEcho(startHeating, c.fpdopt(23), (startHeating->value() - 32) * 5 / 9);
-    s.startCoolingTemperature = numbers::toInteger(startCooling->value());
-    s.startHeatingTemperature = numbers::toInteger(startHeating->value());
+    writeEcho(startCooling, c.fpdopt(17), toOther(startCooling->value()));
+    writeEcho(startHeating, c.fpdopt(23), toOther(startHeating->value()));
+    s.startCoolingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
+    s.startHeatingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
 }
 
 void DesignConditions::BinInfo() {

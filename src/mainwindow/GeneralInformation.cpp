@@ -9,6 +9,7 @@
 #include "form/FuelUnits.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/StartTemperatures.h"
 #include "form/UtilityList.h"
 #include "platform/Dialogs.h"
 
@@ -147,11 +148,31 @@ QStringList GeneralInformation::cutoffTexts(engine::TemperatureUnit unit) {
 }
 
 void GeneralInformation::optTempClick(int index) {
+    // The start boxes still show the unit that was chosen before; their °F is read first,
+    // since the station's design temperatures below raise the design box handling.
+    const auto before =
+        index == 0 ? engine::TemperatureUnit::Celsius : engine::TemperatureUnit::Fahrenheit;
+    struct Start {
+        int box;
+        bool empty;
+        double fahrenheit;
+    };
+    Start starts[] = {{StartTemperatures::Cooling, false, 0},
+                      {StartTemperatures::Heating, false, 0}};
+    for (Start& start : starts) {
+        start.empty = c.fpdopt(start.box)->isEmpty();
+        start.fahrenheit = StartTemperatures::fahrenheit(c, start.box, before);
+    }
     if (!c.cmbbindata(0)->text().isEmpty())
         cmbbindataClick(0);
     if (index != 0 && index != 1)
         return;
     const bool fahrenheit = index == 0;
+    StartTemperatures::shape(c, fahrenheit ? engine::TemperatureUnit::Fahrenheit
+                                           : engine::TemperatureUnit::Celsius);
+    for (const Start& start : starts)
+        if (!start.empty)
+            StartTemperatures::show(c, start.box, start.fahrenheit);
     const QStringList texts = cutoffTexts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
                                                      : engine::TemperatureUnit::Celsius);
     // Only the texts change; the chosen position is what the calculation uses.

@@ -8,6 +8,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/MakerLists.h"
+#include "form/StartTemperatures.h"
 #include "form/layout/GridLayouts.h"
 #include "mainwindow/GeneralInformation.h"
 #include "platform/ControlErrors.h"
@@ -130,10 +131,20 @@ void LoadDefaults::stationsAndDefaultJob() {
                                                   {"natgas", 1},   {"lpgas", 2},     {"oil", 3}};
     for (const auto& [field, box] : prices)
         c.fpccost(box)->setText(job.text(QString::fromLatin1(field)));
-    const std::pair<const char*, int> btu[] = {{"watts", 4},  {"therm", 5},    {"lpgal", 6},
-                                               {"oilgal", 7}, {"startAC", 16}, {"stophtg", 22}};
+    const std::pair<const char*, int> btu[] = {
+        {"watts", 4}, {"therm", 5}, {"lpgal", 6}, {"oilgal", 7}};
     for (const auto& [field, box] : btu)
         setTexts(c, {box}, job.text(QString::fromLatin1(field)));
+    // Kept in whole °F, shown in the unit just chosen.
+    const std::pair<const char*, int> starts[] = {{"startAC", StartTemperatures::Cooling},
+                                                  {"stophtg", StartTemperatures::Heating}};
+    for (const auto& [field, box] : starts) {
+        const QString stored = job.text(QString::fromLatin1(field));
+        if (stored.isEmpty())
+            c.fpdopt(box)->clear();
+        else
+            StartTemperatures::show(c, box, numbers::converted(stored));
+    }
     c.chkari(0)->setValue(job.number(QStringLiteral("arimfg")) == 1 ? 1 : 0);
 
     std::vector<Row> cities;

@@ -12,6 +12,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/ReferenceWindows.h"
+#include "form/StartTemperatures.h"
 #include "form/layout/GridLayouts.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
@@ -67,8 +68,10 @@ bool MainWindowLoad::run() {
             s.IndoorBufferFilled = false;
         },
         [&] {
-            s.startCoolingTemperature = numbers::toInteger(c.fpdopt(16)->value());
-            s.startHeatingTemperature = numbers::toInteger(c.fpdopt(22)->value());
+            s.startCoolingTemperature =
+                StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
+            s.startHeatingTemperature =
+                StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
         },
         [&] {
             defaults.correctionFactors();

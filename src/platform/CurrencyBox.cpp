@@ -11,7 +11,7 @@ CurrencyBox::CurrencyBox(QWidget* parent) : NumberBox(parent) {
 QString CurrencyBox::displayText() const {
     if (isEmpty())
         return QString();
-    const int places = decimals() < 0 ? 2 : decimals();
+    const int places = decimals() < 0 ? 2 : shownDecimals();
     QString pattern = QStringLiteral("$#,##0");
     if (places > 0)
         pattern += QLatin1Char('.') + QString(places, QLatin1Char('0'));

@@ -3,9 +3,12 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "platform/ControlErrors.h"
+#include "platform/Dialogs.h"
 #include "platform/PlainNumberValidator.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,9 +56,34 @@ void NumberBox::clear() {
 }
 
 void NumberBox::setDecimals(int decimals) {
-    m_decimals = decimals < 0 ? -1 : decimals;
+    setDecimalRange(decimals, decimals);
+}
+
+void NumberBox::setDecimalRange(int fewest, int most) {
+    m_decimals = most < 0 ? -1 : most;
+    m_fewestDecimals = m_decimals < 0 ? -1 : std::clamp(fewest, 0, m_decimals);
     m_validator->setDecimals(m_decimals);
     refresh();
+}
+
+int NumberBox::shownDecimals() const {
+    if (m_decimals < 0)
+        return -1;
+    const double shown = numbers::roundHalfAway(m_value, m_decimals);
+    int places = m_fewestDecimals;
+    while (places < m_decimals && numbers::roundHalfAway(shown, places) != shown)
+        ++places;
+    return places;
+}
+
+QString NumberBox::caption() const {
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (QWidget* top = window())
+        for (const QLabel* label : top->findChildren<QLabel*>())
+            if (label->buddy() == this || label->buddy() == editor())
+                return label->text().remove(QLatin1Char('&')).trimmed();
+    return QStringLiteral("This box");
 }
 
 void NumberBox::setRange(double minimum, double maximum) {
@@ -77,7 +105,8 @@ QString NumberBox::displayText() const {
     // Beyond 15 digits a fixed form would show digits that the value does not have.
     if (m_decimals < 0 || std::fabs(m_value) >= 1e15)
         return text();
-    return QString::number(numbers::roundHalfAway(m_value, m_decimals), 'f', m_decimals);
+    const int places = shownDecimals();
+    return QString::number(numbers::roundHalfAway(m_value, places), 'f', places);
 }
 
 QString NumberBox::editText() const {
@@ -104,15 +133,37 @@ void NumberBox::focusEntered() {
 
 void NumberBox::focusLeft() {
     m_editing = false;
-    // The range limits what the user types; a typed number left outside it takes the bound.
-    if (m_typed && !m_empty) {
-        if (m_value < m_minimum)
-            store(m_minimum, false);
-        else if (m_value > m_maximum)
-            store(m_maximum, false);
-    }
+    const QString problem = m_typed ? leftProblem() : QString();
     m_typed = false;
+    if (problem.isEmpty()) {
+        refresh();
+        return;
+    }
+    // The box goes back to what it held before the user typed, then says why.
+    store(m_entryValue, m_entryEmpty);
     refresh();
+    Dialogs::instance().message(problem, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+QString NumberBox::leftProblem() const {
+    const QString typed = editor()->text();
+    if (!typed.trimmed().isEmpty() && !PlainNumberValidator::read(typed))
+        return QStringLiteral("%1: \"%2\" is not a number. Type decimals after a point, as in "
+                              "0.15, and no other characters.")
+            .arg(caption(), typed.trimmed());
+    const std::optional<double> number = PlainNumberValidator::read(typed);
+    if (!number || (*number >= m_minimum && *number <= m_maximum))
+        return {};
+    const double lowest = -std::numeric_limits<double>::max();
+    const double highest = std::numeric_limits<double>::max();
+    if (m_maximum == highest)
+        return QStringLiteral("%1 must be at least %2.")
+            .arg(caption(), numbers::plainText(m_minimum));
+    if (m_minimum == lowest)
+        return QStringLiteral("%1 must be at most %2.")
+            .arg(caption(), numbers::plainText(m_maximum));
+    return QStringLiteral("%1 must be between %2 and %3.")
+        .arg(caption(), numbers::plainText(m_minimum), numbers::plainText(m_maximum));
 }
 
 double NumberBox::kept(double value) const {
@@ -130,11 +181,20 @@ void NumberBox::store(double value, bool empty) {
 }
 
 void NumberBox::typed(const QString& text) {
+    if (!m_typed) { // what the box goes back to when the user leaves it with no number
+        m_entryValue = m_value;
+        m_entryEmpty = m_empty;
+    }
     m_typed = true;
-    bool ok = false;
-    const double number = text.toDouble(&ok); // the validator admits only the C form
-    const bool empty = !ok;
-    const double value = empty ? 0.0 : kept(number);
+    const std::optional<double> number = PlainNumberValidator::read(text);
+    // A text on its way to a number in range leaves the value as it was: handlers never see a
+    // number the box does not take.
+    if (!number && !text.trimmed().isEmpty())
+        return;
+    if (number && (*number < m_minimum || *number > m_maximum))
+        return;
+    const bool empty = !number;
+    const double value = empty ? 0.0 : kept(*number);
     if (empty == m_empty && (empty || value == m_value))
         return;
     m_value = value;

@@ -31,6 +31,12 @@ public:
     // Decimals shown and typed; -1 (the default) shows the value as it is.
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
+    // Up to most decimals typed and shown, but no trailing zeros beyond fewest: a price shows
+    // $0.15 and $0.1347 alike.
+    void setDecimalRange(int fewest, int most);
+    // What the messages of this box call it: its accessible name, else the text of the label
+    // whose buddy it is.
+    QString caption() const;
     void setRange(double minimum, double maximum);
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
@@ -44,6 +50,8 @@ protected:
     virtual QString editText() const;
     // Reads text written from code; nullopt when it is not a number.
     virtual std::optional<double> parseWritten(const QString& text) const;
+    // The decimals the value is shown with.
+    int shownDecimals() const;
     void refresh();
     void focusEntered() override;
     void focusLeft() override;
@@ -52,10 +60,15 @@ private:
     void store(double value, bool empty);
     void typed(const QString& text);
     double kept(double value) const;
+    // The problem with what the user left in the box, "" when there is none.
+    QString leftProblem() const;
 
     double m_value = 0;
     bool m_empty = true;
     int m_decimals = -1;
+    int m_fewestDecimals = -1;
+    double m_entryValue = 0;
+    bool m_entryEmpty = true;
     double m_minimum;
     double m_maximum;
     Precision m_precision = Precision::Double;

@@ -5,6 +5,14 @@
 
 namespace corvalith {
 
+namespace {
+const QRegularExpression& numberShape() {
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*([-+]?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?\\s*$"));
+    return shape;
+}
+} // namespace
+
 PlainNumberValidator::PlainNumberValidator(QObject* parent)
     : QValidator(parent), m_minimum(-std::numeric_limits<double>::max()),
       m_maximum(std::numeric_limits<double>::max()) {}
@@ -14,31 +22,39 @@ void PlainNumberValidator::setRange(double minimum, double maximum) {
     m_maximum = maximum;
 }
 
+std::optional<double> PlainNumberValidator::read(const QString& text) {
+    const QRegularExpressionMatch match = numberShape().match(text);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
+    QString plain = match.captured(1) + match.captured(2).remove(QLatin1Char(','));
+    if (match.hasCaptured(3))
+        plain += QLatin1Char('.') + match.captured(3);
+    bool ok = false;
+    const double value = plain.toDouble(&ok); // QString::toDouble always reads the C form
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
 QValidator::State PlainNumberValidator::validate(QString& input, int&) const {
-    static const QRegularExpression shape(QStringLiteral("^(-?)(\\d*)(\\.(\\d*))?$"));
-    const QRegularExpressionMatch match = shape.match(input);
+    const QRegularExpressionMatch match = numberShape().match(input);
     if (!match.hasMatch())
-        return Invalid;
-    const bool negative = !match.captured(1).isEmpty();
-    if (negative && m_minimum >= 0)
-        return Invalid;
+        return Intermediate; // told when the user leaves the box
     if (match.hasCaptured(3)) {
         if (m_decimals == 0)
             return Invalid;
-        if (m_decimals > 0 && match.captured(4).size() > m_decimals)
+        if (m_decimals > 0 && match.captured(3).size() > m_decimals)
             return Invalid;
     }
-    if (match.captured(2).isEmpty() && match.captured(4).isEmpty())
+    const std::optional<double> value = read(input);
+    if (!value)
         return Intermediate; // "", "-", "." or "-."
-    bool ok = false;
-    const double value = input.toDouble(&ok); // QString::toDouble always reads the C form
-    if (!ok)
+    // Further digits only move a number away from zero, so a number past a positive maximum
+    // can never come back into the range. One below the minimum is told on leaving: a minus
+    // refused at the keystroke would say nothing.
+    if (*value > m_maximum && *value > 0)
         return Invalid;
-    // Further digits only move a number away from zero, so a number beyond the bound on its
-    // own side of zero can never come back into the range.
-    if ((value > m_maximum && value >= 0) || (value < m_minimum && value <= 0))
-        return Invalid;
-    if (value > m_maximum || value < m_minimum)
+    if (*value > m_maximum || *value < m_minimum)
         return Intermediate;
     return Acceptable;
 }

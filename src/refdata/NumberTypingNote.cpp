@@ -9,6 +9,7 @@
 namespace corvalith {
 
 void NumberTypingNote::watch(NumberBox* box, const QString& caption) {
+    box->setAccessibleName(caption); // what the box's own messages call it too
     QObject::connect(box->editor(), &QLineEdit::inputRejected, box, [box, caption] {
         // The shown form ("$1,234.500") is refused too when code writes it into a box that the
         // user is not in.

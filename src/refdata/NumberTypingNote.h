@@ -6,8 +6,9 @@ namespace corvalith {
 
 class NumberBox;
 
-// Tells the user why a number box refused a key: it takes only a number of its range and
-// decimals, so a letter, a value outside the range or one decimal too many is not typed.
+// Tells the user why a number box refused a key: one decimal too many, or a digit past the
+// maximum, is not typed. Letters and numbers below the range the box itself tells of when the
+// user leaves it.
 class NumberTypingNote {
 public:
     // Shows the note (warning icon, OK) whenever the box refuses what was typed or pasted.

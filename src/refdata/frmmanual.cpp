@@ -60,6 +60,13 @@ bool confirmed(const QString& text) {
            MessageAnswer::Yes;
 }
 
+// A label whose box's messages name it by it.
+QLabel* captioned(const char* caption, QWidget* box) {
+    auto* label = new QLabel(QString::fromLatin1(caption));
+    label->setBuddy(box);
+    return label;
+}
+
 NumberBox* rangedBox(ControlArray<NumberBox>& boxes, int index, double minimum, double maximum) {
     auto* box = new NumberBox;
     box->setRange(minimum, maximum);
@@ -140,10 +147,10 @@ QWidget* frmmanual::buildUnitFrame() {
         heading->setFont(font);
     }
     grid->addWidget(both, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("A/C SEER")), 1, 0);
-    grid->addWidget(rangedBox(fpdseer, 1, 3, 40), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("A/C Capacity BTU")), 2, 0);
-    grid->addWidget(rangedBox(fpdseer, 0, 3, 1200000), 2, 1);
+    grid->addWidget(captioned("A/C SEER", rangedBox(fpdseer, 1, 3, 40)), 1, 0);
+    grid->addWidget(fpdseer(1), 1, 1);
+    grid->addWidget(captioned("A/C Capacity BTU", rangedBox(fpdseer, 0, 3, 1200000)), 2, 0);
+    grid->addWidget(fpdseer(0), 2, 1);
     grid->addWidget(heatPumps, 3, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Temp.")), 4, 0);
     grid->addWidget(new QLabel(QStringLiteral("CAP (MHB)")), 4, 1);
@@ -162,8 +169,8 @@ QWidget* frmmanual::buildFurnaceFrame() {
     Frame2 = new Panel;
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* grid = new QGridLayout(Frame2);
-    grid->addWidget(new QLabel(QStringLiteral("Furnace AFUE")), 0, 0);
-    grid->addWidget(rangedBox(fpdseer, 2, 3, 100), 0, 1);
+    grid->addWidget(captioned("Furnace AFUE", rangedBox(fpdseer, 2, 3, 100)), 0, 0);
+    grid->addWidget(fpdseer(2), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("1st Stage")), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("2nd Stage")), 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("BTU")), 2, 0);

@@ -2,6 +2,7 @@
 
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "selection/FanCostDisplay.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"
 #include "selection/SummaryTexts.h"
@@ -11,6 +12,11 @@ namespace corvalith {
 namespace {
 constexpr int MotorField = 66;
 } // namespace
+
+SystemSummary::SystemSummary(MainWindowControls& controls, const MainWindowState& state)
+    : c(controls), s(state), m_fanCost(std::make_unique<FanCostDisplay>(controls)) {}
+
+SystemSummary::~SystemSummary() = default;
 
 void SystemSummary::show(int index, const QString& text) {
     TextBox* box = c.fptShow(index);
@@ -30,9 +36,7 @@ void SystemSummary::RefreshSystemSummary() {
     copy(5, 22);
     copy(6, 5);
 
-    const CurrencyBox* continuous = c.fpccost(c.Frame10->isHidden() ? 26 : 23);
-    if (c.fpccost(12)->text() != continuous->text())
-        c.fpccost(12)->setText(continuous->text());
+    m_fanCost->show();
 
     copy(12, 28);
     show(7, SummaryTexts::btuhOutput(c.fpdseer(21)->text(), c.fpdseer(8)->text()));

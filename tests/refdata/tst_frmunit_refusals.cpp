@@ -108,16 +108,18 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letters are refused") << 56 << "1a2b"
-                                             << "12";
+        // Letters and numbers out of range stand in the box until it is left (and told);
+        // the value keeps the last number the box takes.
+        QTest::newRow("letters stop the number") << 56 << "1a2b"
+                                                 << "1";
         QTest::newRow("SEER stops below 100") << 56 << "150"
                                               << "15";
-        QTest::newRow("SEER takes no minus") << 56 << "-5"
-                                             << "5";
+        QTest::newRow("SEER takes no negative number") << 56 << "-5"
+                                                       << "";
         QTest::newRow("AFUE stops below 110") << 58 << "111"
                                               << "11";
-        QTest::newRow("continuous fan watts take no minus") << 61 << "-5"
-                                                            << "5";
+        QTest::newRow("continuous fan watts take no negative number") << 61 << "-5"
+                                                                      << "";
         QTest::newRow("a rating point takes a minus") << 0 << "-5.5"
                                                       << "-5.5";
         QTest::newRow("low furnace output stops at 2,000,000") << 57 << "20000001"

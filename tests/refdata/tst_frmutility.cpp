@@ -352,13 +352,8 @@ private slots:
         const QString gas = "\"Nat. Gas/Therm\" takes a number from 0 to 9000000000 with at "
                             "most 3 decimals.";
         const QString btu = "\"BTU/Therm\" takes a number from -9000000000 to 9000000000.";
-        QTest::newRow("letter in a price") << true << 1 << "1.2x" << 1.2 << gas;
-        QTest::newRow("minus in a price") << true << 1 << "-" << 0.0 << gas;
         QTest::newRow("fourth decimal") << true << 1 << "0.1234" << 0.123 << gas;
         QTest::newRow("price above its range") << true << 1 << "90000000000" << 9000000000.0 << gas;
-        QTest::newRow("letter in a BTU value") << false << 5 << "e" << 0.0 << btu;
-        QTest::newRow("BTU value below its range")
-            << false << 5 << "-9999999999" << -999999999.0 << btu;
     }
     void typingOutsideWhatABoxTakesIsRefused() {
         QFETCH(bool, price);
@@ -388,6 +383,49 @@ private slots:
         w.dialogs().expectMessage("Record Added");
         c.vbtutility(0)->click();
         QCOMPARE(storedRows(w, "After Refusal").size(), size_t(1));
+    }
+
+    // What can stand in a box while it is edited but is no number it takes is told on leaving
+    // it, naming the box, and the box keeps what it held.
+    void leavingWithNoNumberIsTold_data() {
+        QTest::addColumn<bool>("price");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString notANumber = "%1: \"%2\" is not a number. Type decimals after a point, as "
+                                   "in 0.15, and no other characters.";
+        QTest::newRow("letter in a price")
+            << true << 1 << "1.2x" << notANumber.arg("Nat. Gas/Therm", "1.2x");
+        QTest::newRow("minus in a price")
+            << true << 1 << "-" << notANumber.arg("Nat. Gas/Therm", "-");
+        QTest::newRow("negative price") << true << 1 << "-1"
+                                        << "Nat. Gas/Therm must be between 0 and 9000000000.";
+        QTest::newRow("letter in a BTU value")
+            << false << 5 << "e" << notANumber.arg("BTU/Therm", "e");
+        QTest::newRow("BTU value below its range")
+            << false << 5 << "-9999999999"
+            << "BTU/Therm must be between -9000000000 and 9000000000.";
+    }
+    void leavingWithNoNumberIsTold() {
+        QFETCH(bool, price);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        RateEditorWorld w;
+        frmutility window(w.databases);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        UtilityEditorControls& c = window.controls();
+        NumberBox* box = price ? static_cast<NumberBox*>(c.fpccost(index)) : c.fpdopt(index);
+        const QString before = box->text();
+        box->editor()->setFocus();
+        box->editor()->selectAll();
+        type(box->editor(), typed);
+        w.dialogs().expectMessage(message);
+        c.txtutility->setFocus();
+        QVERIFY(w.dialogs().allAnswered());
+        QCOMPARE(box->text(), before);
     }
 
     void storedTextThatIsNoNumberShowsItsLeadingNumber() {

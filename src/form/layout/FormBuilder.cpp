@@ -17,8 +17,11 @@ QLabel* FormBuilder::label(QGridLayout* grid, int row, int col, const QString& t
 
 void FormBuilder::row(QGridLayout* grid, int row, int col, const QString& caption,
                       QWidget* widget) {
-    if (!caption.isEmpty())
-        grid->addWidget(new QLabel(caption), row, col, Qt::AlignRight | Qt::AlignVCenter);
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(widget); // the box's messages name it by its caption
+        grid->addWidget(label, row, col, Qt::AlignRight | Qt::AlignVCenter);
+    }
     grid->addWidget(widget, row, col + 1);
 }
 

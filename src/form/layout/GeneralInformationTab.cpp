@@ -19,6 +19,14 @@ NumberBox* box(MainWindowControls& c, int index, int decimals, double minimum, d
     return b;
 }
 
+// Utility rates are quoted to several decimals; a price shows what was typed.
+CurrencyBox* price(MainWindowControls& c, int index) {
+    auto* b = F::make(c.fpccost, index);
+    b->setDecimalRange(2, 5);
+    b->setRange(0, F::NoLimit);
+    return b;
+}
+
 OptionGroup* group(ControlArray<OptionButton>& options, QWidget* owner) {
     auto* g = new OptionGroup(owner);
     for (int index : options.indexes())
@@ -65,12 +73,14 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
     F::label(grid, 1, 1, QStringLiteral("BTU/h"), Qt::AlignCenter);
     F::label(grid, 1, 2, QStringLiteral("Cfactor"), Qt::AlignCenter);
     F::label(grid, 1, 3, QStringLiteral("Corrected"), Qt::AlignCenter);
-    F::row(grid, 2, 0, QStringLiteral("Heat Loss"), box(c, 18, 0, -F::NoLimit, F::NoLimit));
+    F::row(grid, 2, 0, QStringLiteral("Heat Loss"), box(c, 18, 0, 0, F::NoLimit));
     grid->addWidget(box(c, 13, 2, 0.5, 1), 2, 2);
+    c.fpdopt(13)->setAccessibleName(QStringLiteral("Heat Loss Cfactor"));
     grid->addWidget(box(c, 0, 0, -F::NoLimit, F::NoLimit, false), 2, 3);
     grid->addWidget(F::make(c.vbtloc, 1, QStringLiteral("+")), 2, 4);
-    F::row(grid, 3, 0, QStringLiteral("Heat Gain"), box(c, 19, 0, -F::NoLimit, F::NoLimit));
+    F::row(grid, 3, 0, QStringLiteral("Heat Gain"), box(c, 19, 0, 0, F::NoLimit));
     grid->addWidget(box(c, 20, 2, 0.5, 1), 3, 2);
+    c.fpdopt(20)->setAccessibleName(QStringLiteral("Heat Gain Cfactor"));
     grid->addWidget(box(c, 1, 0, -F::NoLimit, F::NoLimit, false), 3, 3);
     grid->addWidget(F::make(c.vbtHelp, 0, QStringLiteral("?")), 3, 4);
 
@@ -122,7 +132,9 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
     int col = 0;
     for (const auto& [index, caption] : electric) {
         prices->addWidget(new QLabel(QString::fromLatin1(caption)), 0, col, Qt::AlignCenter);
-        prices->addWidget(F::make(c.fpccost, index), 1, col++);
+        prices->addWidget(price(c, index), 1, col++);
+        c.fpccost(index)->setAccessibleName(QStringLiteral("Electricity/KWH ") +
+                                            QString::fromLatin1(caption));
     }
     grid->addLayout(prices, 1, 1, 2, 1);
     grid->addWidget(box(c, 4, 0, 0, F::NoLimit), 2, 3);
@@ -141,7 +153,8 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
     int row = 3;
     for (const auto& fuel : fuels) {
         *fuel.priceCaption = F::label(grid, row, 0, QString::fromLatin1(fuel.startCaption));
-        grid->addWidget(F::make(c.fpccost, fuel.price), row, 1);
+        grid->addWidget(price(c, fuel.price), row, 1);
+        (*fuel.priceCaption)->setBuddy(c.fpccost(fuel.price));
         grid->addWidget(box(c, fuel.btu, 0, 0, F::NoLimit), row, 3);
         *fuel.btuCaption = F::label(grid, row, 4, QStringLiteral("BTU/Unit"));
         ++row;

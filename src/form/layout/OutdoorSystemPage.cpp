@@ -132,14 +132,16 @@ QWidget* OutdoorSystemPage::ratingTab(MainWindowControls& c, bool high) {
                                Qt::AlignCenter));
         grid->addWidget(seer(c, b[point * 3]), point + 1, 1);
         // kW and COP share one place; the toggle shows one of them.
-        grid->addWidget(seer(c, b[point * 3 + 1]), point + 1, 2);
-        auto* cop = seer(c, b[point * 3 + 2]);
+        // Power and COP are read to two decimals; the boxes keep the full values.
+        grid->addWidget(F::numeric(seer(c, b[point * 3 + 1]), 2, -F::NoLimit, F::NoLimit),
+                        point + 1, 2);
+        auto* cop = F::numeric(seer(c, b[point * 3 + 2]), 2, -F::NoLimit, F::NoLimit);
         grid->addWidget(cop, point + 1, 2);
         cop->setVisible(false);
     }
     // The geothermal single rating stands in the place of the 17 F row.
     auto* geoCapacity = seer(c, b[6]);
-    auto* geoCop = seer(c, b[7]);
+    auto* geoCop = F::numeric(seer(c, b[7]), 2, -F::NoLimit, F::NoLimit);
     grid->addWidget(geoCapacity, 1, 1);
     grid->addWidget(geoCop, 1, 2);
     geoCapacity->setVisible(false);
