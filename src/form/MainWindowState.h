@@ -51,6 +51,9 @@ struct MainWindowState {
     bool OutdoorBufferFilled = false;
     bool IndoorBufferFilled = false;
     bool FanTypeSetByProgram = false;
+    // While the temperature unit is switched the boxes show two units at once; the values in
+    // °F stay the same.
+    bool TemperatureUnitSwitching = false;
     // Set before the close request's save, cleared by the save when nothing was written.
     bool SaveCompleted = false;
 };

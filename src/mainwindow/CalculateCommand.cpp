@@ -11,6 +11,7 @@
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculationDriver.h"
+#include "mainwindow/ResultsFollowInputs.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -29,7 +30,10 @@ QString displayTemperature(const QString& field, engine::TemperatureUnit unit) {
 } // namespace
 
 CalculateCommand::CalculateCommand(const FormContext& context, CalculationDriver& driver)
-    : m_context(context), c(context.controls), s(context.state), m_driver(driver) {}
+    : m_context(context), c(context.controls), s(context.state), m_driver(driver),
+      m_results(std::make_unique<ResultsFollowInputs>(context.controls, context.state)) {}
+
+CalculateCommand::~CalculateCommand() = default;
 
 bool CalculateCommand::run() {
     if (c.cmbfuel(23)->text().isEmpty() && c.cmbfuel(22)->text().isEmpty()) {
@@ -38,7 +42,9 @@ bool CalculateCommand::run() {
     }
     const bool loading = s.SystemLoadInProgress;
     try {
+        m_results->calculationStarts();
         calculateAll();
+        m_results->calculationDone();
         return true;
     } catch (const Error& error) {
         s.SystemLoadInProgress = loading;

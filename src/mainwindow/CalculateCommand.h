@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace corvalith {
 
 class CalculationDriver;
+class ResultsFollowInputs;
 class Error;
 struct FormContext;
 struct MainWindowControls;
@@ -13,6 +16,7 @@ struct MainWindowState;
 class CalculateCommand {
 public:
     CalculateCommand(const FormContext& context, CalculationDriver& driver);
+    ~CalculateCommand();
 
     // The command's action: every system in turn, then the shown system again, the
     // comparisons and the summary panel. True when it ran to its end, so the command's epilogue
@@ -38,6 +42,7 @@ private:
     MainWindowControls& c;
     MainWindowState& s;
     CalculationDriver& m_driver;
+    std::unique_ptr<ResultsFollowInputs> m_results;
 };
 
 } // namespace corvalith

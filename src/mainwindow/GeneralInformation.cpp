@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 namespace corvalith {
 
@@ -148,6 +149,8 @@ QStringList GeneralInformation::cutoffTexts(engine::TemperatureUnit unit) {
 }
 
 void GeneralInformation::optTempClick(int index) {
+    s.TemperatureUnitSwitching = true;
+    const auto switched = qScopeGuard([this] { s.TemperatureUnitSwitching = false; });
     // The start boxes still show the unit that was chosen before; their °F is read first,
     // since the station's design temperatures below raise the design box handling.
     const auto before =

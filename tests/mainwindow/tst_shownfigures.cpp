@@ -4,6 +4,9 @@
 #include "fixtures/FourSystemJob.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace corvalith;
 
@@ -36,6 +39,79 @@ struct CalculatedJob {
     }
 };
 
+// Every result "Calculate" shows: present after it, all gone once an input changed.
+struct ResultsOnScreen {
+    QStringList costFields; // fields 48 to 55 of the four records
+    QStringList costBoxes;  // the shown system's annual and motor cost boxes, the totals
+    int gridRows = 0;       // the data rows of the eight bin grids
+    QString runHours;       // the shown system's heat-pump, furnace, cooling and fan hours
+    int chartRows = 0;
+
+    static ResultsOnScreen of(MainWindowControls& c, const MainWindowState& s) {
+        ResultsOnScreen r;
+        for (int column = 0; column < 4; ++column)
+            for (int field = 48; field <= 55; ++field)
+                r.costFields << s.records.field(field, column);
+        for (int box : {15, 17, 21, 22, 23, 24, 25, 26})
+            r.costBoxes << c.fpccost(box)->text();
+        for (int column = 0; column < 4; ++column)
+            r.costBoxes << c.fpcsys(column)->text();
+        for (int grid = 2; grid <= 9; ++grid)
+            r.gridRows += c.vsfdata(grid)->rows() - 1;
+        for (int box : {12, 3, 2, 8})
+            r.runHours += c.fpdopt(box)->text();
+        for (int chart : c.MSChart1.indexes())
+            r.chartRows += c.MSChart1(chart)->rowCount();
+        return r;
+    }
+    bool anyShown() const {
+        const auto filled = [](const QStringList& texts) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [](const QString& t) { return !t.isEmpty(); });
+        };
+        return filled(costFields) || filled(costBoxes) || gridRows > 0 || !runHours.isEmpty() ||
+               chartRows > 0;
+    }
+    bool allShown() const {
+        return std::none_of(costFields.begin(), costFields.end(),
+                            [](const QString& t) { return t.isEmpty(); }) &&
+               gridRows > 0 && !runHours.isEmpty() && chartRows > 0;
+    }
+};
+
+struct Change {
+    const char* name;
+    std::function<void(MainWindowControls&)> make;
+    bool clears;
+};
+
+const std::vector<Change>& changes() {
+    static const std::vector<Change> list{
+        {"the station",
+         [](MainWindowControls& c) {
+             ComboBox* cities = c.cmbbindata(0);
+             cities->setListIndex(cities->listIndex() == 0 ? 1 : 0);
+         },
+         true},
+        {"the heat loss", [](MainWindowControls& c) { c.fpdopt(18)->setValue(52000); }, true},
+        {"the heat gain Cfactor", [](MainWindowControls& c) { c.fpdopt(20)->setValue(0.9); },
+         true},
+        {"the winter rate", [](MainWindowControls& c) { c.fpccost(16)->setValue(0.2); }, true},
+        {"the gas price", [](MainWindowControls& c) { c.fpccost(1)->setValue(1.5); }, true},
+        {"the heating design temperature",
+         [](MainWindowControls& c) { c.fpdopt(9)->setValue(c.fpdopt(9)->value() + 5); }, true},
+        {"the start of heating", [](MainWindowControls& c) { c.fpdopt(22)->setValue(60); }, true},
+        {"the liquid unit", [](MainWindowControls& c) { c.optLiquid(1)->setValue(true); }, true},
+        {"the heat loss written as it was",
+         [](MainWindowControls& c) { c.fpdopt(18)->setText(c.fpdopt(18)->text()); }, false},
+        {"the temperature unit", [](MainWindowControls& c) { c.optTemp(1)->setValue(true); },
+         false},
+        {"another system shown", [](MainWindowControls& c) { c.optsys(3)->setValue(true); },
+         false},
+    };
+    return list;
+}
+
 } // namespace
 
 class ShownFiguresTest : public QObject {
@@ -43,6 +119,9 @@ class ShownFiguresTest : public QObject {
 private slots:
     void fanCostFollowsEverySwitch_data();
     void fanCostFollowsEverySwitch();
+    void resultsFollowTheInputs_data();
+    void resultsFollowTheInputs();
+    void nextCalculateShowsThemAgain();
 };
 
 void ShownFiguresTest::fanCostFollowsEverySwitch_data() {
@@ -72,6 +151,58 @@ void ShownFiguresTest::fanCostFollowsEverySwitch() {
         QCOMPARE(c.fpccost(12)->text(), stored);
         QCOMPARE(c.Frame10->isHidden(), !efficient);
     }
+}
+
+void ShownFiguresTest::resultsFollowTheInputs_data() {
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < int(changes().size()); ++i)
+        QTest::newRow(changes()[i].name) << i;
+}
+
+void ShownFiguresTest::resultsFollowTheInputs() {
+    QFETCH(int, change);
+    CalculatedJob calculated;
+    QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
+    auto& c = calculated.f.c();
+    auto& s = calculated.f.s();
+    const ResultsOnScreen before = ResultsOnScreen::of(c, s);
+    QVERIFY(before.allShown());
+
+    changes()[change].make(c);
+    const ResultsOnScreen after = ResultsOnScreen::of(c, s);
+    if (changes()[change].clears) {
+        QVERIFY2(!after.anyShown(), qPrintable(after.costFields.join(' ') + " | " +
+                                               after.costBoxes.join(' ') + " | " + after.runHours));
+        // The command epilogue stores the empty boxes: every total it works out is 0.
+        c.vbtopt(16)->click();
+        const ResultsOnScreen stored = ResultsOnScreen::of(c, s);
+        QCOMPARE(stored.costFields, after.costFields);
+        QCOMPARE(stored.gridRows, 0);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(c.fpcsys(column)->value(), 0.0);
+    } else {
+        QCOMPARE(after.costFields, before.costFields);
+        QCOMPARE(after.gridRows, before.gridRows);
+    }
+}
+
+void ShownFiguresTest::nextCalculateShowsThemAgain() {
+    CalculatedJob calculated;
+    QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
+    auto& c = calculated.f.c();
+    auto& s = calculated.f.s();
+    c.fpdopt(18)->setValue(52000);
+    QVERIFY(!ResultsOnScreen::of(c, s).anyShown());
+    for (auto& in : calculated.job.inputs) {
+        in.designHeatLoss = 52000;
+        in.correctedHeatLoss = 52000 * c.fpdopt(13)->value();
+    }
+    calculated.job.calculate();
+    QVERIFY(calculated.f.world.dialogs().allAnswered());
+    QVERIFY(ResultsOnScreen::of(c, s).allShown());
+    // A later change empties them again.
+    c.fpccost(0)->setValue(0.3);
+    QVERIFY(!ResultsOnScreen::of(c, s).anyShown());
 }
 
 QTEST_MAIN(ShownFiguresTest)
