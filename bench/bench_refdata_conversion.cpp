@@ -3,7 +3,8 @@
 // of other makers, beside the raw rate of the same 50,000 rows into a table of arihp's layout
 // and index (one transaction, one prepared statement), taken just before and after each
 // conversion run as its yardstick; the longest gap between two repaints during the conversion; and
-// the type-0 list of 1,000 makers against a 200,000-row ari.
+// the type-0 list of 1,000 makers against a 200,000-row ari. The conversion is held to a repaint
+// gap of at most 100 ms and a rate_vs_raw of at least 0.5 (within twice the raw insert).
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/InstallKey.h"

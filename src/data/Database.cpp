@@ -1,13 +1,11 @@
 #include "data/Database.h"
 
 #include "core/Error.h"
-#include "data/CoalescingFileSystem.h"
 #include "data/ConnectionHold.h"
 #include "data/DataErrorNumber.h"
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/NumSqlFunction.h"
-#include "data/PageCipher.h"
 #include "data/PlainTextSqlFunction.h"
 #include "data/SqlValue.h"
 #include "data/Sqlite.h"
@@ -115,8 +113,7 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     // that reads as a URI is made absolute.
     const QByteArray file = QFile::encodeName(
         path.startsWith(QLatin1String("file:")) ? QFileInfo(path).absoluteFilePath() : path);
-    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI,
-                                   CoalescingFileSystem::name());
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     Database db(raw, path, mode);
     if (rc != SQLITE_OK)
         throw SqliteError::from(raw, rc, name);
@@ -128,7 +125,6 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     if (!cipher || cipher->text(0).isEmpty())
         throw SqliteError::general(name, QStringLiteral("the database engine has no encryption "
                                                         "(SQLCipher is not the linked engine)"));
-    PageCipher::install(cipher->text(0));
     if (key) {
         QByteArray literal = key->rawKeyLiteral();
         const int keyRc = sqlite3_key(raw, literal.constData(), int(literal.size()));

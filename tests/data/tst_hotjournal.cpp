@@ -1,6 +1,7 @@
 // A writer killed in the middle of a change leaves a hot journal: the next open, read-only ones
 // included, rolls the change back and reads the file as it was; a file that truly cannot be
 // written stays error 3051. The killed writer is this program started again in a child role.
+// A change that the disk cannot take fails and leaves neither a changed file nor a journal.
 #include "DataTestFiles.h"
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
@@ -15,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace corvalith;
@@ -65,6 +68,21 @@ QStringList models(Database&& db) {
 class TestHotJournal : public QObject {
     Q_OBJECT
 
+    static void plainAndProtected() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("wbin.mdb");
+        QTest::newRow("protected") << QStringLiteral("data1.mdb");
+    }
+
+    // `name` of 3,000 rows in the data folder `folder`, with the folder's key; returns its path.
+    static QString equipmentFile(const QString& folder, const QString& name) {
+        DataFolderDatabases databases(folder);
+        InstallKey::create(folder);
+        test::makeDatabase(databases.path(name), databases.keyFor(name),
+                           test::equipmentTable(3000));
+        return databases.path(name);
+    }
+
     // Starts the child that holds a change of the file and kills it once the change has
     // reached the file.
     void killWriterInTheMiddle(const QString& folder, const QString& name) {
@@ -83,28 +101,49 @@ class TestHotJournal : public QObject {
     }
 
 private slots:
-    void killedChangeIsRolledBack_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << QStringLiteral("wbin.mdb");
-        QTest::newRow("protected") << QStringLiteral("data1.mdb");
-    }
+    void killedChangeIsRolledBack_data() { plainAndProtected(); }
     void killedChangeIsRolledBack() {
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        const QString file = equipmentFile(dir.path(), name);
         DataFolderDatabases databases(dir.path());
-        InstallKey::create(dir.path());
-        test::makeDatabase(databases.path(name), databases.keyFor(name),
-                           test::equipmentTable(3000));
         const QStringList before = models(databases.open(name, Database::Mode::ReadOnly));
         killWriterInTheMiddle(dir.path(), name);
 
         // The finder's kind of open: read-only, and first after the kill.
         QCOMPARE(models(databases.open(name, Database::Mode::ReadOnly)), before);
-        QVERIFY(!QFileInfo::exists(databases.path(name) + QStringLiteral("-journal")));
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
         Database db = databases.open(name, Database::Mode::ReadWrite);
         QCOMPARE(db.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0),
                  QStringLiteral("ok"));
+    }
+
+    void fullDiskLeavesTheFileAsItWas_data() { plainAndProtected(); }
+    void fullDiskLeavesTheFileAsItWas() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = equipmentFile(dir.path(), name);
+        const QByteArray before = test::fileBytes(file);
+        // No file may grow past the database's size: the journal of a change to every page
+        // cannot be written.
+        const int ended = test::inChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(before.size()), rlim_t(before.size())};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Database db = DataFolderDatabases(dir.path()).open(name, Database::Mode::ReadWrite);
+            try {
+                Transaction transaction(db);
+                db.execute(QStringLiteral("UPDATE ari SET model = model || '-changed'"));
+                transaction.commit();
+            } catch (const Error&) {
+                _exit(3);
+            }
+        });
+        QCOMPARE(ended, 3);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
+        QCOMPARE(test::fileBytes(file), before);
     }
 
     void unwritableFileWithHotJournalIsLocked() {

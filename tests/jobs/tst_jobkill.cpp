@@ -1,6 +1,7 @@
-// Job saves killed (SIGKILL) at random moments: after each kill the finder's read-only listing
-// shows every job whose save returned, and every job has all six rows, all from one save. The
-// saver is this program started again in a child role.
+// Job saves killed (SIGKILL) at random moments, with the engine's default sync setting: after
+// each kill the file is whole, the finder's read-only listing shows every job whose save
+// returned, and every job has all six rows, all from one save. The saver is this program started
+// again in a child role.
 #include "core/Error.h"
 #include "data/Database.h"
 #include "jobs/JobStore.h"
@@ -114,6 +115,8 @@ void TestJobKill::killedSavesLoseNothing() {
             QVERIFY2(listed.contains(it.key()), qPrintable(it.key()));
 
         Database db = Database::open(file, Database::Mode::ReadOnly);
+        QCOMPARE(db.firstRow(QStringLiteral("PRAGMA integrity_check")).text(0),
+                 QStringLiteral("ok"));
         for (const QString& table : SixTables) {
             QCOMPARE(db.firstRow(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table))
                          .value(0)

@@ -1,6 +1,7 @@
-// A conversion killed in the middle of its copy (SIGKILL) loses nothing: the next start reads
-// the maker's rows as they were before, the file is whole, the database client opens it with
-// the installation's key, and the maker converts again.
+// A conversion killed (SIGKILL) in the middle of its copy or of its commit, with the engine's
+// default sync setting, loses nothing: the next start reads all of the maker's old rows or all
+// of its new ones, the file is whole, the database client opens it with the installation's key,
+// and the maker converts again.
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
 #include "data/InstallKey.h"
@@ -18,10 +19,22 @@ using namespace corvalith;
 class KilledConversionTest : public QObject {
     Q_OBJECT
 private slots:
-    void killedMidCopyLeavesTheMakerAsBefore();
+    void killedConversionKeepsAllOrNothing_data();
+    void killedConversionKeepsAllOrNothing();
 };
 
-void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
+void KilledConversionTest::killedConversionKeepsAllOrNothing_data() {
+    QTest::addColumn<QString>("stopAfter");
+    QTest::addColumn<bool>("mayHaveCommitted");
+    // Its old rows removed in one run, then 29 of the 100 runs of 1,000 rows copied.
+    QTest::newRow("mid-copy") << QStringLiteral("30") << false;
+    // The 102nd turn is the first one beside the commit, which goes on while the helper waits.
+    QTest::newRow("in the commit") << QStringLiteral("102") << true;
+}
+
+void KilledConversionTest::killedConversionKeepsAllOrNothing() {
+    QFETCH(QString, stopAfter);
+    QFETCH(bool, mayHaveCommitted);
     QTemporaryDir root;
     const QString folder = root.filePath("data");
     Installer::install(folder);
@@ -47,8 +60,7 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
     }
 
     QProcess helper;
-    // Its old rows removed in one run, then 29 runs of 1,000 rows copied.
-    helper.start(CONVERT_HELPER, {folder, "Big Co.", "30"});
+    helper.start(CONVERT_HELPER, {folder, "Big Co.", stopAfter});
     QVERIFY(helper.waitForStarted());
     QByteArray said;
     while (!said.contains("copying") && helper.state() == QProcess::Running) {
@@ -57,26 +69,32 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
         said += helper.readAllStandardOutput();
     }
     QVERIFY2(said.contains("copying"), helper.readAllStandardError().constData());
-    QVERIFY(QFile::exists(folder + "/data1.mdb-journal"));
+    if (!mayHaveCommitted)
+        QVERIFY(QFile::exists(folder + "/data1.mdb-journal"));
     helper.kill();
     QVERIFY(helper.waitForFinished());
     QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
     // The next start reads the maker lists read-only.
+    const QString old = QStringLiteral("1000|old 1|old 999|1500");
+    const QString converted = QStringLiteral("100000|new 1|new 99999|100500");
+    QString found;
     try {
         Database read = DataFolderDatabases(folder).open("data1.mdb", Database::Mode::ReadOnly);
-        const Row counts = read.firstRow("SELECT count(*), min(\"ODModel\"), max(\"ODModel\") FROM "
-                                         "\"arihp\" WHERE \"mfg\" = 'Big Co.'");
-        QCOMPARE(counts.text(0), QStringLiteral("1000"));
-        QCOMPARE(counts.text(1), QStringLiteral("old 1"));
-        QCOMPARE(counts.text(2), QStringLiteral("old 999"));
-        QCOMPARE(read.firstRow("SELECT count(*) FROM \"arihp\"").text(0), QStringLiteral("1500"));
+        found = read.firstRow("SELECT count(*) || '|' || min(\"ODModel\") || '|' || "
+                              "max(\"ODModel\") || '|' || (SELECT count(*) FROM \"arihp\") "
+                              "FROM \"arihp\" WHERE \"mfg\" = 'Big Co.'")
+                    .text(0);
         QCOMPARE(read.firstRow("PRAGMA integrity_check").text(0), QStringLiteral("ok"));
     } catch (const Error& error) {
         QFAIL(qPrintable(QStringLiteral("reading after the kill: %1 %2")
                              .arg(error.number())
                              .arg(error.description())));
     }
+    if (mayHaveCommitted && found == converted)
+        qInfo("the kill came after the commit had ended");
+    else
+        QCOMPARE(found, old);
 
     const QString client = QStandardPaths::findExecutable("sqlcipher");
     QVERIFY2(!client.isEmpty(), "the sqlcipher client is not installed");
@@ -87,7 +105,8 @@ void KilledConversionTest::killedMidCopyLeavesTheMakerAsBefore() {
                     "'Big Co.';\n");
     sqlcipher.closeWriteChannel();
     QVERIFY(sqlcipher.waitForFinished(60000));
-    QCOMPARE(sqlcipher.readAllStandardOutput().trimmed(), QByteArray("ok\n1000"));
+    QCOMPARE(sqlcipher.readAllStandardOutput().trimmed(),
+             "ok\n" + found.section('|', 0, 0).toLatin1());
 
     MakerConversion(databases, {})
         .convert(ConversionType::AirConditionersAndHeatPumps, {"Big Co."}, {});
