@@ -550,7 +550,9 @@ void TestDesigner::picturesOfBothKinds() {
                 pictures.append(*picture);
     QCOMPARE(pictures.size(), 2);
     QCOMPARE(pictures[0].link, png);
-    QVERIFY(pictures[0].data.isEmpty());
+    QFile file(png); // the picture as it was: drawn and saved from that, never the file again
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(pictures[0].data, file.readAll());
     QVERIFY(!pictures[1].isLinked());
     QCOMPARE(pictures[1].format, QByteArray("png"));
 }

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace corvalith {
 
@@ -15,27 +16,26 @@ namespace {
 
 constexpr int MaxFramePixels = 2048;
 
-QImage decoded(QImageReader& reader) {
-    const QSize size = reader.size();
-    if (!size.isValid() ||
-        qint64(size.width()) * size.height() * 4 > DocumentPicture::MaxDecodedBytes)
-        return {};
-    return reader.read();
+bool withinLimit(const QSize& size) {
+    return size.isValid() && !size.isEmpty() &&
+           qint64(size.width()) * size.height() <= DocumentPicture::MaxPixels;
 }
 
 } // namespace
 
 QTextImageFormat DocumentPicture::toFormat() const {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(isLinked() ? link.toUtf8() : data);
+    if (isLinked())
+        hash.addData(link.toUtf8() + '\n');
+    hash.addData(data);
     hash.addData(QByteArray::number(width) + 'x' + QByteArray::number(height));
     QTextImageFormat result;
     result.setName(QStringLiteral("picture:") + QString::fromLatin1(hash.result().toHex()));
     result.setWidth(TextUnits::fromTwips(width));
     result.setHeight(TextUnits::fromTwips(height));
-    if (isLinked()) {
+    if (isLinked())
         result.setProperty(RichProperty::PictureLink, link);
-    } else {
+    if (!data.isEmpty()) {
         result.setProperty(RichProperty::PictureData, data);
         result.setProperty(RichProperty::PictureFormat, format);
     }
@@ -55,29 +55,45 @@ std::optional<DocumentPicture> DocumentPicture::of(const QTextFormat& format) {
     return picture;
 }
 
+QSize DocumentPicture::decodedSize() const {
+    const QSize stored = isBitmap() ? pixelSize(data) : QSize();
+    if (!withinLimit(stored))
+        return frameSize();
+    auto shown = [](int twips, int own) {
+        const double pixels = TextUnits::fromTwips(twips) * PixelsPerUnit;
+        return std::clamp(int(std::lround(pixels)), 1, own);
+    };
+    return QSize(shown(width, stored.width()), shown(height, stored.height()));
+}
+
 QImage DocumentPicture::image() const {
     QImage result;
-    if (isLinked()) {
-        QImageReader reader(link);
-        result = decoded(reader);
-    } else if (isBitmap()) {
+    const QSize size = decodedSize();
+    if (isBitmap() && withinLimit(pixelSize(data))) {
         QBuffer buffer;
         buffer.setData(data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        result = decoded(reader);
+        reader.setAllocationLimit(int(MaxDecodedBytes / (1024 * 1024)));
+        if (reader.size() != size)
+            reader.setScaledSize(size);
+        result = reader.read();
     }
     return result.isNull() ? emptyFrame() : result;
 }
 
+QSize DocumentPicture::frameSize() const {
+    return QSize(std::clamp(int(TextUnits::fromTwips(width)), 1, MaxFramePixels),
+                 std::clamp(int(TextUnits::fromTwips(height)), 1, MaxFramePixels));
+}
+
 QImage DocumentPicture::emptyFrame() const {
-    const int w = std::clamp(int(TextUnits::fromTwips(width)), 1, MaxFramePixels);
-    const int h = std::clamp(int(TextUnits::fromTwips(height)), 1, MaxFramePixels);
-    QImage frame(w, h, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = frameSize();
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
     painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(0, 0, w - 1, h - 1);
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
     return frame;
 }
 

@@ -22,6 +22,14 @@ void setEntry(QTextTableFormat& format, int property, int row, const QVariant& v
     format.setProperty(property, list);
 }
 
+// The height as the row lists hold it.
+int signedHeight(const TableRowFormat& row) {
+    using Height = TableRowFormat::Height;
+    return row.heightRule == Height::AtLeast   ? row.height
+           : row.heightRule == Height::Exactly ? -row.height
+                                               : 0;
+}
+
 } // namespace
 
 TableRowFormat TableRowFormat::of(const QTextTableFormat& format, int row) {
@@ -41,13 +49,24 @@ TableRowFormat TableRowFormat::of(const QTextTableFormat& format, int row) {
 }
 
 void TableRowFormat::applyTo(QTextTableFormat& format, int row) const {
-    const int signedHeight = heightRule == Height::AtLeast   ? height
-                             : heightRule == Height::Exactly ? -height
-                                                             : 0;
-    setEntry(format, RichProperty::RowHeights, row, signedHeight, 0);
+    setEntry(format, RichProperty::RowHeights, row, signedHeight(*this), 0);
     setEntry(format, RichProperty::RowKeep, row, keepOnPage, false);
     setEntry(format, RichProperty::RowAlignments, row, int(alignment), int(Qt::AlignLeft));
     setEntry(format, RichProperty::RowIndents, row, indent, 0);
+}
+
+void TableRowFormat::applyAll(QTextTableFormat& format, const std::vector<TableRowFormat>& rows) {
+    QVariantList heights, keeps, alignments, indents;
+    for (const TableRowFormat& row : rows) {
+        heights.append(signedHeight(row));
+        keeps.append(row.keepOnPage);
+        alignments.append(int(row.alignment));
+        indents.append(row.indent);
+    }
+    format.setProperty(RichProperty::RowHeights, heights);
+    format.setProperty(RichProperty::RowKeep, keeps);
+    format.setProperty(RichProperty::RowAlignments, alignments);
+    format.setProperty(RichProperty::RowIndents, indents);
 }
 
 void TableRowFormat::insertRows(QTextTableFormat& format, int row, int count, int like) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextTableFormat>
+#include <vector>
 
 namespace corvalith {
 
@@ -18,6 +19,8 @@ struct TableRowFormat {
 
     static TableRowFormat of(const QTextTableFormat& format, int row);
     void applyTo(QTextTableFormat& format, int row) const;
+    // Every row's at once: `rows` from the first.
+    static void applyAll(QTextTableFormat& format, const std::vector<TableRowFormat>& rows);
     // Makes room for rows inserted before `row`, which take the format of `like`.
     static void insertRows(QTextTableFormat& format, int row, int count, int like);
 };

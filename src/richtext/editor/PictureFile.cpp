@@ -48,10 +48,10 @@ std::optional<DocumentPicture> PictureFile::read(const QString& path, bool embed
     DocumentPicture picture;
     picture.width = size.width() * TextUnits::TwipsPerUnit;
     picture.height = size.height() * TextUnits::TwipsPerUnit;
-    if (!embedded) {
+    // A linked picture keeps the picture too: it is drawn and saved from that, never from the
+    // file again.
+    if (!embedded)
         picture.link = path;
-        return picture;
-    }
     if (kind == "png" || kind == "jpeg") {
         picture.data = bytes;
         picture.format = kind;

@@ -7,7 +7,7 @@
 namespace corvalith {
 
 // Picture files as the editor takes them: PNG, JPEG, BMP and GIF. Embedded pictures keep PNG
-// and JPEG bytes as they are and hold the others as PNG; linked ones keep the path.
+// and JPEG bytes as they are and hold the others as PNG; linked ones keep the path beside them.
 class PictureFile {
 public:
     static inline const QString Filter =

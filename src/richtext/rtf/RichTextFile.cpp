@@ -56,10 +56,15 @@ std::unique_ptr<RichDocument> RichTextFile::read(const QString& path) {
         throw fileError(RichTextErrorNumber::NotADocument, path,
                         QStringLiteral("is not a document (it holds binary data)"));
     auto document = std::make_unique<RichDocument>();
-    if (isRtf(bytes))
-        RtfReader(*document).read(bytes);
-    else
+    if (isRtf(bytes)) {
+        try {
+            RtfReader(*document).read(bytes);
+        } catch (const Error& refused) {
+            throw fileError(refused.number(), path, refused.description());
+        }
+    } else {
         PlainTextCodec::read(bytes, *document);
+    }
     return document;
 }
 

@@ -252,6 +252,9 @@ RtfControlWord::Word RtfControlWord::of(QByteArrayView name) {
         {"levelnumbers", Levelnumbers},
         {"shpgrp", Shpgrp},
         {"annotation", Annotation},
+        {"falt", Falt},
+        {"fname", Fname},
+        {"picprop", Picprop},
     };
     const auto found = words.find(std::string_view(name.data(), size_t(name.size())));
     return found == words.end() ? Unknown : found->second;

@@ -253,7 +253,10 @@ public:
         Listname,
         Levelnumbers,
         Shpgrp,
-        Annotation
+        Annotation,
+        Falt,
+        Fname,
+        Picprop
     };
 
     static Word of(QByteArrayView name);

@@ -12,10 +12,16 @@ const RtfDocumentTables::Font* RtfDocumentTables::font(int number) const {
     return found == m_fonts.constEnd() ? nullptr : &*found;
 }
 
+QStringList RtfDocumentTables::Font::families() const {
+    if (alternate.isEmpty() || alternate == name)
+        return {name};
+    return {name, alternate};
+}
+
 QTextCharFormat RtfDocumentTables::plainFormat() const {
     QTextCharFormat format;
     if (const Font* font = defaultFont())
-        format.setFontFamilies({font->name});
+        format.setFontFamilies(font->families());
     format.setFontPointSize(12);
     return format;
 }
@@ -28,6 +34,8 @@ void RtfDocumentTables::beginFont() {
     m_fontNumber = 0;
     m_fontCharset = 0;
     m_fontName.clear();
+    m_fontAlternate.clear();
+    m_fontRealName.clear();
     m_fontDone = false;
 }
 
@@ -41,9 +49,15 @@ void RtfDocumentTables::fontWord(Word word, int value) {
     }
 }
 
-void RtfDocumentTables::fontText(const QString& text) {
+void RtfDocumentTables::fontText(const QString& text, FontPart part, bool literal) {
+    if (part != FontPart::Name) {
+        // A name of its own group: a ';' there closes the name, not the entry.
+        if (!m_fontDone)
+            (part == FontPart::Alternate ? m_fontAlternate : m_fontRealName) += text;
+        return;
+    }
     for (const QChar c : text) {
-        if (c == QLatin1Char(';'))
+        if (c == QLatin1Char(';') && !literal)
             endFont();
         else if (!m_fontDone)
             m_fontName += c;
@@ -54,10 +68,17 @@ void RtfDocumentTables::endFont() {
     if (m_fontDone)
         return;
     m_fontDone = true;
-    const QString name = m_fontName.trimmed();
+    auto cleaned = [](const QString& text) {
+        QString name = text.trimmed();
+        if (name.endsWith(QLatin1Char(';')))
+            name.chop(1);
+        return name.trimmed();
+    };
+    const QString realName = cleaned(m_fontRealName);
+    const QString name = realName.isEmpty() ? m_fontName.trimmed() : realName;
     if (name.isEmpty())
         return;
-    Font font{name, std::nullopt};
+    Font font{name, cleaned(m_fontAlternate), std::nullopt};
     if (m_fontCharset == 2)
         font.symbol = SymbolFontMap::fontNamed(name);
     m_fonts.insert(m_fontNumber, font);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <optional>
 
@@ -19,7 +20,11 @@ class RtfDocumentTables {
 public:
     struct Font {
         QString name;
+        QString alternate; // \falt: the font to use where the first is not installed
         std::optional<SymbolFontMap::Font> symbol; // a font of charset 2
+
+        // The names a character format takes: the font, then its alternate.
+        QStringList families() const;
     };
 
     void setDefaultFont(int number) { m_defaultFont = number; }
@@ -32,10 +37,14 @@ public:
     QString paragraphStyle(int number) const { return m_paragraphStyles.value(number); }
     bool isMergeFieldStyle(int number) const { return m_mergeFieldStyles.contains(number); }
 
-    // Font table: entries in groups or one after the other, each closed by ';'.
+    // Font table: entries in groups or one after the other, each closed by ';'. An entry's name
+    // is its text, or the \fname given in it; `literal` text was escaped, so a ';' in it is part
+    // of the name.
+    enum class FontPart { Name, Alternate, RealName };
     void beginFont();
+    bool fontInProgress() const { return !m_fontDone; }
     void fontWord(RtfControlWord::Word word, int value);
-    void fontText(const QString& text);
+    void fontText(const QString& text, FontPart part, bool literal);
     void endFont();
 
     void beginColors();
@@ -53,6 +62,8 @@ private:
     int m_fontNumber = 0;
     int m_fontCharset = 0;
     QString m_fontName;
+    QString m_fontAlternate;
+    QString m_fontRealName;
     bool m_fontDone = true;
 
     QList<QColor> m_colors;

@@ -1,5 +1,7 @@
 #include "richtext/rtf/RtfFlowBuilder.h"
 
+#include "richtext/rtf/RtfReadLimits.h"
+
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -16,8 +18,8 @@ bool sameFrame(const QTextFrameFormat& a, const QTextFrameFormat& b) {
 
 } // namespace
 
-RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow)
-    : m_document(document), m_currentRow(currentRow), m_cursor(document) {
+RtfFlowBuilder::RtfFlowBuilder(QTextDocument* document, RtfReadLimits& limits)
+    : m_document(document), m_limits(limits), m_cursor(document) {
     // One edit for the whole flow, with nothing to undo: Qt then tells its layout of the
     // changes once, at the end, and does not place the cursor on screen after every insertion.
     m_undo = document->isUndoRedoEnabled();
@@ -57,8 +59,8 @@ void RtfFlowBuilder::endCell() {
     m_table.endCell();
 }
 
-void RtfFlowBuilder::endRow(const RtfRowDefinition& definition) {
-    m_table.endRow(definition);
+void RtfFlowBuilder::endRow() {
+    m_table.endRow(m_rowWords.row());
 }
 
 void RtfFlowBuilder::finish(const QTextBlockFormat& format, const QTextCharFormat& mark,
@@ -87,6 +89,7 @@ void RtfFlowBuilder::place(RtfParagraph paragraph, const std::optional<QTextFram
     if (m_frame && !(frame && sameFrame(*frame, m_frameFormat)))
         closeFrame();
     if (frame && !m_frame) {
+        m_limits.addFrame();
         m_frameFormat = *frame;
         m_frame = m_cursor.insertFrame(*frame);
         m_blockFree = true;
@@ -100,7 +103,8 @@ void RtfFlowBuilder::flushTable() {
     if (m_table.isEmpty())
         return;
     closeFrame();
-    m_table.build(m_cursor, m_currentRow);
+    m_limits.addFrame();
+    m_table.build(m_cursor, m_rowWords.row());
     m_blockFree = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "richtext/document/ParagraphNumbering.h"
 #include "richtext/rtf/RtfParagraph.h"
+#include "richtext/rtf/RtfRowWords.h"
 #include "richtext/rtf/RtfTableBuilder.h"
 
 #include <QTextCursor>
@@ -13,11 +14,13 @@ class QTextFrame;
 
 namespace corvalith {
 
+class RtfReadLimits;
+
 // Lays the paragraphs, tables and paragraph frames read from RTF into one flow of the document.
+// Each flow defines its rows itself, so that a table in a footnote leaves the body's alone.
 class RtfFlowBuilder {
 public:
-    // `currentRow` is the reader's row definition, which ends a row left open.
-    RtfFlowBuilder(QTextDocument* document, const RtfRowDefinition& currentRow);
+    RtfFlowBuilder(QTextDocument* document, RtfReadLimits& limits);
     ~RtfFlowBuilder();
     RtfFlowBuilder(const RtfFlowBuilder&) = delete;
     RtfFlowBuilder& operator=(const RtfFlowBuilder&) = delete;
@@ -35,7 +38,9 @@ public:
     void endCell();
     // The next paragraph begins a page.
     void breakPage() { m_pageBreak = true; }
-    void endRow(const RtfRowDefinition& definition);
+    // The row definition that \trowd ... \cellx build; it also ends a row left open.
+    RtfRowWords& rowWords() { return m_rowWords; }
+    void endRow();
     // The end of the flow: what is left of a paragraph with text, and an open table. Nothing
     // may be added after it.
     void finish(const QTextBlockFormat& format, const QTextCharFormat& mark,
@@ -51,7 +56,8 @@ private:
     void closeFrame();
 
     QTextDocument* m_document;
-    const RtfRowDefinition& m_currentRow;
+    RtfReadLimits& m_limits;
+    RtfRowWords m_rowWords;
     QTextCursor m_cursor;
     bool m_blockFree = true; // the cursor's block is empty and no paragraph's yet
     RtfParagraph m_paragraph;

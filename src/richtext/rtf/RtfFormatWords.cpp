@@ -73,7 +73,7 @@ bool RtfFormatWords::character(Word word, bool has, int value, RtfGroupState& gr
     }
     case Word::F:
         if (const RtfDocumentTables::Font* font = tables.font(value)) {
-            format.setFontFamilies({font->name});
+            format.setFontFamilies(font->families());
             group.symbolFont = font->symbol;
         }
         return true;

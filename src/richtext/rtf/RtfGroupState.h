@@ -19,7 +19,9 @@ class RtfFlowBuilder;
 enum class RtfDestination {
     Text, // a flow of the document
     Skip,
-    FontTable,
+    FontTable, // the table, or one entry of it
+    FontAlternate,
+    FontRealName,
     ColorTable,
     StyleSheet,
     StyleEntry,

@@ -71,6 +71,7 @@ void RtfPictureRecord::applyWord(RtfControlWord::Word word, bool has, int value)
 
 DocumentPicture RtfPictureRecord::picture() const {
     DocumentPicture picture;
+    picture.link = link;
     picture.data = binary.isEmpty() ? QByteArray::fromHex(hex) : binary;
     picture.format = DocumentPicture::bitmapFormat(picture.data);
     const bool metafile = picture.format.isEmpty();

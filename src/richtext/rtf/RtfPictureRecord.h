@@ -12,6 +12,7 @@ struct RtfPictureRecord {
     QByteArray kind; // the word after \pict naming the format
     QByteArray hex;
     QByteArray binary;
+    QString link;       // a linked picture's path, kept as text
     int pixelWidth = 0; // \picw, \pich
     int pixelHeight = 0;
     int goalWidth = 0; // \picwgoal, \pichgoal (twips)

@@ -55,6 +55,8 @@ bool isCollecting(Dest destination) {
     case Dest::ShapeText:
     case Dest::PnTextBefore:
     case Dest::FontTable:
+    case Dest::FontAlternate:
+    case Dest::FontRealName:
     case Dest::ColorTable:
     case Dest::StyleEntry:
         return true;
@@ -66,7 +68,7 @@ bool isCollecting(Dest destination) {
 } // namespace
 
 RtfReader::RtfReader(RichDocument& document) : m_document(document) {
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(document.body(), m_rowWords.row()));
+    m_flows.push_back(std::make_unique<RtfFlowBuilder>(document.body(), m_limits));
     RtfGroupState base;
     base.flow = m_flows.back().get();
     m_stack.push_back(base);
@@ -106,7 +108,7 @@ void RtfReader::read(const QByteArray& rtf) {
             break;
         case RtfToken::Type::HexByte: {
             const char byte = char(token.symbol);
-            bytes(QByteArrayView(&byte, 1));
+            bytes(QByteArrayView(&byte, 1), true);
             break;
         }
         case RtfToken::Type::Text:
@@ -142,8 +144,12 @@ void RtfReader::groupStart() {
     m_stack.push_back(m_stack.back());
     switch (state().destination) {
     case Dest::FontTable:
-        enter(Dest::FontTable);
-        m_tables.beginFont();
+        // A group in an entry (\*\falt, \*\panose) is part of it; one between entries opens
+        // the next.
+        if (!m_tables.fontInProgress()) {
+            enter(Dest::FontTable);
+            m_tables.beginFont();
+        }
         break;
     case Dest::StyleSheet:
         enter(Dest::StyleEntry);
@@ -210,16 +216,16 @@ void RtfReader::controlWord(const RtfToken& token) {
     case Dest::Text:
         if (!(RtfFormatWords::character(word, has, value, group, m_tables) ||
               RtfFormatWords::paragraph(word, has, value, group, m_tables) ||
-              m_rowWords.apply(word, has, value, group, m_tables) || structureWord(word) ||
-              documentWord(word, has, value)))
+              group.flow->rowWords().apply(word, has, value, group, m_tables) ||
+              structureWord(word) || documentWord(word, has, value)))
             text(specialCharacter(word));
         break;
     default:
         if (group.destination == Dest::ShapeText && (word == Word::Par || word == Word::Line))
             text(QStringLiteral("\n"));
-        else if (group.destination != Dest::FontTable && group.destination != Dest::ColorTable &&
-                 group.destination != Dest::StyleEntry && isCollecting(group.destination))
-            text(specialCharacter(word));
+        else if (group.destination != Dest::ColorTable && group.destination != Dest::StyleEntry &&
+                 isCollecting(group.destination))
+            text(specialCharacter(word), true);
         destinationContentWord(word, has, value);
         break;
     }
@@ -293,7 +299,7 @@ QString RtfReader::specialCharacter(Word word) {
     }
 }
 
-void RtfReader::bytes(QByteArrayView data) {
+void RtfReader::bytes(QByteArrayView data, bool literal) {
     if (m_skip > 0) {
         const qsizetype skipped = std::min<qsizetype>(m_skip, data.size());
         m_skip -= int(skipped);
@@ -330,7 +336,7 @@ void RtfReader::bytes(QByteArrayView data) {
         for (const char byte : data)
             *out++ = Windows1252::toUnicode(uchar(byte));
     }
-    text(decoded);
+    text(decoded, literal);
 }
 
 void RtfReader::unicode(int value) {
@@ -350,17 +356,18 @@ void RtfReader::unicode(int value) {
     }
     if (QChar::isLowSurrogate(unit)) {
         const char16_t high = std::exchange(m_highSurrogate, 0);
-        text(high ? QString(QChar(high)) + QChar(unit) : QString(QChar::ReplacementCharacter));
+        text(high ? QString(QChar(high)) + QChar(unit) : QString(QChar::ReplacementCharacter),
+             true);
         return;
     }
     m_highSurrogate = 0;
     QChar character(unit);
     if (group.symbolFont && group.destination == Dest::Text)
         character = SymbolFontMap::toUnicode(*group.symbolFont, character);
-    text(QString(character));
+    text(QString(character), true);
 }
 
-void RtfReader::text(const QString& content) {
+void RtfReader::text(const QString& content, bool literal) {
     if (content.isEmpty())
         return;
     RtfGroupState& group = state();
@@ -369,7 +376,13 @@ void RtfReader::text(const QString& content) {
         flowText(content);
         break;
     case Dest::FontTable:
-        m_tables.fontText(content);
+        m_tables.fontText(content, RtfDocumentTables::FontPart::Name, literal);
+        break;
+    case Dest::FontAlternate:
+        m_tables.fontText(content, RtfDocumentTables::FontPart::Alternate, literal);
+        break;
+    case Dest::FontRealName:
+        m_tables.fontText(content, RtfDocumentTables::FontPart::RealName, literal);
         break;
     case Dest::ColorTable:
         m_tables.colorText(content);

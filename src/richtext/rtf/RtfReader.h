@@ -7,7 +7,7 @@
 #include "richtext/rtf/RtfListTable.h"
 #include "richtext/rtf/RtfPictureRecord.h"
 #include "richtext/rtf/RtfPnRecord.h"
-#include "richtext/rtf/RtfRowWords.h"
+#include "richtext/rtf/RtfReadLimits.h"
 #include "richtext/rtf/RtfShapeRecord.h"
 #include "richtext/rtf/RtfToken.h"
 
@@ -25,7 +25,8 @@ class RtfFlowBuilder;
 // Reads RTF into a document: text, character and paragraph formats, fields, headers and
 // footers, footnotes, lists (list table and the old \pn form), pages, frames, shapes, tables and
 // pictures. Malformed input is read as far as it makes sense; the work is bounded by the input's
-// size, since nesting, table columns, footnotes and sizes are clamped.
+// size, since nesting, table columns, footnotes and sizes are clamped, and a file that holds more
+// than RtfReadLimits allow is refused (corvalith::Error).
 class RtfReader {
 public:
     static constexpr int MaxDepth = 1000;
@@ -34,7 +35,8 @@ public:
     explicit RtfReader(RichDocument& document);
     ~RtfReader();
 
-    // Reads into the document, which must be new.
+    // Reads into the document, which must be new; throws corvalith::Error for a file beyond
+    // the limits, whose description says what it holds too much of.
     void read(const QByteArray& rtf);
 
 private:
@@ -67,9 +69,10 @@ private:
     static QString specialCharacter(RtfControlWord::Word word);
     static QString sanitized(QString text);
 
-    void bytes(QByteArrayView bytes);
+    // `literal`: characters given by code (\'hh, \uN), never a table's separator.
+    void bytes(QByteArrayView bytes, bool literal = false);
     void unicode(int value);
-    void text(const QString& text);
+    void text(const QString& text, bool literal = false);
     void flowText(QString text);
 
     const QTextCharFormat& textFormat();
@@ -99,7 +102,6 @@ private:
 
     std::vector<std::unique_ptr<RtfFlowBuilder>> m_flows;
     QSet<const RtfFlowBuilder*> m_finished;
-    QSet<const RtfFlowBuilder*> m_footnoteFlows;
     bool m_partsTaken[4] = {};
     int m_nextFootnote = 0;
     int m_pendingMark = -1;
@@ -112,7 +114,7 @@ private:
     int m_fieldInstances = 0;
     RtfPictureRecord m_picture;
     std::vector<RtfShapeRecord> m_shapes;
-    RtfRowWords m_rowWords;
+    RtfReadLimits m_limits;
 };
 
 } // namespace corvalith

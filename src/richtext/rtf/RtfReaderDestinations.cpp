@@ -32,6 +32,7 @@ void RtfReader::endDestination(const RtfGroupState& ended) {
         break;
     case Dest::Picture: {
         const DocumentPicture picture = m_picture.picture();
+        m_limits.addPicture(picture);
         m_picture = RtfPictureRecord();
         switch (state().destination) {
         case Dest::Text:
@@ -66,6 +67,12 @@ void RtfReader::endDestination(const RtfGroupState& ended) {
         m_shapes.pop_back();
         while (shape.text.endsWith(QLatin1Char('\n')))
             shape.text.chop(1);
+        if (shape.pictureProperties) {
+            m_picture.link = shape.link();
+            break;
+        }
+        if (!shape.link().isEmpty() && shape.picture)
+            shape.picture->link = shape.link();
         if (shape.background) {
             if (shape.picture)
                 m_document.setBackground(shape.picture);
@@ -91,6 +98,12 @@ bool RtfReader::destinationWord(Word word) {
     case Word::Fonttbl:
         enter(Dest::FontTable);
         m_tables.beginFont();
+        return true;
+    case Word::Falt:
+        enter(destination == Dest::FontTable ? Dest::FontAlternate : Dest::Skip);
+        return true;
+    case Word::Fname:
+        enter(destination == Dest::FontTable ? Dest::FontRealName : Dest::Skip);
         return true;
     case Word::Colortbl:
         enter(Dest::ColorTable);
@@ -152,6 +165,15 @@ bool RtfReader::destinationWord(Word word) {
         m_picture = RtfPictureRecord();
         return true;
     case Word::Shppict:
+        return true;
+    case Word::Picprop:
+        if (destination != Dest::Picture) {
+            enter(Dest::Skip);
+            return true;
+        }
+        m_shapes.emplace_back();
+        m_shapes.back().pictureProperties = true;
+        enter(Dest::Shape);
         return true;
     case Word::Shp:
         if (destination == Dest::Text || destination == Dest::Background) {

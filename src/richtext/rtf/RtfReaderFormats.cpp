@@ -24,7 +24,7 @@ const QTextCharFormat& RtfReader::textFormat() {
     if (!group.formatResolved) {
         const RtfDocumentTables::Font* font = m_tables.defaultFont();
         if (!group.format.hasProperty(QTextFormat::FontFamilies) && font) {
-            group.format.setFontFamilies({font->name});
+            group.format.setFontFamilies(font->families());
             group.symbolFont = font->symbol;
         }
         if (!group.format.hasProperty(QTextFormat::FontPointSize))

@@ -1,21 +1,15 @@
 #include "richtext/rtf/RtfReader.h"
 
 #include "richtext/document/MergeField.h"
-#include "richtext/document/TextUnits.h"
 #include "richtext/rtf/RtfFlowBuilder.h"
 #include "richtext/rtf/RtfParameter.h"
 
-#include <QImageReader>
 #include <algorithm>
 
 namespace corvalith {
 
 using Word = RtfControlWord::Word;
 using Dest = RtfDestination;
-
-namespace {
-constexpr int MaxTwips = RtfParameter::MaxTwips;
-} // namespace
 
 void RtfReader::startField() {
     Field field;
@@ -64,22 +58,11 @@ void RtfReader::endField(const RtfGroupState& ended) {
         MergeField::markSeparate(format, field.parsed.argument, ++m_fieldInstances);
         field.flow->addText(sanitized(field.parsed.argument), format);
     } else if (field.parsed.kind == RtfFieldInstruction::Kind::IncludePicture) {
-        DocumentPicture picture;
+        // The path is kept, never opened: what is shown is the picture the file carries.
+        DocumentPicture picture = field.resultPicture.value_or(DocumentPicture());
         picture.link = field.parsed.argument;
-        if (field.resultPicture) {
-            picture.width = field.resultPicture->width;
-            picture.height = field.resultPicture->height;
-        } else {
-            const QSize pixels = QImageReader(picture.link).size();
-            const bool known = pixels.isValid() && !pixels.isEmpty();
-            auto twips = [&](int length) {
-                return known ? int(std::min<qint64>(qint64(length) * TextUnits::TwipsPerUnit,
-                                                    2 * MaxTwips))
-                             : 1440;
-            };
-            picture.width = twips(pixels.width());
-            picture.height = twips(pixels.height());
-        }
+        if (!field.resultPicture)
+            picture.width = picture.height = 1440;
         field.flow->addText(QString(QChar::ObjectReplacementCharacter), picture.toFormat());
     }
     m_fields.resize(size_t(ended.field));

@@ -43,7 +43,7 @@ bool RtfReader::structureWord(Word word) {
             group.flow->endParagraph(blockFormat(group), markFormat(group), std::nullopt, true);
             group.flow->endCell();
         }
-        group.flow->endRow(m_rowWords.row());
+        group.flow->endRow();
         return true;
     case Word::Chftn:
         footnoteMark();
@@ -117,9 +117,11 @@ void RtfReader::finishAll() {
     }
 }
 
+// Notes belong to the body: numbered in its reading order, as the body is written back. A mark
+// in a header, footer or note is none.
 void RtfReader::footnoteMark() {
     RtfGroupState& group = state();
-    if (m_footnoteFlows.contains(group.flow) || m_nextFootnote >= MaxFootnotes)
+    if (group.flow != m_flows.front().get() || m_nextFootnote >= MaxFootnotes)
         return;
     const int id = m_nextFootnote++;
     m_pendingMark = id;
@@ -129,7 +131,7 @@ void RtfReader::footnoteMark() {
 }
 
 void RtfReader::startFootnote() {
-    if (m_footnoteFlows.contains(state().flow)) {
+    if (state().flow != m_flows.front().get()) {
         enter(Dest::Skip);
         return;
     }
@@ -144,8 +146,7 @@ void RtfReader::startFootnote() {
     }
     while (m_document.footnoteCount() <= id)
         m_document.addFootnote();
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.footnote(id), m_rowWords.row()));
-    m_footnoteFlows.insert(m_flows.back().get());
+    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.footnote(id), m_limits));
     enter(Dest::Text);
     state().flow = m_flows.back().get();
     state().resetParagraph();
@@ -158,8 +159,8 @@ void RtfReader::startPart(int part) {
         return;
     }
     m_partsTaken[part] = true;
-    m_flows.push_back(std::make_unique<RtfFlowBuilder>(m_document.part(RichDocument::Part(part)),
-                                                       m_rowWords.row()));
+    m_flows.push_back(
+        std::make_unique<RtfFlowBuilder>(m_document.part(RichDocument::Part(part)), m_limits));
     enter(Dest::Text);
     state().flow = m_flows.back().get();
     state().resetParagraph();

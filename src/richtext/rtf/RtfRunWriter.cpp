@@ -88,14 +88,14 @@ RtfRunWriter::RtfRunWriter(RtfStyleTables& tables, const RichDocument& document,
     : m_tables(tables), m_document(document), m_flows(flows) {}
 
 QByteArray RtfRunWriter::characterProperties(const QTextCharFormat& format, const QFont& flowFont) {
-    QString family = format.property(QTextFormat::FontFamilies).toStringList().value(0);
-    if (family.isEmpty())
-        family = flowFont.family();
+    QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
+    if (families.value(0).isEmpty())
+        families = QStringList{flowFont.family()};
     double size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0;
     if (!(size > 0))
         size = flowFont.pointSizeF() > 0 ? flowFont.pointSizeF() : 12;
     QByteArray out =
-        "\\f" + number(m_tables.font(family)) + "\\fs" + number(int(std::lround(size * 2)));
+        "\\f" + number(m_tables.font(families)) + "\\fs" + number(int(std::lround(size * 2)));
     if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() >= QFont::DemiBold)
         out += "\\b";
     if (format.fontItalic())
@@ -151,7 +151,7 @@ void RtfRunWriter::writeRuns(QByteArray& out, const QTextBlock& block) {
             continue;
         }
         const QByteArray properties = characterProperties(format, flowFont);
-        if (format.hasProperty(RichProperty::FootnoteId)) {
+        if (format.hasProperty(RichProperty::FootnoteId) && block.document() == m_document.body()) {
             flush();
             writeFootnote(out, properties, format.intProperty(RichProperty::FootnoteId));
         } else if (MergeField::isField(format)) {
@@ -196,14 +196,15 @@ QByteArray RtfRunWriter::pictureGroup(const DocumentPicture& picture) {
 }
 
 void RtfRunWriter::writeLinkedPicture(QByteArray& out, const DocumentPicture& picture) {
-    DocumentPicture standIn;
-    standIn.data = placeholderPng();
-    standIn.format = "png";
-    standIn.width = picture.width;
-    standIn.height = picture.height;
+    // The result is the picture as last seen, which is all that readers show of a link.
+    DocumentPicture result = picture;
+    if (result.data.isEmpty()) {
+        result.data = placeholderPng();
+        result.format = "png";
+    }
     out += "{\\field{\\*\\fldinst{ INCLUDEPICTURE ";
     RtfTextEncoder::append(out, quoted(picture.link));
-    out += " \\\\d }}{\\fldrslt" + pictureGroup(standIn) + "}}";
+    out += " \\\\d }}{\\fldrslt" + pictureGroup(result) + "}}";
 }
 
 void RtfRunWriter::writeShape(QByteArray& out, const DrawingObject& object) {

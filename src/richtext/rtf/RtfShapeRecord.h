@@ -22,10 +22,13 @@ struct RtfShapeRecord {
     QString propertyValue;
     std::optional<DocumentPicture> picture;
     QString text;
-    bool background = false; // the document's background shape
+    bool background = false;        // the document's background shape
+    bool pictureProperties = false; // a picture's \*\picprop, which may name its linked file
 
     void applyWord(RtfControlWord::Word word, bool has, int value);
     bool isPictureFrame() const;
+    // The path of a linked picture (pibName); "" for none.
+    QString link() const { return properties.value(QStringLiteral("pibName")); }
     DrawingObject drawing() const;
 };
 

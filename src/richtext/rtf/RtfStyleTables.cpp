@@ -35,18 +35,33 @@ QByteArray tableName(const QString& name) {
     return RtfTextEncoder::encoded(clean);
 }
 
+// A font name as the font table's reader gives it back: the entry's separator and control
+// characters go by their code.
+QByteArray fontName(const QString& name) {
+    QByteArray out;
+    for (const QChar c : name) {
+        if (c == QLatin1Char(';') || c.unicode() < 0x20) {
+            out += "\\'" + QByteArray::number(c.unicode(), 16).rightJustified(2, '0');
+        } else {
+            RtfTextEncoder::append(out, QStringView(&c, 1));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 RtfStyleTables::RtfStyleTables(const QString& defaultFamily) {
-    font(defaultFamily);
+    font({defaultFamily});
 }
 
-int RtfStyleTables::font(const QString& family) {
-    const auto found = m_fontIndex.constFind(family);
+int RtfStyleTables::font(const QStringList& families) {
+    const QStringList key = families.mid(0, 2);
+    const auto found = m_fontIndex.constFind(key);
     if (found != m_fontIndex.constEnd())
         return *found;
-    m_fonts.append(family);
-    return *m_fontIndex.insert(family, int(m_fonts.size()) - 1);
+    m_fonts.append(key);
+    return *m_fontIndex.insert(key, int(m_fonts.size()) - 1);
 }
 
 int RtfStyleTables::color(const QColor& color) {
@@ -83,8 +98,12 @@ int RtfStyleTables::list(const ParagraphNumbering& numbering) {
 
 QByteArray RtfStyleTables::tables() const {
     QByteArray out = "{\\fonttbl";
-    for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        out += "{\\f" + number(int(i)) + "\\fnil\\fcharset0 " + tableName(m_fonts[i]) + ";}";
+    for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+        out += "{\\f" + number(int(i)) + "\\fnil\\fcharset0 " + fontName(m_fonts[i].value(0));
+        if (m_fonts[i].size() > 1)
+            out += "{\\*\\falt " + fontName(m_fonts[i][1]) + '}';
+        out += ";}";
+    }
     out += "}\n{\\colortbl;";
     for (const QRgb rgb : m_colors) {
         out += "\\red" + number(qRed(rgb)) + "\\green" + number(qGreen(rgb)) + "\\blue" +

@@ -20,7 +20,8 @@ public:
 
     explicit RtfStyleTables(const QString& defaultFamily);
 
-    int font(const QString& family);
+    // `families`: a run's font names, the first the font and the second its alternate.
+    int font(const QStringList& families);
     // 0, the automatic colour, for an invalid colour.
     int color(const QColor& color);
     // 0, the normal style, for an empty name.
@@ -31,8 +32,8 @@ public:
     QByteArray tables() const;
 
 private:
-    QStringList m_fonts;
-    QHash<QString, int> m_fontIndex;
+    QList<QStringList> m_fonts;
+    QHash<QStringList, int> m_fontIndex;
     QList<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
     QStringList m_styles;

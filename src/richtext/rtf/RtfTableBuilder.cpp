@@ -2,6 +2,7 @@
 
 #include "richtext/document/TextUnits.h"
 #include "richtext/rtf/RtfParameter.h"
+#include "richtext/rtf/RtfReadLimits.h"
 
 #include <QTextCursor>
 #include <QTextTable>
@@ -46,6 +47,7 @@ void RtfTableBuilder::endRow(const RtfRowDefinition& definition) {
     if (m_cellOpen)
         endCell();
     m_rows.push_back(Row{definition, std::move(m_cells)});
+    RtfReadLimits::checkRows(qsizetype(m_rows.size()));
     m_cells.clear();
 }
 
@@ -67,7 +69,10 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
         Laid laid;
         std::vector<RtfRowDefinition::Cell> definitions = row.definition.cells;
         if (definitions.empty()) {
-            for (size_t i = 0; i < std::max<size_t>(row.cells.size(), 1); ++i) {
+            // An inch a cell, as many as a defined row may have.
+            const size_t count =
+                std::clamp<size_t>(row.cells.size(), 1, size_t(RtfRowDefinition::MaxCells));
+            for (size_t i = 0; i < count; ++i) {
                 RtfRowDefinition::Cell cell;
                 cell.right = row.definition.left + 1440 * int(i + 1);
                 definitions.push_back(cell);
@@ -152,8 +157,11 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
         widths.append(QTextLength(QTextLength::FixedLength, TextUnits::fromTwips(width)));
     }
     format.setColumnWidthConstraints(widths);
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        m_rows[r].definition.row.applyTo(format, int(r));
+    std::vector<TableRowFormat> rowFormats;
+    rowFormats.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        rowFormats.push_back(row.definition.row);
+    TableRowFormat::applyAll(format, rowFormats);
     format.setAlignment(m_rows.front().definition.row.alignment);
 
     QTextTable* table = cursor.insertTable(int(m_rows.size()), columns, format);

@@ -43,8 +43,11 @@ RtfToken RtfTokenizer::next() {
             token.type = RtfToken::Type::GroupEnd;
             return token;
         }
-        if (c == '\\')
-            return controlWord();
+        if (c == '\\') {
+            if (controlWord(token))
+                return token;
+            continue;
+        }
         if (c == '\r' || c == '\n') {
             ++m_pos;
             continue;
@@ -63,11 +66,10 @@ RtfToken RtfTokenizer::next() {
     return token;
 }
 
-RtfToken RtfTokenizer::controlWord() {
-    RtfToken token;
+bool RtfTokenizer::controlWord(RtfToken& token) {
     ++m_pos; // the backslash
     if (m_pos >= m_size)
-        return token;
+        return true;
     const char c = m_data[m_pos];
     if (!isLetter(c)) {
         ++m_pos;
@@ -75,17 +77,17 @@ RtfToken RtfTokenizer::controlWord() {
             const int hi = m_pos < m_size ? hexValue(m_data[m_pos]) : -1;
             const int lo = m_pos + 1 < m_size ? hexValue(m_data[m_pos + 1]) : -1;
             if (hi < 0 || lo < 0)
-                return next();
+                return false;
             m_pos += 2;
             token.type = RtfToken::Type::HexByte;
             token.symbol = uchar(hi * 16 + lo);
-            return token;
+            return true;
         }
         token.type = RtfToken::Type::ControlSymbol;
         token.symbol = uchar(c == '\r' ? '\n' : c);
         if (c == '\r' && m_pos < m_size && m_data[m_pos] == '\n')
             ++m_pos;
-        return token;
+        return true;
     }
     const qsizetype start = m_pos;
     while (m_pos < m_size && isLetter(m_data[m_pos]))
@@ -120,7 +122,7 @@ RtfToken RtfTokenizer::controlWord() {
         token.text = QByteArrayView(m_data + m_pos, length);
         m_pos += length;
     }
-    return token;
+    return true;
 }
 
 } // namespace corvalith

@@ -15,7 +15,9 @@ public:
     RtfToken next();
 
 private:
-    RtfToken controlWord();
+    // Fills `token` from the backslash at the position; false when what follows is dropped (a
+    // \' without two hex digits), so that the caller reads on.
+    bool controlWord(RtfToken& token);
 
     const char* m_data;
     qsizetype m_size;

@@ -41,7 +41,7 @@ private slots:
     void numberTexts();
     void listsCountFromTheirFirstParagraph();
     void drawingObjectsAreDrawn();
-    void linkedPicturesDrawTheirFileOrAnEmptyFrame();
+    void linkedPicturesDrawTheirOwnPictureNeverTheirFile();
 };
 
 void TestDocumentModel::newDocumentIsLetter() {
@@ -118,26 +118,28 @@ void TestDocumentModel::drawingObjectsAreDrawn() {
     QCOMPARE(image.pixelColor(150, 50), QColor(Qt::white));
 }
 
-void TestDocumentModel::linkedPicturesDrawTheirFileOrAnEmptyFrame() {
+void TestDocumentModel::linkedPicturesDrawTheirOwnPictureNeverTheirFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pic.png"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(RoundTripCases::png(QSize(10, 10), QColor(200, 0, 0)));
+    file.write(RoundTripCases::png(QSize(10, 10), QColor(0, 0, 200)));
     file.close();
-    const DocumentPicture linked{{}, {}, path, 1500, 1500};
+    // The picture last seen there is drawn; without one, an empty frame, though the file is there.
+    const DocumentPicture linked{RoundTripCases::png(QSize(10, 10), QColor(200, 0, 0)), "png", path,
+                                 1500, 1500};
     QCOMPARE(linked.image().pixelColor(5, 2), QColor(200, 0, 0));
-    const DocumentPicture missing{{}, {}, dir.filePath(QStringLiteral("gone.png")), 1500, 750};
-    const QImage frame = missing.image();
+    const DocumentPicture bare{{}, {}, path, 1500, 750};
+    const QImage frame = bare.image();
     QCOMPARE(frame.size(), QSize(100, 50));
     QCOMPARE(frame.pixelColor(50, 25).alpha(), 0);
     QVERIFY(frame.pixelColor(0, 25).alpha() > 0);
 
-    // In the document both take their size and draw: the file scaled up, the frame empty.
+    // In the document both take their size and draw: the picture scaled up, the frame empty.
     RichDocument document;
     QTextCursor cursor(document.body());
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), linked.toFormat());
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter), missing.toFormat());
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), bare.toFormat());
     const QImage image = drawn(document);
     QCOMPARE(image.pixelColor(70, 20), QColor(200, 0, 0));
     QCOMPARE(image.pixelColor(150, 90), QColor(Qt::white));

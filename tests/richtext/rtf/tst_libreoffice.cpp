@@ -187,6 +187,7 @@ private slots:
     void textShowsWhatWeWrote();
     void pdfShowsPagesHeadersNotesAndMarkers();
     void itsRtfReadsBackAsWeWroteIt();
+    void itsFontsAndTableWidthsAreKept();
 
 private:
     QString in(const QString& name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
@@ -231,6 +232,9 @@ void TestLibreOffice::initTestCase() {
                     "\\pard\\plain\\f0\\fs24 Customer: {\\cs15\\b Customer} of {\\cs15 Sales "
                     "Consultant}.\\par}");
     styleOnly.close();
+    // A document of LibreOffice's own: three fonts and a table of two widths.
+    QVERIFY(QFile::copy(QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/three-fonts.fodt"),
+                        in(QStringLiteral("three-fonts.fodt"))));
 
     convert(QStringLiteral("txt:Text"), QStringLiteral("txt"), {QStringLiteral("interop.rtf")});
     convert(QStringLiteral("pdf"), QStringLiteral("pdf"),
@@ -238,7 +242,7 @@ void TestLibreOffice::initTestCase() {
              QStringLiteral("letter.rtf"), QStringLiteral("legal.rtf")});
     convert(QStringLiteral("rtf"), QStringLiteral("rtf"),
             {QStringLiteral("interop.rtf"), QStringLiteral("parts.rtf"),
-             QStringLiteral("style-field.rtf")});
+             QStringLiteral("style-field.rtf"), QStringLiteral("three-fonts.fodt")});
 }
 
 void TestLibreOffice::convert(const QString& filter, const QString& format,
@@ -402,7 +406,8 @@ void TestLibreOffice::itsRtfReadsBackAsWeWroteIt() {
           QStringLiteral("P: \"Running header\""), QStringLiteral("P: \"Running footer\""),
           QStringLiteral("P: \"First-page header\""), QStringLiteral("P: \"First-page footer\""),
           QStringLiteral("[footnote 0]"), QStringLiteral("P: \"Footnoted remark\""),
-          QStringLiteral("P: \"Body text with a note\" \"1\"{super note=0}"),
+          // LibreOffice gives the mark its own font.
+          QStringLiteral("P: \"Body text with a note\" \"1\"{Liberation Serif super note=0}"),
           QStringLiteral("P pagebreak: \"Second page\"")})
         QVERIFY2(parts.contains(line),
                  qPrintable(line + QStringLiteral(" not in:\n") + parts.join(QLatin1Char('\n'))));
@@ -412,6 +417,33 @@ void TestLibreOffice::itsRtfReadsBackAsWeWroteIt() {
                  QStringLiteral("P: \"Customer: \" \"Customer\"{b field=Customer} \" of \" \"Sales "
                                 "Consultant\"{field=Sales Consultant} \".\"")),
              qPrintable(styleOnly.join(QLatin1Char('\n'))));
+}
+
+void TestLibreOffice::itsFontsAndTableWidthsAreKept() {
+    const QString converted = out(QStringLiteral("rtf"), QStringLiteral("three-fonts.rtf"));
+    const QString saved = m_dir.filePath(QStringLiteral("three-fonts-saved.rtf"));
+    const auto document = RichTextFile::read(converted);
+    QVERIFY(RichTextFile::write(saved, *document));
+    const QString serif = QStringLiteral("Liberation Serif");
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    const QList<QPair<QString, QString>> expected{
+        {"Serif words ", serif}, {"sans words", sans},     {" and ", serif}, {"mono words", mono},
+        {"Model", serif},        {"A description", serif}, {"Last", mono}};
+    for (const QString& path : {converted, saved}) {
+        const auto read = RichTextFile::read(path);
+        QList<QPair<QString, QString>> runs;
+        for (QTextBlock block = read->body()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                runs.append({fragment.text().left(13),
+                             fragment.charFormat().fontFamilies().toStringList().value(0)});
+            }
+        }
+        QCOMPARE(runs, expected);
+        const QString dump = DocumentDump::of(*read);
+        QVERIFY2(dump.contains(QStringLiteral("table 1x2 widths=2880,5760")), qPrintable(dump));
+    }
 }
 
 QTEST_MAIN(TestLibreOffice)
