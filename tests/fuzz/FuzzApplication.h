@@ -16,3 +16,10 @@ inline void startFuzzApplication() {
 }
 
 } // namespace corvalith
+
+// Each document target starts the application before its first input; a header included by
+// the one source of each target.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    corvalith::startFuzzApplication();
+    return 0;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +17,11 @@ namespace corvalith {
 inline void fuzzCheck(bool holds, const char* what) {
     if (!holds)
         fuzzFailure(what);
+}
+
+// The input, without a copy.
+inline QByteArray fuzzBytes(const uint8_t* data, size_t size) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 } // namespace corvalith

@@ -40,7 +40,7 @@ QString expectedValue(const QString& value) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzzBytes(data, size);
     const QList<QByteArray> parts = input.split('\0');
     const QByteArray& file = parts[0];
     IniDocument document(file);

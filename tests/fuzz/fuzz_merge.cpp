@@ -44,11 +44,6 @@ QList<DocumentMerge::Pair> shown(QList<DocumentMerge::Pair> pairs) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    startFuzzApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(size / 2));

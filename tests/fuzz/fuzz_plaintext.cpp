@@ -31,14 +31,8 @@ bool holdsStructureMarks(const QTextDocument& flow) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    startFuzzApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzzBytes(data, size);
     RichDocument read;
     PlainTextCodec::read(input, read);
     fuzzCheck(!holdsStructureMarks(*read.body()), "a control or structure mark was read");

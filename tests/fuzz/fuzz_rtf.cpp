@@ -10,14 +10,8 @@
 
 using namespace corvalith;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    startFuzzApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzzBytes(data, size);
     RichDocument read;
     RtfReader(read).read(input);
     const PageSetup& page = read.page();
