@@ -1,8 +1,10 @@
 BUILD ?= build/main
 SANITIZE_BUILD ?= build/sanitize
+FUZZ_BUILD ?= build/fuzz
+FUZZ_SECONDS ?= 120
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test sanitize run install bench clean
+.PHONY: all deps build test sanitize fuzz run install bench clean
 
 all: build
 
@@ -25,6 +27,16 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets of tests/fuzz (libFuzzer), built with clang in a folder of their own, the
+# libraries instrumented for coverage under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# each target runs FUZZ_SECONDS, two at a time. No part of `make test`.
+fuzz: deps
+	@tests/fuzz/install-clang
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # Lays down the data folder on first run (never over an existing one), then starts the program.
 run: build
 	@$(BUILD)/src/app/corvalith-setup --if-missing
@@ -41,4 +53,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

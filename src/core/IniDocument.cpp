@@ -150,7 +150,9 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     QString oneLine = value;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray v = oneLine.toLatin1();
+    // Reading drops the blanks around a value; written, the value's own would add to those kept
+    // after '=' at each write.
+    const QByteArray v = trimmed(oneLine.toLatin1());
 
     const qsizetype header = findSection(folded(section));
     if (header < 0) {

@@ -21,7 +21,8 @@ public:
     QStringList values(const QString& section, const QStringList& keys) const;
     // Replaces the value after the key's '=', or adds "key=value" after the last key of the
     // section, or adds the section at the end. Line breaks in the value become blanks, as they
-    // would end the line. Characters outside Latin-1 are written as '?'.
+    // would end the line, and blanks around it are dropped, as reading drops them. Characters
+    // outside Latin-1 are written as '?'.
     void setValue(const QString& section, const QString& key, const QString& value);
 
     QByteArray toBytes() const;

@@ -140,6 +140,10 @@ void TestIniDocument::setValueChangesOnlyItsKey_data() {
     QTest::newRow("lone CR and NUL kept") << QByteArray("[A]\nx=1\r2\n\0\n", 12) << "A"
                                           << "y"
                                           << "3" << QByteArray("[A]\nx=1\r2\n\0\ny=3\n", 16);
+    QTest::newRow("a value's own blanks are not written")
+        << QByteArray("[A]\nx = 1\n") << "A"
+        << "x"
+        << " \t14.5 " << QByteArray("[A]\nx = 14.5\n");
     QTest::newRow("outside Latin-1")
         << QByteArray("[A]\n") << "A"
         << "x" << QString::fromUtf8("5 \xe2\x82\xac") << QByteArray("[A]\nx=5 ?\n");
@@ -153,6 +157,8 @@ void TestIniDocument::setValueChangesOnlyItsKey() {
     QFETCH(QByteArray, after);
     IniDocument document(before);
     document.setValue(section, key, value);
+    QCOMPARE(document.toBytes(), after);
+    document.setValue(section, key, value); // the same write again changes nothing
     QCOMPARE(document.toBytes(), after);
     // What was written reads back, as far as Latin-1 and one line can hold it.
     const QString oneLine =

@@ -82,7 +82,7 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     QVERIFY2(filled > 120, qPrintable(QString::number(filled)));
     QCOMPARE(lines[2], "3 Name: " + Name);
     QCOMPARE(lines[3], "4 Address1: " + Address1);
-    QCOMPARE(lines[4], "5 Address2: " + Address2);
+    QCOMPARE(lines[4], QStringLiteral("5 Address2: RearGate")); // a NUL is no character to show
     QCOMPARE(lines[5],
              QStringLiteral("6 City: Springfield beside ") + settings.read("Summary", "city"));
     QCOMPARE(lines[0], "1 Date: " + w.c().fpddate->text());
@@ -115,20 +115,13 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     QVERIFY(w.dialogs().allAnswered());
     RichTextEditor readBack;
     readBack.readFile(saved);
-    // Equal but for the NUL, which the reader takes as the replacement character.
-    QString written = ProposalWorld::shown(merged);
-    written.replace(QChar(0), QChar::ReplacementCharacter);
-    QCOMPARE(ProposalWorld::shown(readBack.document()), written);
+    QCOMPARE(ProposalWorld::shown(readBack.document()), ProposalWorld::shown(merged));
 
-    // LibreOffice reads the same text, the NUL aside.
+    // LibreOffice reads the same text; the fields merged empty hold nothing.
     const OfficeText read = OfficeText::read(saved);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QString office = read.text;
-    QString ours = ProposalWorld::shown(merged);
-    ours.remove(QChar(0));
-    office.remove(QChar(0));
-    office.remove(MergeField::EmptyValue); // what holds an empty field's place shows nothing
-    QCOMPARE(office.trimmed(), ours.trimmed());
+    QVERIFY(!read.text.contains(MergeField::EmptyValue));
+    QCOMPARE(read.text.trimmed(), ProposalWorld::shown(merged).trimmed());
 }
 
 void TestProposalEndToEnd::sampleTemplatesLeaveNoName() {

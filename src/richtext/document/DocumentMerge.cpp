@@ -1,5 +1,6 @@
 #include "richtext/document/DocumentMerge.h"
 
+#include "richtext/document/InsertableText.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/MergeFieldScan.h"
 #include "richtext/document/RichDocument.h"
@@ -12,17 +13,12 @@ namespace corvalith {
 
 namespace {
 
-// The value as the field's text: breaks of any kind become line breaks, which keep the value
-// inside the field's paragraph; an empty value leaves the field's empty mark.
-QString fieldText(QString value) {
-    if (value.isEmpty())
-        return QString(MergeField::EmptyValue);
-    value.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    for (QChar& c : value) {
-        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator)
-            c = QChar::LineSeparator;
-    }
-    return value;
+// The value as the field's text, cleaned as text from outside is (breaks of any kind become
+// line breaks, which keep the value inside the field's paragraph); a value left empty leaves the
+// field's empty mark.
+QString fieldText(const QString& value) {
+    const QString text = InsertableText::of(value);
+    return text.isEmpty() ? QString(MergeField::EmptyValue) : text;
 }
 
 int mergeFlow(QTextDocument& flow, const QHash<QString, QString>& texts) {

@@ -35,7 +35,8 @@ void MergeField::unmark(QTextCharFormat& format) {
 }
 
 QString MergeField::shownText(const QString& text) {
-    return text == QString(EmptyValue) ? QString() : text;
+    QString shown = text;
+    return shown.remove(EmptyValue);
 }
 
 } // namespace corvalith

@@ -24,7 +24,8 @@ public:
     // joins a neighbouring field of the same name.
     static void markSeparate(QTextCharFormat& format, const QString& name, int instance);
     static void unmark(QTextCharFormat& format);
-    // What a field's text shows: "" for a field merged with an empty value.
+    // What a field's text shows, and what a save, a print or a plain-text copy holds: the text
+    // without the empty mark.
     static QString shownText(const QString& text);
 };
 

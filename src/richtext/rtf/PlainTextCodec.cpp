@@ -1,5 +1,6 @@
 #include "richtext/rtf/PlainTextCodec.h"
 
+#include "richtext/document/InsertableText.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/rtf/Windows1252.h"
@@ -87,7 +88,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    static const QRegularExpression field(QStringLiteral("\u00AB([^\u00AB\u00BB\n]+)\u00BB"));
+    static const QRegularExpression field(QStringLiteral("\u00AB([^\u00AB\u00BB\n\u2028]+)\u00BB"));
     QTextDocument* body = document.body();
     const bool undo = body->isUndoRedoEnabled();
     body->setUndoRedoEnabled(false);
@@ -98,7 +99,7 @@ void PlainTextCodec::read(const QByteArray& bytes, RichDocument& document) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();
-        const QString& line = lines[i];
+        const QString line = InsertableText::of(lines[i]);
         qsizetype done = 0;
         for (auto match = field.globalMatch(line); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();

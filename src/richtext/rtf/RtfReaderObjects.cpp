@@ -56,7 +56,10 @@ void RtfReader::endField(const RtfGroupState& ended) {
         (!field.hadResult || field.flow->addedCharacters() == field.resultStart)) {
         QTextCharFormat format = field.format;
         MergeField::markSeparate(format, field.parsed.argument, ++m_fieldInstances);
-        field.flow->addText(sanitized(field.parsed.argument), format);
+        // An empty result is a field merged with an empty value; without one it shows its name.
+        field.flow->addText(field.hadResult ? QString(MergeField::EmptyValue)
+                                            : sanitized(field.parsed.argument),
+                            format);
     } else if (field.parsed.kind == RtfFieldInstruction::Kind::IncludePicture) {
         // The path is kept, never opened: what is shown is the picture the file carries.
         DocumentPicture picture = field.resultPicture.value_or(DocumentPicture());

@@ -169,10 +169,19 @@ void RtfRunWriter::writeRuns(QByteArray& out, const QTextBlock& block) {
 
 void RtfRunWriter::writeField(QByteArray& out, const QByteArray& properties, const QString& name,
                               const QString& text) {
+    const QString shown = MergeField::shownText(text);
+    if (shown.isEmpty()) {
+        // Merged empty: an empty result, which other readers show as nothing; the properties
+        // around the field keep its format for ours.
+        out += '{' + properties + "{\\field{\\*\\fldinst MERGEFIELD ";
+        RtfTextEncoder::append(out, quoted(name));
+        out += " }{\\fldrslt }}}";
+        return;
+    }
     out += "{\\field{\\*\\fldinst{" + properties + " MERGEFIELD ";
     RtfTextEncoder::append(out, quoted(name));
     out += " }}{\\fldrslt{\\cs" + number(RtfStyleTables::MergeFieldStyle) + properties + ' ';
-    RtfTextEncoder::append(out, text);
+    RtfTextEncoder::append(out, shown);
     out += "}}}";
 }
 

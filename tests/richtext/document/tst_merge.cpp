@@ -1,13 +1,18 @@
+#include "fixtures/ExternalTool.h"
 #include "richtext/document/DocumentMerge.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/MergeFieldScan.h"
 #include "richtext/document/RichDocument.h"
+#include "richtext/layout/DocumentPrinter.h"
+#include "richtext/rtf/PlainTextCodec.h"
 #include "richtext/rtf/RtfReader.h"
 #include "richtext/rtf/RtfWriter.h"
 #include "richtext/support/DocumentDump.h"
 #include "richtext/support/MergeNames.h"
 
+#include <QPrinter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -63,6 +68,7 @@ private slots:
     void fillsOnlyWholeNames();
     void valuesComeOutAsGiven_data();
     void valuesComeOutAsGiven();
+    void emptyValuesLeaveNoMarkInSaves();
     void mergedFieldsMergeAgain();
     void keepsTheFieldsFormat();
     void fillsEveryFlow();
@@ -127,35 +133,92 @@ void TestMerge::fillsOnlyWholeNames() {
 void TestMerge::valuesComeOutAsGiven_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("rtf"); // the value also survives a save and a read
-    QTest::newRow("bar") << QStringLiteral("a|b|") << QStringLiteral("a|b|") << true;
-    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b")
-                         << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << false;
+    const QChar nul(0);
+    QTest::newRow("bar") << QStringLiteral("a|b|") << QStringLiteral("a|b|");
     QTest::newRow("braces and backslash")
-        << QStringLiteral("{\\rtf1 \\b x}") << QStringLiteral("{\\rtf1 \\b x}") << true;
-    QTest::newRow("outside the code page")
-        << QStringLiteral("Łódź 😀") << QStringLiteral("Łódź 😀") << true;
-    QTest::newRow("several lines") << QStringLiteral("one\r\ntwo\nthree\rfour")
-                                   << QStringLiteral("one\ntwo\nthree\nfour") << true;
-    QTest::newRow("blanks kept") << QStringLiteral("  x  ") << QStringLiteral("  x  ") << true;
-    QTest::newRow("empty") << QString() << QString() << true;
+        << QStringLiteral("{\\rtf1 \\b x}") << QStringLiteral("{\\rtf1 \\b x}");
+    QTest::newRow("outside the code page") << QStringLiteral("Łódź 😀") << QStringLiteral("Łódź 😀");
+    QTest::newRow("several lines")
+        << QStringLiteral("one\r\ntwo\nthree\rfour") << QStringLiteral("one\ntwo\nthree\nfour");
+    QTest::newRow("every kind of break a line break")
+        << QStringLiteral("a\u000bb\u000cc\u0085d\u2029e\u2028f")
+        << QStringLiteral("a\nb\nc\nd\ne\nf");
+    QTest::newRow("blanks and tabs kept") << QStringLiteral(" \tx  ") << QStringLiteral(" \tx  ");
+    QTest::newRow("empty") << QString() << QString();
+    // The document's own marks: a frame's start made every field vanish, a frame's end doubled
+    // them at each merge, and NUL and the object mark came back from a save as U+FFFD.
+    QTest::newRow("frame start") << QStringLiteral("a\uFDD0b") << QStringLiteral("ab");
+    QTest::newRow("frame end") << QStringLiteral("a\uFDD1b") << QStringLiteral("ab");
+    QTest::newRow("NUL and object mark")
+        << QStringLiteral("Rear") + nul + QStringLiteral("Gate\uFFFC")
+        << QStringLiteral("RearGate");
+    QTest::newRow("other control characters")
+        << QStringLiteral("a\u0001\u0007\u001b\u007f\u0080\u009fb") << QStringLiteral("ab");
+    QTest::newRow("nothing but marks is empty")
+        << QString(nul) + QStringLiteral("\uFDD0\uFFFC") << QString();
+    QTest::newRow("a lone surrogate")
+        << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("a\uFFFDb");
 }
 
 void TestMerge::valuesComeOutAsGiven() {
     QFETCH(QString, value);
     QFETCH(QString, shown);
-    QFETCH(bool, rtf);
     RichDocument document;
     MergeNames::appendFields(document, {"Name", "Notes", "City"});
-    DocumentMerge::apply(document, {{"Notes", value}, {"Name", "N"}, {"City", "C"}});
+    const Pairs pairs{{"Notes", value}, {"Name", "N"}, {"City", "C"}};
     const QStringList expectedFields{"Name=N", "Notes=" + shown, "City=C"};
-    QCOMPARE(fields(*document.body()), expectedFields);
-    QCOMPARE(document.body()->blockCount(), 1); // line breaks stay in the paragraph
-    if (rtf) {
-        RichDocument read;
-        RtfReader(read).read(RtfWriter::write(document));
-        QCOMPARE(fields(*read.body()), expectedFields);
+    for (int merge = 0; merge < 3; ++merge) {
+        QCOMPARE(DocumentMerge::apply(document, pairs), 3);
+        QCOMPARE(fields(*document.body()), expectedFields);
+        QCOMPARE(document.body()->blockCount(), 1); // line breaks stay in the paragraph
     }
+    const QByteArray rtf = RtfWriter::write(document);
+    RichDocument read;
+    RtfReader(read).read(rtf);
+    QCOMPARE(fields(*read.body()), expectedFields);
+}
+
+void TestMerge::emptyValuesLeaveNoMarkInSaves() {
+    RichDocument document;
+    QTextCursor cursor(document.body());
+    QTextCharFormat field;
+    field.setFontWeight(QFont::Bold);
+    MergeField::mark(field);
+    cursor.insertText(QStringLiteral("Dear "));
+    cursor.insertText(QStringLiteral("Name"), field);
+    cursor.insertText(QStringLiteral(" of "), QTextCharFormat());
+    cursor.insertText(QStringLiteral("City"), field);
+    cursor.insertText(QStringLiteral("."), QTextCharFormat());
+    DocumentMerge::apply(document, {{"Name", "Ann"}, {"City", QString()}});
+    // The working document keeps the empty field, to be filled by the next merge.
+    QCOMPARE(document.body()->toPlainText(),
+             QStringLiteral("Dear Ann of ") + MergeField::EmptyValue + QStringLiteral("."));
+
+    const QByteArray rtf = RtfWriter::write(document);
+    QVERIFY2(!rtf.contains("\\u8203"), rtf.constData());
+    QCOMPARE(PlainTextCodec::write(document), QByteArray("Dear Ann of .\n"));
+
+    // Printed, the page holds the words and no mark either.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(DocumentPrinter::print(document, printer));
+    const ExternalTool text =
+        ExternalTool::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.ok(), qPrintable(text.report()));
+    const QString printed = QString::fromUtf8(text.out);
+    QVERIFY2(printed.contains(QStringLiteral("Dear Ann of")), qPrintable(printed));
+    QVERIFY(!printed.contains(MergeField::EmptyValue));
+
+    // Read back, the empty field is still an empty field, in its format, and fills again.
+    RichDocument read;
+    RtfReader(read).read(rtf);
+    QCOMPARE(fields(*read.body()), (QStringList{"Name=Ann", "City="}));
+    QVERIFY(MergeFieldScan::of(*read.body())[1].format.font().bold());
+    QCOMPARE(DocumentMerge::apply(read, {{"City", "Boise"}}), 1);
+    QCOMPARE(read.body()->toPlainText(), QStringLiteral("Dear Ann of Boise."));
 }
 
 void TestMerge::mergedFieldsMergeAgain() {

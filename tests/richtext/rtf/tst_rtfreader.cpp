@@ -110,15 +110,19 @@ void TestRtfReader::reads_data() {
     QTest::newRow("a page break in a paragraph splits it")
         << file({}, "before\\page after\\par\\page next\\par")
         << QStringLiteral("P: \"before\"\nP pagebreak: \"after\"\nP pagebreak: \"next\"");
-    QTest::newRow("merge fields in both forms, other fields by their result")
+    QTest::newRow("merge fields in both forms, an empty result merged empty, other fields by "
+                  "their result")
         << file("{\\stylesheet{\\s0 Normal;}{\\*\\cs27 \\additive \\b Merge Field;}}",
                 "{\\field{\\*\\fldinst { MERGEFIELD \"Sales Consultant\" \\\\* MERGEFORMAT }}"
                 "{\\fldrslt {\\b Bob}}} {\\field{\\*\\fldinst MERGEFIELD City}{\\fldrslt }} "
                 "{\\cs27 Zip} {\\field\\flddirty{\\*\\fldinst PAGE}{\\fldrslt 7}} "
                 "{\\field{\\*\\fldinst {HYPERLINK \"http://x\"}}{\\fldrslt {\\ul link}}} "
-                "{\\field{\\*\\fldinst MERGEFIELD Name}{\\fldrslt \\plain{\\i Ann}}}")
-        << QStringLiteral("P: \"Bob\"{b field=Sales Consultant} \" \" \"City\"{field=City} \" \" "
-                          "\"Zip\"{field=Zip} \" 7 \" \"link\"{u} \" \" \"Ann\"{i field=Name}");
+                "{\\field{\\*\\fldinst MERGEFIELD Name}{\\fldrslt \\plain{\\i Ann}}} "
+                "{\\field{\\*\\fldinst MERGEFIELD State}}")
+        << QStringLiteral(
+               "P: \"Bob\"{b field=Sales Consultant} \" \" \"\u200B\"{field=City} \" \" "
+               "\"Zip\"{field=Zip} \" 7 \" \"link\"{u} \" \" \"Ann\"{i field=Name} \" \" "
+               "\"State\"{field=State}");
     QTest::newRow("linked picture")
         << file({}, "{\\field{\\*\\fldinst INCLUDEPICTURE \"/no/such/pic.png\" \\\\d}"
                     "{\\fldrslt {\\pict\\pngblip\\picwgoal720\\pichgoal360 00}}}"
