@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,7 @@ constexpr quint16 Eof = 0x000A;
 constexpr quint16 Codepage = 0x0042;
 constexpr quint16 Window1 = 0x003D;
 constexpr quint16 Font = 0x0031;
+constexpr quint16 Format = 0x041E;
 constexpr quint16 Xf = 0x00E0;
 constexpr quint16 Style = 0x0293;
 constexpr quint16 BoundSheet = 0x0085;
@@ -35,6 +37,8 @@ constexpr int MaxCellChars = 32767;
 // Excel expects 15 style formats before the first cell format.
 constexpr int StyleFormats = 15;
 constexpr quint16 CellFormat = StyleFormats;
+// Number formats of our own are numbered from here; below are Excel's built-in ones.
+constexpr quint16 FirstOwnFormat = 164;
 constexpr char UnicodeChars = 0x01; // string option: two bytes per character
 
 void put8(QByteArray& out, quint8 value) {
@@ -106,16 +110,17 @@ QByteArray font() {
     return data;
 }
 
-QByteArray xf(bool style, bool firstStyle) {
+QByteArray xf(bool style, bool firstStyle, quint16 numberFormat = 0) {
     QByteArray data;
-    put16(data, 0);                              // font
-    put16(data, 0);                              // format "General"
-    put16(data, style ? 0xFFF5 : 0x0001);        // locked; a style has no parent
-    put8(data, 0x20);                            // general, bottom aligned
-    put8(data, 0);                               // rotation
-    put8(data, 0);                               // indent
-    put8(data, style && !firstStyle ? 0xF4 : 0); // the attributes a style leaves to its cells
-    put32(data, 0);                              // borders
+    put16(data, 0);                       // font
+    put16(data, numberFormat);            // 0: "General"
+    put16(data, style ? 0xFFF5 : 0x0001); // locked; a style has no parent
+    put8(data, 0x20);                     // general, bottom aligned
+    put8(data, 0);                        // rotation
+    put8(data, 0);                        // indent
+    // The attributes a style leaves to its cells; a cell's own number format is its own.
+    put8(data, style && !firstStyle ? 0xF4 : (numberFormat ? 0x04 : 0));
+    put32(data, 0); // borders
     put32(data, 0);
     put16(data, 0x20C0); // automatic pattern colours
     return data;
@@ -169,6 +174,15 @@ QList<QByteArray> sharedStrings(const QStringList& strings, quint32 references) 
     return chunks;
 }
 
+QByteArray format(quint16 index, const QString& pattern) {
+    QByteArray data;
+    put16(data, index);
+    put16(data, quint16(pattern.size()));
+    put8(data, UnicodeChars);
+    putChars(data, pattern, 0, pattern.size());
+    return data;
+}
+
 std::optional<double> plainNumber(const QString& text) {
     if (!numbers::isNumeric(text))
         return std::nullopt;
@@ -179,6 +193,32 @@ std::optional<double> plainNumber(const QString& text) {
     } catch (const Error&) {
         // Too large for a number: kept as the text it is.
     }
+    return std::nullopt;
+}
+
+// A cell that shows a number: its value, and the pattern that shows it as the grid did ("" for
+// a number in its plain text).
+struct NumberCell {
+    double value;
+    QString pattern;
+};
+
+std::optional<NumberCell> numberCell(const QString& text) {
+    if (const std::optional<double> plain = plainNumber(text))
+        return NumberCell{*plain, QString()};
+    // Currency ("$1,200.00", "-$3.50") and numbers with fixed decimals ("65.0", "2.50").
+    static const QRegularExpression currency(
+        QStringLiteral("^(-?)\\$(\\d{1,3}(?:,\\d{3})*|\\d+)\\.(\\d{1,6})$"));
+    static const QRegularExpression fixed(QStringLiteral("^-?\\d+\\.(\\d{1,6})$"));
+    const QString zeros = QStringLiteral("0.");
+    if (const QRegularExpressionMatch m = currency.match(text); m.hasMatch()) {
+        const QString digits = m.captured(1) + m.captured(2).remove(QLatin1Char(',')) +
+                               QLatin1Char('.') + m.captured(3);
+        return NumberCell{digits.toDouble(), QStringLiteral("\"$\"#,##0.") +
+                                                 QString(m.captured(3).size(), QLatin1Char('0'))};
+    }
+    if (const QRegularExpressionMatch m = fixed.match(text); m.hasMatch())
+        return NumberCell{text.toDouble(), zeros + QString(m.captured(1).size(), QLatin1Char('0'))};
     return std::nullopt;
 }
 
@@ -218,6 +258,7 @@ QByteArray Biff8Workbook::stream(const QList<QStringList>& rows, const QString& 
     QByteArray cells;
     QStringList strings;
     QHash<QString, quint32> stringIndex;
+    QStringList patterns; // each with a cell format after the general one
     quint32 references = 0;
     for (int r = 0; r < rows.size(); ++r) {
         for (int col = 0; col < rows[r].size(); ++col) {
@@ -225,12 +266,21 @@ QByteArray Biff8Workbook::stream(const QList<QStringList>& rows, const QString& 
             QByteArray data;
             put16(data, quint16(r));
             put16(data, quint16(col));
-            put16(data, CellFormat);
-            if (const std::optional<double> number = plainNumber(text)) {
-                putDouble(data, *number);
+            if (const std::optional<NumberCell> number = numberCell(text)) {
+                qsizetype pattern = 0;
+                if (!number->pattern.isEmpty()) {
+                    pattern = patterns.indexOf(number->pattern) + 1;
+                    if (pattern == 0) {
+                        patterns.append(number->pattern);
+                        pattern = patterns.size();
+                    }
+                }
+                put16(data, quint16(CellFormat + pattern));
+                putDouble(data, number->value);
                 record(cells, Number, data);
                 continue;
             }
+            put16(data, CellFormat);
             if (text.size() > MaxCellChars)
                 throw Error(ErrorNumber::Overflow,
                             QStringLiteral("An Excel 97 cell holds at most 32767 characters"));
@@ -251,9 +301,13 @@ QByteArray Biff8Workbook::stream(const QList<QStringList>& rows, const QString& 
     record(out, Window1, window1());
     for (int i = 0; i < 4; ++i)
         record(out, Font, font());
+    for (qsizetype i = 0; i < patterns.size(); ++i)
+        record(out, Format, format(quint16(FirstOwnFormat + i), patterns[i]));
     for (int i = 0; i < StyleFormats; ++i)
         record(out, Xf, xf(true, i == 0));
     record(out, Xf, xf(false, false));
+    for (qsizetype i = 0; i < patterns.size(); ++i)
+        record(out, Xf, xf(false, false, quint16(FirstOwnFormat + i)));
     record(out, Style, normalStyle());
     const qsizetype sheetPosition = out.size() + 4;
     const QString name = sheetName.left(31);

@@ -18,10 +18,13 @@ QList<QStringList> GridExport::cells(const Grid& grid) {
     QList<QStringList> rows;
     rows.reserve(grid.rows());
     for (int row = 0; row < grid.rows(); ++row) {
+        if (grid.isRowHidden(row))
+            continue;
         QStringList cells;
         cells.reserve(grid.cols());
         for (int col = 0; col < grid.cols(); ++col)
-            cells.append(grid.text(row, col));
+            if (!grid.isColHidden(col))
+                cells.append(grid.text(row, col));
         rows.append(cells);
     }
     return rows;

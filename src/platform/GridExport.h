@@ -10,8 +10,8 @@ class Grid;
 
 enum class GridFileFormat { CommaSeparated, TabSeparated, Excel97 };
 
-// A grid saved to a file: every cell's display text, row by row from the header row, hidden
-// rows and columns included.
+// A grid saved to a file: every shown cell's display text, row by row from the header row; the
+// rows and columns hidden on screen are left out, as the printout leaves them out.
 class GridExport {
 public:
     static QList<QStringList> cells(const Grid& grid);

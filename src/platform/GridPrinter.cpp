@@ -10,12 +10,15 @@
 #include <QPrinter>
 #include <QTableView>
 #include <algorithm>
+#include <numeric>
 
 namespace corvalith {
 
 namespace {
 
 constexpr int PrinterError = 482;
+// Smaller than this (8 points become 5) the grid could no longer be read on paper.
+constexpr double SmallestScale = 0.625;
 
 // Where each shown column lies across the page and each shown row down it, in device pixels.
 struct Layout {
@@ -48,7 +51,12 @@ Layout measure(const Grid& grid, const QFontMetrics& metrics, double dpi) {
     return layout;
 }
 
-// Runs of columns that fit across the page, each at least one column.
+int totalWidth(const Layout& layout) {
+    return std::accumulate(layout.widths.begin(), layout.widths.end(), 0);
+}
+
+// Runs of columns that fit across the page, each at least one column; every run after the
+// first begins with the first column again, so each page's rows can be told apart.
 QList<QList<int>> bands(const Layout& layout, int pageWidth) {
     QList<QList<int>> bands;
     int used = 0;
@@ -56,11 +64,38 @@ QList<QList<int>> bands(const Layout& layout, int pageWidth) {
         if (bands.isEmpty() || (used + layout.widths[i] > pageWidth && used > 0)) {
             bands.append(QList<int>());
             used = 0;
+            if (bands.size() > 1 && i > 0 && layout.widths[0] + layout.widths[i] <= pageWidth) {
+                bands.last().append(0);
+                used = layout.widths[0];
+            }
         }
         bands.last().append(i);
         used += layout.widths[i];
     }
     return bands;
+}
+
+// The heading's lines, the first in bold, a little larger; returns the height they take.
+int drawHeading(QPainter& painter, const QStringList& heading, const QFont& font, int width,
+                bool draw) {
+    int top = 0;
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        QFont lineFont = font;
+        if (i == 0) {
+            lineFont.setBold(true);
+            lineFont.setPointSizeF(font.pointSizeF() + 2);
+        }
+        painter.setFont(lineFont);
+        const int height = painter.fontMetrics().height();
+        if (draw)
+            painter.drawText(QRect(0, top, width, height), Qt::AlignLeft | Qt::TextSingleLine,
+                             heading[i]);
+        top += height;
+    }
+    if (!heading.isEmpty())
+        top += painter.fontMetrics().height() / 2;
+    painter.setFont(font);
+    return top;
 }
 
 void drawRow(QPainter& painter, const Grid& grid, const Layout& layout, const QList<int>& band,
@@ -89,16 +124,17 @@ void drawRow(QPainter& painter, const Grid& grid, const Layout& layout, const QL
 bool GridPrinter::print(const Grid& grid, const GridPrintSettings& settings) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(settings.documentName);
-    printer.setPageOrientation(settings.orientation);
     const double margin = settings.marginTwips / 20.0; // points
-    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), settings.orientation,
+                                      QMarginsF(margin, margin, margin, margin),
+                                      QPageLayout::Point));
     if (settings.showDialog && !Dialogs::instance().choosePrinter(printer))
         return false;
-    print(grid, printer);
+    print(grid, printer, settings.heading);
     return true;
 }
 
-void GridPrinter::print(const Grid& grid, QPrinter& printer) {
+void GridPrinter::print(const Grid& grid, QPrinter& printer, const QStringList& heading) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(PrinterError, QStringLiteral("Printer error"));
@@ -107,26 +143,35 @@ void GridPrinter::print(const Grid& grid, QPrinter& printer) {
     painter.setFont(font);
 
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int headingHeight = drawHeading(painter, heading, font, page.width(), false);
     const Layout layout = measure(grid, painter.fontMetrics(), printer.resolution());
+    const double scale =
+        std::clamp(double(page.width()) / std::max(1, totalWidth(layout)), SmallestScale, 1.0);
+    // The grid's own area, in its unscaled units.
+    const int width = int(page.width() / scale);
+    const int height = int((page.height() - headingHeight) / scale);
     const int headerHeight = layout.header ? layout.rowHeight : 0;
-    const int rowsPerPage =
-        std::max(1, (page.height() - headerHeight) / std::max(1, layout.rowHeight));
+    const int rowsPerPage = std::max(1, (height - headerHeight) / std::max(1, layout.rowHeight));
 
     bool first = true;
-    for (const QList<int>& band : bands(layout, page.width())) {
+    for (const QList<int>& band : bands(layout, width)) {
         qsizetype next = 0;
         do {
             if (!first)
                 printer.newPage();
             first = false;
+            painter.resetTransform();
+            drawHeading(painter, heading, font, page.width(), true);
+            painter.translate(0, headingHeight);
+            painter.scale(scale, scale);
             int top = 0;
             if (layout.header) {
-                drawRow(painter, grid, layout, band, 0, top, page.width());
+                drawRow(painter, grid, layout, band, 0, top, width);
                 top += layout.rowHeight;
             }
             const qsizetype end = std::min(layout.rows.size(), next + rowsPerPage);
             for (; next < end; ++next) {
-                drawRow(painter, grid, layout, band, layout.rows[next], top, page.width());
+                drawRow(painter, grid, layout, band, layout.rows[next], top, width);
                 top += layout.rowHeight;
             }
         } while (next < layout.rows.size());

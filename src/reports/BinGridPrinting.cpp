@@ -1,5 +1,6 @@
 #include "reports/BinGridPrinting.h"
 
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "form/MainWindowControls.h"
 #include "platform/GridPrinter.h"
@@ -40,7 +41,10 @@ void BinGridPrinting::print(const QList<Grid*>& grids, QPageLayout::Orientation 
             setFontSize(*grid, PrintFontSize);
             const QString name = documentName(c.txtcust(10)->text(), c.txtcust(0)->text(),
                                               c.txtcust(11)->text(), c.Label33->text());
-            GridPrinter::print(*grid, {name, orientation, MarginTwips, true});
+            const QStringList heading{c.Label33->text(),
+                                      jobLine(c.txtcust(10)->text(), c.txtcust(0)->text(),
+                                              c.txtcust(11)->text(), Clock::today())};
+            GridPrinter::print(*grid, {name, orientation, MarginTwips, true, heading});
         } catch (const Error& error) {
             ShowErrorNumber(error);
             return;
@@ -58,6 +62,19 @@ QString BinGridPrinting::documentName(const QString& job, const QString& custome
     if (!consultant.isEmpty())
         name += QStringLiteral(" - Consultant: ") + consultant;
     return name + QStringLiteral(" - ") + caption;
+}
+
+QString BinGridPrinting::jobLine(const QString& job, const QString& customer,
+                                 const QString& consultant, const QDate& printed) {
+    QStringList parts;
+    if (!job.isEmpty())
+        parts << QStringLiteral("Job: ") + job;
+    if (!customer.isEmpty())
+        parts << QStringLiteral("Customer: ") + customer;
+    if (!consultant.isEmpty())
+        parts << QStringLiteral("Consultant: ") + consultant;
+    parts << QStringLiteral("Printed ") + printed.toString(QStringLiteral("MM/dd/yyyy"));
+    return parts.join(QStringLiteral("   "));
 }
 
 } // namespace corvalith

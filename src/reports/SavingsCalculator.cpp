@@ -13,6 +13,7 @@
 #include "shell/ShowErrorBox.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace corvalith {
 
@@ -39,6 +40,12 @@ bool isPaymentInput(SavingsRole role) {
 bool isSavingsInput(SavingsRole role) {
     return role == R::Life || role == R::Inflation;
 }
+
+// Every division this calculator makes is by a figure the user gives (term, life, the
+// financed cost of the investment): failing, it means a figure is still missing, not a fault.
+bool isIncomplete(const Error& error) {
+    return error.number() == ErrorNumber::Overflow || error.number() == ErrorNumber::DivisionByZero;
+}
 } // namespace
 
 SavingsCalculator::SavingsCalculator(SavingsCalculatorControls& controls,
@@ -50,6 +57,7 @@ void SavingsCalculator::connect() {
     c.fdsrate.connect(&NumberBox::changed, [this](int index) { fdsrateChange(index); });
     c.fdsrate.connect(&InputBox::validate, [this](int index) { fdsrateValidate(index); });
     c.fpccost.connect(&NumberBox::changed, [this](int index) { fpccostChange(index); });
+    c.fpccost.connect(&InputBox::validate, [this](int) { boxLeft(); });
 }
 
 void SavingsCalculator::vbtyearClick(int index) {
@@ -82,6 +90,7 @@ void SavingsCalculator::fdsrateChange(int index) {
         recalculate(figure->comparison, Order::SavingsFirst);
     else
         return;
+    holdFailure();
     SetIni();
 }
 
@@ -93,6 +102,10 @@ void SavingsCalculator::fdsrateValidate(int index) {
         recalculate(figure->comparison, Order::PaymentFirst);
     else if (isSavingsInput(figure->role))
         recalculate(figure->comparison, Order::SavingsFirst);
+    else
+        return boxLeft();
+    holdFailure();
+    boxLeft();
 }
 
 void SavingsCalculator::fpccostChange(int index) {
@@ -110,26 +123,28 @@ void SavingsCalculator::fpccostChange(int index) {
         recalculate(figure->comparison, Order::PaymentFirst);
     else if (figure->role == R::MonthlyPayment)
         PayCalc(figure->comparison);
+    else
+        return;
+    holdFailure();
+}
+
+template <typename Step> void SavingsCalculator::run(Step step, int comparison) {
+    QScopedValueRollback busy(m_calculating, true);
+    SavingsBoxes boxes(c, comparison);
+    try {
+        step(boxes);
+    } catch (const Error& error) {
+        if (!m_failure)
+            m_failure = Failure{error, comparison};
+    }
 }
 
 void SavingsCalculator::PayCalc(int comparison) {
-    QScopedValueRollback busy(m_calculating, true);
-    SavingsBoxes boxes(c, comparison);
-    try {
-        SavingsCalculation::PayCalc(boxes);
-    } catch (const Error& error) {
-        reportFailure(error, comparison);
-    }
+    run(&SavingsCalculation::PayCalc, comparison);
 }
 
 void SavingsCalculator::CalcSavings(int comparison) {
-    QScopedValueRollback busy(m_calculating, true);
-    SavingsBoxes boxes(c, comparison);
-    try {
-        SavingsCalculation::CalcSavings(boxes);
-    } catch (const Error& error) {
-        reportFailure(error, comparison);
-    }
+    run(&SavingsCalculation::CalcSavings, comparison);
 }
 
 void SavingsCalculator::SetIni() {
@@ -153,9 +168,13 @@ void SavingsCalculator::Refresh(int comparison) {
     boxes.setValue(R::Investment,
                    numbers::roundHalfEven(main.fpccost(5)->value() - main.fpccost(4)->value(), 4));
     boxes.setValue(R::FirstYearSavings, main.fpccost(5 + comparison)->value());
+    m_failure.reset();
+    m_held.reset();
+    m_toldIncomplete[comparison - 1] = false; // asked again, it is told again
     PayCalc(comparison);
     CalcSavings(comparison);
     SetIni();
+    tell(std::exchange(m_failure, std::nullopt));
 }
 
 void SavingsCalculator::recalculate(int comparison, Order order) {
@@ -168,13 +187,25 @@ void SavingsCalculator::recalculate(int comparison, Order order) {
     }
 }
 
-void SavingsCalculator::reportFailure(const Error& error, int comparison) {
-    if (error.number() == ErrorNumber::Overflow)
+void SavingsCalculator::holdFailure() {
+    // A change that calculates again in full has nothing left to tell.
+    m_held = std::exchange(m_failure, std::nullopt);
+}
+
+void SavingsCalculator::boxLeft() {
+    tell(std::exchange(m_held, std::nullopt));
+}
+
+void SavingsCalculator::tell(const std::optional<Failure>& failure) {
+    if (!failure)
+        return;
+    if (!isIncomplete(failure->error)) {
+        ShowErrorBox(failure->error, QStringLiteral("frmyear"),
+                     QStringLiteral("Calculate Savings %1").arg(failure->comparison));
+    } else if (!std::exchange(m_toldIncomplete[failure->comparison - 1], true)) {
         Dialogs::instance().message(QStringLiteral("Incomplete Information, please click on "
                                                    "refresh or enter information in ROI Screen\""));
-    else
-        ShowErrorBox(error, QStringLiteral("frmyear"),
-                     QStringLiteral("Calculate Savings %1").arg(comparison));
+    }
 }
 
 void SavingsCalculator::colourMonthlyInvestment(int index) {

@@ -3,6 +3,8 @@
 #include "shell/Launcher.h"
 #include "shell/ProgramInfo.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -32,6 +34,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(n
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    setFocusProxy(m_browser);
     resize(720, 600);
 }
 
@@ -40,14 +43,43 @@ HelpViewer* HelpViewer::current() {
 }
 
 HelpViewer* HelpViewer::showHelp(const QString& helpFilePath, QWidget* owner) {
+    QWidget* modal = QApplication::activeModalWidget();
     if (!open) {
         open = new HelpViewer(owner);
     }
+    open->m_owner = owner;
+    open->belongTo(modal ? modal : owner);
     open->load(helpFilePath);
     open->show();
     open->raise();
     open->activateWindow();
     return open;
+}
+
+void HelpViewer::belongTo(QWidget* parent) {
+    if (parentWidget() == parent)
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(parent, Qt::Window);
+    if (parent && parent != m_owner)
+        parent->installEventFilter(this);
+    if (shown) {
+        setGeometry(place);
+        show();
+    }
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The modal window closes: before it takes the viewer with it, the viewer goes to the modal
+    // window still open under it, or back to its owner.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) {
+        QWidget* modal = QApplication::activeModalWidget();
+        belongTo(modal && modal != watched ? modal : m_owner.data());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::load(const QString& helpFilePath) {

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,7 +18,7 @@ using namespace corvalith;
 
 namespace {
 
-// The cells every form must give back; row 2 and column 2 are hidden on screen.
+// The cells every form must give back.
 QList<QStringList> sampleCells() {
     return {
         {"Bin Midpoint", "Type", "CFactor", "Bin Cost"},
@@ -34,6 +35,17 @@ void fill(Grid& grid, const QList<QStringList>& cells) {
     for (int row = 0; row < cells.size(); ++row)
         for (int col = 0; col < cells[row].size(); ++col)
             grid.setText(row, col, cells[row][col]);
+}
+
+// The sample cells with a hidden row and a hidden column among them, holding "Hidden".
+void fillWithHidden(Grid& grid) {
+    QList<QStringList> cells = sampleCells();
+    for (QStringList& row : cells)
+        row.insert(2, QStringLiteral("Hidden"));
+    cells.insert(2, QStringList(cells[0].size(), QStringLiteral("Hidden")));
+    fill(grid, cells);
+    grid.setRowHidden(2, true);
+    grid.setColHidden(2, true);
 }
 
 QList<QStringList> fromJson(const QByteArray& json) {
@@ -53,14 +65,16 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
     print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))
 )";
 
-// Every cell as [type, value]; the log holds whatever xlrd warns of (at verbosity 1 it also
-// tells what it found, which is left out).
+// Every cell as [type, value, number format]; the log holds whatever xlrd warns of (at verbosity 1
+// it also tells what it found, which is left out).
 const char* XlsReader = R"(
 import io, json, sys, xlrd
 log = io.StringIO()
 book = xlrd.open_workbook(sys.argv[1], logfile=log, verbosity=1, formatting_info=True)
 sheet = book.sheet_by_index(0)
-cells = [[[c.ctype, c.value] for c in sheet.row(r)] for r in range(sheet.nrows)]
+def shown(c):
+    return book.format_map[book.xf_list[c.xf_index].format_key].format_str
+cells = [[[c.ctype, c.value, shown(c)] for c in sheet.row(r)] for r in range(sheet.nrows)]
 complaints = [line for line in log.getvalue().splitlines()
               if any(mark in line for mark in ("WARNING", "ERROR", "NOTE", "***", "!!!"))]
 print(json.dumps({"sheets": book.nsheets, "name": sheet.name, "log": "\n".join(complaints),
@@ -104,9 +118,7 @@ void TestGridExport::separatedTextReadsBack() {
     QFETCH(int, format);
     QFETCH(QString, separator);
     Grid grid;
-    fill(grid, sampleCells());
-    grid.setRowHidden(2, true);
-    grid.setColHidden(2, true);
+    fillWithHidden(grid);
     const QString path = m_dir.filePath(QStringLiteral("grid.txt"));
     GridExport::save(grid, path, GridFileFormat(format));
 
@@ -123,13 +135,12 @@ void TestGridExport::separatedTextReadsBack() {
     QCOMPARE(bytes.count("\r\n"), 6); // five rows and the line break inside a cell
     QVERIFY(bytes.contains("\"say \"\"hi\"\"\""));
     QVERIFY(bytes.contains(QStringLiteral("°F – ü 中").toUtf8()));
+    QVERIFY(!bytes.contains("Hidden"));
 }
 
 void TestGridExport::excelReadsBackWithoutWarnings() {
     Grid grid;
-    fill(grid, sampleCells());
-    grid.setRowHidden(2, true);
-    grid.setColHidden(2, true);
+    fillWithHidden(grid);
     const QString path = m_dir.filePath(QStringLiteral("grid.xls"));
     GridExport::save(grid, path, GridFileFormat::Excel97);
 
@@ -140,7 +151,13 @@ void TestGridExport::excelReadsBackWithoutWarnings() {
     QCOMPARE(book.value("cols").toInt(), 4);
     const QJsonArray rows = book.value("cells").toArray();
     const QList<QStringList> expected = sampleCells();
-    const QStringList numbers{"-33", "0.9", "12.5", "-28", "1E-05", "-3"};
+    // Numbers with the format that shows them as the grid does; "0012" and "1E-05" are
+    // texts of their own.
+    const QMap<QString, std::pair<double, QString>> numbers{
+        {"-33", {-33, "General"}},     {"0.9", {0.9, "General"}},
+        {"12.5", {12.5, "General"}},   {"-28", {-28, "General"}},
+        {"1E-05", {1e-05, "General"}}, {"-3", {-3, "General"}},
+        {"1.50", {1.5, "0.00"}},       {"$1,200.00", {1200, "\"$\"#,##0.00"}}};
     for (int r = 0; r < expected.size(); ++r) {
         for (int col = 0; col < expected[r].size(); ++col) {
             const QJsonArray cell = rows[r].toArray()[col].toArray();
@@ -148,7 +165,8 @@ void TestGridExport::excelReadsBackWithoutWarnings() {
             const QString where = QStringLiteral("cell %1,%2 \"%3\"").arg(r).arg(col).arg(text);
             if (numbers.contains(text)) {
                 QVERIFY2(cell[0].toInt() == XlNumber, qPrintable(where));
-                QCOMPARE(cell[1].toDouble(), text.toDouble());
+                QCOMPARE(cell[1].toDouble(), numbers[text].first);
+                QCOMPARE(cell[2].toString(), numbers[text].second);
             } else {
                 QVERIFY2(cell[0].toInt() == XlText, qPrintable(where));
                 QCOMPARE(cell[1].toString(), text);

@@ -4,6 +4,7 @@
 // with the overwrite question's answers and files that cannot be written.
 #include "ReadOnlyFolder.h"
 #include "ReportsWindow.h"
+#include "core/Clock.h"
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/PdfText.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,8 +91,8 @@ QJsonArray readBack(const QString& path, const QString& form, QString* log) {
     return read.value("rows").toArray();
 }
 
-// Whether the file holds the cells: each a number exactly where its text is a number's plain
-// text (in a workbook), else the text itself.
+// Whether the file holds the cells: each a number exactly where its text shows a number (in a
+// workbook), else the text itself.
 bool sameCells(const QJsonArray& read, const QList<QStringList>& cells, bool numbersToo) {
     if (read.size() != cells.size())
         return false;
@@ -100,10 +102,16 @@ bool sameCells(const QJsonArray& read, const QList<QStringList>& cells, bool num
             return false;
         for (int col = 0; col < row.size(); ++col) {
             const QString& text = cells[r][col];
-            const bool number = numbersToo && numbers::isNumeric(text) &&
-                                numbers::plainText(numbers::converted(text)) == text;
+            // Amounts ("$1,200.00") and fixed decimals ("100.00") are numbers too.
+            static const QRegularExpression shownNumber(
+                QStringLiteral("^-?(\\$[\\d,]+|\\d+)\\.\\d+$"));
+            QString digits = text;
+            digits.remove(QLatin1Char('$')).remove(QLatin1Char(','));
+            const bool number = numbersToo && numbers::isNumeric(digits) &&
+                                (numbers::plainText(numbers::converted(digits)) == text ||
+                                 shownNumber.match(text).hasMatch());
             const bool same =
-                number ? row[col].isDouble() && row[col].toDouble() == numbers::converted(text)
+                number ? row[col].isDouble() && row[col].toDouble() == numbers::converted(digits)
                        : row[col].toString() == text;
             if (!same) {
                 qWarning() << "cell" << r << col << text << row[col];
@@ -125,6 +133,8 @@ private slots:
     void comparisonGridEmptiesTheHours();
     void printsToPdf_data();
     void printsToPdf();
+    void printedGridHasItsHeadingAndEveryColumn_data();
+    void printedGridHasItsHeadingAndEveryColumn();
     void nothingShownPrintsAndSavesNothing();
     void savesInTheFormOfTheEnding_data();
     void savesInTheFormOfTheEnding();
@@ -278,6 +288,70 @@ void BinGridsTest::printsToPdf() {
     QCOMPARE(grid->fontSize(), fontSize);
 }
 
+void BinGridsTest::printedGridHasItsHeadingAndEveryColumn_data() {
+    QTest::addColumn<int>("kind"); // vbtgrd: 0 cooling, 1 heating, 3 $/MBTUH
+    QTest::addColumn<int>("button");
+    for (int kind : {0, 1, 3}) {
+        const char* name = kind == 0 ? "cooling" : kind == 1 ? "heating" : "$/MBTUH";
+        QTest::addRow("%s, portrait", name) << kind << 2;
+        QTest::addRow("%s, landscape", name) << kind << 4;
+    }
+}
+
+// On Letter paper, the first page shows the caption, the job and the date above the grid and
+// every shown column; a grid that still needs more pages begins each with its first column.
+void BinGridsTest::printedGridHasItsHeadingAndEveryColumn() {
+    QFETCH(int, kind);
+    QFETCH(int, button);
+    GridWindow& w = *m_window;
+    Clock::setFixedToday(QDate(2026, 3, 14));
+    w.c().txtcust(10)->setText(QStringLiteral("2024-17"));
+    w.c().txtcust(0)->setText(QStringLiteral("Jane Roe"));
+    w.c().txtcust(11)->setText(QString());
+    w.c().gridTab->setCurrentTab(0);
+    w.c().vbtgrd(kind)->click();
+    const QString caption = w.c().Label33->text();
+    Grid* grid = BinGridViews::shownGrids(w.c()).value(0);
+    QVERIFY(grid);
+
+    const QString path = m_dir.filePath(QStringLiteral("heading-%1-%2.pdf").arg(kind).arg(button));
+    w.dialogs().expectPrinter(true, path);
+    w.c().vbtgrd(button)->click();
+    Clock::setFixedToday(QDate());
+    QVERIFY(w.dialogs().allAnswered());
+    const PdfText pdf = PdfText::read(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QSizeF letter = button == 4 ? QSizeF(792, 612) : QSizeF(612, 792);
+    for (const QSizeF& size : pdf.pageSizes)
+        QCOMPARE(size, letter);
+
+    auto wordsOf = [&](int page) {
+        QString line;
+        for (const PdfText::Word& word : pdf.words)
+            if (word.page == page)
+                line += word.text + QLatin1Char(' ');
+        return line;
+    };
+    const QString first = wordsOf(1);
+    QVERIFY2(first.startsWith(caption + QLatin1Char(' ')), qPrintable(first.left(80)));
+    QVERIFY(first.contains(QStringLiteral("Job: 2024-17 Customer: Jane Roe Printed 03/14/2026")));
+    QVERIFY(!first.contains(QStringLiteral("Consultant")));
+    // Ligatures ("ﬀ") read back as the letters they join.
+    const QStringList firstWords =
+        first.normalized(QString::NormalizationForm_KC).split(QLatin1Char(' '));
+    for (int col = 0; col < grid->cols(); ++col)
+        if (!grid->isColHidden(col))
+            for (const QString& word : grid->text(0, col).split(' ', Qt::SkipEmptyParts))
+                QVERIFY2(firstWords.contains(word), qPrintable(grid->text(0, col)));
+    const QString firstColumn = grid->text(0, 0);
+    for (int page = 2; page <= pdf.pages; ++page) {
+        const QString words = wordsOf(page);
+        QVERIFY2(words.startsWith(caption + QLatin1Char(' ')), qPrintable(words.left(80)));
+        QVERIFY2(words.contains(QLatin1Char(' ') + firstColumn + QLatin1Char(' ')),
+                 qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+}
+
 void BinGridsTest::nothingShownPrintsAndSavesNothing() {
     GridWindow& w = *m_window;
     for (int index = 2; index <= 13; ++index)
@@ -318,7 +392,7 @@ void BinGridsTest::savesInTheFormOfTheEnding() {
     w.c().gridTab->setCurrentTab(1);
     w.c().vbtgrd(1)->click();
     Grid* grid = w.c().vsfdata(6);
-    QVERIFY(grid->isColHidden(2)); // CFactor, saved all the same
+    QVERIFY(grid->isColHidden(2)); // CFactor, hidden on screen and so not saved
     grid->setText(3, 1, QStringLiteral("Heat Pump, \"2 stage\""));
 
     const QString path = m_dir.filePath(name);
@@ -334,7 +408,8 @@ void BinGridsTest::savesInTheFormOfTheEnding() {
     const QJsonArray read = readBack(path, form, &log);
     QCOMPARE(log, QString());
     const QList<QStringList> cells = GridExport::cells(*grid);
-    QCOMPARE(cells[0][2], QStringLiteral("CFactor"));
+    QVERIFY(!cells[0].contains(QStringLiteral("CFactor")));
+    QCOMPARE(cells[0][2], QStringLiteral("Bldg Loss"));
     QVERIFY(cells.size() > 10);
     QVERIFY(sameCells(read, cells, form == QLatin1String("xls")));
 }

@@ -78,6 +78,14 @@ struct SavingsWindow : ReportsWindow {
         QSignalBlocker quiet(box(n, role));
         box(n, role)->setValue(value);
     }
+    void leave(int n, R role) {
+        bool cancel = false;
+        emit box(n, role)->validate(cancel);
+    }
+    void type(int n, R role, const QString& keys) {
+        box(n, role)->editor()->selectAll();
+        QTest::keyClicks(box(n, role)->editor(), keys);
+    }
     void refresh(int n) {
         const int buttons[] = {1, 3, 5};
         y().vbtyear(buttons[n - 1])->click();
@@ -122,6 +130,7 @@ private slots:
     void eachChangeRunsItsCalculationsOnce();
     void monthlyInvestmentColour();
     void lifeZeroShowsTheMessageAndKeepsWhatWasWritten();
+    void incompleteFiguresAreToldOnce();
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
     void summaryKeysReadBackByPython();
@@ -289,8 +298,11 @@ void SavingsCalculatorTest::lifeZeroShowsTheMessageAndKeepsWhatWasWritten() {
     w.terms(1, 0, 12, 3, 2);
     w.refresh(1);
     const double average = w.value(1, R::AverageMonthlySavings);
-    w.dialogs().expectMessage(Incomplete);
+    const qsizetype shown = w.dialogs().prompts().size();
     w.box(1, R::Life)->setValue(0);
+    QCOMPARE(w.dialogs().prompts().size(), shown); // nothing while the user types
+    w.dialogs().expectMessage(Incomplete);
+    w.leave(1, R::Life);
     QVERIFY(w.dialogs().allAnswered());
     QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
     QCOMPARE(w.value(1, R::TotalSavings), 0.0);
@@ -303,21 +315,21 @@ void SavingsCalculatorTest::lifeZeroShowsTheMessageAndKeepsWhatWasWritten() {
 
 void SavingsCalculatorTest::failuresLeaveNoInfinity_data() {
     QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("message"); // empty: the error box
-    QTest::newRow("term 0") << "term" << QString();
-    QTest::newRow("term 0, nothing to finance") << "term, no investment" << Incomplete;
-    QTest::newRow("financed cost 0 with savings") << "no financed cost" << QString();
-    QTest::newRow("financed cost 0, no savings") << "no financed cost, no savings" << Incomplete;
+    QTest::newRow("term 0") << "term";
+    QTest::newRow("term 0, nothing to finance") << "term, no investment";
+    QTest::newRow("financed cost 0 with savings") << "no financed cost";
+    QTest::newRow("financed cost 0, no savings") << "no financed cost, no savings";
 }
 
+// A missing loan term or investment is missing information, not a fault of the program: each
+// says so in the incomplete-information message, never in the error box.
 void SavingsCalculatorTest::failuresLeaveNoInfinity() {
     QFETCH(QString, what);
-    QFETCH(QString, message);
     SavingsWindow w;
     QVERIFY(w.ready());
     w.terms(2, 7, 12, 3, 2);
     w.refresh(2);
-    w.dialogs().expectMessage(message);
+    R left = R::Term;
     if (what.startsWith("term")) {
         if (what.contains("no investment"))
             w.quietly(2, R::Investment, 0);
@@ -327,15 +339,57 @@ void SavingsCalculatorTest::failuresLeaveNoInfinity() {
             w.box(2, R::FirstYearSavings)->setValue(0);
         w.box(2, R::InterestRate)->setValue(0);
         w.box(2, R::Investment)->setValue(0);
+        left = R::Investment;
     }
+    w.dialogs().expectMessage(Incomplete);
+    w.leave(2, left);
     QVERIFY(w.dialogs().allAnswered());
-    if (message.isEmpty()) {
-        const ScriptedDialogs::Prompt& box = w.dialogs().prompts().last();
-        QCOMPARE(box.title, QStringLiteral("Error!"));
-        QCOMPARE(box.icon, MessageIcon::Warning);
-        QVERIFY(box.text.startsWith("Error: 11\r\nDivision by zero\r\n"));
-        QVERIFY(box.text.endsWith("Module: frmyear\r\nProcedure: Calculate Savings 2"));
+    verifyNoInfinity(w);
+}
+
+void SavingsCalculatorTest::incompleteFiguresAreToldOnce() {
+    SavingsWindow w;
+    QVERIFY(w.load()); // a new job: nothing on the "ROI" tab
+    w.c().vbt1(11)->click();
+    QVERIFY(w.calculator());
+    auto shown = [&] { return w.dialogs().prompts().size(); };
+
+    // The refresh tells once, in the one message.
+    w.dialogs().expectMessage(Incomplete);
+    w.refresh(1);
+    QCOMPARE(shown(), 1);
+    // Typing and leaving the boxes tell nothing more, and every key reaches its box.
+    const struct {
+        R role;
+        const char* keys;
+        double value;
+    } typed[] = {{R::Life, "20", 20}, {R::InterestRate, "6.5", 6.5}, {R::Term, "0", 0}};
+    for (const auto& t : typed) {
+        w.type(1, t.role, QString::fromLatin1(t.keys));
+        QCOMPARE(w.box(1, t.role)->editor()->text(), QString::fromLatin1(t.keys));
+        QCOMPARE(w.value(1, t.role), t.value);
+        w.leave(1, t.role);
     }
+    QCOMPARE(shown(), 1);
+    // Asked again, it tells again.
+    w.dialogs().expectMessage(Incomplete);
+    w.refresh(1);
+    QCOMPARE(shown(), 2);
+
+    // A calculator never refreshed: told when the user first leaves a box, then not again.
+    w.type(2, R::Life, QStringLiteral("15"));
+    QCOMPARE(shown(), 2);
+    QCOMPARE(w.value(2, R::Life), 15.0);
+    w.dialogs().expectMessage(Incomplete);
+    w.leave(2, R::Life);
+    QCOMPARE(shown(), 3);
+    w.type(2, R::Term, QStringLiteral("12"));
+    w.leave(2, R::Term);
+    w.type(2, R::Inflation, QStringLiteral("3"));
+    w.leave(2, R::Inflation);
+    QCOMPARE(shown(), 3);
+    QCOMPARE(w.value(2, R::Term), 12.0);
+    QVERIFY(w.dialogs().allAnswered());
     verifyNoInfinity(w);
 }
 

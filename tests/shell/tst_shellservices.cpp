@@ -16,10 +16,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace corvalith;
@@ -61,6 +65,8 @@ private slots:
 
     void f1OpensTheHelpDocument();
     void f1WithoutHelpFileSaysSo();
+    void f1InAModalWindowGivesAUsableViewer_data();
+    void f1InAModalWindowGivesAUsableViewer();
 
     void aboutShowsNameVersionAndContacts();
     void aboutWebLabelOpensTheShortcutAddress();
@@ -218,6 +224,53 @@ void TestShellServices::f1WithoutHelpFileSaysSo() {
     QVERIFY(HelpViewer::current());
     QVERIFY(HelpViewer::current()->browser()->toPlainText().contains(
         QStringLiteral("cannot be found")));
+}
+
+void TestShellServices::f1InAModalWindowGivesAUsableViewer_data() {
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("About window") << false;
+    QTest::newRow("message box") << true;
+}
+
+void TestShellServices::f1InAModalWindowGivesAUsableViewer() {
+    QFETCH(bool, messageBox);
+    QByteArray guide = "<html><body>";
+    for (int n = 0; n < 200; ++n)
+        guide += "<p>Paragraph " + QByteArray::number(n) + " of the guide.</p>";
+    writeFile(m_folder->filePath(QStringLiteral("Velbrin.HLP")), guide + "</body></html>");
+    QWidget owner;
+    owner.show();
+    InitHelp(&owner, m_folder->path());
+    // The About window deletes itself on closing.
+    QPointer<QDialog> modal;
+    if (messageBox)
+        modal = new QMessageBox(QMessageBox::Information, QStringLiteral("Saved!"),
+                                QStringLiteral("Saved!"), QMessageBox::Ok, &owner);
+    else
+        modal = new frmAbout(&owner);
+
+    int scrolled = -1;
+    QTimer::singleShot(0, modal, [&] {
+        QTest::keyClick(modal, Qt::Key_F1);
+        HelpViewer* viewer = HelpViewer::current();
+        if (!viewer || !QTest::qWaitForWindowExposed(viewer)) {
+            modal->reject();
+            return;
+        }
+        // Sent through the window system, as the user's key is: a blocked window drops it.
+        QTest::keyClick(viewer->windowHandle(), Qt::Key_End);
+        scrolled = viewer->browser()->verticalScrollBar()->value();
+        modal->reject();
+    });
+    modal->exec();
+    HelpViewer* viewer = HelpViewer::current();
+    QVERIFY(viewer);
+    QVERIFY2(scrolled > 0, "the viewer took no key while the modal window was open");
+    // It outlives the modal window, back with its owner.
+    delete modal;
+    QCOMPARE(HelpViewer::current(), viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->parentWidget(), &owner);
 }
 
 void TestShellServices::aboutShowsNameVersionAndContacts() {
