@@ -84,12 +84,19 @@ private slots:
         QVERIFY2(message.contains(QFileInfo(file).fileName()), qPrintable(message));
 
         QCOMPARE(test::fileBytes(path), before);
-        // Nothing left beside it: no journal to roll back, no copy of the template.
-        QCOMPARE(QDir(QFileInfo(path).absolutePath())
-                     .entryList({QFileInfo(file).fileName() + QLatin1Char('*')}, QDir::Files),
-                 QStringList{QFileInfo(file).fileName()});
-        if (file.endsWith(QLatin1String(".mdb")))
+        if (file.endsWith(QLatin1String(".mdb"))) {
+            // A journal the failed commit left is rolled back by the next open, to the same file.
             QVERIFY(!JobStore(folder).exists(QStringLiteral("J-LIMIT")));
+            Database::open(path, Database::Mode::ReadWrite);
+            QCOMPARE(test::fileBytes(path), before);
+        } else {
+            // No copy of the template is left beside it.
+            const QStringList beside =
+                QDir(QFileInfo(path).absolutePath())
+                    .entryList({QFileInfo(file).fileName() + QLatin1Char('*')}, QDir::Files);
+            QVERIFY2(beside == QStringList{QFileInfo(file).fileName()},
+                     qPrintable(beside.join(QLatin1Char(' '))));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 using namespace corvalith;
@@ -22,6 +23,7 @@ enum class Fault { None, Missing, Empty, ReadOnly, WrongKey, BadKey, NoKey };
 
 const QString SaveQuestion = QStringLiteral("Do you wish to save this Job?");
 const QString SavedJob = QStringLiteral("J-1");
+const QString FanTypeNote = QStringLiteral("Please select Indoor Fan Type");
 
 // The files the load reads or brings up to date.
 const QStringList LoadFiles{"custdata.mdb",  "default.mdb", "motor.mdb",
@@ -70,9 +72,14 @@ class TestStartupFaults : public QObject {
         return texts;
     }
 
-    // Either the action worked, or what it said names the file; never a library failure.
-    static void verifyWorkedOrNamed(const QStringList& texts, bool worked, const QString& file,
+    // Either the action worked, or what it said names the file (one of the names); never a
+    // library failure.
+    static void verifyWorkedOrNamed(const QStringList& texts, bool worked, const QStringList& names,
                                     const char* what) {
+        const auto named = [&names](const QString& text) {
+            return std::any_of(names.begin(), names.end(),
+                               [&text](const QString& name) { return text.contains(name); });
+        };
         const QString shown =
             QStringLiteral("%1: %2").arg(QLatin1String(what), texts.join(QStringLiteral(" | ")));
         for (const QString& text : texts)
@@ -82,9 +89,9 @@ class TestStartupFaults : public QObject {
         QVERIFY2(!texts.isEmpty(), qPrintable(shown));
         for (const QString& text : texts) {
             if (text.startsWith(QLatin1String("Error")))
-                QVERIFY2(text.contains(file), qPrintable(shown));
+                QVERIFY2(named(text), qPrintable(shown));
         }
-        QVERIFY2(texts.join(QString()).contains(file), qPrintable(shown));
+        QVERIFY2(named(texts.join(QString())), qPrintable(shown));
     }
 
 private slots:
@@ -149,13 +156,19 @@ private slots:
             break;
         }
         const QByteArray before = bytesOf(path);
-        const QString name = file;
+        // A wrong key cannot be told from a file made with another: the file that does not open
+        // with it is named.
+        const QStringList names =
+            fault == Fault::WrongKey
+                ? QStringList{file, QStringLiteral("data1.mdb"), QStringLiteral("aridata.mdb"),
+                              QStringLiteral("gasdata.mdb"), QStringLiteral("equipdata.mdb")}
+                : QStringList{file};
 
         const QStringList started = messagesOf(world, [&] { world.loadedMainWindow(); });
         // A file the load only reads may be read-only without harm.
         const bool mustFail = fault != Fault::None && fault != Fault::ReadOnly;
         QCOMPARE(!world.loadSucceeded(), mustFail || !started.isEmpty());
-        verifyWorkedOrNamed(started, world.loadSucceeded(), name, "start");
+        verifyWorkedOrNamed(started, world.loadSucceeded(), names, "start");
         if (QTest::currentTestFailed())
             return;
 
@@ -171,8 +184,10 @@ private slots:
             }
             c.vbtclose(0)->click();
         });
-        const bool openWorked = opened.isEmpty() && c.txtcust(10)->text() == SavedJob;
-        verifyWorkedOrNamed(opened, openWorked, name, "open");
+        // The saved job has no blower: the Calculate that ends the Open asks for one.
+        const bool openWorked = c.txtcust(10)->text() == SavedJob &&
+                                (opened.isEmpty() || opened == QStringList{FanTypeNote});
+        verifyWorkedOrNamed(opened, openWorked, names, "open");
         if (fault == Fault::None)
             QVERIFY(openWorked);
 
@@ -183,7 +198,7 @@ private slots:
                  qPrintable(saved.join(QStringLiteral(" | "))));
         const QStringList afterQuestion = saved.mid(1);
         const bool saveWorked = afterQuestion == QStringList{QStringLiteral("Record Added")};
-        verifyWorkedOrNamed(afterQuestion, saveWorked, name, "save");
+        verifyWorkedOrNamed(afterQuestion, saveWorked, names, "save");
         if (fault == Fault::None)
             QVERIFY(saveWorked);
 
