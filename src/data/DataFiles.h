@@ -15,7 +15,8 @@ public:
     // True for a protected file's name (letter case ignored, path ignored).
     static bool isProtected(const QString& fileName);
 
-    // The files the "Compact Databases" and "Repair Databases" tools work on, in their order.
+    // The files the "Compact Databases" and "Repair Databases" tools work on, in their order:
+    // every file of all(), so "All Databases ..." is never said beside one left unchecked.
     static const QStringList& compactOrder();
     static const QStringList& repairOrder();
 };

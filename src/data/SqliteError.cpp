@@ -4,6 +4,8 @@
 #include "data/SqlFunctionFailure.h"
 #include "data/Sqlite.h"
 
+#include <cstring>
+
 namespace corvalith {
 
 namespace {
@@ -86,8 +88,14 @@ int SqliteError::numberFor(int rc, const QString& message) {
 }
 
 Error SqliteError::from(sqlite3* db, int rc, const QString& fileName) {
-    const QString message =
+    QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // "disk I/O error" alone does not tell a full disk from a file-size limit or a failing disk.
+    const int primary = rc & 0xff;
+    if (db && (primary == SQLITE_IOERR || primary == SQLITE_FULL)) {
+        if (const int cause = sqlite3_system_errno(db))
+            message += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause));
+    }
     if (std::optional<Error> raised = SqlFunctionFailure::take(message))
         return *raised;
     const int number = numberFor(rc, message);

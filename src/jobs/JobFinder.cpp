@@ -9,6 +9,7 @@
 #include "form/MainWindowState.h"
 #include "jobs/JobStore.h"
 #include "platform/BusyCursor.h"
+#include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
 namespace corvalith {
@@ -41,11 +42,11 @@ void JobFinder::vbtcloseClick(int index) {
         default:
             break;
         }
-    } catch (const Error& error) {
+    } catch (const std::exception& failure) {
         MainWindowState& state = m_context.state;
         state.SystemLoadInProgress = false;
         state.JobLoadInProgress = 0;
-        ShowErrorNumber(error.number());
+        ShowErrorNumber(libraryFailure(failure));
     }
 }
 

@@ -21,12 +21,15 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "shell/HelpFile.h"
+#include "shell/LibraryFailure.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QList>
+#include <QPair>
 #include <vector>
 
 namespace corvalith {
@@ -41,6 +44,7 @@ bool MainWindowLoad::run() {
     MainWindowProcedures& procedures = p.context.main();
     LoadDefaults defaults(c, s, databases, p.generalInformation);
     double lastRunVersion = 0;
+    stateDefaults();
 
     const std::vector<std::function<void()>> steps = {
         [] { WindowRegistry::instance().close(QStringLiteral("frmSplash")); },
@@ -137,17 +141,39 @@ bool MainWindowLoad::run() {
             s.FanTypeSetByProgram = false;
         }};
 
+    // A failing step is told once and the load goes on: the steps that do not need the failed
+    // file still set up the window, so Open and Save work or name the file themselves.
+    QList<QPair<int, QString>> shown;
+    const auto tell = [&shown](const Error& error) {
+        const QPair<int, QString> failure{error.number(), error.description()};
+        if (!shown.contains(failure)) {
+            shown.append(failure);
+            ShowErrorNumber(error);
+        }
+    };
     for (const auto& step : steps) {
         try {
             step();
         } catch (const Error& error) {
-            if (error.number() == DataErrorNumber::FieldExists)
-                continue;
-            ShowErrorNumber(error);
-            return false;
+            if (error.number() != DataErrorNumber::FieldExists)
+                tell(error);
+        } catch (const std::exception& failure) {
+            tell(libraryFailure(failure));
         }
     }
-    return true;
+    return shown.isEmpty();
+}
+
+void MainWindowLoad::stateDefaults() {
+    // Before any step can fail: every later use of the state finds a valid system and comparison.
+    MainWindowState& s = p.context.state;
+    s.SystemLoadInProgress = false;
+    s.OutdoorBufferFilled = false;
+    s.IndoorBufferFilled = false;
+    s.BinCostFactor = 1.0;
+    s.currentSystemCode = 4;
+    s.currentSystemColumn = 0;
+    s.currentComparison = 1;
 }
 
 void MainWindowLoad::unitEditorReset() {

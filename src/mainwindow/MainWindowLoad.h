@@ -14,8 +14,9 @@ class HeatPumpRatings;
 class MainTabs;
 
 // The main window's load: every step in its order before the window is first shown. A failure
-// numbered 3380 (field exists) skips its step; any other shows "Error # ..." and ends the load
-// where it stands.
+// numbered 3380 (field exists) skips its step; any other shows "Error # ..." with its
+// description, once, and the steps after it still run. The state's defaults (current system
+// and comparison) are set before the first step.
 class MainWindowLoad {
 public:
     struct Parts {
@@ -29,10 +30,11 @@ public:
 
     explicit MainWindowLoad(Parts parts);
 
-    // True when every step ran.
+    // True when every step ran without a failure.
     bool run();
 
 private:
+    void stateDefaults();
     void unitEditorReset();
     void gridFont();
     void firstStart();

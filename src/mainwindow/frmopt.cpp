@@ -90,7 +90,7 @@ bool frmopt::QueryUnload() {
         } catch (const Error& error) {
             // A failed save keeps the window open with the job as it was.
             saveCompleted = false;
-            ShowErrorNumber(error.number());
+            ShowErrorNumber(error);
         }
         if (!saveCompleted) {
             return false;

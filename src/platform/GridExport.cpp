@@ -1,6 +1,7 @@
 #include "platform/GridExport.h"
 
 #include "core/Error.h"
+#include "core/FileBytes.h"
 #include "platform/Biff8Workbook.h"
 #include "platform/Grid.h"
 #include "platform/GridDelimitedText.h"
@@ -46,7 +47,13 @@ QByteArray GridExport::encode(const QList<QStringList>& rows, GridFileFormat for
 void GridExport::save(const Grid& grid, const QString& path, GridFileFormat format) {
     const QByteArray bytes = encode(cells(grid), format);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Error(FileAccessError, file.errorString());
+    if (const QString problem = FileBytes::writeAll(file, bytes); !problem.isEmpty()) {
+        file.cancelWriting();
+        throw Error(FileAccessError, problem);
+    }
+    if (!file.commit())
         throw Error(FileAccessError, file.errorString());
 }
 

@@ -23,4 +23,9 @@ QString errorNumberText(int number) {
            QStringLiteral(" - Please report Error number if problem continues.");
 }
 
+QString errorNumberText(int number, const QString& description) {
+    const QString text = errorNumberText(number);
+    return description.isEmpty() ? text : text + QStringLiteral("\n\n") + description;
+}
+
 } // namespace corvalith

@@ -1,9 +1,10 @@
 #include "shell/GuardedApplication.h"
 
-#include "core/Error.h"
+#include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
 #include <QWidget>
+#include <csignal>
 #include <exception>
 
 namespace corvalith {
@@ -29,19 +30,21 @@ QString procedureOf(QObject* receiver) {
 
 } // namespace
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef SIGXFSZ
+    // Over a file-size limit the system would end the program mid-write; ignored, the write
+    // fails with "File too large" and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Error& error) {
-        ShowErrorBox(error, moduleOf(receiver), procedureOf(receiver));
     } catch (const std::exception& failure) {
-        ShowErrorBox(0, QString::fromLocal8Bit(failure.what()), moduleOf(receiver),
-                     procedureOf(receiver));
+        ShowErrorBox(libraryFailure(failure), moduleOf(receiver), procedureOf(receiver));
     } catch (...) {
-        ShowErrorBox(0, QStringLiteral("Unexpected failure"), moduleOf(receiver),
-                     procedureOf(receiver));
+        ShowErrorBox(unknownFailure(), moduleOf(receiver), procedureOf(receiver));
     }
     return false;
 }

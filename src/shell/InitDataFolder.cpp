@@ -22,11 +22,18 @@ QString standardDataFolder() {
 }
 
 bool InitDataFolder(SingleInstanceLock& lock, const QString& dataFolder) {
-    if (!lock.tryAcquire()) {
+    switch (lock.acquire()) {
+    case SingleInstanceLock::Outcome::Acquired:
+        break;
+    case SingleInstanceLock::Outcome::HeldByRunningCopy:
         Dialogs::instance().message(
             QStringLiteral("You cannot run more than one instance of the ") + ProgramInfo::title() +
             QStringLiteral(" program at once."));
         return false;
+    case SingleInstanceLock::Outcome::CannotBeMade:
+        // Not a second copy: the start goes on, and the user knows it is unguarded and why.
+        Dialogs::instance().message(lock.problem(), MessageButtons::Ok, MessageIcon::Warning);
+        break;
     }
     CurrentDataFolder::set(dataFolder);
     return true;

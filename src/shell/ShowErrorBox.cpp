@@ -1,7 +1,6 @@
 #include "shell/ShowErrorBox.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
 #include "platform/Dialogs.h"
 #include "shell/ErrorBoxText.h"
 
@@ -27,10 +26,8 @@ void ShowErrorNumber(int number) {
 }
 
 void ShowErrorNumber(const Error& error) {
-    QString text = errorNumberText(error.number());
-    if (error.number() == DataErrorNumber::NotADatabase)
-        text += QStringLiteral("\n\n") + error.description();
-    Dialogs::instance().message(text, MessageButtons::Ok, MessageIcon::Critical);
+    Dialogs::instance().message(errorNumberText(error.number(), error.description()),
+                                MessageButtons::Ok, MessageIcon::Critical);
 }
 
 } // namespace corvalith

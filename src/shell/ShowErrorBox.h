@@ -24,8 +24,8 @@ void guardedStep(const QString& moduleName, const QString& procedureLabel, Step 
 
 // The critical "Error # ..." box of the load and the command buttons.
 void ShowErrorNumber(int number);
-// The same for a failure; a damaged data file (3343) is named under it, so the user knows which
-// file to repair or restore.
+// The same for a failure, its description under it: the user learns which file is missing,
+// damaged or read-only, and why.
 void ShowErrorNumber(const Error& error);
 
 } // namespace corvalith

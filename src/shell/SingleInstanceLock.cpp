@@ -1,10 +1,17 @@
 #include "shell/SingleInstanceLock.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include "core/FileBytes.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace corvalith {
@@ -19,25 +26,84 @@ QString runtimeFolder() {
     return QDir::tempPath();
 }
 
-} // namespace
-
-SingleInstanceLock::SingleInstanceLock(const QString& dataFolder) {
+QString lockPathFor(const QString& dataFolder) {
+    const QString user = QString::number(static_cast<qulonglong>(::getuid()));
+    const QFileInfo folder(dataFolder);
+    if (folder.isDir())
+        return QDir(folder.canonicalFilePath())
+            .filePath(QStringLiteral(".corvalith-%1.lock").arg(user));
     const QByteArray folderKey =
-        QCryptographicHash::hash(QDir::cleanPath(dataFolder).toUtf8(), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(QDir::cleanPath(folder.absoluteFilePath()).toUtf8(),
+                                 QCryptographicHash::Sha256)
             .toHex()
             .left(16);
-    m_path = runtimeFolder() + QStringLiteral("/corvalith-%1-%2.lock")
-                                   .arg(static_cast<qulonglong>(::getuid()))
-                                   .arg(QString::fromLatin1(folderKey));
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // Never stale by age: only a lock whose process is gone is taken over.
-    m_lock->setStaleLockTime(0);
+    return runtimeFolder() +
+           QStringLiteral("/corvalith-%1-%2.lock").arg(user, QString::fromLatin1(folderKey));
+}
+
+} // namespace
+
+SingleInstanceLock::SingleInstanceLock(const QString& dataFolder)
+    : m_path(lockPathFor(dataFolder)), m_lock(std::make_unique<QLockFile>(m_path)) {
+    // A running copy's lock is never stale: the system's lock on the open file guards it
+    // beyond this age. Only a dead or never finished one goes.
+    m_lock->setStaleLockTime(StaleMs);
 }
 
 SingleInstanceLock::~SingleInstanceLock() = default;
 
-bool SingleInstanceLock::tryAcquire() {
-    return m_lock->isLocked() || m_lock->tryLock(0);
+SingleInstanceLock::Outcome SingleInstanceLock::acquire() {
+    m_problem.clear();
+    if (m_lock->isLocked() || m_lock->tryLock(0))
+        return Outcome::Acquired;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        if (heldByLivingProcess())
+            return Outcome::HeldByRunningCopy;
+        // Left by a copy that is gone but not judged so by the lock itself (an unreadable one):
+        // removed under the system's lock on the file, which a running copy would hold.
+        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0))
+            return Outcome::Acquired;
+    }
+    m_problem = whyNotMade();
+    return Outcome::CannotBeMade;
+}
+
+bool SingleInstanceLock::heldByLivingProcess() const {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!m_lock->getLockInfo(&pid, &host, &program)) {
+        // Empty or unreadable: a copy that is making it now, unless it is older than that takes.
+        const QDateTime changed = QFileInfo(m_path).lastModified();
+        return changed.isValid() && qAbs(changed.msecsTo(QDateTime::currentDateTime())) <= StaleMs;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true; // a copy on another machine sharing the folder: it cannot be asked
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+QString SingleInstanceLock::whyNotMade() const {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(m_path).absolutePath());
+    QString cause;
+    if (QFileInfo::exists(m_path)) {
+        cause = QStringLiteral("the lock file '%1' is left by a copy that is gone and cannot be "
+                               "removed")
+                    .arg(QDir::toNativeSeparators(m_path));
+    } else {
+        // The lock does not tell the system's reason; a file made the same way does.
+        QFile probe(m_path + QStringLiteral(".probe"));
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            cause = probe.errorString();
+        } else {
+            cause = FileBytes::writeAll(probe, QByteArray::number(qint64(::getpid())) + '\n');
+            probe.remove();
+        }
+        if (cause.isEmpty())
+            cause = QStringLiteral("unknown cause");
+    }
+    return QStringLiteral("The lock that keeps a second copy of the program from this data folder "
+                          "cannot be made in '%1': %2.")
+        .arg(folder, cause);
 }
 
 } // namespace corvalith

@@ -170,23 +170,22 @@ private slots:
             QCOMPARE(rowCount(name), qint64(300));
     }
 
+    // Every database of the folder, the protected equipdata.mdb with its key.
     void compactAllInItsOrder() {
-        const QStringList untouched{QStringLiteral("equipdata.mdb"), QStringLiteral("motor.mdb"),
-                                    QStringLiteral("setup.mdb")};
-        QList<QByteArray> before;
-        for (const QString& name : untouched)
-            before.append(test::fileBytes(path(name)));
         QStringList seen;
         DataFolderMaintenance(m_dir->path()).compactAll([&](const QString& name) {
             seen.append(name);
         });
         QCOMPARE(seen, DataFiles::compactOrder());
+        QStringList everyFile = DataFiles::all();
+        QStringList ordered = seen;
+        everyFile.sort();
+        ordered.sort();
+        QCOMPARE(ordered, everyFile);
         for (const QString& name : DataFiles::compactOrder()) {
             QCOMPARE(rowCount(name), qint64(300));
             QVERIFY(!QFileInfo::exists(path(QStringLiteral("new") + name)));
         }
-        for (int i = 0; i < untouched.size(); ++i)
-            QCOMPARE(test::fileBytes(path(untouched.at(i))), before.at(i));
     }
 
     void repairAllStopsAtDamagedFile() {
@@ -214,6 +213,10 @@ private slots:
             seen.append(name);
         });
         QCOMPARE(seen, DataFiles::repairOrder());
+        QStringList everyFile = DataFiles::all();
+        everyFile.sort();
+        seen.sort();
+        QCOMPARE(seen, everyFile);
     }
 };
 

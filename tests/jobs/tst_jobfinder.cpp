@@ -6,6 +6,7 @@
 #include "jobs/JobTestWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace corvalith;
@@ -193,8 +194,13 @@ private slots:
         QVERIFY(QFile::remove(w.databasePath()));
         w.s.SystemLoadInProgress = true;
         w.s.JobLoadInProgress = 1;
-        w.dialogs.expectMessage("Error # 3024 - Please report Error number if problem continues.");
+        w.dialogs.expectMessage(QString());
         finder.vbtcloseClick(2);
+        // The number, and the file that is missing.
+        const QString text = w.dialogs.prompts().last().text;
+        QVERIFY2(text.startsWith("Error # 3024 - Please report Error number if problem continues.") &&
+                     text.contains(QFileInfo(w.databasePath()).fileName()),
+                 qPrintable(text));
         QVERIFY(!w.s.SystemLoadInProgress);
         QCOMPARE(w.s.JobLoadInProgress, 0);
     }

@@ -47,11 +47,6 @@ QStringList rowCounts(DataFolderDatabases& databases, const QString& file) {
     return counts;
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void addJob(BodyFixture& f, const QString& job, const QString& name, const QString& consultant) {
     DataFolderDatabases(f.world.dataFolder())
         .open(QStringLiteral("custdata.mdb"), Database::Mode::ReadWrite)
@@ -311,10 +306,6 @@ void ActionsCommandBarTest::compactKeepsEveryRow() {
     for (const QString& file : DataFiles::compactOrder())
         before[file] = rowCounts(databases, file);
     QVERIFY(before[QStringLiteral("wbin.mdb")].join(',').contains(QStringLiteral("bindata=237")));
-    const QStringList untouched = {"equipdata.mdb", "motor.mdb", "setup.mdb"};
-    QHash<QString, QByteArray> bytes;
-    for (const QString& file : untouched)
-        bytes[file] = bytesOf(f.world.dataFile(file));
 
     f.world.dialogs().expectMessage(QStringLiteral("All Databases Compacted"));
     f.c().ActiveBar1->clickTool(QStringLiteral("mnucompact"));
@@ -323,8 +314,6 @@ void ActionsCommandBarTest::compactKeepsEveryRow() {
         QCOMPARE(rowCounts(databases, file), before[file]);
         QVERIFY(!QFileInfo::exists(f.world.dataFile(QStringLiteral("new") + file)));
     }
-    for (const QString& file : untouched)
-        QCOMPARE(bytesOf(f.world.dataFile(file)), bytes[file]);
     QVERIFY(QDir(f.world.dataFolder()).entryList({"new*"}).isEmpty());
 }
 

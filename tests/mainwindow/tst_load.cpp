@@ -22,7 +22,7 @@ private slots:
     void wholeLoadOnSampleData();
     void celsiusDefaultJob();
     void defaultCityMissingGivesMessageAndLoadGoesOn();
-    void missingMotorDatabaseStopsTheLoad();
+    void missingMotorDatabaseIsNamedAndTheLoadGoesOn();
     void gridFontStoredAndValidated_data();
     void gridFontStoredAndValidated();
     void firstStartOpensConversionWindow();
@@ -156,19 +156,25 @@ void LoadTest::defaultCityMissingGivesMessageAndLoadGoesOn() {
     QCOMPARE(f.world.dialogs().messageTexts().size(), 1);
 }
 
-void LoadTest::missingMotorDatabaseStopsTheLoad() {
+void LoadTest::missingMotorDatabaseIsNamedAndTheLoadGoesOn() {
     BodyFixture f;
     QVERIFY(QFile::remove(f.world.dataFile("motor.mdb")));
-    f.world.dialogs().expectMessage(ErrorText.arg(3024));
+    f.world.dialogs().expectMessage(QString());
     QVERIFY(!f.load());
+    // Told once, though two steps read the file, with the file's name under the number.
+    QCOMPARE(f.world.dialogs().prompts().size(), 1);
+    const auto& prompt = f.world.dialogs().prompts().first();
+    QCOMPARE(prompt.icon, MessageIcon::Critical);
+    QVERIFY2(prompt.text.startsWith(ErrorText.arg(3024)) && prompt.text.contains("motor.mdb"),
+             qPrintable(prompt.text));
+    // The steps that do not need the file ran: grids, station, records, grid font.
     auto& c = f.c();
-    QCOMPARE(f.world.dialogs().prompts().first().icon, MessageIcon::Critical);
-    // Stopped: no grid laid out, no station, no record filled; the program folder is written.
-    QCOMPARE(c.vsfdata(2)->cols(), 0);
-    QCOMPARE(c.cmbbindata(1)->count(), 0);
-    QCOMPARE(f.s().records.field(7, 0), QString());
+    QVERIFY(c.vsfdata(2)->cols() > 0);
+    QVERIFY(c.cmbbindata(1)->count() > 0);
+    QCOMPARE(f.s().currentSystemCode, 4);
+    QCOMPARE(f.s().records.field(7, 3), QStringLiteral("None"));
     QVERIFY(!f.world.settings().read("Path", "Corvalith").isEmpty());
-    QVERIFY(f.world.settings().read("Velbrin", "GridFont").isEmpty());
+    QCOMPARE(f.world.settings().read("Velbrin", "GridFont"), QStringLiteral("12"));
 }
 
 void LoadTest::gridFontStoredAndValidated_data() {

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 using namespace corvalith;
@@ -24,31 +27,41 @@ private slots:
         button->setObjectName(QStringLiteral("vbtfail"));
         new QVBoxLayout(&window);
         window.layout()->addWidget(button);
+        // Each click fails another way; a library's exception gets the number of its kind.
+        const std::array<std::pair<std::function<void()>, QString>, 4> failures{{
+            {[] { throw Error(5, QStringLiteral("Invalid procedure call or argument")); },
+             errorBoxText(5, QStringLiteral("Invalid procedure call or argument"),
+                          QStringLiteral("frmtest"), QStringLiteral("vbtfail"))},
+            {[] { throw std::runtime_error("not an Error"); },
+             errorBoxText(51, QStringLiteral("Internal error (not an Error)"),
+                          QStringLiteral("frmtest"), QStringLiteral("vbtfail"))},
+            {[] { (void)std::array<int, 4>{}.at(std::size_t(-1)); }, QString()},
+            {[] { throw std::bad_alloc(); },
+             errorBoxText(7, QStringLiteral("Out of memory"), QStringLiteral("frmtest"),
+                          QStringLiteral("vbtfail"))},
+        }};
         int clicks = 0;
-        QObject::connect(button, &QPushButton::clicked, [&] {
-            ++clicks;
-            if (clicks == 1)
-                throw Error(5, QStringLiteral("Invalid procedure call or argument"));
-            throw std::runtime_error("not an Error");
-        });
+        QObject::connect(button, &QPushButton::clicked, [&] { failures.at(clicks++).first(); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        dialogs.expectMessage(errorBoxText(5, QStringLiteral("Invalid procedure call or argument"),
-                                           QStringLiteral("frmtest"), QStringLiteral("vbtfail")));
-        QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(dialogs.allAnswered());
-        QCOMPARE(dialogs.prompts().first().title, QStringLiteral("Error!"));
+        for (const auto& [fail, text] : failures) {
+            dialogs.expectMessage(text);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(dialogs.allAnswered());
+            QCOMPARE(dialogs.prompts().last().title, QStringLiteral("Error!"));
+        }
+        // The library's own words stay, after the number of a subscript out of range.
+        const QString outOfRange = dialogs.prompts().at(2).text;
+        QVERIFY2(outOfRange.startsWith(QStringLiteral("Error: 9\r\nSubscript out of range (")) &&
+                     outOfRange.contains(QStringLiteral("array::at")),
+                 qPrintable(outOfRange));
 
-        // Any other exception is shown too, and the event loop still runs.
-        dialogs.expectMessage(errorBoxText(0, QStringLiteral("not an Error"),
-                                           QStringLiteral("frmtest"), QStringLiteral("vbtfail")));
-        QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(dialogs.allAnswered());
+        // The event loop still runs.
         bool timerRan = false;
         QTimer::singleShot(0, [&] { timerRan = true; });
         QTRY_VERIFY(timerRan);
-        QCOMPARE(clicks, 2);
+        QCOMPARE(clicks, 4);
         QVERIFY(window.isVisible());
     }
 };

@@ -53,8 +53,16 @@ QStringList reportLines(QProcess& process, QByteArray& seen) {
     return lines;
 }
 
-void startProgram(QProcess& process) {
-    process.setProcessEnvironment(withProbe(WINDOW_PROBE));
+void startProgram(QProcess& process, const QStringList& change = {}) {
+    QProcessEnvironment environment = withProbe(WINDOW_PROBE);
+    for (const QString& setting : change) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            environment.remove(setting);
+        else
+            environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CORVALITH_PROGRAM), {});
 }
 
@@ -63,14 +71,33 @@ void startProgram(QProcess& process) {
 class TestSecondCopy : public QObject {
     Q_OBJECT
 private slots:
+    void secondCopyIsRefused_data();
     void secondCopyIsRefused();
 };
 
+// The second copy's road to the same data folder: its environment's changes ("NAME=value", or
+// a bare name to remove it).
+void TestSecondCopy::secondCopyIsRefused_data() {
+    QTest::addColumn<QStringList>("road");
+    QTest::newRow("same environment") << QStringList{};
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    QVERIFY(!dataHome.isEmpty());
+    const QString link = dataHome + QStringLiteral("-link");
+    QFile::remove(link);
+    QVERIFY(QFile::link(dataHome, link));
+    QTest::newRow("through a symbolic link")
+        << QStringList{QStringLiteral("XDG_DATA_HOME=") + link};
+    QTest::newRow("without a runtime folder") << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
+}
+
 void TestSecondCopy::secondCopyIsRefused() {
+    QFETCH(QStringList, road);
     InstallOptions converted;
     converted.convertedWorkingData = true;
     const QString dataFolder = DataFolder::standardPath();
-    Installer::install(dataFolder, converted);
+    // One folder for every row: the lock of the row before, its copy killed, is taken over.
+    if (!QFileInfo::exists(dataFolder))
+        QVERIFY(Installer::install(dataFolder, converted));
 
     QProcess first;
     startProgram(first);
@@ -91,7 +118,7 @@ void TestSecondCopy::secondCopyIsRefused() {
     const QStringList before = snapshot(folders);
 
     QProcess second;
-    startProgram(second);
+    startProgram(second, road);
     QVERIFY(second.waitForStarted());
     auto stopSecond = qScopeGuard([&] {
         second.kill();

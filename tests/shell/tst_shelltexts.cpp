@@ -18,6 +18,7 @@ private slots:
     void versionTexts();
     void errorBoxLines_data();
     void errorBoxLines();
+    void errorNumberText_data();
     void errorNumberText();
     void helpFilePath_data();
     void helpFilePath();
@@ -88,9 +89,32 @@ void TestShellTexts::errorBoxLines() {
     QCOMPARE(text.count(QLatin1Char('\r')), 4);
 }
 
+void TestShellTexts::errorNumberText_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    const QString report = QStringLiteral(" - Please report Error number if problem continues.");
+    // Every number carries its description, not only a damaged file's.
+    for (const auto& [number, description] :
+         {std::pair{3024, "Could not find file '/d/motor.mdb'."},
+          std::pair{3051, "The database '/d/custdata.mdb' is read-only."},
+          std::pair{3031, "Not a valid password: '/d/install.ini' holds no key."},
+          std::pair{3343, "Unrecognized database format '/d/wbin.mdb'."}})
+        QTest::addRow("%d", number) << number << QString::fromUtf8(description)
+                                    << QStringLiteral("Error # %1%2\n\n%3")
+                                           .arg(number)
+                                           .arg(report, QString::fromUtf8(description));
+    QTest::newRow("no description") << 3024 << "" << QStringLiteral("Error # 3024") + report;
+}
+
 void TestShellTexts::errorNumberText() {
-    QCOMPARE(corvalith::errorNumberText(3024),
-             QStringLiteral("Error # 3024 - Please report Error number if problem continues."));
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QCOMPARE(corvalith::errorNumberText(number, description), text);
+    QCOMPARE(corvalith::errorNumberText(number),
+             QStringLiteral("Error # %1 - Please report Error number if problem continues.")
+                 .arg(number));
 }
 
 void TestShellTexts::helpFilePath_data() {

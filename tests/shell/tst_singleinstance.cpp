@@ -1,73 +1,162 @@
-// The single-instance lock and InitDataFolder: one copy per user and data folder, the refusal's
-// message, and a lock left by a copy that is gone.
+// The single-instance lock and InitDataFolder: one copy per user and data folder whatever road
+// leads to the folder, the refusal's message, locks left by copies that are gone, and a lock
+// that cannot be made told as such.
 #include "platform/testing/ScriptedDialogs.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/InitDataFolder.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SingleInstanceLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvalith;
+using Outcome = SingleInstanceLock::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+const QString Refusal =
+    QStringLiteral("You cannot run more than one instance of the Corvalith program at once.");
+
+void writeLock(const QString& path, const QByteArray& bytes, qint64 ageMs) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    QVERIFY(file.flush()); // a later flush would make it new again
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs),
+                             QFileDevice::FileModificationTime));
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
+
+    QTemporaryDir root;
+    QString folder(const QString& name) {
+        QDir(root.path()).mkpath(name);
+        return root.filePath(name);
+    }
+
 private slots:
     void initTestCase() { Dialogs::setProgramTitle(ProgramInfo::title()); }
-    void oneCopyPerDataFolder();
-    void secondCopyIsToldAndFixesNothing();
-    void lockOfAVanishedCopyIsTakenOver();
-};
 
-void TestSingleInstance::oneCopyPerDataFolder() {
-    SingleInstanceLock first(QStringLiteral("/srv/data/Corvalith-17"));
-    QVERIFY(first.tryAcquire());
-    QVERIFY(first.tryAcquire()); // asking again keeps it
-    QVERIFY(first.lockFilePath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") +
-                                            QLatin1Char('/')));
-
-    SingleInstanceLock second(QStringLiteral("/srv/data/Corvalith-17/"));
-    QVERIFY(!second.tryAcquire());
-    SingleInstanceLock otherFolder(QStringLiteral("/srv/other/Corvalith-17"));
-    QVERIFY(otherFolder.tryAcquire());
-}
-
-void TestSingleInstance::secondCopyIsToldAndFixesNothing() {
-    ScriptedDialogs dialogs;
-    CurrentDataFolder::set(QString());
-    SingleInstanceLock running(QStringLiteral("/srv/data/jobs"));
-    QVERIFY(InitDataFolder(running, QStringLiteral("/srv/data/jobs")));
-    QCOMPARE(CurrentDataFolder::path(), QStringLiteral("/srv/data/jobs"));
-    QVERIFY(dialogs.prompts().isEmpty());
-
-    CurrentDataFolder::set(QString());
-    SingleInstanceLock another(QStringLiteral("/srv/data/jobs"));
-    dialogs.expectMessage(
-        QStringLiteral("You cannot run more than one instance of the Corvalith program at once."));
-    QVERIFY(!InitDataFolder(another, QStringLiteral("/srv/data/jobs")));
-    QCOMPARE(dialogs.prompts().size(), 1);
-    QCOMPARE(dialogs.prompts().first().icon, MessageIcon::None);
-    QCOMPARE(dialogs.prompts().first().buttons, MessageButtons::Ok);
-    QCOMPARE(dialogs.prompts().first().title, QStringLiteral("Corvalith"));
-    QVERIFY(CurrentDataFolder::path().isEmpty());
-}
-
-void TestSingleInstance::lockOfAVanishedCopyIsTakenOver() {
-    QString path;
-    {
-        SingleInstanceLock probe(QStringLiteral("/srv/data/crashed"));
-        path = probe.lockFilePath();
+    void everyRoadToAFolderMeetsOneLock_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("runtimeFolder");
+        const QString data = folder(QStringLiteral("data/Corvalith-17"));
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("data")),
+                            root.filePath(QStringLiteral("link"))));
+        QTest::newRow("as spelled") << data << "";
+        QTest::newRow("trailing slash") << data + QLatin1Char('/') << "";
+        QTest::newRow("dot segments")
+            << root.filePath(QStringLiteral("data/../data/Corvalith-17")) << "";
+        QTest::newRow("symbolic link") << root.filePath(QStringLiteral("link/Corvalith-17")) << "";
+        QTest::newRow("other runtime folder") << data << folder(QStringLiteral("runtime2"));
+        QTest::newRow("no runtime folder") << data << "-";
     }
-    // What a copy that crashed leaves: a lock naming a process that no longer runs.
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("2147483646\ncorvalith\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    SingleInstanceLock next(QStringLiteral("/srv/data/crashed"));
-    QVERIFY(next.tryAcquire());
-}
+    void everyRoadToAFolderMeetsOneLock() {
+        QFETCH(QString, road);
+        QFETCH(QString, runtimeFolder);
+        const QString data = root.filePath(QStringLiteral("data/Corvalith-17"));
+        SingleInstanceLock first(data);
+        QCOMPARE(first.acquire(), Outcome::Acquired);
+        QCOMPARE(first.acquire(), Outcome::Acquired); // asking again keeps it
+        QCOMPARE(QFileInfo(first.lockFilePath()).absolutePath(),
+                 QFileInfo(data).canonicalFilePath());
+
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeFolder == QLatin1String("-"))
+            qunsetenv("XDG_RUNTIME_DIR");
+        else if (!runtimeFolder.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", runtimeFolder.toUtf8());
+        SingleInstanceLock second(road);
+        const Outcome outcome = second.acquire();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(outcome, Outcome::HeldByRunningCopy);
+
+        SingleInstanceLock otherFolder(folder(QStringLiteral("other/Corvalith-17")));
+        QCOMPARE(otherFolder.acquire(), Outcome::Acquired);
+    }
+
+    void secondCopyIsToldAndFixesNothing() {
+        ScriptedDialogs dialogs;
+        const QString data = folder(QStringLiteral("jobs"));
+        CurrentDataFolder::set(QString());
+        SingleInstanceLock running(data);
+        QVERIFY(InitDataFolder(running, data));
+        QCOMPARE(CurrentDataFolder::path(), data);
+        QVERIFY(dialogs.prompts().isEmpty());
+
+        CurrentDataFolder::set(QString());
+        SingleInstanceLock another(data);
+        dialogs.expectMessage(Refusal);
+        QVERIFY(!InitDataFolder(another, data));
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.prompts().first().icon, MessageIcon::None);
+        QCOMPARE(dialogs.prompts().first().buttons, MessageButtons::Ok);
+        QCOMPARE(dialogs.prompts().first().title, QStringLiteral("Corvalith"));
+        QVERIFY(CurrentDataFolder::path().isEmpty());
+    }
+
+    // What a copy leaves that crashed, or was killed between making its lock and writing it.
+    void leftLocks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<Outcome>("outcome");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("process gone") << "2147483646\ncorvalith\n" + host + "\n"
+                                      << qint64(0) << Outcome::Acquired;
+        const qint64 old = SingleInstanceLock::StaleMs + 2000;
+        QTest::newRow("empty, old") << QByteArray() << old << Outcome::Acquired;
+        QTest::newRow("garbage, old") << QByteArray("\x01\xff\n") << old << Outcome::Acquired;
+        // A copy may be writing it this moment.
+        QTest::newRow("empty, new") << QByteArray() << qint64(0) << Outcome::HeldByRunningCopy;
+    }
+    void leftLocks() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, ageMs);
+        QFETCH(Outcome, outcome);
+        const QString data = folder(QStringLiteral("left/") + QTest::currentDataTag());
+        writeLock(SingleInstanceLock(data).lockFilePath(), bytes, ageMs);
+        SingleInstanceLock next(data);
+        QCOMPARE(next.acquire(), outcome);
+    }
+
+    void runningCopyHoldsItsLockPastTheStaleTime() {
+        const QString data = folder(QStringLiteral("long-running"));
+        SingleInstanceLock running(data);
+        QCOMPARE(running.acquire(), Outcome::Acquired);
+        QFile lock(running.lockFilePath());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        SingleInstanceLock second(data);
+        QCOMPARE(second.acquire(), Outcome::HeldByRunningCopy);
+    }
+
+    // A folder in which no file can be made, even by the superuser.
+    void lockThatCannotBeMadeIsToldAndTheStartGoesOn() {
+        ScriptedDialogs dialogs;
+        const QString data = QStringLiteral("/proc/self");
+        SingleInstanceLock lock(data);
+        dialogs.expectMessage(QString());
+        QVERIFY(InitDataFolder(lock, data));
+        QCOMPARE(dialogs.prompts().size(), 1);
+        const QString text = dialogs.prompts().first().text;
+        QVERIFY2(text != Refusal, qPrintable(text));
+        QVERIFY2(text.contains(QFileInfo(data).canonicalFilePath()) &&
+                     text.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(text));
+        QCOMPARE(CurrentDataFolder::path(), data);
+    }
+};
 
 QTEST_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"

@@ -1,6 +1,7 @@
 #include "richtext/rtf/RichTextFile.h"
 
 #include "core/Error.h"
+#include "core/FileBytes.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/rtf/PlainTextCodec.h"
@@ -78,11 +79,10 @@ bool RichTextFile::write(const QString& path, const RichDocument& document) {
     const QByteArray bytes =
         isTextPath(path) ? PlainTextCodec::write(document) : RtfWriter::write(document);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw fileError(RichTextErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be written: %1").arg(file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString problem = file.errorString();
+    if (const QString problem = FileBytes::writeAll(file, bytes); !problem.isEmpty()) {
         file.cancelWriting();
         throw fileError(RichTextErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be written: %1").arg(problem));
