@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "data/DataErrorNumber.h"
 #include "platform/Dialogs.h"
+#include "platform/NormalPointer.h"
 #include "shell/ErrorBoxText.h"
 
 namespace corvalith {
@@ -10,6 +11,7 @@ namespace corvalith {
 void ShowErrorBox(int number, const QString& description, const QString& moduleName,
                   const QString& procedureLabel) {
     try {
+        const NormalPointer pointer;
         Dialogs::instance().message(errorBoxText(number, description, moduleName, procedureLabel),
                                     MessageButtons::Ok, MessageIcon::Warning,
                                     QStringLiteral("Error!"));
