@@ -6,7 +6,8 @@ class QListWidget;
 
 namespace corvalith {
 
-// The sorted list of utility names on "General Information"; clicked() when the user picks one.
+// The list of utility names on "General Information", sorted without regard to case as the
+// database orders them; clicked() when the user picks one, by the mouse or the keyboard.
 class UtilityList : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +26,18 @@ public:
 signals:
     void clicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void currentRowChanged(int row);
+    void itemClicked();
+
     QListWidget* m_list;
+    // Set while code moves the current row, which is no pick of the user's.
+    bool m_fromCode = false;
+    // A mouse press moved the current row: its click is already told.
+    bool m_pressMoved = false;
 };
 
 } // namespace corvalith

@@ -16,6 +16,7 @@
 #include "shell/Launcher.h"
 #include "shell/ShowDataFileDocument.h"
 #include "shell/ShowErrorBox.h"
+#include "shell/ShowUserManual.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 
@@ -58,7 +59,7 @@ void CommandBarActions::run(const QString& tool) {
     } else if (tool == QLatin1String("mnuexit")) {
         UnloadAllForms();
     } else if (tool == QLatin1String("mnucontent")) {
-        ShowDataFileDocument(QStringLiteral("\\Corvalith_Manual.pdf"));
+        ShowUserManual();
     } else if (tool == QLatin1String("mnuabout")) {
         // The window deletes itself when it closes.
         auto* about = new frmAbout(m_context.form ? m_context.form->window() : nullptr);

@@ -1,18 +1,14 @@
 #include "proposals/TemplateFileDialog.h"
 
+#include "richtext/editor/FileCommands.h"
+
 #include <QDir>
 
 namespace corvalith {
 
-QStringList TemplateFileDialog::patterns() {
-    return {QStringLiteral("*.sse"), QStringLiteral("*.bu"), QStringLiteral("*.txt"),
-            QStringLiteral("*.rtf")};
-}
-
 QString TemplateFileDialog::filter() {
-    // Qt takes the patterns from the last parentheses, separated by blanks.
-    return QStringLiteral("Template Files (*.sse,*.bu,*.txt,*.rtf) (%1)")
-        .arg(patterns().join(QLatin1Char(' ')));
+    // Qt shows the filter as written and takes its patterns from it: one list, blanks between.
+    return FileCommands::TemplateFilter;
 }
 
 QString TemplateFileDialog::folder(const QString& dataFolder) {

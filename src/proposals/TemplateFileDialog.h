@@ -11,9 +11,8 @@ namespace corvalith {
 // "templates" and offers the template files.
 class TemplateFileDialog {
 public:
-    // "Template Files (*.sse,*.bu,*.txt,*.rtf)", followed by its patterns in Qt's form.
+    // "Template Files (*.sse *.bu *.txt *.rtf)", the one filter of opening and saving.
     static QString filter();
-    static QStringList patterns();
     // The data folder's "templates" folder.
     static QString folder(const QString& dataFolder);
     static FileRequest request(const QString& dataFolder);

@@ -60,6 +60,7 @@ frmsum::frmsum(ProposalWindows* windows, QWidget* parent)
     ProposalCommandBar::build(*ActiveBar1, ProposalCommandBar::Window::Designer);
     Toc1 = new RichTextEditor(this);
     Toc1->setObjectName(QStringLiteral("Toc1")); // the proposal view's preview takes its document
+    Toc1->setNewFileFolder(TemplateFileDialog::folder(CurrentDataFolder::path()));
     SSTab1 = new TabControl(this);
     SSTab1->addTab(customerPage(), QStringLiteral("Customer Information"));
     SSTab1->addTab(systemPage(), QStringLiteral("System Information"));
@@ -237,6 +238,8 @@ void frmsum::insertFieldName(const QString& name) {
     Toc1->insertText(name);
     Toc1->setFieldStyle(false);
     Toc1->insertText(QStringLiteral(" "));
+    // Typing goes on in the document; a space must not press the button again.
+    Toc1->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmsum::savedOrDropped() {

@@ -8,6 +8,7 @@
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
 #include "platform/Dialogs.h"
+#include "platform/NormalPointer.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "proposals/DesignerDocument.h"
@@ -123,6 +124,7 @@ void frmvwsurvey::chooseDocument() {
         // Said, not passed over: the view then opens empty, and the merge still runs.
         if (error.number() == ErrorNumber::TypeMismatch)
             throw;
+        const NormalPointer pointer; // the chooser is busy opening this view
         Dialogs::instance().message(error.description(), MessageButtons::Ok, MessageIcon::Warning);
     }
 }

@@ -6,8 +6,10 @@
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
 #include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageLoopTurn.h"
+#include "platform/OptionButton.h"
 #include "refdata/CommandLock.h"
 #include "refdata/ConversionControls.h"
 #include "refdata/MakerConversion.h"
@@ -21,7 +23,9 @@ namespace corvalith {
 namespace {
 
 const QString Module = QStringLiteral("frmari1");
-const QString Place = QStringLiteral("Convert Databases");
+const QString ConvertButton = QStringLiteral("Convert Databases");
+const QString DeleteButton = QStringLiteral("Delete Databases");
+const QString Place = ConvertButton;
 
 bool containsName(const QStringList& names, const QString& name) {
     return names.contains(name, Qt::CaseInsensitive);
@@ -75,6 +79,17 @@ void ConversionCommands::sayOwnCoils(const QStringList& condensers, const QStrin
         MessageButtons::Ok, MessageIcon::Information);
 }
 
+bool ConversionCommands::sayNoneChosen(const QStringList& chosen, const QString& button) {
+    if (!chosen.isEmpty())
+        return false;
+    Dialogs::instance().message(
+        QStringLiteral("No manufacturer is selected. Select one or more in the list, then click "
+                       "\"%1\".")
+            .arg(button),
+        MessageButtons::Ok, MessageIcon::Information);
+    return true;
+}
+
 void ConversionCommands::run(
     const std::function<QString(const std::function<void()>& turn)>& work) {
     std::optional<Error> failure;
@@ -105,6 +120,8 @@ void ConversionCommands::convert() {
             current >= 1 ? ConversionControls::name(condensers, current) : QString();
         const QList<int> rows = current >= 1 ? makers.selectedRows() : QList<int>();
         const QStringList coils = ConversionControls::names(makers, rows);
+        if (sayNoneChosen(coils, ConvertButton))
+            return;
         sayOwnCoils({condenser}, coils);
         run([&](const std::function<void()>& turn) {
             MakerConversion(m_context.databases, turn).convertCoils(condenser, coils);
@@ -123,6 +140,8 @@ void ConversionCommands::convert() {
     const ConversionType type = c.type();
     const QList<int> rows = makers.selectedRows();
     const QStringList names = ConversionControls::names(makers, rows);
+    if (sayNoneChosen(names, ConvertButton))
+        return;
     run([&](const std::function<void()>& turn) {
         MakerConversion(m_context.databases, turn).convert(type, names, [&](int position) {
             ConversionControls::setConverted(makers, rows[position], true);
@@ -138,6 +157,8 @@ void ConversionCommands::remove() {
     if (c.type() == ConversionType::Coils) {
         Grid& condensers = *c.listdata(1);
         const QStringList chosen = ConversionControls::names(condensers, condensers.selectedRows());
+        if (sayNoneChosen(chosen, DeleteButton) || sayNoneChosen(names, DeleteButton))
+            return;
         sayOwnCoils(chosen, names);
         const QString current = condensers.row() >= 1
                                     ? ConversionControls::name(condensers, condensers.row())
@@ -159,6 +180,8 @@ void ConversionCommands::remove() {
         });
         return;
     }
+    if (sayNoneChosen(names, DeleteButton))
+        return;
     const ConversionType type = c.type();
     run([&](const std::function<void()>& turn) {
         MakerConversion(m_context.databases, turn).remove(type, names, [&](int position) {
@@ -188,6 +211,28 @@ void ConversionCommands::removeAll() {
     });
 }
 
+void ConversionCommands::followWorkingMakers(const QStringList& furnaces) {
+    MainWindowControls& main = m_context.controls;
+    // The texts stay: they name the unit on screen, which keeps its figures.
+    const auto offer = [](ComboBox& list, const QStringList& makers) {
+        list.clear();
+        list.addItems(makers);
+    };
+    if (!main.optunit.contains(8)) // a main window without its system editor
+        return;
+    if (main.optunit(8)->value() && !main.optunit(9)->value()) {
+        const QString type = main.cmbfuel(8)->text();
+        const int searchType = type == QLatin1String("Air Conditioner")        ? 0
+                               : type == QLatin1String("Air to Air Heat Pump") ? 1
+                               : type.contains(QLatin1String("Geothermal"))    ? 2
+                                                                               : -1;
+        if (searchType >= 0)
+            offer(*main.cmbfuel(10), WorkingMakerNames::outdoor(m_context.databases, searchType));
+    }
+    if (main.optunit(11)->value())
+        offer(*main.cmbfuel(15), furnaces);
+}
+
 void ConversionCommands::close() {
     MainWindowControls& main = m_context.controls;
     DataFolderDatabases& databases = m_context.databases;
@@ -204,6 +249,7 @@ void ConversionCommands::close() {
             const QStringList furnaces = WorkingMakerNames::furnaces(databases);
             MakerLists::refill(*main.cmbfuel(6), furnaces);
             MakerLists::refill(*main.cmbfuel(30), furnaces);
+            followWorkingMakers(furnaces);
         } catch (const Error& error) {
             failure = error;
         }

@@ -31,11 +31,16 @@ private:
     void remove();
     void removeAll();
     void close();
+    // The system editor's maker lists of a working database ("ARI/MFG Data", "GAMA Data")
+    // offer what that database holds now.
+    void followWorkingMakers(const QStringList& furnaces);
     // Runs a command's work under the lock and the busy pointer; then shows its end message,
     // or the error box when it failed.
     void run(const std::function<QString(const std::function<void()>& turn)>& work);
     // Says which coil makers are passed over, when any are.
     static void sayOwnCoils(const QStringList& condensers, const QStringList& coilMakers);
+    // With no maker chosen a command has nothing to do: it says so, and true is returned.
+    static bool sayNoneChosen(const QStringList& chosen, const QString& button);
 
     ConversionControls& c;
     const FormContext& m_context;

@@ -68,7 +68,10 @@ std::vector<RebateRecord> RebateTable::all() {
 std::optional<RebateRecord> RebateTable::find(const QString& name) {
     auto db = m_databases.open(File, Database::Mode::ReadOnly);
     const auto row = db.firstRowIfAny(
-        SelectRows + QStringLiteral(" WHERE \"rebatename\" = ? ORDER BY rowid"), {name});
+        SelectRows +
+            QStringLiteral(" WHERE \"rebatename\" = ? OR (? = '' AND \"rebatename\" IS NULL) "
+                           "ORDER BY rowid"),
+        {name, name});
     if (!row)
         return std::nullopt;
     return recordOf(*row);

@@ -17,7 +17,7 @@ public:
 
     // Every row in name order.
     std::vector<RebateRecord> all();
-    // The first row of that name.
+    // The first row of that name; "" finds a row stored without a name (NULL) as well.
     std::optional<RebateRecord> find(const QString& name);
     // Adds the row's name, unit type and thresholds, with the type code when there is one.
     void add(const RebateRecord& record, const std::optional<QString>& typeCode);

@@ -67,7 +67,9 @@ std::vector<UtilityRecord> UtilityTable::all() {
 std::optional<UtilityRecord> UtilityTable::find(const QString& name) {
     auto db = m_databases.open(File, Database::Mode::ReadOnly);
     const auto row = db.firstRowIfAny(
-        SelectRows + QStringLiteral(" WHERE \"utility\" = ? ORDER BY rowid"), {name});
+        SelectRows + QStringLiteral(" WHERE \"utility\" = ? OR (? = '' AND \"utility\" IS NULL) "
+                                    "ORDER BY rowid"),
+        {name, name});
     if (!row)
         return std::nullopt;
     return recordOf(*row);

@@ -23,7 +23,7 @@ public:
 
     // Every row in name order.
     std::vector<UtilityRecord> all();
-    // The first row of that name.
+    // The first row of that name; "" finds a row stored without a name (NULL) as well.
     std::optional<UtilityRecord> find(const QString& name);
     void add(const QString& name, const QStringList& values);
     // Sets the ten values of the row; its name stays as stored.

@@ -233,12 +233,23 @@ void frmbin::showStation() {
     QStringList binTexts;
     for (const QString& column : WeatherStationTable::binColumns())
         binTexts.append(row->text(column));
-    const BinHourTotals totals = BinHourTotals::of(binTexts);
-    fpdseer(HeatingHoursBox)->setValue(totals.heating);
-    fpdseer(CoolingHoursBox)->setValue(totals.cooling);
+    showTotals(binTexts);
     const QStringList& columns = WeatherStationTable::valueColumns();
     for (int position = 0; position < columns.size(); ++position)
         showStoredValue(*fpdseer(valueBox(position)), row->text(columns[position]));
+}
+
+void frmbin::showTotals(const QStringList& binTexts) {
+    const BinHourTotals totals = BinHourTotals::of(binTexts);
+    fpdseer(HeatingHoursBox)->setValue(totals.heating);
+    fpdseer(CoolingHoursBox)->setValue(totals.cooling);
+}
+
+void frmbin::showSavedTotals() {
+    QStringList binTexts;
+    for (int bin = 1; bin <= Bins; ++bin)
+        binTexts.append(fpdseer(binBox(bin))->text());
+    showTotals(binTexts);
 }
 
 bool frmbin::refusesSave() const {
@@ -287,10 +298,14 @@ void frmbin::save() {
     const std::optional<qint64> rowId = m_stations.find(state, city);
     if (!rowId) {
         m_stations.add(state, city, boxTexts());
+        showSavedTotals();
         return;
     }
-    if (confirmed(QStringLiteral("Do you wish to update existing city?"), SaveTitle))
-        m_stations.update(*rowId, boxTexts());
+    if (!confirmed(QStringLiteral("Do you wish to update existing city?"), SaveTitle))
+        return;
+    m_stations.update(*rowId, boxTexts());
+    // The totals are those of the station as stored now, not as it was shown.
+    showSavedTotals();
 }
 
 void frmbin::remove() {

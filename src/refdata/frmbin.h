@@ -54,6 +54,10 @@ private:
     void fillList(ComboBox& list, const QStringList& values);
     void statePicked();
     void showStation();
+    // Heating Hours and Cooling Hours of the 30 bin texts, "-35" first.
+    void showTotals(const QStringList& binTexts);
+    // The totals of the bins just saved from the boxes.
+    void showSavedTotals();
     void save();
     void remove();
     bool refusesSave() const;

@@ -276,9 +276,10 @@ void frmutility::AddUpdate() {
 }
 
 void frmutility::Delete() {
-    if (refuseEmptyName())
-        return;
     const QString name = c.txtutility->text();
+    // A row stored without a name is shown by a click on it and must be deletable too.
+    if (!m_table.find(name) && refuseEmptyName())
+        return;
     if (!UtilityDataDeletion::confirmed(name))
         return;
     const auto stored = m_table.find(name);

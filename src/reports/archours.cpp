@@ -101,7 +101,8 @@ void archours::detailFormat() {
                                  : numbers::formatPattern(hours(bin) / total * 100,
                                                           QStringLiteral("###.00")));
     }
-    table.setBox(QRect(table.box().topLeft(), QSize(table.colWidth(0) + table.colWidth(1) - 100,
+    // The box holds both columns whole: 100 twips less would cut the last one and its border.
+    table.setBox(QRect(table.box().topLeft(), QSize(table.colWidth(0) + table.colWidth(1),
                                                     table.rowHeight(0) * (rows + 1))));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "platform/Dialogs.h"
+#include "platform/NormalPointer.h"
 #include "shell/ErrorBoxText.h"
 
 namespace corvalith {
@@ -9,6 +10,7 @@ namespace corvalith {
 void ShowErrorBox(int number, const QString& description, const QString& moduleName,
                   const QString& procedureLabel) {
     try {
+        const NormalPointer pointer;
         Dialogs::instance().message(errorBoxText(number, description, moduleName, procedureLabel),
                                     MessageButtons::Ok, MessageIcon::Warning,
                                     QStringLiteral("Error!"));

@@ -179,6 +179,17 @@ void ActionsCommandBarTest::documentsOpenedFromDataFolder() {
     QCOMPARE(QFileInfo(requests[1].target).canonicalFilePath(),
              QFileInfo(manual.fileName()).canonicalFilePath());
     QVERIFY(f.world.dialogs().prompts().isEmpty());
+
+    // No program for PDF files: the user is told where the manual is.
+    f.world.launcher().setSucceeds(false);
+    f.world.dialogs().expectMessage(
+        QStringLiteral("No program on this computer opens PDF files. The user manual is the "
+                       "file\n%1\nOpen it with a PDF reader.")
+            .arg(QDir::toNativeSeparators(requests[1].target)));
+    f.c().ActiveBar1->clickTool(QStringLiteral("mnucontent"));
+    QCOMPARE(requests.size(), 3);
+    QVERIFY(f.world.dialogs().allAnswered());
+    QCOMPARE(f.world.dialogs().prompts().last().icon, MessageIcon::Information);
 }
 
 void ActionsCommandBarTest::aboutShownModal() {

@@ -77,9 +77,17 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(cell(c.vsfdata(10), 65, 0), QStringLiteral("65.0"));
     QCOMPARE(cell(c.vsfdata(10), 0, 4), QString());
     QVERIFY(!c.vsfdata(10)->isRowHidden(1));
-    QCOMPARE(c.vsfdata(1)->rows() - 1, 5 > 0 ? c.vsfdata(1)->rows() - 1 : 0);
-    QVERIFY(c.vsfdata(1)->rows() > 1);
-    QCOMPARE(c.vsfdata(1)->text(1, 0), c.fpdseer(13)->text());
+    // The ECM grid: one row per row of motor.mdb's ecm table, the first also in the boxes.
+    const auto ecm = DataFolderDatabases(f.world.dataFolder())
+                         .open(QStringLiteral("motor.mdb"), Database::Mode::ReadOnly)
+                         .rows(QStringLiteral("SELECT cfm, \"50static\", \"25static\" FROM ecm"));
+    QVERIFY(ecm.size() > 1);
+    QCOMPARE(c.vsfdata(1)->rows() - 1, int(ecm.size()));
+    for (int row = 1; row < c.vsfdata(1)->rows(); ++row)
+        for (int col = 0; col < 3; ++col)
+            QCOMPARE(c.vsfdata(1)->text(row, col), ecm[row - 1].text(col));
+    QCOMPARE(c.fpdseer(13)->text(), ecm.front().text(0));
+    QCOMPARE(c.fpdseer(15)->text(), ecm.front().text(2));
     QVERIFY(!c.vsfdata(2)->isHidden());
     QVERIFY(c.vsfdata(9)->isHidden());
     QCOMPARE(c.Label33->text(), QStringLiteral("Existing System - Cooling Bin Data"));

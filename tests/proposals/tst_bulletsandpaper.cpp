@@ -10,6 +10,7 @@
 #include "richtext/editor/RichTextEditor.h"
 
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace corvalith;
@@ -30,6 +31,8 @@ private slots:
     void bulletFormats();
     void actsOnTheTargetOnly();
     void closeBoxAppliesNothing();
+    void bulletsOffTakesBackTheirRoom_data();
+    void bulletsOffTakesBackTheirRoom();
     void startingNumberIsSixteenBit();
     void paperSizes_data();
     void paperSizes();
@@ -130,6 +133,54 @@ void TestBulletsAndPaper::closeBoxAppliesNothing() {
     paper.optsize(1)->setValue(true);
     QVERIFY(paper.close());
     QCOMPARE(editor.document().page().height, frmsize::LetterHeight);
+}
+
+// Each list is the dialog's sessions, each a style option then On (12) or Off (13), and Close.
+void TestBulletsAndPaper::bulletsOffTakesBackTheirRoom_data() {
+    QTest::addColumn<qreal>("margin"); // the paragraph's left margin before, in 1/96 in
+    QTest::addColumn<QList<int>>("sessions");
+    QTest::addColumn<qreal>("whileOn");
+    QTest::newRow("flush left: 0.25 in made, then taken back") << 0.0 << QList<int>{0, 12} << 24.0;
+    QTest::newRow("another style while on keeps one room")
+        << 0.0 << QList<int>{0, 12, 7, 12} << 24.0;
+    QTest::newRow("already indented: nothing made, nothing taken")
+        << 96.0 << QList<int>{2, 12} << 96.0;
+}
+
+void TestBulletsAndPaper::bulletsOffTakesBackTheirRoom() {
+    QFETCH(qreal, margin);
+    QFETCH(QList<int>, sessions);
+    QFETCH(qreal, whileOn);
+    RichTextEditor editor;
+    editor.setDocumentText(QStringLiteral("First point"));
+    QTextCursor cursor = editor.textCursor();
+    QTextBlockFormat start = cursor.blockFormat();
+    start.setLeftMargin(margin);
+    cursor.setBlockFormat(start);
+    ProposalGlobals::instance().setBulletTarget(&editor);
+    const auto leftMargin = [&editor] {
+        return editor.document().body()->begin().blockFormat().leftMargin();
+    };
+    for (int i = 0; i + 1 < sessions.size(); i += 2) {
+        frmbullet dialog;
+        dialog.optbullet(sessions[i])->setValue(true);
+        dialog.optbullet(sessions[i + 1])->setValue(true);
+        dialog.vbtbullets->click();
+    }
+    QVERIFY(numberingOf(editor));
+    QCOMPARE(leftMargin(), whileOn);
+    frmbullet off;
+    off.optbullet(13)->setValue(true);
+    off.vbtbullets->click();
+    QVERIFY(!numberingOf(editor));
+    QCOMPARE(leftMargin(), margin);
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS");
+        !folder.isEmpty() && margin == 0 && sessions.size() == 2) {
+        editor.resize(480, 160);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.grab().save(folder + QStringLiteral("/bullets-turned-off.png")));
+    }
 }
 
 void TestBulletsAndPaper::startingNumberIsSixteenBit() {

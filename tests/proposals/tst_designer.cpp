@@ -18,10 +18,12 @@
 #include "shell/CurrentDataFolder.h"
 #include "shell/WindowRegistry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -277,7 +279,12 @@ void TestDesigner::insertion() {
     if (option >= 0)
         window.optpri(option)->setValue(true);
     window.cmbwp(button == 0 ? 0 : button == 9 ? 2 : 3)->setText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.vbtwp(button)->widget()->setFocus();
     window.vbtwp(button)->click();
+    // Typing goes on in the document: a space after the insertion is text, not another click.
+    QVERIFY(window.Toc1->isAncestorOf(QApplication::focusWidget()));
 
     const QList<Run> found = runs(*window.Toc1);
     if (name.isEmpty()) {
@@ -504,6 +511,8 @@ void TestDesigner::closingAsksAboutChanges() {
         QCOMPARE(window->close(), closed);
     QCOMPARE(!window->isVisible(), closed);
     QCOMPARE(QFile::exists(target), written);
+    if (answers.size() > 1) // a new template is saved among the others
+        QCOMPARE(m_dialogs->prompts().last().folder, templatePath(QString()).chopped(1));
     if (written)
         QCOMPARE(RichTextFile::read(target)->body()->toPlainText(), QStringLiteral("Zip "));
     if (!closed) {
@@ -612,7 +621,8 @@ void TestDesigner::openReadsTheChosenTemplate() {
         m_dialogs->expectMessage(
             QStringLiteral("The file \"%1\" was not found.").arg(templatePath(chosen)));
     window.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
-    QCOMPARE(m_dialogs->prompts().first().filter, TemplateFileDialog::filter());
+    QCOMPARE(m_dialogs->prompts().first().filter,
+             QStringLiteral("Template Files (*.sse *.bu *.txt *.rtf)"));
     QCOMPARE(bodyText(*window.Toc1), body);
     QCOMPARE(ProposalGlobals::instance().templatePath(),
              remembered.isEmpty() ? QString() : templatePath(remembered));

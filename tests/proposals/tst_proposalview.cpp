@@ -14,6 +14,7 @@
 #include "richtext/rtf/RichTextFile.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -353,7 +354,10 @@ void TestProposalView::loadFailures() {
     view.Toc1->insertText(QStringLiteral("Dear "));
     view.Toc1->setFieldStyle(true);
     view.Toc1->insertText(QStringLiteral("Name"));
-    view.Load();
+    {
+        BusyCursor busy; // as the chooser opens the view
+        view.Load();
+    }
     QVERIFY(w.dialogs().allAnswered());
     QCOMPARE(ProposalWorld::shown(view.Toc1->document()),
              merged ? QStringLiteral("Dear Ann") : QStringLiteral("Dear Name"));
@@ -364,6 +368,7 @@ void TestProposalView::loadFailures() {
         QVERIFY2(box.text.startsWith("Error: 5\r\nInvalid procedure call\r\n"),
                  qPrintable(box.text));
         QVERIFY(box.text.endsWith("Module: frmvwsurvey\r\nProcedure: Form Load Report Data"));
+        QVERIFY(!box.busyPointer);
     }
     view.Toc1->markUnchanged();
 }
@@ -397,6 +402,8 @@ void TestProposalView::badTemplates() {
     QVERIFY2(message.text.contains(w.templateFile(chosen)), qPrintable(message.text));
     QVERIFY2(message.text.contains(problem), qPrintable(message.text));
     QCOMPARE(message.icon, MessageIcon::Warning);
+    QVERIFY(!message.busyPointer); // the chooser's busy pointer gives way to the message
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QString());
     QVERIFY(view->Toc1->pageView()); // the load ran on
 }
@@ -421,7 +428,16 @@ void TestProposalView::refreshAndOpenMergeTheirSubsets() {
     view->ActiveBar1->clickTool("mnuopen");
     const ScriptedDialogs::Prompt& dialog = w.dialogs().prompts().last();
     QCOMPARE(dialog.kind, ScriptedDialogs::Kind::OpenFile);
-    QCOMPARE(dialog.filter, TemplateFileDialog::filter());
+    // Qt shows the filter as written: one list of patterns, which it also filters by.
+    QCOMPARE(dialog.filter, QStringLiteral("Template Files (*.sse *.bu *.txt *.rtf)"));
+    if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty()) {
+        QFileDialog shown(nullptr, QStringLiteral("Open"), w.templates(), dialog.filter);
+        shown.setOption(QFileDialog::DontUseNativeDialog);
+        shown.resize(640, 400);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(shown.grab().save(folder + QStringLiteral("/template-open-dialog.png")));
+    }
     QCOMPARE(TemplateFileDialog::request(w.world.dataFolder()).folder, w.templates());
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
              QStringLiteral("Name|Esyscost|EmotType|ECutoff|Air Conditioner|12.5|61"));

@@ -180,8 +180,8 @@ void TestBinEditor::existingStationIsUpdatedOnlyOnYes_data() {
     QTest::newRow("No") << false;
 }
 
-// Ten hours move from one bin to another (the year stays 8760 hours); the totals stay what
-// they were when the row was shown.
+// Ten hours move from a heating bin to a cooling bin (the year stays 8760 hours); the totals
+// follow the save, and stay as shown when nothing is saved.
 void TestBinEditor::existingStationIsUpdatedOnlyOnYes() {
     QFETCH(bool, yes);
     BinEditorFixture b;
@@ -207,8 +207,13 @@ void TestBinEditor::existingStationIsUpdatedOnlyOnYes() {
         QCOMPARE(b.table(), before);
     }
     QCOMPARE(b.table().size(), before.size());
-    QCOMPARE(w.fpdseer(31)->text(), heating);
-    QCOMPARE(w.fpdseer(34)->text(), cooling);
+    const int moved = yes ? 10 : 0;
+    QCOMPARE(w.fpdseer(31)->text(), QString::number(heating.toInt() - moved));
+    QCOMPARE(w.fpdseer(34)->text(), QString::number(cooling.toInt() + moved));
+    // Shown again, the station reads the same totals.
+    b.pick(1, QStringLiteral("Columbus"));
+    QCOMPARE(w.fpdseer(31)->text(), QString::number(heating.toInt() - moved));
+    QCOMPARE(w.fpdseer(34)->text(), QString::number(cooling.toInt() + moved));
 }
 
 void TestBinEditor::deletedStationStaysOnScreen() {

@@ -15,6 +15,8 @@ namespace {
 
 const QString Completed = QStringLiteral("Conversion Completed!");
 const QString Deleted = QStringLiteral("Database Deleted");
+const QString NoneChosen = QStringLiteral(
+    "No manufacturer is selected. Select one or more in the list, then click \"%1\".");
 
 // What a working field holds: "target<source" (the master field in form T), "target<source:E"
 // (form E), "target=" (never written: null).
@@ -107,6 +109,7 @@ private slots:
     void deleteAll();
     void failureInsideTheSecondOfThreeMakers();
     void damageMetInTheMasterNamesIt();
+    void noSelectionChangesNothing_data();
     void noSelectionChangesNothing();
 
 private:
@@ -382,8 +385,11 @@ void ConversionCopyTest::coilMatchesOfTheCurrentCondenser() {
     QCOMPARE(world.names(world.condensers()), (QStringList{"Cond*", "Other"}));
     QCOMPARE(world.names(world.makers()), (QStringList{"Coil K*", "Coil L*"}));
 
-    // With no coil maker chosen nothing changes, and the end message still comes.
-    convert(world, {});
+    // With no coil maker chosen nothing changes, and the message says why.
+    world.select(world.makers(), {});
+    world.dialogs.expectMessage(NoneChosen.arg("Convert Databases"));
+    world.w().cmdopt(0)->click();
+    QVERIFY(world.dialogs.allAnswered());
     QCOMPARE(world.models("ari").size(), 3);
 }
 
@@ -594,15 +600,34 @@ void ConversionCopyTest::damageMetInTheMasterNamesIt() {
     QCOMPARE(world.models("arihp"), QStringList{"Big Co./old"});
 }
 
+// Nothing chosen: nothing changes, and the message says that nothing was chosen rather than
+// that the work was done.
+void ConversionCopyTest::noSelectionChangesNothing_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("convert") << 0 << 0 << "Convert Databases";
+    QTest::newRow("delete") << 0 << 4 << "Delete Databases";
+    QTest::newRow("convert furnaces") << 1 << 0 << "Convert Databases";
+    QTest::newRow("convert coils") << 3 << 0 << "Convert Databases";
+    QTest::newRow("delete coils") << 3 << 4 << "Delete Databases";
+}
+
 void ConversionCopyTest::noSelectionChangesNothing() {
+    QFETCH(int, type);
+    QFETCH(int, button);
+    QFETCH(QString, caption);
     ConversionWorld world;
     world.acMain("A", "x");
+    world.ari("A", "kept", QVariant());
     world.window();
-    convert(world, {});
-    world.dialogs.expectMessage(Deleted);
-    world.w().cmdopt(4)->click();
+    world.w().optdata(type)->setValue(true);
+    world.dialogs.expectMessage(NoneChosen.arg(caption));
+    world.w().cmdopt(button)->click();
     QVERIFY(world.dialogs.allAnswered());
-    QCOMPARE(world.models("ari"), QStringList{});
+    QCOMPARE(world.dialogs.prompts().size(), 1);
+    QVERIFY(!world.dialogs.prompts().first().busyPointer);
+    QCOMPARE(world.models("ari"), QStringList{"A/kept"});
 }
 
 QTEST_MAIN(ConversionCopyTest)

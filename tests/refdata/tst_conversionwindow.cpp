@@ -56,6 +56,7 @@ private slots:
     void failingCloseLeavesTheWindowOpen();
     void clicksAndClosesDuringALongCopyDoNothing();
     void firstStartOnAnUnconvertedDataFolder();
+    void systemEditorMakersFollowTheWorkingDatabase();
     void screenshots();
 };
 
@@ -213,6 +214,31 @@ void ConversionWindowTest::firstStartOnAnUnconvertedDataFolder() {
     // The converted maker is in the main window's outdoor list (air conditioners shown).
     QCOMPARE(f.c().cmbfuel(5)->items(), QStringList{"Sample Air Co."});
     QCOMPARE(f.c().cmbfuel(5)->text(), QStringLiteral("Sample Air Co."));
+}
+
+// A brand deleted in the conversion window is no longer offered by the system editor's maker
+// list of "ARI/MFG Data"; the unit on screen keeps its maker.
+void ConversionWindowTest::systemEditorMakersFollowTheWorkingDatabase() {
+    BodyFixture f;
+    f.calls.openConversionWindow = true;
+    QVERIFY(f.load());
+    MainWindowControls& c = f.c();
+    f.body().context().selection().optunitGotFocus(8);
+    QVERIFY(c.optunit(8)->value());
+    QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Air Conditioner"));
+    QCOMPARE(c.cmbfuel(10)->items(), (QStringList{"Sample Air Co.", "Sample Climate Works"}));
+    f.world.dialogs().expectMessage("Database Deleted");
+    testing::whenConversionWindowWaits([](frmari1& window) {
+        ConversionControls& w = window.controls();
+        w.listdata(0)->setRowSelected(
+            ConversionControls::rowOf(*w.listdata(0), "Sample Climate Works"), true);
+        w.cmdopt(4)->click();
+        w.cmdopt(5)->click();
+    });
+    c.ActiveBar1->clickTool(QStringLiteral("mnugama"));
+    QVERIFY(f.world.dialogs().allAnswered());
+    QCOMPARE(c.cmbfuel(10)->items(), QStringList{"Sample Air Co."});
+    QCOMPARE(c.cmbfuel(10)->text(), QStringLiteral("Sample Air Co."));
 }
 
 void ConversionWindowTest::screenshots() {

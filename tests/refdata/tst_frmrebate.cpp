@@ -351,6 +351,35 @@ private slots:
             QCOMPARE(c.hspfLabel->text(), QStringLiteral("COP >="));
     }
 
+    // A program that came into the table without a name is listed first; a click shows it and
+    // Delete removes it.
+    void namelessRowCanBeDeleted_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty text") << "''";
+        QTest::newRow("NULL") << "NULL";
+    }
+    void namelessRowCanBeDeleted() {
+        QFETCH(QString, stored);
+        RateEditorWorld w;
+        w.execute(File, "INSERT INTO unitrebate (rebatename, UnitType, SEER) VALUES (" + stored +
+                            ", 'A/C Split System', '17')");
+        frmrebate window(w.databases);
+        RebateEditorControls& c = window.controls();
+        QCOMPARE(gridColumn(window, 0), QStringList{""} + SampleNames);
+        clickRow(c.vsfdata(9), 1);
+        QCOMPARE(c.fpdopt(5)->text(), QStringLiteral("17"));
+        w.dialogs()
+            .expectMessage("Are You Sure you want to Delete existing Utility Data  ?",
+                           MessageAnswer::Ok)
+            .expectMessage("Utility Deleted");
+        c.vbtutility(1)->click();
+        QVERIFY(w.dialogs().allAnswered());
+        QCOMPARE(w.texts(File, "SELECT count(*) FROM unitrebate")[0][0],
+                 QString::number(SampleNames.size()));
+        QCOMPARE(gridColumn(window, 0), SampleNames);
+        QCOMPARE(c.fptname->text(), GeoClosed);
+    }
+
     void inputDuringAFillDoesNothing() {
         RateEditorWorld w;
         // Enough programs for the fill to give the message loop turns.

@@ -343,6 +343,33 @@ private slots:
         QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
     }
 
+    // A row that came into the table without a name is listed first; a click shows it and
+    // Delete removes it.
+    void namelessRowCanBeDeleted_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty text") << "''";
+        QTest::newRow("NULL") << "NULL";
+    }
+    void namelessRowCanBeDeleted() {
+        QFETCH(QString, stored);
+        RateEditorWorld w;
+        w.execute(File,
+                  "INSERT INTO utilitydata (utility, summercost) VALUES (" + stored + ", '0.2')");
+        frmutility window(w.databases);
+        QCOMPARE(gridNames(window), (QStringList{"", City, Rural, Valley}));
+        clickRow(window.controls().vsfdata(9), 1);
+        QCOMPARE(shown(window)[1], QStringLiteral("$0.200"));
+        w.dialogs()
+            .expectMessage("Are You Sure you want to Delete existing Utility Data  ?",
+                           MessageAnswer::Ok)
+            .expectMessage("Utility Deleted");
+        window.controls().vbtutility(1)->click();
+        QVERIFY(w.dialogs().allAnswered());
+        QCOMPARE(w.texts(File, "SELECT count(*) FROM utilitydata")[0][0], QStringLiteral("3"));
+        QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
+        QCOMPARE(shown(window), CityShown);
+    }
+
     void typingOutsideWhatABoxTakesIsRefused_data() {
         QTest::addColumn<bool>("price");
         QTest::addColumn<int>("index");

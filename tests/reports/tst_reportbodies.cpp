@@ -18,6 +18,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using namespace corvalith;
@@ -207,7 +209,22 @@ void ReportBodiesTest::hoursTable() {
     QCOMPARE(table.rows(), rows + 1);
     QCOMPARE(table.text(0, 0), QStringLiteral("Bin Midpoint"));
     QCOMPARE(table.text(0, 1), QStringLiteral("% of Total Bin Hours"));
-    QCOMPARE(table.box(), QRect(4230, 7470, 2900, 225 * (rows + 1)));
+    QCOMPARE(table.box(), QRect(4230, 7470, 3000, 225 * (rows + 1)));
+    // Drawn at 15 twips a pixel, the grid's right border shows beside each row.
+    QImage drawn(QSize(560, 900), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        painter.scale(1.0 / 15, 1.0 / 15);
+        table.snapshot()(painter);
+    }
+    const int border = (4230 + 3000) / 15;
+    for (int row = 0; row <= rows; ++row) {
+        const int y = (7470 + 225 * row + 112) / 15;
+        const bool shown = drawn.pixelColor(border - 1, y) != QColor(Qt::white) ||
+                           drawn.pixelColor(border, y) != QColor(Qt::white);
+        QVERIFY2(shown, qPrintable(QStringLiteral("row %1").arg(row)));
+    }
     for (int row = 0; row <= rows; ++row)
         for (int col = 0; col < 2; ++col)
             QCOMPARE(table.alignment(row, col), Qt::AlignHCenter);

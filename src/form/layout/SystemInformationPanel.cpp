@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace corvalith {
@@ -12,9 +13,14 @@ namespace corvalith {
 namespace {
 using F = FormBuilder;
 
-TextBox* shown(MainWindowControls& c, int index) {
+// A box that shows at least `longest` whole: the layout would squeeze it below its text.
+TextBox* shown(MainWindowControls& c, int index, const QString& longest = QString()) {
     auto* box = F::make(c.fptShow, index);
     box->setLocked(true);
+    if (!longest.isEmpty()) {
+        QLineEdit* line = box->editor();
+        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(longest) + 16);
+    }
     return box;
 }
 
@@ -42,7 +48,8 @@ QWidget* SystemInformationPanel::build(MainWindowControls& c) {
     F::row(grid, 4, 0, QStringLiteral("AFUE"), shown(c, 5));
     F::row(grid, 4, 2, QStringLiteral("GAMA Ref."), shown(c, 6));
     F::row(grid, 5, 0, QStringLiteral("BTUH Output"), shown(c, 7));
-    F::row(grid, 5, 2, QStringLiteral("Fan Motor Type"), shown(c, 9));
+    F::row(grid, 5, 2, QStringLiteral("Fan Motor Type"),
+           shown(c, 9, QStringLiteral("High Efficiency")));
     F::row(grid, 6, 0, QStringLiteral("Continuous Fan Cost"), cost(c, 12));
 
     c.Frame25 = new Panel(QStringLiteral("Heat Pump Info"));

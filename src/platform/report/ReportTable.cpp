@@ -3,6 +3,7 @@
 #include "core/Error.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace corvalith {
 
@@ -90,7 +91,9 @@ ReportDrawing ReportTable::drawing() const {
         [table = QRect(box()), style = m_style, rows = m_rows, cols = m_cols, fixed = m_fixedRows,
          height = m_rowHeight, widths = m_widths, cells = m_cells](QPainter& painter) {
             painter.save();
-            painter.setClipRect(table, Qt::IntersectClip);
+            // The grid lines on the box's right and bottom edges are drawn just past it.
+            const qreal pixel = 1.0 / std::max(painter.transform().m11(), 1e-6);
+            painter.setClipRect(QRectF(table).adjusted(0, 0, pixel, pixel), Qt::IntersectClip);
             painter.setFont(style.font());
             for (int r = 0; r < rows; ++r) {
                 int left = table.left();

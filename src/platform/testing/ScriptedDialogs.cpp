@@ -1,5 +1,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
+#include "platform/NormalPointer.h"
+
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTest>
@@ -119,7 +121,7 @@ QStringList ScriptedDialogs::messageTexts() const {
 
 const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
     m_prompts.append(prompt);
-    m_prompts.last().busyPointer = QGuiApplication::overrideCursor() != nullptr;
+    m_prompts.last().busyPointer = NormalPointer::busyShown();
     if (m_next >= m_script.size()) {
         fail(QStringLiteral("unexpected %1 \"%2\"").arg(kindName(prompt.kind), prompt.text));
         return nullptr;
@@ -156,6 +158,7 @@ MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons butto
 QString ScriptedDialogs::openFileName(const FileRequest& request) {
     Prompt prompt{Kind::OpenFile, request.title, request.title};
     prompt.filter = request.filter;
+    prompt.folder = request.folder;
     const Step* step = take(prompt);
     return step ? step->path : QString();
 }
@@ -163,6 +166,7 @@ QString ScriptedDialogs::openFileName(const FileRequest& request) {
 QString ScriptedDialogs::saveFileName(const FileRequest& request) {
     Prompt prompt{Kind::SaveFile, request.title, request.title};
     prompt.filter = request.filter;
+    prompt.folder = request.folder;
     prompt.confirmOverwrite = request.confirmOverwrite;
     const Step* step = take(prompt);
     return step ? step->path : QString();

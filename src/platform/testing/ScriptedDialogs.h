@@ -25,6 +25,7 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
         bool busyPointer = false;     // the busy pointer was on while the prompt was shown
         QString filter{};             // a file dialog's
+        QString folder{};             // where a file dialog starts
         bool confirmOverwrite = true; // a save dialog's own question before replacing a file
     };
 

@@ -39,6 +39,7 @@ enum : int {
     ListId,       // int: paragraphs of one list share it and count on
     ListLevel,    // int: 0 for the top level of an outline ("1."), 1 below it ("1.1"), ...
     ListOutline,  // bool: numbered by level, each number after its parents' ("1.2.1")
+    ListRoom,     // qreal, layout units: the left margin that switching the list on added
 
     // Tables (per row, on the QTextTableFormat; QVariantList indexed by row).
     RowHeights,    // int: > 0 at least, < 0 exactly its magnitude, 0 automatic

@@ -55,6 +55,8 @@ bool FileCommands::saveAs(RichTextEditor& editor) {
         const QFileInfo current(editor.filePath());
         request.folder = current.absolutePath();
         request.fileName = current.fileName();
+    } else {
+        request.folder = editor.newFileFolder();
     }
     QString path = Dialogs::instance().saveFileName(request);
     if (path.isEmpty())

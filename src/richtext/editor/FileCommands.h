@@ -11,7 +11,7 @@ class FileCommands {
 public:
     // The file types of templates, ".rtf" the one a name without any takes.
     static inline const QString TemplateFilter =
-        QStringLiteral("Template Files (*.sse,*.bu,*.txt,*.rtf) (*.sse *.bu *.txt *.rtf)");
+        QStringLiteral("Template Files (*.sse *.bu *.txt *.rtf)");
 
     // False for a number that is not one of these.
     static bool run(RichTextEditor& editor, int number);

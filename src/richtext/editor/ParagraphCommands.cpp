@@ -316,6 +316,11 @@ int ParagraphCommands::newListId(const RichTextEditor& editor) {
 void ParagraphCommands::setNumbering(RichTextEditor& editor, const ParagraphNumbering* numbering) {
     if (!numbering) {
         SelectedParagraphs::change(editor.textCursor(), [](QTextBlockFormat& format) {
+            // The room made for the marker goes with it.
+            if (ParagraphNumbering::of(format))
+                format.setLeftMargin(std::max<qreal>(
+                    0, format.leftMargin() - format.doubleProperty(RichProperty::ListRoom)));
+            format.clearProperty(RichProperty::ListRoom);
             ParagraphNumbering::clear(format);
         });
         return;
@@ -325,9 +330,13 @@ void ParagraphCommands::setNumbering(RichTextEditor& editor, const ParagraphNumb
     const qreal room = TextUnits::fromTwips(ParagraphCommands::IndentStep / 2);
     SelectedParagraphs::change(editor.textCursor(), [&](QTextBlockFormat& format) {
         // The marker needs room before the first line.
-        if (!ParagraphNumbering::of(format) &&
-            format.leftMargin() + std::min<qreal>(format.textIndent(), 0) < room)
-            format.setLeftMargin(format.leftMargin() + room);
+        if (!ParagraphNumbering::of(format)) {
+            format.clearProperty(RichProperty::ListRoom);
+            if (format.leftMargin() + std::min<qreal>(format.textIndent(), 0) < room) {
+                format.setLeftMargin(format.leftMargin() + room);
+                format.setProperty(RichProperty::ListRoom, room);
+            }
+        }
         applied.applyTo(format);
     });
 }

@@ -36,6 +36,9 @@ public:
     void readFile(const QString& path, ReadAs as = ReadAs::OwnFile);
     // The document's own file; "" for none.
     QString filePath() const { return m_filePath; }
+    // Where Save As starts for a document without a file of its own; "" leaves it to the dialog.
+    void setNewFileFolder(const QString& folder) { m_newFileFolder = folder; }
+    QString newFileFolder() const { return m_newFileFolder; }
 
     // TerMergeFields: the number of fields filled (DocumentMerge).
     int mergeFields(const QList<DocumentMerge::Pair>& pairs);
@@ -117,6 +120,7 @@ private:
     PartEditorWindow* m_partEditor = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     QString m_filePath;
+    QString m_newFileFolder;
     bool m_fieldStyle = false;
     bool m_edited = false;
 };

@@ -1,0 +1,46 @@
+// The road the manual gives for a unit of the user's own: saved in the Manual Equipment
+// Database, it is offered by the main window's "Manual" lists and fills the system editor.
+#include "mainwindow/BodyFixture.h"
+#include "refdata/frmmanual.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace corvalith;
+
+class TestManualUnitRoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedManualUnitIsPickedInTheMainWindow() {
+        BodyFixture f;
+        QVERIFY(f.load());
+        MainWindowControls& c = f.c();
+        {
+            frmmanual editor(f.body().databases(), &f.body());
+            editor.Form_Load();
+            ComboBox* type = editor.cmbunit(3);
+            const int airConditioner = type->items().indexOf(QStringLiteral("Air Conditioner"));
+            QVERIFY(airConditioner >= 0);
+            type->widget()->setCurrentIndex(airConditioner);
+            emit type->widget()->activated(airConditioner);
+            editor.cmbunit(0)->setText(QStringLiteral("Sample Road Co."));
+            editor.cmbunit(1)->setText(QStringLiteral("ROAD-1"));
+            editor.fpdseer(1)->setText(QStringLiteral("15.5"));
+            editor.fpdseer(0)->setText(QStringLiteral("30000"));
+            editor.vbtopt(15)->click();
+        }
+        f.body().context().selection().optunitGotFocus(12);
+        QVERIFY(c.optunit(12)->value());
+        QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Air Conditioner"));
+        const int maker = c.cmbfuel(10)->items().indexOf(QStringLiteral("Sample Road Co."));
+        QVERIFY2(maker >= 0, qPrintable(c.cmbfuel(10)->items().join(", ")));
+        c.cmbfuel(10)->setListIndex(maker);
+        QCOMPARE(c.cmbfuel(9)->text(), QStringLiteral("ROAD-1"));
+        QCOMPARE(c.fpdseer(25)->text(), QStringLiteral("15.5"));
+        QVERIFY(f.world.dialogs().prompts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestManualUnitRoad)
+#include "tst_manualunitroad.moc"
