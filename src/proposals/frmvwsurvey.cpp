@@ -167,6 +167,10 @@ void frmvwsurvey::ActiveBar1ToolClick(const QString& tool) {
 }
 
 void frmvwsurvey::runTool(const QString& tool) {
+    // New and Open replace the document: its unsaved changes are offered for saving first.
+    const bool replaces = tool == QLatin1String("mnunew") || tool == QLatin1String("mnuopen");
+    if (replaces && !mayClose())
+        return;
     if (!EditorToolTable::actsOnItsOwn(tool)) {
         for (const int number : EditorToolTable::commandsOf(tool))
             Toc1->runCommand(number);

@@ -43,7 +43,8 @@ public:
     CommandBar* ActiveBar1;
 
     // Asks "Save the changes to this proposal?" when the document was changed since it was
-    // merged or saved; Cancel, or a save that did not happen, keeps the window.
+    // merged or saved; Cancel, or a save that did not happen, keeps the window. New and Open
+    // ask it too before they replace the document.
     bool mayClose() override;
     // The exit was stopped by another window: the next close asks again.
     void closeCancelled() override { m_dropAgreed = false; }

@@ -84,6 +84,8 @@ private slots:
     void cancelledAndFailedOpen();
     void closeQuestion_data();
     void closeQuestion();
+    void newAndOpenAskFirst_data();
+    void newAndOpenAskFirst();
 };
 
 void TestProposalView::chooserListsTheTemplatesFolder() {
@@ -510,6 +512,57 @@ void TestProposalView::closeQuestion() {
         QTRY_VERIFY(!w.view());
     else
         QVERIFY(w.view() && w.view()->isVisible());
+}
+
+void TestProposalView::newAndOpenAskFirst_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer"); // -1: no question
+    for (const char* tool : {"mnunew", "mnuopen"}) {
+        const QString name = QString::fromLatin1(tool);
+        QTest::newRow(qPrintable(name + ", merged only")) << name << false << -1;
+        QTest::newRow(qPrintable(name + ", edited, No")) << name << true << int(MessageAnswer::No);
+        QTest::newRow(qPrintable(name + ", edited, Cancel"))
+            << name << true << int(MessageAnswer::Cancel);
+        QTest::newRow(qPrintable(name + ", edited, Yes"))
+            << name << true << int(MessageAnswer::Yes);
+    }
+}
+
+// New and Open replace the document: an edited one is offered for saving first, and Cancel
+// keeps it as it is.
+void TestProposalView::newAndOpenAskFirst() {
+    QFETCH(QString, tool);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Name»"));
+    w.putTemplate("other.rtf", ProposalWorld::rtf("Other letter"));
+    frmvwsurvey* view = w.openView("t.rtf");
+    if (edited)
+        view->Toc1->insertText(" and family");
+    const QString before = ProposalWorld::shown(view->Toc1->document());
+    const QString saved = QDir(w.world.dataFolder()).filePath("kept.rtf");
+    if (answer >= 0)
+        w.dialogs().expectMessage(frmvwsurvey::SaveQuestion, MessageAnswer(answer));
+    if (answer == int(MessageAnswer::Yes))
+        w.dialogs().expectSaveFile(saved);
+    const bool replaces = answer != int(MessageAnswer::Cancel);
+    if (replaces && tool == QLatin1String("mnuopen"))
+        w.dialogs().expectOpenFile(w.templateFile("other.rtf"));
+    view->ActiveBar1->clickTool(tool);
+    QVERIFY(w.dialogs().allAnswered());
+    if (answer >= 0)
+        QCOMPARE(w.dialogs().prompts().first().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(QFile::exists(saved), answer == int(MessageAnswer::Yes));
+    const QString after = ProposalWorld::shown(view->Toc1->document());
+    if (replaces)
+        QVERIFY2(after != before, qPrintable(after));
+    else
+        QCOMPARE(after, before);
+    if (replaces && tool == QLatin1String("mnuopen"))
+        QCOMPARE(after, QStringLiteral("Other letter"));
 }
 
 QTEST_MAIN(TestProposalView)
