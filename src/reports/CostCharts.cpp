@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "reports/BinCostFigures.h"
 #include "reports/MbtuhChartFigures.h"
+#include "reports/SystemSeries.h"
 
 namespace corvalith {
 
@@ -14,13 +15,6 @@ namespace {
 constexpr int AnnualCost = 1;
 constexpr int CostPerMbtuh = 3;
 constexpr int FuelCostPerBin = 4;
-
-const QColor SeriesColors[] = {{153, 0, 0}, {51, 102, 0}, {51, 0, 204}, {102, 51, 0}};
-
-void colourFirstFour(Chart* chart) {
-    for (int series = 1; series <= 4 && series <= chart->columnCount(); ++series)
-        chart->setSeriesColor(series, SeriesColors[series - 1]);
-}
 
 // The data rows of a bin grid as the fuel cost per bin chart reads them.
 QList<BinCostFigures::GridRow> rowsOf(const Grid* grid, int costColumn) {
@@ -71,11 +65,11 @@ void CostCharts::annualCost(int system, qint32 total) {
 
 void CostCharts::annualCostTexts() {
     Chart* chart = c.MSChart1(AnnualCost);
-    const char* names[] = {"Existing", "System I", "System II", "System III"};
     for (int column = 1; column <= 4; ++column) {
         chart->setColumn(column);
-        chart->setColumnLabel(QString::fromLatin1(names[column - 1]));
+        chart->setColumnLabel(SystemSeries::name(column - 1));
     }
+    SystemSeries::colourBySystem(*chart);
     chart->setCategoryAxisTitle(QStringLiteral("Systems"));
     chart->setValueAxisTitle(QStringLiteral("Est. Annual Cost"));
     chart->setTitle(QStringLiteral("Approximate Cost Comparisons"));
@@ -116,11 +110,14 @@ void CostCharts::costPerMbtuh() {
         unit);
     chart->setRowCount(int(figures.labels.size()));
     chart->setColumnCount(8);
-    const char* names[] = {"Existing HP", "Existing Furnace", "System 1 HP", "System 1 Furnace",
-                           "System 2 HP", "System 2 Furnace", "System 3 HP", "System 3 Furnace"};
     for (int series = 1; series <= 8; ++series) {
+        const int system = (series - 1) / 2;
+        const bool heatPump = series % 2 == 1;
         chart->setColumn(series);
-        chart->setColumnLabel(QString::fromLatin1(names[series - 1]));
+        chart->setColumnLabel(SystemSeries::name(system) +
+                              (heatPump ? QStringLiteral(" HP") : QStringLiteral(" Furnace")));
+        chart->setSeriesColor(series, heatPump ? SystemSeries::colour(system)
+                                               : SystemSeries::secondColour(system));
         chart->setSeriesVisible(series, true);
     }
     for (int j = 1; j <= figures.labels.size(); ++j) {
@@ -132,13 +129,12 @@ void CostCharts::costPerMbtuh() {
         }
     }
     chart->setValueScale({false, figures.minimum, figures.maximum, 5, 5});
-    colourFirstFour(chart);
-    for (int k = 0; k < 4; ++k)
-        if (!included(k))
-            for (int series : {2 * k + 1, 2 * k + 2}) {
-                chart->setSeriesVisible(series, false);
-                chart->setLegendText(series, QString());
-            }
+    // A system not included, or a line with no cost in any row (no heat pump), is left out.
+    for (int series = 1; series <= 8; ++series)
+        if (!included((series - 1) / 2) || !figures.hasData[series - 1]) {
+            chart->setSeriesVisible(series, false);
+            chart->setLegendText(series, QString());
+        }
 }
 
 void CostCharts::fuelCostPerBin() {
@@ -156,12 +152,10 @@ void CostCharts::fuelCostPerBin() {
         BinCostFigures::of(s.designHeatingBin, s.designCoolingBin, grids, DisplayUnit::of(c));
     chart->setRowCount(int(figures.labels.size()));
     chart->setColumnCount(4);
-    const char* names[] = {"Existing", "System 1", "System 2", "System 3"};
     for (int k = 0; k < 4; ++k) {
         const int series = k + 1;
         chart->setSeriesVisible(series, figures.calculated[k]);
-        chart->setLegendText(series,
-                             figures.calculated[k] ? QString::fromLatin1(names[k]) : QString());
+        chart->setLegendText(series, figures.calculated[k] ? SystemSeries::name(k) : QString());
         chart->setColumn(series);
         for (int j = 1; j <= figures.labels.size(); ++j) {
             chart->setRow(j);
@@ -169,7 +163,7 @@ void CostCharts::fuelCostPerBin() {
             chart->setData(QString::number(figures.sums[k][j - 1]));
         }
     }
-    colourFirstFour(chart);
+    SystemSeries::colourBySystem(*chart);
     for (int k = 0; k < 4; ++k)
         if (!included(k) && chart->isSeriesVisible(k + 1)) {
             chart->setSeriesVisible(k + 1, false);

@@ -12,7 +12,7 @@ namespace corvalith {
 
 // The cost per MBTUH chart's rows from the HP/furnace comparison grid: one row per outdoor
 // temperature from above the winter design temperature up to 64 °F, two values per system
-// (heat pump, furnace) and the value axis' limits.
+// (heat pump, furnace), which series have any cost, and the value axis' limits.
 struct MbtuhChartFigures {
     // Grid row r (1 to 65) stands for r °F; for system k column 1 + 4k is the heat pump's cost,
     // 2 + 4k the furnace's, in the currency form ("$1,234.50") or plain.
@@ -23,7 +23,8 @@ struct MbtuhChartFigures {
 
     QStringList labels;                   // one per chart row
     QList<std::array<QString, 8>> values; // per row: series 1 to 8, plain amounts
-    double minimum = 0;                   // the value axis
+    std::array<bool, 8> hasData{};        // per series: a cost other than 0 in some row
+    double minimum = 0;                   // the value axis, covering every value
     double maximum = 1;
 
     // designTemperature in °F. A row count that is not positive gives no rows; limits that

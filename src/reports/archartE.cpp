@@ -7,11 +7,11 @@
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
 #include "reports/ReportFrameLayout.h"
+#include "reports/SystemSeries.h"
 
 namespace corvalith {
 
 namespace {
-const char* const Systems[] = {"Existing", "System I", "System II", "System III"};
 const char* const Headings[] = {"Existing System", "System I", "System II", "System III"};
 const char* const Parts[] = {"A/C", "Heating", "Cont. Fan", "Total"};
 constexpr int PartTops[] = {8460, 8820, 9180, 9540};
@@ -55,8 +55,9 @@ archartE::archartE(const ReportInputs& inputs)
     graph.setColumnCount(4);
     for (int column = 1; column <= 4; ++column) {
         graph.setColumn(column);
-        graph.setColumnLabel(QString::fromLatin1(Systems[column - 1]));
+        graph.setColumnLabel(SystemSeries::name(column - 1));
     }
+    SystemSeries::colourBySystem(graph);
     detail().add<ReportLine>(QStringLiteral("Line1"), QLine(0, 0, 11340, 0));
 
     ReportTextStyle style;
@@ -69,7 +70,7 @@ archartE::archartE(const ReportInputs& inputs)
         detail().add<ReportLabel>(labelName(43 + system),
                                   QRect(HeadingLeft[system], 7470, 1440, 270),
                                   QString::fromLatin1(Headings[system]), style);
-        const QString placeholder = QString::fromLatin1(Systems[system]);
+        const QString placeholder = SystemSeries::name(system);
         detail().add<ReportLabel>(labelName(63 + system), QRect(ModelLeft[system], 7740, 2160, 270),
                                   placeholder, style);
         detail().add<ReportLabel>(labelName(67 + system), QRect(ModelLeft[system], 8010, 2160, 270),

@@ -5,6 +5,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportLabel.h"
 #include "reports/ReportFrameLayout.h"
+#include "reports/SystemSeries.h"
 
 namespace corvalith {
 
@@ -22,7 +23,6 @@ const ValueLine Lines[] = {
     {"Label76", "System II Operating Hours:", 6750, 7380, 2700, "Label77", 9540},
     {"Label78", "System III Operating Hours:", 6750, 7740, 2700, "Label79", 9540},
 };
-const char* const Systems[] = {"Existing", "System I", "System II", "System III"};
 const int Codes[] = {4, 1, 2, 3};
 } // namespace
 
@@ -45,8 +45,9 @@ arcophours::arcophours(const ReportInputs& inputs)
     graph.setColumnCount(4);
     for (int column = 1; column <= 4; ++column) {
         graph.setColumn(column);
-        graph.setColumnLabel(QString::fromLatin1(Systems[column - 1]));
+        graph.setColumnLabel(SystemSeries::name(column - 1));
     }
+    SystemSeries::colourBySystem(graph);
     ReportTextStyle caption;
     caption.pointSize = 9.75;
     caption.alignment = Qt::AlignRight;
@@ -75,7 +76,7 @@ void arcophours::detailFormat() {
         const engine::RunHours& hours = s.runHours(Codes[column - 1]);
         graph.setColumn(column);
         graph.setRow(1);
-        graph.setColumnLabel(QString::fromLatin1(Systems[column - 1]));
+        graph.setColumnLabel(SystemSeries::name(column - 1));
         graph.setData(numbers::plainText(hours.furnace + hours.heatPump));
         detail().label(QString::fromLatin1(Lines[column - 1].value)).setCaption(graph.data());
     }

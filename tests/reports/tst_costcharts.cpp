@@ -56,6 +56,7 @@ private slots:
     void mbtuhRows_data();
     void mbtuhRows();
     void mbtuhSeriesScaleAndColours();
+    void mbtuhLeavesOutEmptyLinesAndKeepsEveryLineOnTheAxis();
     void fuelCostPerBin();
     void graphTypeOptions();
     void failureShowsTheErrorBox();
@@ -158,8 +159,8 @@ void CostChartsTest::mbtuhSeriesScaleAndColours() {
     w.c().chkdata(SystemII)->setValue(0);
     Chart* chart = w.chart(3);
     QCOMPARE(ChartsWindow::columnLabels(chart),
-             (QStringList{"Existing HP", "Existing Furnace", "System 1 HP", "System 1 Furnace", "",
-                          "", "System 3 HP", "System 3 Furnace"}));
+             (QStringList{"Existing HP", "Existing Furnace", "System I HP", "System I Furnace", "",
+                          "", "System III HP", "System III Furnace"}));
     QCOMPARE(ChartsWindow::shownSeries(chart),
              (QList<bool>{true, true, true, true, false, false, true, true}));
     QVERIFY(chart->isLegendShown());
@@ -171,14 +172,46 @@ void CostChartsTest::mbtuhSeriesScaleAndColours() {
     QCOMPARE(chart->model().value(31 - 10, 2), 20.31);
     // Cheapest 10.11 (11 °F) rounds to 10, dearest 23.64 rounds to 24; the axis goes 1 beyond.
     QCOMPARE(chart->valueScale(), (ValueScale{false, 9, 25, 5, 5}));
+    // A system's two lines in its colour, the furnace's lighter.
     const QColor colours[] = {{153, 0, 0}, {51, 102, 0}, {51, 0, 204}, {102, 51, 0}};
-    for (int series = 1; series <= 4; ++series)
-        QCOMPARE(chart->seriesColor(series), colours[series - 1]);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(chart->seriesColor(2 * k + 1), colours[k]);
+        const QColor furnace = chart->seriesColor(2 * k + 2);
+        QCOMPARE(furnace.hue(), colours[k].hue());
+        QVERIFY(furnace.lightness() > colours[k].lightness());
+    }
 
     // Ticked again, its series and legends come back.
     w.c().chkdata(SystemII)->setValue(1);
-    QCOMPARE(chart->legendText(5), QStringLiteral("System 2 HP"));
+    QCOMPARE(chart->legendText(5), QStringLiteral("System II HP"));
     QVERIFY(chart->isSeriesVisible(6));
+}
+
+void CostChartsTest::mbtuhLeavesOutEmptyLinesAndKeepsEveryLineOnTheAxis() {
+    CostWindow w;
+    QVERIFY(w.ready());
+    w.setDesignTemperature(10);
+    Grid* grid = w.c().vsfdata(10);
+    // System II has no heat pump: its column is empty, or $0.00 where a cost was written.
+    for (int r = 1; r <= 65; ++r)
+        grid->setText(r, 9, r % 2 ? QString() : QStringLiteral("$0.00"));
+    // The existing furnace is dearest at the warm end.
+    grid->setText(63, 2, QStringLiteral("$41.60"));
+    grid->setText(64, 2, QStringLiteral("$48.20"));
+    w.reports().CalcCost();
+    Chart* chart = w.chart(3);
+    QCOMPARE(ChartsWindow::shownSeries(chart),
+             (QList<bool>{true, true, true, true, false, true, true, true}));
+    QCOMPARE(chart->legendText(5), QString());
+    QCOMPARE(chart->legendText(6), QStringLiteral("System II Furnace"));
+    double highest = 0;
+    for (int series = 1; series <= 8; ++series)
+        if (chart->isSeriesVisible(series))
+            for (double value : ChartsWindow::column(chart, series))
+                highest = std::max(highest, value);
+    QCOMPARE(highest, 48.2);
+    QVERIFY(chart->valueScale().maximum >= highest);
+    QCOMPARE(chart->valueScale(), (ValueScale{false, 9, 49, 5, 5}));
 }
 
 void CostChartsTest::fuelCostPerBin() {
@@ -197,7 +230,7 @@ void CostChartsTest::fuelCostPerBin() {
     QCOMPARE(labels.first(), QStringLiteral("-3"));
     QCOMPARE(labels[1], QStringLiteral("2"));
     QCOMPARE(labels.last(), QStringLiteral("87"));
-    QCOMPARE(ChartsWindow::columnLabels(chart), (QStringList{"Existing", "", "System 2", ""}));
+    QCOMPARE(ChartsWindow::columnLabels(chart), (QStringList{"Existing", "", "System II", ""}));
     // System I was never calculated; System III is not included.
     QCOMPARE(ChartsWindow::shownSeries(chart), (QList<bool>{true, false, true, false}));
     const QList<double> existing = ChartsWindow::column(chart, 1);
@@ -283,7 +316,13 @@ void CostChartsTest::calculatedJob() {
     const double design = engine::FromDisplayTemperature(w.c().fpdopt(9)->text(), 0,
                                                          engine::TemperatureUnit::Fahrenheit);
     QCOMPARE(w.chart(3)->rowCount(), design > 1 && design < 65 ? 64 - int(design) : 64);
-    QCOMPARE(ChartsWindow::shownSeries(w.chart(3)), QList<bool>(8, true));
+    // A line with no cost in any row (a system without a heat pump) is left out.
+    for (int series = 1; series <= 8; ++series) {
+        bool costs = false;
+        for (double value : ChartsWindow::column(w.chart(3), series))
+            costs = costs || value != 0;
+        QCOMPARE(w.chart(3)->isSeriesVisible(series), costs);
+    }
     QCOMPARE(ChartsWindow::shownSeries(w.chart(4)), QList<bool>(4, true));
     QCOMPARE(w.chart(4)->rowCount(), int(w.s().designCoolingBin - w.s().designHeatingBin + 1));
     for (int series = 1; series <= 4; ++series) {
