@@ -85,11 +85,13 @@ void TestChartFigures::mbtuhValuesAndRange() {
             grid.cells[{r, 2 + 4 * k}] = QString::number(20 + k) + ".4";
         }
     grid.cells[{10, 1}] = QStringLiteral("$42.50"); // heat pump: the maximum, rounded to even
-    grid.cells[{63, 2}] = QStringLiteral("90");     // furnace of row 61: not the maximum
+    grid.cells[{63, 2}] = QStringLiteral("90");     // furnace of row 61: the maximum drawn
     grid.cells[{64, 6}] = QStringLiteral("3.6");    // furnace of row 62: still the minimum
     grid.cells[{20, 5}] = QStringLiteral("n/a");    // no number: 0 for the chart and range
     grid.hidden = {30, 31};
     grid.cells[{30, 1}] = QStringLiteral("-50"); // hidden: 0 and no part in the range
+    for (int r = 3; r <= 64; ++r)
+        grid.cells[{r, 9}] = r % 2 ? QString() : QStringLiteral("$0.00"); // System 2: no heat pump
     const MbtuhChartFigures figures =
         MbtuhChartFigures::of(2, grid.grid(), TemperatureUnit::Fahrenheit);
     QCOMPARE(figures.values.size(), 62);
@@ -98,14 +100,16 @@ void TestChartFigures::mbtuhValuesAndRange() {
     QCOMPARE(figures.values[0][7], QStringLiteral("23.4"));
     for (const QString& value : figures.values[27]) // 30 °F hidden
         QCOMPARE(value, QStringLiteral("0"));
-    QCOMPARE(figures.maximum, 42 + 1.0);
-    QCOMPARE(figures.minimum, 0.0); // "n/a" reads 0; a minimum of 0 stays 0
+    QCOMPARE(figures.maximum, 90 + 1.0); // every line's every cost is on the axis
+    QCOMPARE(figures.minimum, 0.0);      // "n/a" reads 0; a minimum of 0 stays 0
+    QCOMPARE(figures.hasData,
+             (std::array<bool, 8>{true, true, true, true, false, true, true, true}));
 
     grid.cells[{20, 5}] = QStringLiteral("11");
     const MbtuhChartFigures noZero =
         MbtuhChartFigures::of(2, grid.grid(), TemperatureUnit::Fahrenheit);
     QCOMPARE(noZero.minimum, 4 - 1.0); // the row-62 furnace cost 3.6 rounds to 4
-    QCOMPARE(noZero.maximum, 43.0);
+    QCOMPARE(noZero.maximum, 91.0);
 }
 
 void TestChartFigures::mbtuhRangeNeverSet() {
