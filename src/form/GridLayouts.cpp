@@ -1,4 +1,4 @@
-#include "form/layout/GridLayouts.h"
+#include "form/GridLayouts.h"
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"

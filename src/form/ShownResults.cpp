@@ -1,9 +1,9 @@
 #include "form/ShownResults.h"
 
+#include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/SystemRecordLayout.h"
-#include "form/layout/GridLayouts.h"
 
 namespace corvalith {
 

@@ -7,11 +7,11 @@
 #include "form/DisplayUnit.h"
 #include "form/EngineBoxes.h"
 #include "form/FormContext.h"
+#include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/SelectionProcedures.h"
-#include "form/layout/GridLayouts.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {

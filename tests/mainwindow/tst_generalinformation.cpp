@@ -1,6 +1,6 @@
 #include "BodyFixture.h"
 
-#include "form/layout/GridLayouts.h"
+#include "form/GridLayouts.h"
 #include "mainwindow/GeneralInformation.h"
 #include "mainwindow/MainTabs.h"
 
