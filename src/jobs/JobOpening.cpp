@@ -17,7 +17,6 @@
 #include "form/SystemRecordLayout.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
-#include "jobs/JobReset.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/StationChoice.h"
@@ -68,7 +67,7 @@ QString designTemperature(double fahrenheit, engine::TemperatureUnit unit) {
 JobOpening::JobOpening(const FormContext& context)
     : m_context(context), c(context.controls), s(context.state) {}
 
-bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
+void JobOpening::OpenJob() {
     Dialogs& dialogs = Dialogs::instance();
     Grid* grid = c.vsffind;
     const QList<int> selected = grid->selectedRows();
@@ -77,7 +76,7 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     if (jobNumber.isEmpty()) {
         dialogs.message(QStringLiteral("Please select the job to open in the list."),
                         MessageButtons::Ok, MessageIcon::Information);
-        return false;
+        return;
     }
     // The Open's loaders and its Calculate look up the same files many times over.
     const ConnectionHold hold;
@@ -88,18 +87,15 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     if (!job) {
         dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber), MessageButtons::Ok,
                         MessageIcon::Information);
-        return false;
+        return;
     }
     const QString refusal = JobOpenCheck::problem(*job, c);
     if (!refusal.isEmpty()) {
         dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
-        return false;
+        return;
     }
-    if (mayReplace && !mayReplace())
-        return false;
     try {
         open(*job, missingTables);
-        return true;
     } catch (const Error& error) {
         s.SystemLoadInProgress = false;
         s.JobLoadInProgress = 0;
@@ -107,7 +103,6 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
         dialogs.message(
             QStringLiteral("Job# %1 is only partly loaded: please open it again.").arg(jobNumber),
             MessageButtons::Ok, MessageIcon::Warning);
-        return false;
     }
 }
 
@@ -118,7 +113,6 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     settings.hold();
     QString stationNote;
     try {
-        JobReset(m_context).run();
         load(job, stationNote);
     } catch (...) {
         settings.release();

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace corvalith {
 
@@ -15,15 +14,12 @@ struct MainWindowState;
 // "Open" of the job finder: the job of the grid's selected row into the window, its four
 // systems shown in turn so their equipment is reloaded, its comparisons restored, then
 // "Calculate" of the window and of the "ROI" tab. A job that cannot be shown whole is refused
-// before the window changes; a failure midway is shown and named a partial load. The window
-// is put back to its fresh load first, so all it shows is the opened job's.
+// before the window changes; a failure midway is shown and named a partial load.
 class JobOpening {
 public:
     explicit JobOpening(const FormContext& context);
 
-    // mayReplace is asked once the job is known to open, before the window changes; false
-    // keeps the shown job. True when the job was opened whole.
-    bool OpenJob(const std::function<bool()>& mayReplace = {});
+    void OpenJob();
 
 private:
     void open(const Job& job, const QStringList& missingTables);
