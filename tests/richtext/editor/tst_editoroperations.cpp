@@ -389,8 +389,9 @@ void TestEditorOperations::bulletsAndPaper() {
     editor.setBullets(true, true, 1, 6); // check symbols
     QCOMPARE(bodyOf(editor).split('\n').first(),
              QStringLiteral("P left=360 list=bullet/6/1 marker=\u2713: \"one\""));
+    // Turning bullets off takes back the indent that turning them on added.
     editor.setBullets(false, true, 1, 0);
-    QCOMPARE(bodyOf(editor).split('\n').first(), QStringLiteral("P left=360: \"one\""));
+    QCOMPARE(bodyOf(editor).split('\n').first(), QStringLiteral("P: \"one\""));
     editor.setPaperSize(12240, 20160);
     QCOMPARE(editor.document().page().height, PageSetup::LegalHeight);
     QCOMPARE(editor.pages().sheetSize().height(), 20160 / 15.0);
