@@ -41,8 +41,11 @@ void TestStartup::missingFileBelowVersion4ShowsTheErrorNumber() {
     fixture.settings().write(QStringLiteral("Version"), QStringLiteral("Corvalith"),
                              QStringLiteral("3.5"));
     QVERIFY(QFile::remove(fixture.dataFile(QStringLiteral("equipdata.mdb"))));
+    // The box names the file as well as the number.
     fixture.dialogs().expectMessage(
-        QStringLiteral("Error # 3024 - Please report Error number if problem continues."));
+        QStringLiteral("Error # 3024 - Please report Error number if problem continues.\n\n"
+                       "Could not find file '%1'.")
+            .arg(fixture.dataFile(QStringLiteral("equipdata.mdb"))));
     fixture.loadedMainWindow();
     QCOMPARE(fixture.dialogs().prompts().size(), 1);
     QCOMPARE(fixture.dialogs().prompts().first().icon, MessageIcon::Critical);
