@@ -116,6 +116,44 @@ void BM_WriteRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
 
+// Reading large tables and many frames stays about linear in the file's size (these once took
+// tens of seconds at 20,000): the reported complexity should read O(N).
+void BM_ReadTableRows(benchmark::State& state) {
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" +
+                           QByteArray("\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row\n")
+                               .repeated(int(state.range(0))) +
+                           '}';
+    for (auto _ : state) {
+        RichDocument document;
+        RtfReader(document).read(rtf);
+        benchmark::DoNotOptimize(document.body()->characterCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadTableRows)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Paragraphs that share one frame: 20,000 of them were once placed frame by frame.
+void BM_ReadFramedParagraphs(benchmark::State& state) {
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" +
+                           QByteArray("\\pard\\absw2000 a\\par\n").repeated(int(state.range(0))) +
+                           '}';
+    for (auto _ : state) {
+        RichDocument document;
+        RtfReader(document).read(rtf);
+        benchmark::DoNotOptimize(document.body()->characterCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadFramedParagraphs)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 } // namespace
 
 int main(int argc, char** argv) {

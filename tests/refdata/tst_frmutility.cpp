@@ -65,6 +65,20 @@ void type(QWidget* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The editor shown and active, and a price box (fpccost) or another number box (fpdopt) with its
+// text selected for typing over; null when the window never became active.
+NumberBox* focusedBox(frmutility& window, bool price, int index) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    UtilityEditorControls& c = window.controls();
+    NumberBox* box = price ? static_cast<NumberBox*>(c.fpccost(index)) : c.fpdopt(index);
+    box->editor()->setFocus();
+    box->editor()->selectAll();
+    return box;
+}
+
 } // namespace
 
 class TestFrmUtility : public QObject {
@@ -390,13 +404,9 @@ private slots:
         QFETCH(QString, note);
         RateEditorWorld w;
         frmutility window(w.databases);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         UtilityEditorControls& c = window.controls();
-        NumberBox* box = price ? static_cast<NumberBox*>(c.fpccost(index)) : c.fpdopt(index);
-        box->editor()->setFocus();
-        box->editor()->selectAll();
+        NumberBox* box = focusedBox(window, price, index);
+        QVERIFY(box);
         QTest::keyClick(box->editor(), Qt::Key_Delete);
         w.dialogs().expectMessage(note);
         type(box->editor(), typed);
@@ -440,14 +450,10 @@ private slots:
         QFETCH(QString, message);
         RateEditorWorld w;
         frmutility window(w.databases);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         UtilityEditorControls& c = window.controls();
-        NumberBox* box = price ? static_cast<NumberBox*>(c.fpccost(index)) : c.fpdopt(index);
+        NumberBox* box = focusedBox(window, price, index);
+        QVERIFY(box);
         const QString before = box->text();
-        box->editor()->setFocus();
-        box->editor()->selectAll();
         type(box->editor(), typed);
         w.dialogs().expectMessage(message);
         c.txtutility->setFocus();

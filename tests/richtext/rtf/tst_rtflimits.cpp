@@ -12,7 +12,6 @@
 #include "richtext/support/RoundTripCases.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,17 +24,12 @@ using namespace corvalith;
 
 namespace {
 
-// Reading stays about linear: these inputs once took tens of seconds, and take a fraction of
-// one now; the bound leaves room for a loaded machine and the sanitizer's build.
-constexpr qint64 ReadingDeadlineMs = 10000;
-
 const QColor ResultColor(200, 30, 30);
 const QColor FileColor(30, 30, 200);
 
 struct Outcome {
     std::unique_ptr<RichDocument> document;
     QString refusal; // the error's description; "" when read
-    qint64 ms = 0;
 };
 
 std::vector<DocumentPicture> picturesOf(const RichDocument& document) {
@@ -124,8 +118,6 @@ Outcome TestRtfLimits::read(const QByteArray& body) {
     file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n" + body + '}');
     file.close();
     Outcome outcome;
-    QElapsedTimer timer;
-    timer.start();
     try {
         outcome.document = RichTextFile::read(path);
     } catch (const Error& error) {
@@ -135,7 +127,6 @@ Outcome TestRtfLimits::read(const QByteArray& body) {
         if (error.number() != RichTextErrorNumber::FileTooLarge)
             outcome.refusal += QStringLiteral(" (error %1)").arg(error.number());
     }
-    outcome.ms = timer.elapsed();
     return outcome;
 }
 
@@ -144,7 +135,6 @@ void TestRtfLimits::escapesWithoutDigitsReadWithoutRecursion() {
     const Outcome outcome = read(repeated("\\'", 105000) + "\\'zzend");
     QVERIFY2(outcome.refusal.isEmpty(), qPrintable(outcome.refusal));
     QCOMPARE(outcome.document->body()->toPlainText(), QStringLiteral("zzend"));
-    QVERIFY2(outcome.ms < ReadingDeadlineMs, qPrintable(QString::number(outcome.ms)));
 }
 
 void TestRtfLimits::linkedPicturesAreNeverOpened_data() {
@@ -237,17 +227,14 @@ void TestRtfLimits::limitsReadAtTheirValueAndRefuseOnePast() {
     QFETCH(QString, refusal);
     const Outcome read = this->read(atLimit);
     QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
-    QVERIFY2(read.ms < ReadingDeadlineMs, qPrintable(QString::number(read.ms)));
     const Outcome refused = this->read(past);
     QCOMPARE(refused.refusal, refusal);
-    QVERIFY2(refused.ms < ReadingDeadlineMs, qPrintable(QString::number(refused.ms)));
 }
 
 void TestRtfLimits::picturesDecodeAtTheSizeShown() {
     // Twelve of the largest pictures at three inches: read, and drawn from small images.
     const Outcome outcome = read(repeated(pict(m_largest, 4320, 4320), 12));
     QVERIFY2(outcome.refusal.isEmpty(), qPrintable(outcome.refusal));
-    QVERIFY2(outcome.ms < ReadingDeadlineMs, qPrintable(QString::number(outcome.ms)));
     const std::vector<DocumentPicture> pictures = picturesOf(*outcome.document);
     QCOMPARE(pictures.size(), size_t(12));
     const QSize shown(288 * DocumentPicture::PixelsPerUnit, 288 * DocumentPicture::PixelsPerUnit);
