@@ -117,7 +117,7 @@ void BM_WriteRtf(benchmark::State& state) {
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
 
 // Reading large tables and many frames stays about linear in the file's size (these once took
-// tens of seconds at 20,000): the reported complexity should read O(N).
+// tens of seconds at 20,000): the fitted complexity reads N or N log N, never N squared.
 void BM_ReadTableRows(benchmark::State& state) {
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" +
                            QByteArray("\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row\n")
