@@ -13,6 +13,7 @@
 #include "form/MainWindowState.h"
 #include "form/ReportProcedures.h"
 #include "form/SelectionProcedures.h"
+#include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/BinStations.h"
@@ -184,6 +185,9 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     fillRecord(3, job.systems[3]);
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
+    // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
+    // it in the opened job's unit, whichever job was shown before.
+    ShownResults(c, s).layOutComparison();
     c.vbtopt(5)->click();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();

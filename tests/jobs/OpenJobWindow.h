@@ -16,6 +16,7 @@
 #include "jobs/BinStations.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
+#include "jobs/MainWindowJobs.h"
 #include "mainwindow/BodyFixture.h"
 
 #include <QComboBox>
@@ -230,6 +231,12 @@ struct OpenJobWindow : BodyFixture {
             }
         }
         return false;
+    }
+
+    // The Open over a job typed on screen and never saved: its save question answered No.
+    bool openDropping(const QString& jobNumber, const std::function<void()>& whileShown = {}) {
+        dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No);
+        return open(jobNumber, whileShown);
     }
 
     // The job's rows of the six tables as sqlcipher prints them, every value quoted by type.
