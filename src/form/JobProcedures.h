@@ -17,6 +17,8 @@ public:
     virtual void OpenJob() = 0;
     // vbtloc 0 installed prices, 1 loads and weather station, 2 customer block.
     virtual void vbtlocClick(int index) = 0;
+    // The job on screen counts as unchanged from now on (the end of the load).
+    virtual void keepShownJob() {}
 };
 
 } // namespace corvalith

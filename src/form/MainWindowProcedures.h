@@ -14,6 +14,25 @@ public:
     virtual void System1() = 0;
     virtual void System2() = 0;
     virtual void System3() = 0;
+    // The screen save of system column 0 to 3; any other column saves nothing.
+    void saveScreen(int column) {
+        switch (column) {
+        case 0:
+            SystemE();
+            break;
+        case 1:
+            System1();
+            break;
+        case 2:
+            System2();
+            break;
+        case 3:
+            System3();
+            break;
+        default:
+            break;
+        }
+    }
     // The chosen station's hours into the bin hours table.
     virtual void Popbindata() = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/SystemInputs.h"
 #include "engine/SystemResult.h"
 #include "form/ComparisonTable.h"
+#include "form/FreshLoadState.h"
 #include "form/SavedPickLists.h"
 #include "form/SystemRecordTable.h"
 
@@ -56,6 +57,9 @@ struct MainWindowState {
     bool TemperatureUnitSwitching = false;
     // Set before the close request's save, cleared by the save when nothing was written.
     bool SaveCompleted = false;
+
+    // Taken at the end of the load.
+    FreshLoadState freshLoad;
 };
 
 } // namespace corvalith

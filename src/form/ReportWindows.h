@@ -10,6 +10,8 @@ public:
     // Company setup, modal; a loaded, hidden window is shown again.
     virtual void frmset() = 0;
     virtual void frmyear() = 0;
+    // The savings calculator's boxes back to zero, as at its first opening (if it was opened).
+    virtual void resetSavingsCalculator() = 0;
     virtual void arcloss() = 0;
     virtual void archartE() = 0;
     virtual void arcROI() = 0;

@@ -28,6 +28,10 @@ void ShownResults::clearGrids() {
         GridLayouts::coolingBins(*c.vsfdata(index));
     for (int index : HeatingGrids)
         GridLayouts::heatingBins(*c.vsfdata(index));
+    layOutComparison();
+}
+
+void ShownResults::layOutComparison() {
     // The calculation hides the rows below the design bin and the furnace-only columns; a
     // fresh load hides none.
     Grid& comparison = *c.vsfdata(ComparisonGrid);

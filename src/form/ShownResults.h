@@ -15,6 +15,8 @@ public:
 
     // Empties every shown result, as a fresh load leaves them; inputs stay as they are.
     void clear();
+    // The emptied comparison grid laid out again, its temperatures in the unit now shown.
+    void layOutComparison();
 
 private:
     void clearGrids();

@@ -57,6 +57,7 @@ public:
 
     // The five pick combos in the order slot switching restores them.
     static constexpr int PickCombos[] = {10, 9, 11, 15, 14};
+    static constexpr int IndoorMakerCombo = 15;
 
     // The system editor's caption of system column 0 to 3.
     static QString caption(int column);

@@ -13,10 +13,12 @@
 #include "form/MainWindowState.h"
 #include "form/ReportProcedures.h"
 #include "form/SelectionProcedures.h"
+#include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
+#include "jobs/JobReset.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/StationChoice.h"
@@ -67,7 +69,7 @@ QString designTemperature(double fahrenheit, engine::TemperatureUnit unit) {
 JobOpening::JobOpening(const FormContext& context)
     : m_context(context), c(context.controls), s(context.state) {}
 
-void JobOpening::OpenJob() {
+bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     Dialogs& dialogs = Dialogs::instance();
     Grid* grid = c.vsffind;
     const QList<int> selected = grid->selectedRows();
@@ -76,7 +78,7 @@ void JobOpening::OpenJob() {
     if (jobNumber.isEmpty()) {
         dialogs.message(QStringLiteral("Please select the job to open in the list."),
                         MessageButtons::Ok, MessageIcon::Information);
-        return;
+        return false;
     }
     // The Open's loaders and its Calculate look up the same files many times over.
     const ConnectionHold hold;
@@ -87,15 +89,18 @@ void JobOpening::OpenJob() {
     if (!job) {
         dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber), MessageButtons::Ok,
                         MessageIcon::Information);
-        return;
+        return false;
     }
     const QString refusal = JobOpenCheck::problem(*job, c);
     if (!refusal.isEmpty()) {
         dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
-        return;
+        return false;
     }
+    if (mayReplace && !mayReplace())
+        return false;
     try {
         open(*job, missingTables);
+        return true;
     } catch (const Error& error) {
         s.SystemLoadInProgress = false;
         s.JobLoadInProgress = 0;
@@ -103,6 +108,7 @@ void JobOpening::OpenJob() {
         dialogs.message(
             QStringLiteral("Job# %1 is only partly loaded: please open it again.").arg(jobNumber),
             MessageButtons::Ok, MessageIcon::Warning);
+        return false;
     }
 }
 
@@ -113,6 +119,7 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
     settings.hold();
     QString stationNote;
     try {
+        JobReset(m_context).run();
         load(job, stationNote);
     } catch (...) {
         settings.release();
@@ -178,6 +185,9 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     fillRecord(3, job.systems[3]);
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
+    // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
+    // it in the opened job's unit, whichever job was shown before.
+    ShownResults(c, s).layOutComparison();
     c.vbtopt(5)->click();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace corvalith {
 
@@ -14,12 +15,15 @@ struct MainWindowState;
 // "Open" of the job finder: the job of the grid's selected row into the window, its four
 // systems shown in turn so their equipment is reloaded, its comparisons restored, then
 // "Calculate" of the window and of the "ROI" tab. A job that cannot be shown whole is refused
-// before the window changes; a failure midway is shown and named a partial load.
+// before the window changes; a failure midway is shown and named a partial load. The window
+// is put back to its fresh load first, so all it shows is the opened job's.
 class JobOpening {
 public:
     explicit JobOpening(const FormContext& context);
 
-    void OpenJob();
+    // mayReplace is asked once the job is known to open, before the window changes; false
+    // keeps the shown job. True when the job was opened whole.
+    bool OpenJob(const std::function<bool()>& mayReplace = {});
 
 private:
     void open(const Job& job, const QStringList& missingTables);

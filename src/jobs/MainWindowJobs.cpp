@@ -1,18 +1,30 @@
 #include "jobs/MainWindowJobs.h"
 
+#include "core/Error.h"
+#include "form/FormContext.h"
+#include "form/MainWindowState.h"
+
 #include "jobs/JobDeletion.h"
 #include "jobs/JobOpening.h"
 #include "jobs/JobSaving.h"
+#include "platform/Dialogs.h"
+#include "shell/ShowErrorBox.h"
 
 namespace corvalith {
 
 MainWindowJobs::MainWindowJobs(const FormContext& context)
-    : m_context(context), m_finder(context), m_import(context) {
+    : m_context(context), m_finder(context), m_import(context), m_changes(context) {
     m_finder.connect();
 }
 
 void MainWindowJobs::SaveData() {
+    bool& completed = m_context.state.SaveCompleted;
+    const bool asked = completed;
+    completed = true;
     JobSaving(m_context).SaveData();
+    if (completed)
+        m_changes.keep();
+    completed = completed && asked;
 }
 
 void MainWindowJobs::DeleteData() {
@@ -24,7 +36,34 @@ void MainWindowJobs::FillAllJobs() {
 }
 
 void MainWindowJobs::OpenJob() {
-    JobOpening(m_context).OpenJob();
+    if (JobOpening(m_context).OpenJob([this] { return mayReplaceShownJob(); }))
+        m_changes.keep();
+}
+
+// The exit's question, for the Open: Yes saves first and a save that did not happen keeps the
+// shown job, No opens, Cancel keeps the shown job.
+bool MainWindowJobs::mayReplaceShownJob() {
+    if (!m_changes.changed())
+        return true;
+    const MessageAnswer answer =
+        Dialogs::instance().message(SaveQuestion, MessageButtons::YesNoCancel, MessageIcon::None);
+    if (answer == MessageAnswer::No)
+        return true;
+    if (answer != MessageAnswer::Yes)
+        return false;
+    bool& completed = m_context.state.SaveCompleted;
+    completed = true;
+    try {
+        SaveData();
+    } catch (const Error& error) {
+        completed = false;
+        ShowErrorNumber(error.number());
+    }
+    return completed;
+}
+
+void MainWindowJobs::keepShownJob() {
+    m_changes.keep();
 }
 
 void MainWindowJobs::vbtlocClick(int index) {

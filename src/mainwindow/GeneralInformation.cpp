@@ -5,6 +5,7 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "engine/WeatherBins.h"
+#include "form/CutoffLabels.h"
 #include "form/DisplayUnit.h"
 #include "form/FuelUnits.h"
 #include "form/MainWindowControls.h"
@@ -138,16 +139,6 @@ void GeneralInformation::lstutilityClick() {
     }
 }
 
-QStringList GeneralInformation::cutoffTexts(engine::TemperatureUnit unit) {
-    QStringList texts;
-    for (int upper = 5; upper <= 65; upper += 5) {
-        const double shown = engine::ToDisplayTemperature(double(upper), 1, unit);
-        texts << (unit == engine::TemperatureUnit::Fahrenheit ? numbers::plainText(shown)
-                                                              : QString::number(shown, 'f', 1));
-    }
-    return texts;
-}
-
 void GeneralInformation::optTempClick(int index) {
     s.TemperatureUnitSwitching = true;
     const auto switched = qScopeGuard([this] { s.TemperatureUnitSwitching = false; });
@@ -176,8 +167,8 @@ void GeneralInformation::optTempClick(int index) {
     for (const Start& start : starts)
         if (!start.empty)
             StartTemperatures::show(c, start.box, start.fahrenheit);
-    const QStringList texts = cutoffTexts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
-                                                     : engine::TemperatureUnit::Celsius);
+    const QStringList texts = CutoffLabels::texts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
+                                                             : engine::TemperatureUnit::Celsius);
     // Only the texts change; the chosen position is what the calculation uses.
     for (int i = 0; i < texts.size() && i < c.cmbManual->count(); ++i)
         c.cmbManual->widget()->setItemText(i, texts[i]);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QStringList>
-
 namespace corvalith {
 
 struct MainWindowControls;
 struct MainWindowState;
 class DataFolderDatabases;
-namespace engine {
-enum class TemperatureUnit;
-}
 
 // The handlers of "General Information": the station pick, the utility pick and the units of
 // measure, and Popbindata, which loads the chosen station's bin hours.
@@ -29,9 +24,6 @@ public:
     // The chosen station's hours into entries 1 to 30 of the bin hours table; failures reach
     // the caller.
     void Popbindata();
-
-    // The 13 texts of the manual cut-off list in a unit.
-    static QStringList cutoffTexts(engine::TemperatureUnit unit);
 
 private:
     void statePick();

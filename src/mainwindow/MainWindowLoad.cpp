@@ -9,6 +9,7 @@
 #include "form/FormContext.h"
 #include "form/GridLayouts.h"
 #include "form/HeatPumpRatings.h"
+#include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -139,6 +140,10 @@ bool MainWindowLoad::run() {
             for (int index : {8, 10, 11})
                 c.chkfan(index)->setValue(0);
             s.FanTypeSetByProgram = false;
+        },
+        [&] {
+            s.freshLoad = {s.records, s.pickLists, s.comparisons, s.roiCosts, s.currentComparison};
+            p.context.jobs().keepShownJob();
         }};
 
     // A failing step is told once and the load goes on: the steps that do not need the failed

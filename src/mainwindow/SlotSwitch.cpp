@@ -10,7 +10,11 @@
 #include "form/MainWindowState.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
+#include "selection/FurnaceQueries.h"
+#include "selection/GeothermalRatingRow.h"
 #include "shell/ShowErrorBox.h"
+
+#include <optional>
 
 namespace corvalith {
 
@@ -78,25 +82,7 @@ void SlotSwitch::optsysClick(int index) {
 void SlotSwitch::save() {
     if (s.SystemLoadInProgress)
         return;
-    skipMismatch([&] {
-        MainWindowProcedures& procedures = m_context.main();
-        switch (s.currentSystemColumn) {
-        case 0:
-            procedures.SystemE();
-            break;
-        case 1:
-            procedures.System1();
-            break;
-        case 2:
-            procedures.System2();
-            break;
-        case 3:
-            procedures.System3();
-            break;
-        default:
-            break;
-        }
-    });
+    skipMismatch([&] { m_context.main().saveScreen(s.currentSystemColumn); });
 }
 
 void SlotSwitch::restore(int index, int column) {
@@ -144,6 +130,7 @@ void SlotSwitch::restore(int index, int column) {
     }
 
     finalPass(column);
+    GeothermalRatingRow::follow(c);
     s.currentSystemColumn = column;
     s.currentSystemCode = L::codeOf(index);
 }
@@ -176,17 +163,46 @@ void SlotSwitch::restoreBoxes(int column) {
     temperature(L::EconomicBalanceBox);
 }
 
-// Step 14. A restored list holds the saved items only, whatever the handling of the earlier
-// steps or the cascade had put into it, so a system comes back with the lists it was left with.
+// Step 14. A plain switch gives a system back the lists it was left with. A loading switch
+// keeps what the cascade loads for the restored type, source, maker and model and saves those
+// as the system's lists: a pick from them then belongs to this system, never to the job or
+// system restored before.
 void SlotSwitch::restorePickLists(int column, bool loading) {
-    const SavedPickLists& lists = s.pickLists.at(column);
+    SavedPickLists& lists = s.pickLists.at(column);
     for (int combo : L::PickCombos) {
         ComboBox* box = c.cmbfuel(combo);
-        box->clear();
+        if (!loading) {
+            box->clear();
+            box->setText(s.records.field(combo, column));
+            box->addItems(lists.of(combo));
+            continue;
+        }
+        if (combo == L::IndoorMakerCombo)
+            indoorMakers();
         box->setText(s.records.field(combo, column));
-        box->addItems(lists.of(combo));
-        if (loading)
-            cascade(combo);
+        cascade(combo);
+    }
+    if (loading)
+        for (int combo : L::PickCombos)
+            lists.of(combo) = c.cmbfuel(combo)->items();
+}
+
+// No step of the cascade lists the furnace makers of the GAMA and manual sources (the source's
+// preload does, on the user's move onto it); the manufacturer source has no maker list. A
+// database that cannot be read leaves the list empty, as the preload leaves it.
+void SlotSwitch::indoorMakers() {
+    std::optional<FurnaceSource> source;
+    if (c.optunit(11)->value())
+        source = FurnaceSource::Gama;
+    else if (c.optunit(13)->value())
+        source = FurnaceSource::Manual;
+    ComboBox* box = c.cmbfuel(L::IndoorMakerCombo);
+    box->clear();
+    if (!source)
+        return;
+    try {
+        box->addItems(FurnaceQueries(m_context.databases).makers(*source));
+    } catch (const Error&) {
     }
 }
 

@@ -70,9 +70,17 @@ void ComboBox::setText(const QString& text) {
         emit changed();
         return;
     }
-    if (text == m_combo->currentText())
-        return;
     const int index = m_combo->findText(text, Qt::MatchExactly);
+    // The text already shown still chooses its item: a list cleared and refilled under it
+    // keeps no choice, and the choice must not depend on how the list came to hold the text.
+    if (text == m_combo->currentText()) {
+        if (index != m_combo->currentIndex()) {
+            const QSignalBlocker blocker(m_combo);
+            m_combo->setCurrentIndex(index);
+            m_combo->setEditText(text);
+        }
+        return;
+    }
     {
         // The edit text is set after the index, since choosing an index replaces it.
         const QSignalBlocker blocker(m_combo);

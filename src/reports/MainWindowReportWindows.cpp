@@ -35,6 +35,11 @@ void MainWindowReportWindows::frmyear() {
     m_savingsCalculator->showWindow();
 }
 
+void MainWindowReportWindows::resetSavingsCalculator() {
+    if (m_savingsCalculator)
+        m_savingsCalculator->calculator().reset();
+}
+
 corvalith::frmset& MainWindowReportWindows::companySetup() {
     if (!m_companySetup)
         m_companySetup = new corvalith::frmset(m_context.databases,

@@ -24,6 +24,7 @@ public:
     void frmset() override;
     // Loaded at its first opening, over the main window; later ones bring it forward.
     void frmyear() override;
+    void resetSavingsCalculator() override;
     // Prepared, then printed after the printer dialog; a cancel prints nothing.
     void arcloss() override;
     void archartE() override;

@@ -208,6 +208,14 @@ void SavingsCalculator::tell(const std::optional<Failure>& failure) {
     }
 }
 
+void SavingsCalculator::reset() {
+    QScopedValueRollback busy(m_calculating, true);
+    for (int index : c.fpccost.indexes())
+        c.fpccost(index)->setValue(0);
+    for (int index : c.fdsrate.indexes())
+        c.fdsrate(index)->setValue(0);
+}
+
 void SavingsCalculator::colourMonthlyInvestment(int index) {
     CurrencyBox* box = c.fpccost(index);
     box->setBackColor(box->value() < 0 ? QColor(0, 255, 0) : QColor(0, 255, 255));

@@ -38,6 +38,9 @@ public:
     void CalcSavings(int comparison);
     void SetIni();
     void Refresh(int comparison);
+    // Every box back to zero, as at the window's first opening; nothing is calculated or
+    // written, so no figure of the job shown before stays in it.
+    void reset();
 
 private:
     enum class Order { PaymentFirst, SavingsFirst };

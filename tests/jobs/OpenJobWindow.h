@@ -16,6 +16,7 @@
 #include "jobs/BinStations.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
+#include "jobs/MainWindowJobs.h"
 #include "mainwindow/BodyFixture.h"
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ struct FixtureJob {
     // Installation costs typed for comparison n (Existing to System n), then its Compare tick.
     std::array<std::pair<double, double>, 3> installation{};
     std::array<bool, 3> compare{};
+    int station = 0; // 0 the worked example's, 1 Chicago, 2 Minneapolis
+    double incomeRate = 4.5;
+    double loanRate = 7.25;
 };
 
 struct OpenJobWindow : BodyFixture {
@@ -147,6 +151,10 @@ struct OpenJobWindow : BodyFixture {
         JobEntry entry(c(), s());
         c().optTemp(job.tempUnit)->setValue(true);
         engine::SystemInputs conditions = engine::worked::airConditionerGasFurnaceInputs();
+        if (job.station == 1)
+            conditions.stationHours = engine::worked::ChicagoIL;
+        else if (job.station == 2)
+            conditions.stationHours = engine::worked::MinneapolisMN;
         if (job.tempUnit == 1) {
             conditions.unit = engine::TemperatureUnit::Celsius;
             conditions.heatingDesignBox = QStringLiteral("-17.2");
@@ -177,8 +185,8 @@ struct OpenJobWindow : BodyFixture {
             c().fpccost(5)->setValue(job.installation[n - 1].second);
             c().chkdata(18)->setValue(job.compare[n - 1] ? 1 : 0);
         }
-        c().fpdroi(7)->setValue(4.5);
-        c().fpdroi(8)->setValue(7.25);
+        c().fpdroi(7)->setValue(job.incomeRate);
+        c().fpdroi(8)->setValue(job.loanRate);
         return true;
     }
 
@@ -223,6 +231,12 @@ struct OpenJobWindow : BodyFixture {
             }
         }
         return false;
+    }
+
+    // The Open over a job typed on screen and never saved: its save question answered No.
+    bool openDropping(const QString& jobNumber, const std::function<void()>& whileShown = {}) {
+        dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No);
+        return open(jobNumber, whileShown);
     }
 
     // The job's rows of the six tables as sqlcipher prints them, every value quoted by type.

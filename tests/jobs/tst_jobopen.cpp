@@ -115,7 +115,7 @@ void JobOpenTest::roundTrip() {
     const int unit = otherUnitShown ? 1 - job.tempUnit : other.tempUnit;
     w.c().optTemp(unit)->setValue(true);
 
-    QVERIFY(w.open(job.jobNumber));
+    QVERIFY(w.openDropping(job.jobNumber));
     QVERIFY(w.c().fropen->isHidden());
     QCOMPARE(w.c().txtcust(10)->text(), job.jobNumber);
     QVERIFY(w.save());
@@ -163,7 +163,7 @@ void JobOpenTest::windowAfterAnOpen() {
     w.c().optsys(shownBefore)->setValue(true);
     // The user looks at comparison III while the finder is shown: the Compare tick still
     // lands on comparison I, and III keeps its own.
-    QVERIFY(w.open("J-1", [&] { w.c().optcomp(2)->setValue(true); }));
+    QVERIFY(w.openDropping("J-1", [&] { w.c().optcomp(2)->setValue(true); }));
 
     QVERIFY(w.c().fropen->isHidden());
     QVERIFY(!w.s().SystemLoadInProgress);
@@ -215,7 +215,7 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
     QVERIFY(w.summary() != summary);
-    QVERIFY(w.open("J-1"));
+    QVERIFY(w.openDropping("J-1"));
 
     QCOMPARE(w.c().cmbcpr(0)->text(), from);
     QCOMPARE(w.c().cmbcpr(1)->text(), to);
@@ -248,7 +248,7 @@ void JobOpenTest::typedSystemsKeepTheirRatings() {
     QVERIFY(saved);
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
-    QVERIFY(w.open("J-4S"));
+    QVERIFY(w.openDropping("J-4S"));
     // The ratings and choices the user typed; the costs are recalculated.
     QStringList changed;
     for (int column = 0; column < 4; ++column)
@@ -302,7 +302,7 @@ void JobOpenTest::celsiusDesignTemperaturesKeepTheirDegree() {
         db.execute("UPDATE location SET outclg = 33, outhtg = -4 WHERE jobnumber = 'J-C'");
     }
     QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-F")));
-    QVERIFY(w.open("J-C"));
+    QVERIFY(w.openDropping("J-C"));
     QVERIFY(w.c().optTemp(1)->value());
     QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("0.6"));
     QCOMPARE(w.c().fpdopt(9)->text(), QStringLiteral("-20"));
@@ -386,6 +386,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
+    w.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No);
     w.dialogs().expectMessage(
         "Job# J-1 has nothing saved for System II, the ROI: those parts were opened empty.");
     QVERIFY(w.open("J-1"));
@@ -411,7 +412,7 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     QVERIFY(w.enter(otherJob("J-2")));
     QVERIFY(QFile::remove(w.world.dataFile("manualdata.mdb")));
     const qsizetype before = w.dialogs().prompts().size();
-    QVERIFY(w.open("J-1"));
+    QVERIFY(w.openDropping("J-1"));
     QStringList texts;
     for (const auto& prompt : w.dialogs().prompts().mid(before))
         texts << prompt.text;
@@ -436,7 +437,7 @@ void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
     {
         ReadOnlyFolder readOnly(QFileInfo(w.world.settingsPath()).absolutePath());
         QVERIFY(!readOnly.writable());
-        QVERIFY(w.open("J-1"));
+        QVERIFY(w.openDropping("J-1"));
     }
     int told = 0;
     for (const auto& prompt : w.dialogs().prompts().mid(before))
@@ -464,7 +465,7 @@ void JobOpenTest::stationGoneStillOpens() {
     QVERIFY(w.enter(otherJob("J-2")));
     w.c().optTemp(0)->setValue(true);
     const QString firstState = w.c().cmbbindata(1)->itemText(0);
-    QVERIFY(w.open("J-1"));
+    QVERIFY(w.openDropping("J-1"));
     QVERIFY(w.c().fropen->isHidden());
     QCOMPARE(w.c().cmbbindata(1)->text(), firstState);
     const QString firstCity = w.c().cmbbindata(0)->itemText(0);
@@ -495,7 +496,7 @@ void JobOpenTest::screenshotsOfAFourSystemJob() {
     QVERIFY(w.save());
     QVERIFY(w.enter(otherJob("J-2")));
     w.calculate();
-    QVERIFY(w.open("J-4S"));
+    QVERIFY(w.openDropping("J-4S"));
     w.body().show();
     const char* names[] = {"open-customer", "open-general", "open-unit"};
     for (int tab = 0; tab < 3; ++tab) {

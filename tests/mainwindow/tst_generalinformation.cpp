@@ -1,5 +1,6 @@
 #include "BodyFixture.h"
 
+#include "form/CutoffLabels.h"
 #include "form/GridLayouts.h"
 #include "mainwindow/GeneralInformation.h"
 #include "mainwindow/MainTabs.h"
@@ -16,7 +17,7 @@ private slots:
     void statePickFillsCitiesAndDesignTemperatures();
     void temperatureSwitchRepicksTheCity();
     void designBoxes();
-    void cutoffTextsFromTheirFahrenheitValues();
+    void cutoffTextsOfEachUnit();
     void comparisonGridHidesRowsBelowTheDesignTemperature_data();
     void comparisonGridHidesRowsBelowTheDesignTemperature();
     void cfactorHelpAndMotorPanelOnTabChange();
@@ -94,7 +95,9 @@ void GeneralInformationTest::temperatureSwitchRepicksTheCity() {
     QCOMPARE(c.fpdopt(14)->decimals(), 0);
     c.optTemp(0)->setValue(true);
     QCOMPARE(c.fpdopt(9)->text(), QStringLiteral("10"));
-    QCOMPARE(c.cmbManual->itemText(0), QStringLiteral("5"));
+    // Back in Fahrenheit the list reads as it started.
+    QCOMPARE(c.cmbManual->items(), CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit));
+    QCOMPARE(c.cmbManual->itemText(0), QStringLiteral("1-5"));
     QCOMPARE(c.Label43->text(), QStringLiteral("°C"));
 }
 
@@ -126,14 +129,13 @@ void GeneralInformationTest::designBoxes() {
     QCOMPARE(c.fpdopt(15)->text(), QStringLiteral("35"));
 }
 
-void GeneralInformationTest::cutoffTextsFromTheirFahrenheitValues() {
-    const QStringList celsius = GeneralInformation::cutoffTexts(engine::TemperatureUnit::Celsius);
+void GeneralInformationTest::cutoffTextsOfEachUnit() {
+    const QStringList celsius = CutoffLabels::texts(engine::TemperatureUnit::Celsius);
     QCOMPARE(celsius, (QStringList{"-15.0", "-12.2", "-9.4", "-6.7", "-3.9", "-1.1", "1.7", "4.4",
                                    "7.2", "10.0", "12.8", "15.6", "18.3"}));
-    const QStringList fahrenheit =
-        GeneralInformation::cutoffTexts(engine::TemperatureUnit::Fahrenheit);
-    QCOMPARE(fahrenheit.first(), QStringLiteral("5"));
-    QCOMPARE(fahrenheit.last(), QStringLiteral("65"));
+    QCOMPARE(CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit),
+             (QStringList{"1-5", "6-10", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40",
+                          "41-45", "46-50", "51-55", "56-60", "61-65"}));
 }
 
 void GeneralInformationTest::comparisonGridHidesRowsBelowTheDesignTemperature_data() {

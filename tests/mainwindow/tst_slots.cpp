@@ -47,7 +47,12 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     QCOMPARE(calls.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
     QVERIFY(s.SystemLoadInProgress);
     QCOMPARE(c.cmbfuel(9)->text(), sample.fields[9]);
-    QCOMPARE(c.cmbfuel(14)->items(), sample.lists.indoorModels);
+    // The lists are what the cascade loads for the restored equipment, not the ones saved
+    // before, and they become the system's saved lists.
+    for (int combo : SystemRecordLayout::PickCombos) {
+        QVERIFY(!c.cmbfuel(combo)->items().contains(sample.lists.of(combo).first()));
+        QCOMPARE(s.pickLists[2].of(combo), c.cmbfuel(combo)->items());
+    }
     // The stage boxes are put back after the cascade, whatever it loaded.
     QCOMPARE(c.fpdseer(40)->text(), sample.fields[36]);
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));

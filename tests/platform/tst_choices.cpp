@@ -296,6 +296,14 @@ void TestChoices::comboAddingAndClearingKeepText() {
     QCOMPARE(editable.text(), QStringLiteral("Saved Maker"));
     QCOMPARE(editable.count(), 0);
 
+    // Writing the shown text again chooses the item that now holds it, raising nothing.
+    editable.addItems({"Saved Maker", "Other"});
+    QCOMPARE(editable.listIndex(), -1);
+    editable.setText("Saved Maker");
+    QCOMPARE(editable.listIndex(), 0);
+    editable.clear();
+    QCOMPARE(changed.count(), 1);
+
     // A chosen item stays chosen while others come and go.
     editable.addItems({"Alpha", "Beta"});
     editable.setListIndex(1);

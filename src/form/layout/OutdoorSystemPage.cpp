@@ -1,5 +1,6 @@
 #include "form/layout/OutdoorSystemPage.h"
 
+#include "form/CutoffLabels.h"
 #include "form/MainWindowControls.h"
 #include "form/layout/FormBuilder.h"
 
@@ -87,8 +88,7 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
                     "Set Manual Cutoff For Heat Pump"});
     grid->addWidget(mode, 1, 1, 1, 3);
     c.cmbManual = new ComboBox(ComboBox::Style::PickOnly);
-    c.cmbManual->addItems({"1-5", "6-10", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40",
-                           "41-45", "46-50", "51-55", "56-60", "61-65"});
+    c.cmbManual->addItems(CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit));
     F::row(grid, 2, 0, QStringLiteral("Lockout Temp"), c.cmbManual);
     F::row(grid, 3, 0, QStringLiteral("HSPF"), seer(c, 28));
     F::row(grid, 3, 2, QStringLiteral("Econ. Bal Pt."), seer(c, 41));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "form/ComparisonTable.h"
+#include "form/SavedPickLists.h"
+#include "form/SystemRecordTable.h"
+
+#include <array>
+
+namespace corvalith {
+
+// What the main window's load left in the job's tables: the screen stored into the four
+// system records with their pick lists, and the comparisons. An Open starts from it, so
+// nothing of the job shown before reaches the opened one.
+struct FreshLoadState {
+    SystemRecordTable records;
+    std::array<SavedPickLists, 4> pickLists;
+    ComparisonTable comparisons;
+    RoiCostTable roiCosts{};
+    int currentComparison = 0;
+};
+
+} // namespace corvalith

@@ -1,0 +1,28 @@
+#include "jobs/JobReset.h"
+
+#include "form/FormContext.h"
+#include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
+#include "form/ReportWindows.h"
+#include "form/ShownResults.h"
+
+namespace corvalith {
+
+void JobReset::run() {
+    MainWindowState& s = m_context.state;
+    MainWindowControls& c = m_context.controls;
+    const FreshLoadState& fresh = s.freshLoad;
+    s.records = fresh.records;
+    s.pickLists = fresh.pickLists;
+    s.comparisons = fresh.comparisons;
+    s.roiCosts = fresh.roiCosts;
+    s.currentComparison = fresh.currentComparison;
+    // A system without a fuel keeps the rates a calculation last gave its column.
+    s.fuelRateColumns = {};
+    ShownResults(c, s).clear();
+    m_context.reports().clearJobFigures();
+    m_context.reportWindows().resetSavingsCalculator();
+}
+
+} // namespace corvalith
