@@ -1,6 +1,7 @@
 #include "richtext/layout/BreakPoints.h"
 
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TableRowFormat.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -140,7 +141,6 @@ void BreakPoints::addTables(const QTextDocument& body) {
     collectTables(body.rootFrame(), tables);
     for (QTextTable* table : tables) {
         const QTextTableFormat format = table->format();
-        const qreal padding = format.cellPadding();
         for (int r = 0; r < table->rows(); ++r) {
             qreal top = std::numeric_limits<qreal>::max();
             qreal firstBottom = 0;
@@ -150,17 +150,19 @@ void BreakPoints::addTables(const QTextDocument& body) {
                 if (!cell.isValid() || cell.column() != c)
                     continue;
                 const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                const QMarginsF padding = TableCellPadding::of(format, cellFormat);
                 if (cell.row() == r) {
                     const auto [first, ignored] =
                         endLines(body, cell.firstCursorPosition().block());
                     if (first.bottom > 0) {
-                        top = std::min(top, first.top - padding - cellFormat.topBorder());
+                        top = std::min(top, first.top - padding.top() - cellFormat.topBorder());
                         firstBottom = std::max(firstBottom, first.bottom);
                     }
                 }
                 if (cell.row() + cell.rowSpan() - 1 == r) {
                     const auto [ignored, last] = endLines(body, cell.lastCursorPosition().block());
-                    bottom = std::max(bottom, last.bottom + padding + cellFormat.bottomBorder());
+                    bottom = std::max(bottom,
+                                      last.bottom + padding.bottom() + cellFormat.bottomBorder());
                 }
             }
             if (firstBottom == 0)

@@ -2,6 +2,7 @@
 
 #include "richtext/document/ListMarkers.h"
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TextUnits.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ void collectTables(QTextFrame* frame, std::vector<QTextTable*>& tables) {
 // The cell's box as far as its lines and the table's column widths tell it.
 QRectF cellBox(const QTextDocument& flow, const QTextTable& table, const QTextTableCell& cell) {
     const QTextTableFormat format = table.format();
-    const qreal padding = format.cellPadding();
+    const QMarginsF padding = TableCellPadding::of(format, cell.format().toTableCellFormat());
     const QRectF first = blockRect(flow, cell.firstCursorPosition().block());
     const QRectF last = blockRect(flow, cell.lastCursorPosition().block());
     const QList<QTextLength> widths = format.columnWidthConstraints();
@@ -39,9 +40,9 @@ QRectF cellBox(const QTextDocument& flow, const QTextTable& table, const QTextTa
     for (int c = cell.column(); c < cell.column() + cell.columnSpan(); ++c)
         width += c < widths.size() && widths[c].type() == QTextLength::FixedLength
                      ? widths[c].rawValue()
-                     : first.width() + 2 * padding;
-    return QRectF(first.left() - padding, first.top() - padding, width,
-                  last.bottom() - first.top() + 2 * padding);
+                     : first.width() + padding.left() + padding.right();
+    return QRectF(first.left() - padding.left(), first.top() - padding.top(), width,
+                  last.bottom() - first.top() + padding.top() + padding.bottom());
 }
 
 } // namespace

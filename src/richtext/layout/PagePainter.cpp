@@ -44,20 +44,25 @@ void PagePainter::paint(QPainter& painter, int index, const Screen* screen) cons
     if (const auto& background = m_document.background())
         painter.drawImage(sheet, background->image());
 
+    // A flow is cut above and below only, the sheet wide: list markers stand in the left
+    // margin, and a table's outer borders lie half outside its columns, which may fill the text
+    // width (a table from a word processor may reach into both margins).
+    auto across = [&](const QRectF& place, qreal top, qreal height) {
+        return QRectF(-place.left(), top, sheet.width(), height);
+    };
     if (const QTextDocument* header = m_pages.header(page); !header->isEmpty())
-        paintFlow(painter, *header, page.header, QRectF(QPointF(), page.header.size()), {}, shade);
+        paintFlow(painter, *header, page.header, across(page.header, 0, page.header.height()), {},
+                  shade);
 
     const FlowPainter::Extras body = screen ? screen->body : FlowPainter::Extras{};
     const qreal height = page.bottom - page.top;
-    // Markers stand left of the text, in the margin.
-    const qreal markerRoom = page.body.left();
     const QRectF place(page.body.left(), page.body.top() - page.top, page.body.width(), height);
-    const QRectF clip(-markerRoom, page.top, page.body.width() + markerRoom, height);
-    paintFlow(painter, *m_document.body(), place, clip, body, shade);
+    paintFlow(painter, *m_document.body(), place, across(place, page.top, height), body, shade);
 
     paintNotes(painter, index, shade);
     if (const QTextDocument* footer = m_pages.footer(page); !footer->isEmpty())
-        paintFlow(painter, *footer, page.footer, QRectF(QPointF(), page.footer.size()), {}, shade);
+        paintFlow(painter, *footer, page.footer, across(page.footer, 0, page.footer.height()), {},
+                  shade);
     painter.restore();
 }
 

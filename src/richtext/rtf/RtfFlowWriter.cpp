@@ -4,6 +4,7 @@
 #include "richtext/document/ParagraphNumbering.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TableRowFormat.h"
 #include "richtext/document/TextUnits.h"
 #include "richtext/rtf/RtfStyleTables.h"
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <array>
 #include <cmath>
 
 namespace corvalith {
@@ -32,6 +34,28 @@ QByteArray border(const char* side, qreal width, int color) {
     if (color > 0)
         out += "\\brdrcf" + number(color);
     return out;
+}
+
+// The padding words of a row and of a cell, by side: left, top, right, bottom. A cell's left
+// and top are written as Word and LibreOffice write and read them, each in the other's word.
+struct PaddingWords {
+    const char* value;
+    const char* unit;
+};
+constexpr PaddingWords RowPaddingWords[] = {{"\\trpaddl", "\\trpaddfl3"},
+                                            {"\\trpaddt", "\\trpaddft3"},
+                                            {"\\trpaddr", "\\trpaddfr3"},
+                                            {"\\trpaddb", "\\trpaddfb3"}};
+constexpr PaddingWords CellPaddingWords[] = {{"\\clpadt", "\\clpadft3"},
+                                             {"\\clpadl", "\\clpadfl3"},
+                                             {"\\clpadr", "\\clpadfr3"},
+                                             {"\\clpadb", "\\clpadfb3"}};
+
+// Twips by side, in the order of the words above.
+std::array<int, 4> paddingTwips(const QTextTableFormat& table, const QTextTableCell& cell) {
+    const QMarginsF padding = TableCellPadding::of(table, cell.format().toTableCellFormat());
+    return {TextUnits::toTwips(padding.left()), TextUnits::toTwips(padding.top()),
+            TextUnits::toTwips(padding.right()), TextUnits::toTwips(padding.bottom())};
 }
 
 QTextFrame* nextFrame(QTextFrame::iterator it) {
@@ -203,10 +227,15 @@ void RtfFlowWriter::writeTable(QByteArray& out, QTextTable* table) {
         }
         widths.push_back(std::max(width, 1));
     }
-    const QByteArray gap = twips(format.cellPadding());
     for (int r = 0; r < rows; ++r) {
         const TableRowFormat row = TableRowFormat::of(format, r);
-        out += "\\trowd\\trgaph" + gap + "\\trleft" + number(row.indent);
+        // The row's padding is its first cell's; other cells write theirs where it differs.
+        // \trgaph is for readers that know no padding words.
+        const std::array<int, 4> rowPadding = paddingTwips(format, table->cellAt(r, 0));
+        out += "\\trowd\\trgaph" + number(rowPadding[0]) + "\\trleft" + number(row.indent);
+        for (size_t side = 0; side < rowPadding.size(); ++side)
+            out +=
+                RowPaddingWords[side].value + number(rowPadding[side]) + RowPaddingWords[side].unit;
         if (row.alignment == Qt::AlignHCenter)
             out += "\\trqc";
         else if (row.alignment == Qt::AlignRight)
@@ -252,6 +281,12 @@ void RtfFlowWriter::writeTable(QByteArray& out, QTextTable* table) {
             if (cellFormat.hasProperty(RichProperty::CellShading))
                 out +=
                     "\\clshdng" + number(cellFormat.intProperty(RichProperty::CellShading) * 100);
+            const std::array<int, 4> padding = paddingTwips(format, cell);
+            for (size_t side = 0; side < padding.size(); ++side) {
+                if (padding[side] != rowPadding[side])
+                    out += CellPaddingWords[side].unit + QByteArray(CellPaddingWords[side].value) +
+                           number(padding[side]);
+            }
             for (int k = 0; k < span && c + k < columns; ++k)
                 right += widths[size_t(c + k)];
             out += "\\cellx" + number(right);

@@ -6,6 +6,7 @@
 #include "richtext/rtf/RtfGroupState.h"
 #include "richtext/rtf/RtfParameter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,28 @@ constexpr int DefaultBorder = 15;
 qreal units(int twips) {
     return TextUnits::fromTwips(twips);
 }
+
+// The padding words: whose (the row's default or the cell's), which side, and whether the
+// word gives the length or its unit. Word, and LibreOffice after it, write a cell's top padding
+// as \clpadl and its left as \clpadt, the other way round from the words' names; the row's words
+// mean what they say.
+struct PaddingWord {
+    Word word;
+    bool row;
+    bool unit;
+    RtfRowDefinition::Padding::Side side;
+};
+using Side = RtfRowDefinition::Padding::Side;
+constexpr PaddingWord PaddingWords[] = {
+    {Word::Trpaddl, true, false, Side::Left},  {Word::Trpaddt, true, false, Side::Top},
+    {Word::Trpaddr, true, false, Side::Right}, {Word::Trpaddb, true, false, Side::Bottom},
+    {Word::Trpaddfl, true, true, Side::Left},  {Word::Trpaddft, true, true, Side::Top},
+    {Word::Trpaddfr, true, true, Side::Right}, {Word::Trpaddfb, true, true, Side::Bottom},
+    {Word::Clpadt, false, false, Side::Left},  {Word::Clpadl, false, false, Side::Top},
+    {Word::Clpadr, false, false, Side::Right}, {Word::Clpadb, false, false, Side::Bottom},
+    {Word::Clpadft, false, true, Side::Left},  {Word::Clpadfl, false, true, Side::Top},
+    {Word::Clpadfr, false, true, Side::Right}, {Word::Clpadfb, false, true, Side::Bottom},
+};
 
 } // namespace
 
@@ -133,8 +156,21 @@ bool RtfRowWords::apply(Word word, bool has, int value, RtfGroupState& group,
         group.borderTarget = RtfBorderTarget::None;
         return true;
     default:
-        return false;
+        return applyPadding(word, has, value);
     }
+}
+
+bool RtfRowWords::applyPadding(Word word, bool has, int value) {
+    const auto found = std::find_if(std::begin(PaddingWords), std::end(PaddingWords),
+                                    [&](const PaddingWord& known) { return known.word == word; });
+    if (found == std::end(PaddingWords))
+        return false;
+    RtfRowDefinition::Padding& padding = found->row ? m_row.padding : m_cell.padding;
+    if (found->unit)
+        padding.unit[found->side] = has ? value : 0;
+    else
+        padding.twips[found->side] = RtfParameter::bounded(has, value, 0, 1440);
+    return true;
 }
 
 void RtfRowWords::setBorderWidth(RtfGroupState& group, int twips) {

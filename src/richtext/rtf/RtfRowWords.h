@@ -19,6 +19,8 @@ public:
                const RtfDocumentTables& tables);
 
 private:
+    // \trpadd* and \clpad*: false for any other word.
+    bool applyPadding(RtfControlWord::Word word, bool has, int value);
     void setBorderWidth(RtfGroupState& group, int twips);
     void setBorderColor(RtfGroupState& group, const QColor& color);
 

@@ -1,5 +1,6 @@
 #include "richtext/rtf/RtfTableBuilder.h"
 
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TextUnits.h"
 #include "richtext/rtf/RtfParameter.h"
 #include "richtext/rtf/RtfReadLimits.h"
@@ -25,6 +26,11 @@ struct Placed {
     const RtfRowDefinition::Cell* definition = nullptr;
     std::vector<RtfParagraph>* paragraphs = nullptr;
 };
+
+QMarginsF units(const QMarginsF& twips) {
+    return QMarginsF(TextUnits::fromTwips(twips.left()), TextUnits::fromTwips(twips.top()),
+                     TextUnits::fromTwips(twips.right()), TextUnits::fromTwips(twips.bottom()));
+}
 
 } // namespace
 
@@ -138,11 +144,13 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
         openMerges = std::move(stillOpen);
     }
 
+    const RtfRowDefinition& first = m_rows.front().definition;
     QTextTableFormat format;
     format.setBorderCollapse(true);
     format.setBorder(0);
     format.setCellSpacing(0);
-    format.setCellPadding(TextUnits::fromTwips(std::clamp(m_rows.front().definition.gap, 0, 1440)));
+    // Each defined cell carries its own padding; this is for cells a short row leaves empty.
+    format.setCellPadding(TextUnits::fromTwips(first.gap));
     QList<QTextLength> widths;
     for (int c = 0; c < columns; ++c) {
         int width = 1440;
@@ -162,12 +170,20 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
     for (const Row& row : m_rows)
         rowFormats.push_back(row.definition.row);
     TableRowFormat::applyAll(format, rowFormats);
-    format.setAlignment(m_rows.front().definition.row.alignment);
+    format.setAlignment(first.row.alignment);
+    // The table begins where its first row does: Word's rows begin a gap left of the margin, so
+    // that the first cell's text lines up with the text around the table.
+    if (first.row.alignment == Qt::AlignLeft)
+        format.setLeftMargin(TextUnits::fromTwips(first.left));
 
     QTextTable* table = cursor.insertTable(int(m_rows.size()), columns, format);
     // Formats first: a cell's format also holds its spans, which merging then sets.
-    for (const Placed& cell : placed)
-        table->cellAt(cell.row, cell.column).setFormat(cell.definition->format);
+    for (const Placed& cell : placed) {
+        QTextTableCellFormat cellFormat = cell.definition->format;
+        const RtfRowDefinition& row = m_rows[size_t(cell.row)].definition;
+        TableCellPadding::set(cellFormat, units(row.paddingOf(*cell.definition)));
+        table->cellAt(cell.row, cell.column).setFormat(cellFormat);
+    }
     for (const Placed& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);

@@ -4,10 +4,12 @@
 #include "richtext/document/ParagraphNumbering.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TextUnits.h"
 #include "richtext/editor/EditorCanvas.h"
 #include "richtext/editor/EditorCommand.h"
 #include "richtext/editor/RichTextEditor.h"
 #include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowWidths.h"
 #include "richtext/layout/PagePainter.h"
 #include "richtext/layout/Paginator.h"
 
@@ -147,6 +149,7 @@ private slots:
     void proposalPrintsToPdf();
     void drawingsTablesAndBackgroundPrint();
     void fieldsShadedOnScreenOnly();
+    void tableBordersShowOnBothSides();
     void screenshotsOfBothViews();
 
 private:
@@ -334,6 +337,52 @@ void TestPrinting::fieldsShadedOnScreenOnly() {
                         int(pages.pages()[0].body.top() + line.y() + line.height() - 2));
     QCOMPARE(draw(true).pixelColor(inside), FieldShading::color());
     QCOMPARE(draw(false).pixelColor(inside), QColor(Qt::white));
+}
+
+void TestPrinting::tableBordersShowOnBothSides() {
+    // As the designer inserts a table: its columns fill the text width, every cell bordered. The
+    // outer borders lie half outside the columns, so the right one passes the text's right edge.
+    RichDocument document;
+    QTextCursor cursor(document.body());
+    cursor.insertText(QStringLiteral("Above the table"));
+    cursor.insertBlock();
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(TextUnits::fromTwips(108));
+    const QTextLength half(QTextLength::FixedLength, FlowWidths::textWidth(document) / 2);
+    format.setColumnWidthConstraints({half, half});
+    QTextTable* table = cursor.insertTable(1, 2, format);
+    QTextTableCellFormat bordered;
+    bordered.setBorder(TextUnits::fromTwips(15));
+    bordered.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    bordered.setBorderBrush(Qt::black);
+    for (int c = 0; c < 2; ++c) {
+        table->cellAt(0, c).setFormat(bordered);
+        table->cellAt(0, c).firstCursorPosition().insertText(QStringLiteral("Cell"));
+    }
+    const Paginator pages(document);
+    const PagePainter painter(document, pages);
+    QImage image(pages.sheetSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter device(&image);
+        painter.paint(device, 0);
+    }
+    const Paginator::Page& page = pages.pages().front();
+    const QTextBlock cell = table->cellAt(0, 1).firstCursorPosition().block();
+    const int y = int(page.body.top() - page.top +
+                      document.body()->documentLayout()->blockBoundingRect(cell).center().y());
+    auto borderAt = [&](qreal x) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (qGray(image.pixel(int(x) + dx, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(borderAt(page.body.left()));
+    QVERIFY(borderAt(page.body.right()));
 }
 
 void TestPrinting::screenshotsOfBothViews() {

@@ -7,11 +7,14 @@
 #include "richtext/document/ParagraphNumbering.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TextUnits.h"
+#include "richtext/layout/FlowWidths.h"
 #include "richtext/rtf/RichTextFile.h"
 #include "richtext/support/DocumentDump.h"
 #include "richtext/support/RoundTripCases.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -188,6 +191,7 @@ private slots:
     void pdfShowsPagesHeadersNotesAndMarkers();
     void itsRtfReadsBackAsWeWroteIt();
     void itsFontsAndTableWidthsAreKept();
+    void itsTableCellsArePaddedAsItPadsThem();
 
 private:
     QString in(const QString& name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
@@ -232,9 +236,11 @@ void TestLibreOffice::initTestCase() {
                     "\\pard\\plain\\f0\\fs24 Customer: {\\cs15\\b Customer} of {\\cs15 Sales "
                     "Consultant}.\\par}");
     styleOnly.close();
-    // A document of LibreOffice's own: three fonts and a table of two widths.
-    QVERIFY(QFile::copy(QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/three-fonts.fodt"),
-                        in(QStringLiteral("three-fonts.fodt"))));
+    // Documents of LibreOffice's own: three fonts and a table of two widths; a table whose
+    // cells are padded by side.
+    for (const char* name : {"three-fonts.fodt", "padded-table.fodt"})
+        QVERIFY(QFile::copy(QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/") + QLatin1String(name),
+                            in(QLatin1String(name))));
 
     convert(QStringLiteral("txt:Text"), QStringLiteral("txt"), {QStringLiteral("interop.rtf")});
     convert(QStringLiteral("pdf"), QStringLiteral("pdf"),
@@ -242,7 +248,8 @@ void TestLibreOffice::initTestCase() {
              QStringLiteral("letter.rtf"), QStringLiteral("legal.rtf")});
     convert(QStringLiteral("rtf"), QStringLiteral("rtf"),
             {QStringLiteral("interop.rtf"), QStringLiteral("parts.rtf"),
-             QStringLiteral("style-field.rtf"), QStringLiteral("three-fonts.fodt")});
+             QStringLiteral("style-field.rtf"), QStringLiteral("three-fonts.fodt"),
+             QStringLiteral("padded-table.fodt")});
 }
 
 void TestLibreOffice::convert(const QString& filter, const QString& format,
@@ -371,9 +378,9 @@ void TestLibreOffice::itsRtfReadsBackAsWeWroteIt() {
         QStringLiteral(
             "P: \"Dear \" \"Bob Smith\"{field=Name} \" of \" \"City\"{field=City} \",\""),
         QStringLiteral("table 2x3 widths=2000,2000,2000"),
-        QStringLiteral("    cell 0,0 span=1x2"),
+        QStringLiteral("    cell 0,0 span=1x2 pad=108,108,108,108"),
         QStringLiteral("      P: \"Across\""),
-        QStringLiteral("    cell 0,2 span=2x1"),
+        QStringLiteral("    cell 0,2 span=2x1 pad=108,108,108,108"),
         QStringLiteral("      P: \"Down\""),
         QStringLiteral("      P: \"Cell B2\""),
         QStringLiteral("P left=720 first=-360 list=number/3/4 marker=IV.: \"Roman item 0\""),
@@ -443,6 +450,49 @@ void TestLibreOffice::itsFontsAndTableWidthsAreKept() {
         QCOMPARE(runs, expected);
         const QString dump = DocumentDump::of(*read);
         QVERIFY2(dump.contains(QStringLiteral("table 1x2 widths=2880,5760")), qPrintable(dump));
+    }
+}
+
+void TestLibreOffice::itsTableCellsArePaddedAsItPadsThem() {
+    const QString converted = out(QStringLiteral("rtf"), QStringLiteral("padded-table.rtf"));
+    const QString saved = m_dir.filePath(QStringLiteral("padded-table-saved.rtf"));
+    const auto document = RichTextFile::read(converted);
+    QVERIFY(document);
+    QVERIFY(RichTextFile::write(saved, *document));
+    // The fixture's inches in twips: 1.5, 3 and 2 wide; padded 0.04 left, 0.01 above, 0.02
+    // right and 0.03 below.
+    const int widths[] = {2160, 4320, 2880};
+    const QList<int> padding{58, 14, 29, 43};
+    for (const QString& path : {converted, saved}) {
+        const auto read = RichTextFile::read(path);
+        QVERIFY(read);
+        FlowWidths::apply(*read);
+        read->body()->documentLayout()->documentSize(); // lays the cells out
+        QTextTable* table = nullptr;
+        for (QTextFrame* child : read->body()->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(child);
+        QVERIFY2(table, qPrintable(path));
+        QCOMPARE(table->columns(), 3);
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                const QMarginsF pad =
+                    TableCellPadding::of(table->format(), cell.format().toTableCellFormat());
+                const QList<int> twips{
+                    TextUnits::toTwips(pad.left()), TextUnits::toTwips(pad.top()),
+                    TextUnits::toTwips(pad.right()), TextUnits::toTwips(pad.bottom())};
+                QCOMPARE(twips, padding);
+                // Each text fits on one line, as in LibreOffice, in what the padding and the
+                // borders (half of each inside the cell) leave of the column.
+                const QTextBlock block = cell.firstCursorPosition().block();
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+                const int text = TextUnits::toTwips(block.layout()->lineAt(0).width());
+                const int room = widths[c] - padding[0] - padding[2];
+                QVERIFY2(text <= room && text >= room - 20,
+                         qPrintable(
+                             QStringLiteral("%1: %2 of %3").arg(block.text()).arg(text).arg(room)));
+            }
+        }
     }
 }
 

@@ -155,14 +155,15 @@ void TestRtfReader::reads_data() {
                 "\\cell\\cell\\row\\pard after\\par")
         << QStringLiteral("table 2x3 widths=1000,1000,1000\n"
                           "  row 0 exactly=500 keep centre\n"
-                          "    cell 0,0 span=1x2\n"
+                          "    cell 0,0 span=1x2 pad=108,0,108,0\n"
                           "      P: \"a\"\n"
-                          "    cell 0,2 span=2x1 bottom colour=#ff0000 shading=10 top=20:#ff0000\n"
+                          "    cell 0,2 span=2x1 bottom colour=#ff0000 shading=10 top=20:#ff0000 "
+                          "pad=108,0,108,0\n"
                           "      P: \"b\"\n"
                           "  row 1\n"
-                          "    cell 1,0\n"
+                          "    cell 1,0 pad=108,0,108,0\n"
                           "      P: \"c\"\n"
-                          "    cell 1,1\n"
+                          "    cell 1,1 pad=108,0,108,0\n"
                           "      P: \"d\"\n"
                           "P: \"after\"");
     QTest::newRow("rows of different widths share columns")
@@ -170,16 +171,17 @@ void TestRtfReader::reads_data() {
                     "\\trowd\\trleft360\\cellx3360\\pard\\intbl wide\\cell\\row")
         << QStringLiteral("table 2x2 widths=1000,2000\n"
                           "  row 0 indent=360\n"
-                          "    cell 0,0\n      P: \"a\"\n"
-                          "    cell 0,1\n      P: \"b\"\n"
+                          "    cell 0,0 pad=108,0,108,0\n      P: \"a\"\n"
+                          "    cell 0,1 pad=108,0,108,0\n      P: \"b\"\n"
                           "  row 1 indent=360\n"
-                          "    cell 1,0 span=1x2\n      P: \"wide\"\n"
+                          "    cell 1,0 span=1x2 pad=108,0,108,0\n      P: \"wide\"\n"
                           "P: (empty)");
     QTest::newRow("a row never ended, cells without widths")
         << file({}, "\\trowd\\cellx-5\\cellx-9\\pard\\intbl x\\cell y\\cell z")
-        << QStringLiteral("table 1x2 widths=1,1\n  row 0\n    cell 0,0\n      P: \"x\"\n"
-                          "    cell 0,1\n      P: \"y\"\n      P: \"z\"\n"
-                          "P: (empty)");
+        << QStringLiteral(
+               "table 1x2 widths=1,1\n  row 0\n    cell 0,0 pad=108,0,108,0\n      P: \"x\"\n"
+               "    cell 0,1 pad=108,0,108,0\n      P: \"y\"\n      P: \"z\"\n"
+               "P: (empty)");
     QTest::newRow("paragraph frames")
         << file({}, "\\pard\\absw2880\\phmrg\\posxl\\pvpara\\box\\brdrs\\brdrw30 a\\par b\\par"
                     "\\pard\\absw1440\\posxr c\\par\\pard\\posx100 d\\par\\pard e\\par")

@@ -7,6 +7,7 @@
 #include "richtext/document/ParagraphNumbering.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichProperty.h"
+#include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TableRowFormat.h"
 #include "richtext/document/TextUnits.h"
 
@@ -114,12 +115,13 @@ private:
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
                     continue;
-                dumpCell(cell, indent + QStringLiteral("    "));
+                dumpCell(format, cell, indent + QStringLiteral("    "));
             }
         }
     }
 
-    void dumpCell(const QTextTableCell& cell, const QString& indent) {
+    void dumpCell(const QTextTableFormat& table, const QTextTableCell& cell,
+                  const QString& indent) {
         const QTextTableCellFormat format = cell.format().toTableCellFormat();
         QStringList props{QStringLiteral("cell %1,%2").arg(cell.row()).arg(cell.column())};
         if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
@@ -147,6 +149,10 @@ private:
                 props << QStringLiteral("%1=%2:%3")
                              .arg(QLatin1String(side.name), tw(side.width), colorText(side.brush));
         }
+        const QMarginsF padding = TableCellPadding::of(table, format);
+        props << QStringLiteral("pad=%1,%2,%3,%4")
+                     .arg(tw(padding.left()), tw(padding.top()), tw(padding.right()),
+                          tw(padding.bottom()));
         m_lines << indent + props.join(QLatin1Char(' '));
         for (auto it = cell.begin(); !it.atEnd(); ++it)
             element(it, indent + QStringLiteral("  "));
