@@ -179,6 +179,8 @@ std::vector<QByteArray> extremeInputs() {
     inputs.push_back(head + "{\\field{\\*\\fldinst{\\field{\\*\\fldinst MERGEFIELD a}}}}"
                             "{\\fldrslt{\\field{\\fldrslt x}}}}");
     inputs.push_back(head + "\\u55357\\u56832\\u55357 x\\u56832 y\\uc0\\u-1}");
+    // A tab typed into a style name: the writer gives it as \tab, which must read back.
+    inputs.push_back(head + "{\\stylesheet{\\s1 Tab\tName;}}\\s1 styled\\par}");
     return inputs;
 }
 
