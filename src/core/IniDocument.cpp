@@ -1,6 +1,7 @@
 #include "core/IniDocument.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace corvalith {
 
@@ -199,6 +200,9 @@ QByteArray IniDocument::toBytes() const {
 
 bool IniDocument::isValidName(const QString& name, bool section) {
     if (name.isEmpty() || name.trimmed() != name || name.contains(u'\n') || name.contains(u'\r'))
+        return false;
+    // The file holds Latin-1: a name beyond it would be written as another name.
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; }))
         return false;
     if (section)
         return !name.contains(u']');

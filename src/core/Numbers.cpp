@@ -100,15 +100,26 @@ Scan scanNumber(const QString& text, qsizetype pos) {
     return s;
 }
 
-// Error 6 when the number does not fit a double; an underflow gives zero.
+// The plain text of the largest doubles: their 15 digits round up past the largest double.
+constexpr long double LargestPlainText = 1.79769313486232E+308L;
+
+// Error 6 when the number does not fit a double; an underflow gives zero. A number up to the
+// largest plain text reads as the largest double, so that every plain text reads back.
 double valueOf(const Scan& s) {
     double value = 0;
     const char* first = s.number.data();
-    const auto res = std::from_chars(first, first + s.number.size(), value);
+    const char* last = first + s.number.size();
+    const auto res = std::from_chars(first, last, value);
     if (res.ec == std::errc::result_out_of_range) {
-        if (s.magnitude > 0)
+        const bool negative = s.number.front() == '-';
+        if (s.magnitude <= 0)
+            return negative ? -0.0 : 0.0;
+        long double wide = 0;
+        if (std::from_chars(first, last, wide).ec != std::errc() ||
+            std::fabs(wide) > LargestPlainText)
             throw Error::overflow();
-        return s.number.front() == '-' ? -0.0 : 0.0;
+        const double largest = std::numeric_limits<double>::max();
+        return negative ? -largest : largest;
     }
     return value;
 }

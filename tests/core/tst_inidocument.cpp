@@ -209,6 +209,9 @@ void TestIniDocument::validNames_data() {
     QTest::newRow("header-like key") << "[a" << false << false;
     QTest::newRow("bracket in section") << "a]b" << true << false;
     QTest::newRow("equals in section") << "a=b" << true << true;
+    QTest::newRow("Latin-1 letter") << "Caf\u00e9" << true << true;
+    QTest::newRow("beyond Latin-1, which the file would write as another name")
+        << "Caf\u0335" << true << false;
 }
 
 void TestIniDocument::validNames() {

@@ -138,6 +138,7 @@ void TestNumbers::asNumberOutOfRange() {
     QCOMPARE(errorOf([] { asNumber("1E400"); }), ErrorNumber::Overflow);
     QCOMPARE(errorOf([] { asNumber("-99999e99999"); }), ErrorNumber::Overflow);
     QCOMPARE(errorOf([] { converted("2e308"); }), ErrorNumber::Overflow);
+    QCOMPARE(errorOf([] { converted("1.79769313486233E+308"); }), ErrorNumber::Overflow);
     QCOMPARE(asNumber("0.00000e99999"), 0.0);
     QVERIFY(std::signbit(asNumber("-0")));
 }
@@ -150,6 +151,11 @@ void TestNumbers::convertedNeedsWholeText_data() {
     QTest::newRow("blanks around") << " 7 " << true << 7.0;
     QTest::newRow("exponent") << "1E-05" << true << 1e-5;
     QTest::newRow("negative exponent form") << "-1.5E+16" << true << -1.5e16;
+    // The plain text of the largest double, whose 15 digits round up past it.
+    QTest::newRow("largest plain text")
+        << "1.79769313486232E+308" << true << std::numeric_limits<double>::max();
+    QTest::newRow("negative largest plain text")
+        << "-1.79769313486232E+308" << true << -std::numeric_limits<double>::max();
     QTest::newRow("letters") << "abc" << false << 0.0;
     QTest::newRow("empty") << "" << false << 0.0;
     QTest::newRow("blanks only") << "   " << false << 0.0;

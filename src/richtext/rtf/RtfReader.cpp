@@ -223,8 +223,7 @@ void RtfReader::controlWord(const RtfToken& token) {
     default:
         if (group.destination == Dest::ShapeText && (word == Word::Par || word == Word::Line))
             text(QStringLiteral("\n"));
-        else if (group.destination != Dest::ColorTable && group.destination != Dest::StyleEntry &&
-                 isCollecting(group.destination))
+        else if (group.destination != Dest::ColorTable && isCollecting(group.destination))
             text(specialCharacter(word), true);
         destinationContentWord(word, has, value);
         break;

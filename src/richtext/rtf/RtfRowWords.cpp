@@ -45,6 +45,21 @@ constexpr PaddingWord PaddingWords[] = {
     {Word::Clpadfr, false, true, Side::Right}, {Word::Clpadfb, false, true, Side::Bottom},
 };
 
+int brushProperty(RtfBorderTarget target) {
+    switch (target) {
+    case RtfBorderTarget::CellTop:
+        return QTextFormat::TableCellTopBorderBrush;
+    case RtfBorderTarget::CellLeft:
+        return QTextFormat::TableCellLeftBorderBrush;
+    case RtfBorderTarget::CellBottom:
+        return QTextFormat::TableCellBottomBorderBrush;
+    case RtfBorderTarget::CellRight:
+        return QTextFormat::TableCellRightBorderBrush;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 bool RtfRowWords::apply(Word word, bool has, int value, RtfGroupState& group,
@@ -199,6 +214,10 @@ void RtfRowWords::setBorderWidth(RtfGroupState& group, int twips) {
     case RtfBorderTarget::None:
         break;
     }
+    // A side given a width with no side word of its own (its \cellx closed in a group) is
+    // black, as one begun by its side word is.
+    if (const int brush = brushProperty(group.borderTarget); brush && !cell.hasProperty(brush))
+        setBorderColor(group, QColor());
 }
 
 void RtfRowWords::setBorderColor(RtfGroupState& group, const QColor& color) {

@@ -179,6 +179,11 @@ std::vector<QByteArray> extremeInputs() {
     inputs.push_back(head + "{\\field{\\*\\fldinst{\\field{\\*\\fldinst MERGEFIELD a}}}}"
                             "{\\fldrslt{\\field{\\fldrslt x}}}}");
     inputs.push_back(head + "\\u55357\\u56832\\u55357 x\\u56832 y\\uc0\\u-1}");
+    // A tab typed into a style name: the writer gives it as \tab, which must read back.
+    inputs.push_back(head + "{\\stylesheet{\\s1 Tab\tName;}}\\s1 styled\\par}");
+    // A cell's side word whose \cellx closes in a group: the next cell's border width alone.
+    inputs.push_back(
+        head + "\\trowd\\clbrdrl{\\cellx1000}\\brdrw30\\cellx2000\\intbl a\\cell b\\cell\\row}");
     return inputs;
 }
 

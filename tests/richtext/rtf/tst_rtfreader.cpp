@@ -104,6 +104,9 @@ void TestRtfReader::reads_data() {
                "P keep keepnext pagebreak tabL=720 tabC=1440 tabR=2160 tabD=2880: \"k\"\n"
                "P box style=Heading 2: \"s\"\n"
                "P: \"n\"");
+    QTest::newRow("a tab and a line in a style name, as the writer writes them")
+        << file("{\\stylesheet{\\s0 Normal;}{\\s3 Tab\\tab Name\\line two;}}", "\\pard\\s3 s\\par")
+        << QStringLiteral("P style=Tab\tName\u2028two: \"s\"");
     QTest::newRow("paragraph properties run on until \\pard")
         << file({}, "\\qc one\\par two\\par\\pard three")
         << QStringLiteral("P centre: \"one\"\nP centre: \"two\"\nP: \"three\"");
