@@ -116,19 +116,22 @@ void BM_WriteRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
 
-// Reading large tables and many frames stays about linear in the file's size (these once took
-// tens of seconds at 20,000): the fitted complexity reads N or N log N, never N squared.
-void BM_ReadTableRows(benchmark::State& state) {
-    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" +
-                           QByteArray("\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row\n")
-                               .repeated(int(state.range(0))) +
-                           '}';
+// Reads a document of state.range(0) copies of one piece of body text.
+void readRepeated(benchmark::State& state, const QByteArray& piece) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + piece.repeated(int(state.range(0))) + '}';
     for (auto _ : state) {
         RichDocument document;
         RtfReader(document).read(rtf);
         benchmark::DoNotOptimize(document.body()->characterCount());
     }
     state.SetComplexityN(state.range(0));
+}
+
+// Reading large tables and many frames stays about linear in the file's size (these once took
+// tens of seconds at 20,000): the fitted complexity reads N or N log N, never N squared.
+void BM_ReadTableRows(benchmark::State& state) {
+    readRepeated(state, "\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row\n");
 }
 BENCHMARK(BM_ReadTableRows)
     ->RangeMultiplier(2)
@@ -138,15 +141,7 @@ BENCHMARK(BM_ReadTableRows)
 
 // Paragraphs that share one frame: 20,000 of them were once placed frame by frame.
 void BM_ReadFramedParagraphs(benchmark::State& state) {
-    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" +
-                           QByteArray("\\pard\\absw2000 a\\par\n").repeated(int(state.range(0))) +
-                           '}';
-    for (auto _ : state) {
-        RichDocument document;
-        RtfReader(document).read(rtf);
-        benchmark::DoNotOptimize(document.body()->characterCount());
-    }
-    state.SetComplexityN(state.range(0));
+    readRepeated(state, "\\pard\\absw2000 a\\par\n");
 }
 BENCHMARK(BM_ReadFramedParagraphs)
     ->RangeMultiplier(2)

@@ -19,7 +19,7 @@ void JobSaving::selectSystem(int column) {
     m_context.controls.optsys(column)->setValue(true);
 }
 
-void JobSaving::SaveData() {
+bool JobSaving::SaveData() {
     MainWindowControls& c = m_context.controls;
     bool& saveCompleted = m_context.state.SaveCompleted;
     Dialogs& dialogs = Dialogs::instance();
@@ -27,7 +27,7 @@ void JobSaving::SaveData() {
     if (jobNumber.trimmed().isEmpty()) {
         dialogs.message(QStringLiteral("You must enter a job number!"));
         saveCompleted = false;
-        return;
+        return false;
     }
     try {
         std::optional<BusyCursor> busy;
@@ -40,7 +40,7 @@ void JobSaving::SaveData() {
                     MessageButtons::YesNo, MessageIcon::None,
                     QStringLiteral("Save Data")) != MessageAnswer::Yes) {
                 saveCompleted = false;
-                return;
+                return false;
             }
             busy.emplace();
         }
@@ -57,6 +57,7 @@ void JobSaving::SaveData() {
         busy.reset();
         dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")
                                                                 : QStringLiteral("Record Updated"));
+        return true;
     } catch (...) {
         saveCompleted = false;
         throw;

@@ -11,8 +11,9 @@ public:
 
     // Walks the four systems through slot switching so each record holds its screen, then adds
     // or (after asking) updates the job's six rows in one transaction. Clears SaveCompleted
-    // whenever the job was not written; a failure is then thrown on to the caller.
-    void SaveData();
+    // whenever the job was not written; a failure is then thrown on to the caller. True when
+    // the job was written.
+    bool SaveData();
 
 private:
     void selectSystem(int column);

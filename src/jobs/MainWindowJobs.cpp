@@ -2,7 +2,6 @@
 
 #include "core/Error.h"
 #include "form/FormContext.h"
-#include "form/MainWindowState.h"
 
 #include "jobs/JobDeletion.h"
 #include "jobs/JobOpening.h"
@@ -18,13 +17,14 @@ MainWindowJobs::MainWindowJobs(const FormContext& context)
 }
 
 void MainWindowJobs::SaveData() {
-    bool& completed = m_context.state.SaveCompleted;
-    const bool asked = completed;
-    completed = true;
-    JobSaving(m_context).SaveData();
-    if (completed)
+    save();
+}
+
+bool MainWindowJobs::save() {
+    const bool written = JobSaving(m_context).SaveData();
+    if (written)
         m_changes.keep();
-    completed = completed && asked;
+    return written;
 }
 
 void MainWindowJobs::DeleteData() {
@@ -51,15 +51,12 @@ bool MainWindowJobs::mayReplaceShownJob() {
         return true;
     if (answer != MessageAnswer::Yes)
         return false;
-    bool& completed = m_context.state.SaveCompleted;
-    completed = true;
     try {
-        SaveData();
+        return save();
     } catch (const Error& error) {
-        completed = false;
         ShowErrorNumber(error.number());
+        return false;
     }
-    return completed;
 }
 
 void MainWindowJobs::keepShownJob() {

@@ -30,6 +30,8 @@ public:
         QStringLiteral("Would you like to save this Job before opening another?");
 
 private:
+    // SaveData; true when the job was written, which is then the unchanged job.
+    bool save();
     bool mayReplaceShownJob();
 
     const FormContext& m_context;

@@ -77,10 +77,7 @@ frmyear::frmyear(const FormContext& context, QWidget* parent)
     layout->addLayout(foot);
 
     // The boxes start at zero, before their events are connected.
-    for (int index : m_controls.fpccost.indexes())
-        m_controls.fpccost(index)->setValue(0);
-    for (int index : m_controls.fdsrate.indexes())
-        m_controls.fdsrate(index)->setValue(0);
+    m_calculator.reset();
     m_calculator.connect();
     WindowRegistry::instance().add(objectName(), this);
 }
