@@ -1,7 +1,7 @@
 // The window is always the job. Seeded random walks of what a user does on the real main
-// window, checked after every step: after a Calculate that runs to its end every figure is
-// what the engine gives on the inputs held; after anything else no figure is other than empty
-// or current.
+// window, and fixed sequences that once broke it, checked after every step: after a Calculate
+// that runs to its end every figure is what the engine gives on the inputs held; after
+// anything else no figure is other than empty or current.
 //
 // CORVALITH_WALK_SEED (first seed), CORVALITH_WALK_SEQUENCES and CORVALITH_WALK_STEPS set the
 // random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
@@ -94,14 +94,127 @@ private:
     int m_steps = 0;
 };
 
+struct FixedWalk {
+    const char* name;
+    QList<WalkStep> steps;
+};
+
+// The four-system job: Existing an air conditioner with a GAMA gas furnace, System I an ARI
+// heat pump with a manual electric furnace, System II a manufacturer heat pump with a gas
+// furnace, System III a manual geothermal unit with an oil furnace.
+WalkStep fourSystemJob(const QString& number) {
+    return {QStringLiteral("job"), {QString::number(SixJobs::Count), number}};
+}
+
+const QList<FixedWalk>& fixedWalks() {
+    static const QList<FixedWalk> walks{
+        // The Open's own save writes the change typed after the last save, and the Open then
+        // shows the job as that save wrote it.
+        {"changes kept by the Open's save",
+         {fourSystemJob("R6-1"),
+          {"calculate", {}},
+          {"save", {}},
+          {"load", {"18", "56000"}},
+          {"open", {"R6-1", "Yes"}}}},
+        // ROI, payback, savings and operating costs go with the results they came from.
+        {"ROI figures follow their inputs",
+         {fourSystemJob("R6-2"), {"calculate", {}}, {"station", {"IL", "Chicago"}}}},
+        {"ROI figures follow the heat loss",
+         {fourSystemJob("R6-2"), {"calculate", {}}, {"load", {"18", "52000"}}}},
+        // A slot's high-efficiency fan, its watts and its fan cost come back with the job.
+        {"indoor fan type comes back",
+         {fourSystemJob("R6-3"),
+          {"system", {"1", "6"}},
+          {"fan", {"12"}},
+          {"calculate", {}},
+          {"save", {}}}},
+        // A Calculate that stops leaves no figure that later inputs do not empty.
+        {"a stopped Calculate freezes nothing",
+         {fourSystemJob("R6-4"),
+          {"calculate", {}},
+          {"type", {"2", "1", "0"}},
+          {"calculate", {}},
+          {"station", {"IL", "Chicago"}}}},
+        // A slot's columns of the cost-per-MBTUH grid are its present system's.
+        {"comparison columns of the present system",
+         {fourSystemJob("R6-5"),
+          {"system", {"0", "3"}},
+          {"pick", {"0", "7", "Nat. Gas"}},
+          {"pick", {"0", "14", "SHG80-M60"}},
+          {"calculate", {}},
+          {"system", {"0", "1"}},
+          {"pick", {"0", "7", "None"}},
+          {"calculate", {}}}},
+        // One rule for every input a figure comes from: the slot's own boxes too.
+        {"figures follow a typed EER",
+         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"0", "2", "13.5"}}}},
+        {"figures follow a typed AFUE",
+         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"2", "22", "85"}}}},
+        {"figures follow a typed rating",
+         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"3", "40", "25.4"}}}},
+        // What a slot's figures depend on is saved and restored: a reopened job gives them.
+        {"typed ratings reopen with their figures",
+         {fourSystemJob("R6-7"), {"type", {"3", "40", "33.4"}}, {"calculate", {}}, {"save", {}}}},
+        {"a refused Open's Calculate shows no stale figures",
+         {{"job", {"4", "R6-8"}},
+          {"system", {"3", "3"}},
+          {"type", {"3", "40", "33.4"}},
+          {"slot", {"1"}},
+          {"calculate", {}},
+          {"save", {}},
+          {"open", {"R6-8", "No"}}}},
+        // An electric furnace's kW and BTU boxes show one value.
+        {"an electric furnace picked again",
+         {fourSystemJob("R6-9"),
+          {"load", {"18", "60000"}},
+          {"system", {"3", "1"}},
+          {"pick", {"3", "14", "MAN-EL15"}}}},
+        // An Open leaves no pick list of the job shown before.
+        {"pick lists of the opened job",
+         {fourSystemJob("R6-10"),
+          {"calculate", {}},
+          {"save", {}},
+          {"job", {"1", "R6-11"}},
+          {"calculate", {}},
+          {"save", {}},
+          {"open", {"R6-10", "No"}}}},
+    };
+    return walks;
+}
+
 } // namespace
 
 class WalkTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void fixedSequences_data();
+    void fixedSequences();
     void randomSequences();
 };
+
+void WalkTest::fixedSequences_data() {
+    QTest::addColumn<int>("walk");
+    for (int i = 0; i < int(fixedWalks().size()); ++i)
+        QTest::newRow(fixedWalks()[i].name) << i;
+}
+
+void WalkTest::fixedSequences() {
+    QFETCH(int, walk);
+    const FixedWalk& fixed = fixedWalks()[walk];
+    Walk w(QString::fromLatin1(fixed.name));
+    QVERIFY(w.ready());
+    QStringList broken;
+    for (const WalkStep& step : fixed.steps) {
+        const QString broke = w.take(step);
+        if (!broke.isEmpty())
+            broken << broke;
+        if (!broken.isEmpty() && !goOn())
+            break;
+    }
+    tell(broken);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
 
 void WalkTest::randomSequences() {
     const int seed = setting("CORVALITH_WALK_SEED", 1);
