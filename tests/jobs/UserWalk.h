@@ -16,6 +16,12 @@ namespace corvalith {
 struct WalkStep {
     QString action;
     QStringList args;
+    // "action|argument|...".
+    static WalkStep parse(const QString& text) {
+        QStringList parts = text.split(QLatin1Char('|'));
+        const QString action = parts.takeFirst();
+        return {action, parts};
+    }
     QString text() const {
         return action + QLatin1Char('(') + args.join(QStringLiteral(", ")) + ')';
     }
@@ -312,8 +318,7 @@ private:
                                      : a[1] == QLatin1String("No") ? MessageAnswer::No
                                                                    : MessageAnswer::Cancel;
         w.answers.answer(MainWindowJobs::SaveQuestion, answer);
-        const bool opened =
-            w.open(a[0]) && w.c().fropen->isHidden() && w.c().txtcust(10)->text() == a[0];
+        const bool opened = openFromFinder(w.c(), a[0]);
         // Cancel keeps the shown job and leaves the finder open: the user closes it.
         if (!opened && answer == MessageAnswer::Cancel)
             w.c().vbtclose(3)->click();

@@ -1,14 +1,34 @@
 #pragma once
 
+#include "FreshProgram.h"
 #include "OpenJobWindow.h"
 #include "WalkDialogs.h"
 #include "WalkInvariants.h"
+#include "fixtures/WindowDump.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/frmyear.h"
 
 #include <QTemporaryDir>
 
 namespace corvalith {
+
+// The four stage tables of each system code, which the dump leaves out.
+inline WindowDump::Entries stageTableEntries(const MainWindowState& s) {
+    WindowDump::Entries entries;
+    for (int code = 1; code <= 4; ++code) {
+        const engine::StageTables& t = s.stageTableColumns[code - 1];
+        const std::pair<const char*, const engine::StageTable*> tables[] = {
+            {"highCapacity", &t.highCapacity},
+            {"highPower", &t.highPower},
+            {"lowCapacity", &t.lowCapacity},
+            {"lowPower", &t.lowPower}};
+        for (const auto& [name, table] : tables)
+            entries.append(
+                {QStringLiteral("stageTables(%1).%2").arg(code).arg(name),
+                 QStringList(table->cells.begin(), table->cells.end()).join(QLatin1Char(' '))});
+    }
+    return entries;
+}
 
 // The real main window a walk is taken on, started on a data folder of its own, with the
 // walk's user at its prompts and the jobs the walk saved.
@@ -34,9 +54,22 @@ struct WalkWindow : OpenJobWindow {
         return *reportWindows().savingsCalculator();
     }
 
+    // What the window shows and keeps, the savings calculator aside.
+    WindowDump::Entries dump() {
+        return WindowDump::controls(c()) + WindowDump::state(s()) + stageTableEntries(s()) +
+               WindowDump::results(c(), s()) + WindowDump::summaryKeys(world.settings());
+    }
+
     WalkDialogs answers;
     QStringList savedJobs;
     QTemporaryDir printed;
 };
+
+// The dump of a fresh program's window, as dumped for a walked window.
+inline WindowDump::Entries dumpOf(FreshProgram& program) {
+    return WindowDump::controls(program.c()) + WindowDump::state(program.s()) +
+           stageTableEntries(program.s()) + WindowDump::results(program.c(), program.s()) +
+           WindowDump::summaryKeys(SettingsFile(program.settingsPath()));
+}
 
 } // namespace corvalith

@@ -1,7 +1,8 @@
 // The window is always the job. Seeded random walks of what a user does on the real main
 // window, and fixed sequences that once broke it, checked after every step: after a Calculate
-// that runs to its end every figure is what the engine gives on the inputs held; after
-// anything else no figure is other than empty or current.
+// that runs to its end every figure is what the engine gives on the inputs held; after a save
+// (or an Open) a fresh program that opens the job shows what the window shows; after anything
+// else no figure is other than empty or current.
 //
 // CORVALITH_WALK_SEED (first seed), CORVALITH_WALK_SEQUENCES and CORVALITH_WALK_STEPS set the
 // random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
@@ -32,6 +33,46 @@ void tell(const QStringList& broken) {
 
 bool goOn() {
     return qEnvironmentVariableIsSet("CORVALITH_WALK_GO_ON");
+}
+
+// A fresh program opens the job: its figures against the oracle, and what it shows against
+// what the window shows, each slot shown in turn in both, then the slot shown before.
+QStringList reopenBreaches(WalkWindow& w, const QString& jobNumber) {
+    const bool current = w.invariants().figures(Expect::Current).isEmpty();
+    FreshProgram fresh(w.world.dataFolder(), w.world.settingsPath());
+    if (!fresh.started())
+        return {QStringLiteral("a fresh program did not start")};
+    // The fan flags are the installation's motor defaults, which no job holds: the fresh
+    // program is given the window's.
+    for (int flag : w.c().chkfan.indexes())
+        fresh.c().chkfan(flag)->setValue(w.c().chkfan(flag)->value());
+    if (!fresh.open(jobNumber))
+        return {QStringLiteral("a fresh program did not open Job# ") + jobNumber};
+    w.answers.takeMessages();
+    const WalkInvariants invariants(fresh.c(), fresh.s(), fresh.dataFolder());
+    const bool finished = invariants.calculateFinishes();
+    QStringList breaches = invariants.figures(finished ? Expect::Current : Expect::EmptyOrCurrent);
+    // The same view: the comparison shown on the ROI tab.
+    if (w.s().currentComparison >= 1 && w.s().currentComparison <= 3)
+        fresh.c().optcomp(w.s().currentComparison - 1)->setValue(true);
+    const int views[] = {0, 1, 2, 3, w.s().currentSystemColumn};
+    for (int view = 0; view < 5; ++view) {
+        const int column = views[view];
+        w.c().optsys(column)->setValue(true);
+        fresh.c().optsys(column)->setValue(true);
+        const bool last = breaches.size() >= 6 || view == 4;
+        const QStringList differences =
+            WalkInvariants::reopened(last ? w.dump() : WindowDump::controls(w.c()),
+                                     last ? dumpOf(fresh) : WindowDump::controls(fresh.c()),
+                                     current && finished, w.c(), w.s(), fresh.c());
+        for (const QString& difference : differences)
+            breaches << SystemRecordLayout::caption(column) + QStringLiteral(" shown: ") +
+                            difference;
+        if (last)
+            break;
+    }
+    w.answers.takeMessages();
+    return breaches;
 }
 
 // One walk on a window of its own: each step taken, then the invariants of its kind checked.
@@ -77,6 +118,11 @@ private:
             breaches << (expect == Expect::Current ? QStringLiteral("after a Calculate: ")
                                                    : QString()) +
                             breach;
+        if (action.kind == UserWalk::Kind::Save || opened) {
+            const QString job = opened ? step.args[0] : w.c().txtcust(10)->text();
+            for (const QString& breach : reopenBreaches(w, job))
+                breaches << QStringLiteral("reopened: ") + breach;
+        }
         return breaches;
     }
 
@@ -94,90 +140,49 @@ private:
     int m_steps = 0;
 };
 
+// A fixed walk's steps, each "action|argument|...". "job|6|..." enters the four-system job:
+// Existing an air conditioner with a GAMA gas furnace, System I an ARI heat pump with a manual
+// electric furnace, System II a manufacturer heat pump with a gas furnace, System III a manual
+// geothermal unit with an oil furnace. Picks 0 to 7 are the six jobs' systems.
 struct FixedWalk {
     const char* name;
-    QList<WalkStep> steps;
+    QStringList steps;
 };
-
-// The four-system job: Existing an air conditioner with a GAMA gas furnace, System I an ARI
-// heat pump with a manual electric furnace, System II a manufacturer heat pump with a gas
-// furnace, System III a manual geothermal unit with an oil furnace.
-WalkStep fourSystemJob(const QString& number) {
-    return {QStringLiteral("job"), {QString::number(SixJobs::Count), number}};
-}
 
 const QList<FixedWalk>& fixedWalks() {
     static const QList<FixedWalk> walks{
         // The Open's own save writes the change typed after the last save, and the Open then
         // shows the job as that save wrote it.
         {"changes kept by the Open's save",
-         {fourSystemJob("R6-1"),
-          {"calculate", {}},
-          {"save", {}},
-          {"load", {"18", "56000"}},
-          {"open", {"R6-1", "Yes"}}}},
+         {"job|6|R6-1", "calculate", "save", "load|18|56000", "open|R6-1|Yes"}},
         // ROI, payback, savings and operating costs go with the results they came from.
-        {"ROI figures follow their inputs",
-         {fourSystemJob("R6-2"), {"calculate", {}}, {"station", {"IL", "Chicago"}}}},
-        {"ROI figures follow the heat loss",
-         {fourSystemJob("R6-2"), {"calculate", {}}, {"load", {"18", "52000"}}}},
+        {"ROI figures follow the station", {"job|6|R6-2", "calculate", "station|IL|Chicago"}},
+        {"ROI figures follow the heat loss", {"job|6|R6-2", "calculate", "load|18|52000"}},
         // A slot's high-efficiency fan, its watts and its fan cost come back with the job.
-        {"indoor fan type comes back",
-         {fourSystemJob("R6-3"),
-          {"system", {"1", "6"}},
-          {"fan", {"12"}},
-          {"calculate", {}},
-          {"save", {}}}},
+        {"indoor fan type comes back", {"job|6|R6-3", "system|1|6", "fan|12", "calculate", "save"}},
         // A Calculate that stops leaves no figure that later inputs do not empty.
         {"a stopped Calculate freezes nothing",
-         {fourSystemJob("R6-4"),
-          {"calculate", {}},
-          {"type", {"2", "1", "0"}},
-          {"calculate", {}},
-          {"station", {"IL", "Chicago"}}}},
+         {"job|6|R6-4", "calculate", "type|2|1|0", "calculate", "station|IL|Chicago"}},
         // A slot's columns of the cost-per-MBTUH grid are its present system's.
         {"comparison columns of the present system",
-         {fourSystemJob("R6-5"),
-          {"system", {"0", "3"}},
-          {"pick", {"0", "7", "Nat. Gas"}},
-          {"pick", {"0", "14", "SHG80-M60"}},
-          {"calculate", {}},
-          {"system", {"0", "1"}},
-          {"pick", {"0", "7", "None"}},
-          {"calculate", {}}}},
+         {"job|6|R6-5", "system|0|3", "pick|0|7|Nat. Gas", "pick|0|14|SHG80-M60", "calculate",
+          "system|0|1", "pick|0|7|None", "calculate"}},
         // One rule for every input a figure comes from: the slot's own boxes too.
-        {"figures follow a typed EER",
-         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"0", "2", "13.5"}}}},
-        {"figures follow a typed AFUE",
-         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"2", "22", "85"}}}},
-        {"figures follow a typed rating",
-         {fourSystemJob("R6-6"), {"calculate", {}}, {"type", {"3", "40", "25.4"}}}},
+        {"figures follow a typed EER", {"job|6|R6-6", "calculate", "type|0|2|13.5"}},
+        {"figures follow a typed AFUE", {"job|6|R6-6", "calculate", "type|2|22|85"}},
+        {"figures follow a typed rating", {"job|6|R6-6", "calculate", "type|3|40|25.4"}},
         // What a slot's figures depend on is saved and restored: a reopened job gives them.
         {"typed ratings reopen with their figures",
-         {fourSystemJob("R6-7"), {"type", {"3", "40", "33.4"}}, {"calculate", {}}, {"save", {}}}},
+         {"job|6|R6-7", "type|3|40|33.4", "calculate", "save"}},
         {"a refused Open's Calculate shows no stale figures",
-         {{"job", {"4", "R6-8"}},
-          {"system", {"3", "3"}},
-          {"type", {"3", "40", "33.4"}},
-          {"slot", {"1"}},
-          {"calculate", {}},
-          {"save", {}},
-          {"open", {"R6-8", "No"}}}},
+         {"job|4|R6-8", "system|3|3", "type|3|40|33.4", "slot|1", "calculate", "save",
+          "open|R6-8|No"}},
         // An electric furnace's kW and BTU boxes show one value.
         {"an electric furnace picked again",
-         {fourSystemJob("R6-9"),
-          {"load", {"18", "60000"}},
-          {"system", {"3", "1"}},
-          {"pick", {"3", "14", "MAN-EL15"}}}},
+         {"job|6|R6-9", "load|18|60000", "system|3|1", "pick|3|14|MAN-EL15"}},
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
-         {fourSystemJob("R6-10"),
-          {"calculate", {}},
-          {"save", {}},
-          {"job", {"1", "R6-11"}},
-          {"calculate", {}},
-          {"save", {}},
-          {"open", {"R6-10", "No"}}}},
+         {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
     };
     return walks;
 }
@@ -205,8 +210,8 @@ void WalkTest::fixedSequences() {
     Walk w(QString::fromLatin1(fixed.name));
     QVERIFY(w.ready());
     QStringList broken;
-    for (const WalkStep& step : fixed.steps) {
-        const QString broke = w.take(step);
+    for (const QString& step : fixed.steps) {
+        const QString broke = w.take(WalkStep::parse(step));
         if (!broke.isEmpty())
             broken << broke;
         if (!broken.isEmpty() && !goOn())
