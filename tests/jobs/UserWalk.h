@@ -7,6 +7,7 @@
 #include "WalkWindow.h"
 #include "jobs/BinStations.h"
 #include "jobs/MainWindowJobs.h"
+#include "reports/arcROI.h"
 
 #include <QRandomGenerator>
 #include <functional>
@@ -169,7 +170,7 @@ public:
 
     // The PDF the last "print" wrote.
     static QString printedPath(WalkWindow& w) {
-        return w.printed.filePath(QStringLiteral("annual.pdf"));
+        return w.printed.filePath(QStringLiteral("report.pdf"));
     }
 
 private:
@@ -327,12 +328,19 @@ private:
         return QStringLiteral("Job# %1 was not opened").arg(a[0]);
     }
 
-    // The annual cost report (vbt1(4)) printed to a PDF.
-    static QString print(WalkWindow& w, const QStringList&) {
+    // The annual cost report ("costs", vbt1(4)) or the ROI report ("roi", which its button
+    // previews) printed to a PDF.
+    static QString print(WalkWindow& w, const QStringList& a) {
         const QString path = printedPath(w);
         QFile::remove(path);
         w.answers.printTo(path);
-        w.c().vbt1(4)->click();
+        if (a[0] == QLatin1String("roi")) {
+            arcROI report(w.reportWindows().reportInputs());
+            report.prepare();
+            report.report().print();
+        } else {
+            w.c().vbt1(4)->click();
+        }
         return QFile::exists(path) ? QString() : QStringLiteral("no PDF was printed");
     }
 };

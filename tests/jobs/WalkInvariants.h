@@ -1,11 +1,14 @@
 #pragma once
 
 #include "WalkOracle.h"
-#include "fixtures/WindowDump.h"
+#include "core/Error.h"
+#include "data/SettingsFile.h"
+#include "form/SummaryKeys.h"
+#include "reports/SavingsBoxes.h"
+#include "reports/SavingsCalculation.h"
+#include "reports/SavingsCalculatorControls.h"
 
-#include <QHash>
-#include <QRegularExpression>
-#include <QSet>
+#include <map>
 
 namespace corvalith {
 
@@ -18,8 +21,11 @@ public:
         EmptyOrCurrent // after any other step: a figure is empty (or 0) or the oracle's
     };
 
-    WalkInvariants(MainWindowControls& controls, MainWindowState& state, QString dataFolder)
-        : c(controls), s(state), m_oracle(controls, state, std::move(dataFolder)) {}
+    // The savings calculator's controls, when it was loaded.
+    WalkInvariants(MainWindowControls& controls, MainWindowState& state, QString dataFolder,
+                   QString settingsPath, const SavingsCalculatorControls* calculator = nullptr)
+        : c(controls), s(state), m_oracle(controls, state, std::move(dataFolder)),
+          m_settingsPath(std::move(settingsPath)), m_calculator(calculator) {}
 
     // Whether "Calculate" has what it needs to run to its end on the inputs held now: a fan
     // type on the shown slot, and no slot whose calculation fails.
@@ -34,7 +40,10 @@ public:
         });
     }
 
-    // Every figure of the four slots and of the ROI tab against the oracle.
+    // Every figure against the oracle: the four slots' records, run hours, bin grids and
+    // comparison-grid columns, the editor's cost and run-hour boxes, the yearly totals and the
+    // annual cost chart, the ROI tab, the comparisons and the ROI cost table, the job summary's
+    // figures and the savings calculator's.
     QStringList figures(Expect expect) const {
         Breaches b{expect, {}};
         const WalkOracle::Slots all = m_oracle.calculate();
@@ -49,13 +58,70 @@ public:
             slotFigures(b, column, all[column].result);
         }
         shownSlotBoxes(b, all);
-        roiFigures(b, all);
+        if (std::none_of(all.begin(), all.end(),
+                         [](const WalkOracle::Slot& slot) { return slot.needsReload; })) {
+            annualTotals(b, all);
+            roiFigures(b, all);
+            summaryKeys(b, all);
+            savingsCalculator(b, all);
+        }
         return b.list;
     }
 
-    // A value the window shows in two boxes agrees: an electric furnace's output is its kW.
+    // The amounts a report may print now: every current figure, the sums the reports make of
+    // them, and the prices and installation costs entered. None when the oracle cannot tell.
+    QList<double> printableAmounts() const {
+        const WalkOracle::Slots all = m_oracle.calculate();
+        if (std::any_of(all.begin(), all.end(),
+                        [](const WalkOracle::Slot& slot) { return slot.needsReload; }))
+            return {};
+        QList<double> amounts;
+        const SystemRecordTable costs = WalkOracle::costRecords(all);
+        for (int column = 0; column < 4; ++column) {
+            const auto cost = [&](int field) {
+                return numbers::asNumber(costs.field(field, column));
+            };
+            for (int field = 48; field <= 55; ++field)
+                amounts << cost(field);
+            const double fan = cost(52) + cost(55);
+            amounts << fan << cost(48) + cost(49) + fan;
+        }
+        try {
+            for (qint32 total : expectedTotals(all))
+                amounts << total;
+        } catch (const Error&) {
+        }
+        const RoiCostTable operating = m_oracle.operatingCosts(all);
+        amounts.append(QList<double>(operating.begin(), operating.end()));
+        const ComparisonTable table = m_oracle.comparisons(operating);
+        const auto row = [&](int r, int n) { return numbers::asNumber(table.cell(r, n)); };
+        const RoiFigures::Outcome outcome = m_oracle.roi(table);
+        for (int n = 1; n <= 3; ++n) {
+            amounts << row(8, n) << row(9, n) << row(10, n) << row(11, n) << row(9, n) - row(8, n)
+                    << row(10, n) - row(11, n);
+            const RoiFigures::Result& r = outcome.results[n - 1];
+            amounts << r.savings << r.roi << r.payback << r.incomeInterest << r.loanInterest;
+        }
+        for (int box : {0, 1, 2, 3, 4, 5, 11, 16})
+            amounts << c.fpccost(box)->value();
+        return amounts;
+    }
+
+    // A value the window shows in two places agrees: an electric furnace's output and its kW,
+    // the System Information panel and the editor's boxes it repeats.
     QStringList twoBoxes() const {
         QStringList breaches;
+        // fptShow(n) repeats fpdseer(box).
+        static const std::pair<int, int> echoes[] = {{0, 25}, {1, 1},   {2, 2},  {4, 4}, {5, 22},
+                                                     {6, 5},  {12, 28}, {10, 9}, {8, 41}};
+        for (const auto& [panel, box] : echoes)
+            if (c.fptShow(panel)->text() != c.fpdseer(box)->text())
+                breaches << QStringLiteral("System Information fptShow(%1) \"%2\" but fpdseer(%3) "
+                                           "\"%4\"")
+                                .arg(panel)
+                                .arg(c.fptShow(panel)->text())
+                                .arg(box)
+                                .arg(c.fpdseer(box)->text());
         const SystemRecordTable records = m_oracle.records();
         for (int column = 0; column < 4; ++column) {
             if (records.field(7, column) != engine::names::Electric ||
@@ -71,122 +137,7 @@ public:
         return breaches;
     }
 
-    // The differences between the dump of a window and that of a fresh program that opened
-    // the same job, beside those allowed: the inputs' first, then the results'. Results are
-    // compared only when the window's are current: a window whose inputs changed since its
-    // Calculate saves them empty, and the Open calculates them.
-    static QStringList reopened(const WindowDump::Entries& window, const WindowDump::Entries& fresh,
-                                bool resultsCurrent, const MainWindowControls& c,
-                                const MainWindowState& s,
-                                const MainWindowControls& reopenedControls) {
-        const auto allowed = [&](const QString& name) {
-            return allowedDifference(name, s) ||
-                   (inHiddenRatingTabs(name, c) && inHiddenRatingTabs(name, reopenedControls));
-        };
-        QHash<QString, QString> reopenedValues;
-        for (const auto& [name, value] : fresh)
-            reopenedValues.insert(name, value);
-        QStringList inputs;
-        QStringList results;
-        for (const auto& [name, value] : window) {
-            if (allowed(name))
-                continue;
-            const bool result = isResult(name);
-            if (result && !resultsCurrent)
-                continue;
-            QStringList& list = result ? results : inputs;
-            const auto other = reopenedValues.constFind(name);
-            if (other == reopenedValues.constEnd())
-                list << name + QStringLiteral(": not shown by the reopened job");
-            else if (*other != value)
-                list << QStringLiteral("%1: saved window \"%2\", reopened \"%3\"")
-                            .arg(name, value, *other);
-        }
-        QSet<QString> shown;
-        for (const auto& entry : window)
-            shown.insert(entry.first);
-        for (const auto& [name, value] : fresh) {
-            if (shown.contains(name) || allowed(name) || (isResult(name) && !resultsCurrent))
-                continue;
-            (isResult(name) ? results : inputs)
-                << name + QStringLiteral(": only in the reopened job, \"") + value + '"';
-        }
-        return inputs.mid(0, 10) + results.mid(0, 4);
-    }
-
-    // Whether a dump entry holds a result: a figure, or what a calculation leaves behind.
-    static bool isResult(const QString& name) {
-        static const QSet<QString> names = [] {
-            QSet<QString> set;
-            const auto add = [&](const char* array, std::initializer_list<int> indexes) {
-                for (int index : indexes)
-                    set.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
-            };
-            add("fpccost", {6, 7, 8, 9, 10, 12, 15, 17, 21, 22, 23, 24, 25, 26});
-            add("fpdroi", {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14});
-            add("fpcsys", {0, 1, 2, 3});
-            add("fpdopt", {2, 3, 8, 12}); // run hours
-            add("fpdseer", {9, 41});      // the balance points found
-            add("fptShow", {8, 10, 11});  // and their echoes
-            add("annualCosts", {0, 1, 2, 3});
-            add("roiCosts", {0, 1, 2, 3});
-            add("runHours", {1, 2, 3, 4});
-            add("fuelRates", {1, 2, 3, 4});
-            for (int column = 0; column < 4; ++column) {
-                for (int field : {27, 48, 49, 50, 51, 52, 53, 54, 55, 63})
-                    set.insert(QStringLiteral("record(%1,%2)").arg(field).arg(column));
-            }
-            for (int n = 1; n <= 3; ++n)
-                for (int row : {10, 11})
-                    set.insert(QStringLiteral("comparison(%1,%2)").arg(row).arg(n));
-            return set;
-        }();
-        // The bin grids, the comparison grid, the charts' data, the bin hours the calculation
-        // folds, and the job summary, written with the figures.
-        static const QRegularExpression prefixed(
-            QStringLiteral("^(vsfdata\\(([2-9]|10)\\)|MSChart1\\(|binHours\\(|summary\\.)"));
-        return names.contains(name) || prefixed.match(name).hasMatch();
-    }
-
 private:
-    // Entries a fresh program that opened the job may show otherwise, each for its reason.
-    static bool allowedDifference(const QString& name, const MainWindowState& s) {
-        // The finder: the fresh program showed it to open the job, the window need not have.
-        static const QStringList finder{"vsffind", "txtfind", "optfind", "fropen", "vbtclose"};
-        if (std::any_of(finder.begin(), finder.end(),
-                        [&](const QString& control) { return name.startsWith(control); }))
-            return true;
-        // The furnace makers of a slot whose furnace comes from the hidden manufacturer source:
-        // no user move lists them (the walk reaches that source by the fixture's shortcut), so
-        // the list keeps the previous source's makers.
-        const auto manufacturerFurnace = [&](int column) {
-            return column >= 0 && column <= 3 &&
-                   s.records.field(44, column) == QLatin1String("True");
-        };
-        if (name.startsWith(QLatin1String("cmbfuel(15).")))
-            return manufacturerFurnace(s.currentSystemColumn);
-        static const QRegularExpression savedList(
-            QStringLiteral("^pickList\\((\\d),cmbfuel\\(15\\)\\)$"));
-        const QRegularExpressionMatch list = savedList.match(name);
-        return list.hasMatch() && manufacturerFurnace(list.captured(1).toInt());
-    }
-
-    // A heat pump's rating box or caption while the rating tabs are hidden (a system without
-    // a heat pump): it keeps the layout of the system shown before, which no one sees.
-    static bool inHiddenRatingTabs(const QString& name, const MainWindowControls& c) {
-        static const QRegularExpression control(QStringLiteral("^(fpdseer|Label15)\\((\\d+)\\)"));
-        const QRegularExpressionMatch m = control.match(name);
-        if (!m.hasMatch() || !c.SSTab3->isHidden())
-            return false;
-        const int index = m.captured(2).toInt();
-        const QWidget* widget = nullptr;
-        if (m.captured(1) == QLatin1String("fpdseer") && c.fpdseer.contains(index))
-            widget = c.fpdseer(index);
-        else if (m.captured(1) == QLatin1String("Label15") && c.Label15.contains(index))
-            widget = c.Label15(index);
-        return widget && c.SSTab3->isAncestorOf(widget);
-    }
-
     struct Breaches {
         Expect expect;
         QStringList list;
@@ -300,6 +251,136 @@ private:
                         numbers::plainText(value));
     }
 
+    std::array<qint32, 4> expectedTotals(const WalkOracle::Slots& all) const {
+        std::array<bool, 4> included{};
+        for (int column = 0; column < 4; ++column)
+            included[column] = c.chkdata(column)->value() != 0;
+        const CostTotals::Parts parts{c.chkdata(7)->value() != 0, c.chkdata(6)->value() != 0,
+                                      c.chkdata(5)->value() != 0};
+        return CostTotals::annualCosts(WalkOracle::costRecords(all), included, parts);
+    }
+
+    // The "Graphs" tab's yearly totals, the window's table of them and the annual cost chart.
+    void annualTotals(Breaches& b, const WalkOracle::Slots& all) const {
+        std::array<qint32, 4> totals;
+        try {
+            totals = expectedTotals(all);
+        } catch (const Error&) {
+            return; // a total beyond 32 bits: the window shows the error instead
+        }
+        const ChartData& chart = c.MSChart1(1)->model();
+        for (int column = 0; column < 4; ++column) {
+            const QString total = QString::number(totals[column]);
+            const QString slot = SystemRecordLayout::caption(column);
+            b.check(QStringLiteral("fpcsys(%1)").arg(column), c.fpcsys(column)->text(), total);
+            b.check(slot + QStringLiteral(" annual cost"), QString::number(s.annualCosts[column]),
+                    total);
+            if (chart.rowCount() == 1 && chart.columnCount() == 4)
+                b.check(QStringLiteral("MSChart1(1) annual cost of ") + slot,
+                        numbers::plainText(chart.value(1, column + 1)), total);
+        }
+    }
+
+    // The figures of the job summary: each system's costs, the comparisons' operating costs
+    // and their savings, ROI and payback.
+    void summaryKeys(Breaches& b, const WalkOracle::Slots& all) const {
+        const SystemRecordTable costs = WalkOracle::costRecords(all);
+        QList<std::pair<QString, QString>> expected;
+        std::optional<std::array<qint32, 4>> totals;
+        try {
+            totals = expectedTotals(all);
+        } catch (const Error&) {
+        }
+        for (int column = 0; column < 4; ++column) {
+            const QString k = SummaryKeys::sizePrefix(column);
+            expected.append({k + QStringLiteral("htgcost"), costs.field(48, column)});
+            expected.append({k + QStringLiteral("clgcost"), costs.field(49, column)});
+            expected.append({k + QStringLiteral("contcost"),
+                             numbers::plainText(numbers::asNumber(costs.field(55, column)) +
+                                                numbers::asNumber(costs.field(52, column)))});
+            if (totals)
+                expected.append(
+                    {k + QStringLiteral("syscost"), numbers::plainText((*totals)[column])});
+        }
+        const ComparisonTable table = m_oracle.comparisons(m_oracle.operatingCosts(all));
+        const RoiFigures::Outcome outcome = m_oracle.roi(table);
+        for (int n = 1; n <= 3; ++n) {
+            for (const SummaryKeys::ComparisonKey& key : SummaryKeys::Comparison)
+                if (key.row == 10 || key.row == 11)
+                    expected.append({SummaryKeys::comparisonKey(key, n), table.cell(key.row, n)});
+            const RoiFigures::Result& r = outcome.results[n - 1];
+            const double results[] = {r.savings, r.roi, r.payback};
+            for (int group = 0; group < 3; ++group)
+                expected.append(
+                    {QString::fromLatin1(SummaryKeys::Results[group]) + QString::number(n),
+                     numbers::plainText(results[group])});
+        }
+        QStringList keys;
+        for (const auto& [key, value] : expected)
+            keys << key;
+        const QStringList values =
+            SettingsFile(m_settingsPath).readBatch(SummaryKeys::section(), keys);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            b.check(QStringLiteral("summary key ") + keys[i], values.value(i), expected[i].second);
+    }
+
+    // Each comparison's figures in the savings calculator: what its refresh and calculations
+    // give from the comparison's savings and installation costs and the calculator's own terms.
+    void savingsCalculator(Breaches& b, const WalkOracle::Slots& all) const {
+        if (!m_calculator)
+            return;
+        struct Figures : SavingsFigures {
+            std::map<SavingsRole, double> values;
+            double value(SavingsRole role) const override {
+                const auto found = values.find(role);
+                return found == values.end() ? 0 : found->second;
+            }
+            void setValue(SavingsRole role, double value) override { values[role] = value; }
+        };
+        using R = SavingsRole;
+        const ComparisonTable table = m_oracle.comparisons(m_oracle.operatingCosts(all));
+        const RoiFigures::Outcome outcome = m_oracle.roi(table);
+        for (int n = 1; n <= 3; ++n) {
+            const SavingsBoxes boxes(*m_calculator, n);
+            Figures expected;
+            for (R role : {R::Life, R::Inflation, R::InterestRate, R::Term})
+                expected.setValue(role, boxes.value(role));
+            expected.setValue(R::Investment,
+                              numbers::roundHalfEven(numbers::asNumber(table.cell(9, n)) -
+                                                         numbers::asNumber(table.cell(8, n)),
+                                                     4));
+            expected.setValue(R::FirstYearSavings, outcome.results[n - 1].savings);
+            bool calculated = true;
+            try {
+                SavingsCalculation::PayCalc(expected);
+                SavingsCalculation::CalcSavings(expected);
+            } catch (const Error&) {
+                calculated = false; // the figures after the failing step cannot be told
+            }
+            static const std::pair<R, const char*> shown[] = {
+                {R::Investment, "investment"},
+                {R::FirstYearSavings, "first year savings"},
+                {R::MonthlyPayment, "monthly payment"},
+                {R::FinancedCost, "financed cost"},
+                {R::TotalMonthlyPayment, "total monthly payment"},
+                {R::TotalSavings, "total savings"},
+                {R::SavingsLessInvestment, "savings less investment"},
+                {R::TotalRoi, "total ROI"},
+                {R::AnnualRoi, "annual ROI"},
+                {R::AverageMonthlySavings, "average monthly savings"},
+                {R::MonthlyInvestment, "monthly investment"}};
+            for (const auto& [role, name] : shown) {
+                if (!calculated && role != R::Investment && role != R::FirstYearSavings)
+                    continue;
+                Breaches calculator{Expect::EmptyOrCurrent, {}};
+                calculator.number(QStringLiteral("savings calculator %1 %2").arg(n).arg(name),
+                                  boxes.value(role), expected.value(role));
+                for (const QString& breach : calculator.list)
+                    b.add(breach);
+            }
+        }
+    }
+
     // Operating costs, the comparisons' cost rows, and savings, ROI, payback and interest.
     void roiFigures(Breaches& b, const WalkOracle::Slots& all) const {
         if (std::any_of(all.begin(), all.end(),
@@ -338,6 +419,8 @@ private:
     MainWindowControls& c;
     MainWindowState& s;
     WalkOracle m_oracle;
+    QString m_settingsPath;
+    const SavingsCalculatorControls* m_calculator;
 };
 
 } // namespace corvalith

@@ -42,7 +42,11 @@ struct WalkWindow : OpenJobWindow {
         calls.openReports = true;
     }
 
-    WalkInvariants invariants() { return WalkInvariants(c(), s(), world.dataFolder()); }
+    WalkInvariants invariants() {
+        frmyear* calculator = reportWindows().savingsCalculator();
+        return WalkInvariants(c(), s(), world.dataFolder(), world.settingsPath(),
+                              calculator ? &calculator->controls() : nullptr);
+    }
 
     MainWindowReportWindows& reportWindows() {
         return dynamic_cast<MainWindowReportWindows&>(body().context().reportWindows());

@@ -8,6 +8,8 @@
 // random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
 // a broken invariant and tells every one it meets; with CORVALITH_WALK_TRACE set, it tells
 // each step as it takes it.
+#include "PrintedFigures.h"
+#include "ReopenedJob.h"
 #include "UserWalk.h"
 
 #include <QtTest>
@@ -33,46 +35,6 @@ void tell(const QStringList& broken) {
 
 bool goOn() {
     return qEnvironmentVariableIsSet("CORVALITH_WALK_GO_ON");
-}
-
-// A fresh program opens the job: its figures against the oracle, and what it shows against
-// what the window shows, each slot shown in turn in both, then the slot shown before.
-QStringList reopenBreaches(WalkWindow& w, const QString& jobNumber) {
-    const bool current = w.invariants().figures(Expect::Current).isEmpty();
-    FreshProgram fresh(w.world.dataFolder(), w.world.settingsPath());
-    if (!fresh.started())
-        return {QStringLiteral("a fresh program did not start")};
-    // The fan flags are the installation's motor defaults, which no job holds: the fresh
-    // program is given the window's.
-    for (int flag : w.c().chkfan.indexes())
-        fresh.c().chkfan(flag)->setValue(w.c().chkfan(flag)->value());
-    if (!fresh.open(jobNumber))
-        return {QStringLiteral("a fresh program did not open Job# ") + jobNumber};
-    w.answers.takeMessages();
-    const WalkInvariants invariants(fresh.c(), fresh.s(), fresh.dataFolder());
-    const bool finished = invariants.calculateFinishes();
-    QStringList breaches = invariants.figures(finished ? Expect::Current : Expect::EmptyOrCurrent);
-    // The same view: the comparison shown on the ROI tab.
-    if (w.s().currentComparison >= 1 && w.s().currentComparison <= 3)
-        fresh.c().optcomp(w.s().currentComparison - 1)->setValue(true);
-    const int views[] = {0, 1, 2, 3, w.s().currentSystemColumn};
-    for (int view = 0; view < 5; ++view) {
-        const int column = views[view];
-        w.c().optsys(column)->setValue(true);
-        fresh.c().optsys(column)->setValue(true);
-        const bool last = breaches.size() >= 6 || view == 4;
-        const QStringList differences =
-            WalkInvariants::reopened(last ? w.dump() : WindowDump::controls(w.c()),
-                                     last ? dumpOf(fresh) : WindowDump::controls(fresh.c()),
-                                     current && finished, w.c(), w.s(), fresh.c());
-        for (const QString& difference : differences)
-            breaches << SystemRecordLayout::caption(column) + QStringLiteral(" shown: ") +
-                            difference;
-        if (last)
-            break;
-    }
-    w.answers.takeMessages();
-    return breaches;
 }
 
 // One walk on a window of its own: each step taken, then the invariants of its kind checked.
@@ -118,9 +80,12 @@ private:
             breaches << (expect == Expect::Current ? QStringLiteral("after a Calculate: ")
                                                    : QString()) +
                             breach;
+        if (action.kind == UserWalk::Kind::Print)
+            breaches +=
+                PrintedFigures::check(UserWalk::printedPath(w), invariants.printableAmounts());
         if (action.kind == UserWalk::Kind::Save || opened) {
             const QString job = opened ? step.args[0] : w.c().txtcust(10)->text();
-            for (const QString& breach : reopenBreaches(w, job))
+            for (const QString& breach : ReopenedJob::check(w, job))
                 breaches << QStringLiteral("reopened: ") + breach;
         }
         return breaches;
@@ -154,9 +119,11 @@ const QList<FixedWalk>& fixedWalks() {
         // The Open's own save writes the change typed after the last save, and the Open then
         // shows the job as that save wrote it.
         {"changes kept by the Open's save",
-         {"job|6|R6-1", "calculate", "save", "load|18|56000", "open|R6-1|Yes"}},
+         {"job|6|R6-1", "calculate", "print|roi", "print|costs", "save", "load|18|56000",
+          "open|R6-1|Yes"}},
         // ROI, payback, savings and operating costs go with the results they came from.
-        {"ROI figures follow the station", {"job|6|R6-2", "calculate", "station|IL|Chicago"}},
+        {"ROI figures follow the station",
+         {"job|6|R6-2", "calculate", "station|IL|Chicago", "print|roi"}},
         {"ROI figures follow the heat loss", {"job|6|R6-2", "calculate", "load|18|52000"}},
         // A slot's high-efficiency fan, its watts and its fan cost come back with the job.
         {"indoor fan type comes back", {"job|6|R6-3", "system|1|6", "fan|12", "calculate", "save"}},

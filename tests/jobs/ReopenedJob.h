@@ -1,0 +1,177 @@
+#pragma once
+
+#include "FreshProgram.h"
+#include "WalkWindow.h"
+#include "fixtures/WindowDump.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace corvalith {
+
+// A saved job against the program started again: a fresh program on copies of the window's
+// data folder and settings file opens it, and what it shows is compared with the window.
+class ReopenedJob {
+public:
+    // A fresh program opens the job: its figures against the oracle, and what it shows
+    // against what the window shows, each slot shown in turn in both, then the slot shown
+    // before.
+    static QStringList check(WalkWindow& w, const QString& jobNumber) {
+        const bool current = w.invariants().figures(WalkInvariants::Expect::Current).isEmpty();
+        FreshProgram fresh(w.world.dataFolder(), w.world.settingsPath());
+        if (!fresh.started())
+            return {QStringLiteral("a fresh program did not start")};
+        // The fan flags are the installation's motor defaults, which no job holds: the fresh
+        // program is given the window's.
+        for (int flag : w.c().chkfan.indexes())
+            fresh.c().chkfan(flag)->setValue(w.c().chkfan(flag)->value());
+        if (!fresh.open(jobNumber))
+            return {QStringLiteral("a fresh program did not open Job# ") + jobNumber};
+        w.answers.takeMessages();
+        const WalkInvariants invariants(fresh.c(), fresh.s(), fresh.dataFolder(),
+                                        fresh.settingsPath());
+        const bool finished = invariants.calculateFinishes();
+        QStringList breaches = invariants.figures(
+            finished ? WalkInvariants::Expect::Current : WalkInvariants::Expect::EmptyOrCurrent);
+        // The same view: the comparison shown on the ROI tab.
+        if (w.s().currentComparison >= 1 && w.s().currentComparison <= 3)
+            fresh.c().optcomp(w.s().currentComparison - 1)->setValue(true);
+        const int views[] = {0, 1, 2, 3, w.s().currentSystemColumn};
+        for (int view = 0; view < 5; ++view) {
+            const int column = views[view];
+            w.c().optsys(column)->setValue(true);
+            fresh.c().optsys(column)->setValue(true);
+            const bool last = breaches.size() >= 6 || view == 4;
+            const QStringList found =
+                differences(last ? w.dump() : WindowDump::controls(w.c()),
+                            last ? dumpOf(fresh) : WindowDump::controls(fresh.c()),
+                            current && finished, w.c(), w.s(), fresh.c());
+            for (const QString& difference : found)
+                breaches << SystemRecordLayout::caption(column) + QStringLiteral(" shown: ") +
+                                difference;
+            if (last)
+                break;
+        }
+        w.answers.takeMessages();
+        return breaches;
+    }
+
+    // The differences between the dump of a window and that of a fresh program that opened
+    // the same job, beside those allowed: the inputs' first, then the results'. Results are
+    // compared only when the window's are current: a window whose inputs changed since its
+    // Calculate saves them empty, and the Open calculates them.
+    static QStringList differences(const WindowDump::Entries& window,
+                                   const WindowDump::Entries& fresh, bool resultsCurrent,
+                                   const MainWindowControls& c, const MainWindowState& s,
+                                   const MainWindowControls& reopenedControls) {
+        const auto allowed = [&](const QString& name) {
+            return allowedDifference(name, s) ||
+                   (inHiddenRatingTabs(name, c) && inHiddenRatingTabs(name, reopenedControls));
+        };
+        QHash<QString, QString> reopenedValues;
+        for (const auto& [name, value] : fresh)
+            reopenedValues.insert(name, value);
+        QStringList inputs;
+        QStringList results;
+        for (const auto& [name, value] : window) {
+            if (allowed(name))
+                continue;
+            const bool result = isResult(name);
+            if (result && !resultsCurrent)
+                continue;
+            QStringList& list = result ? results : inputs;
+            const auto other = reopenedValues.constFind(name);
+            if (other == reopenedValues.constEnd())
+                list << name + QStringLiteral(": not shown by the reopened job");
+            else if (*other != value)
+                list << QStringLiteral("%1: saved window \"%2\", reopened \"%3\"")
+                            .arg(name, value, *other);
+        }
+        QSet<QString> shown;
+        for (const auto& entry : window)
+            shown.insert(entry.first);
+        for (const auto& [name, value] : fresh) {
+            if (shown.contains(name) || allowed(name) || (isResult(name) && !resultsCurrent))
+                continue;
+            (isResult(name) ? results : inputs)
+                << name + QStringLiteral(": only in the reopened job, \"") + value + '"';
+        }
+        return inputs.mid(0, 10) + results.mid(0, 4);
+    }
+
+    // Whether a dump entry holds a result: a figure, or what a calculation leaves behind.
+    static bool isResult(const QString& name) {
+        static const QSet<QString> names = [] {
+            QSet<QString> set;
+            const auto add = [&](const char* array, std::initializer_list<int> indexes) {
+                for (int index : indexes)
+                    set.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+            };
+            add("fpccost", {6, 7, 8, 9, 10, 12, 15, 17, 21, 22, 23, 24, 25, 26});
+            add("fpdroi", {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14});
+            add("fpcsys", {0, 1, 2, 3});
+            add("fpdopt", {2, 3, 8, 12}); // run hours
+            add("fpdseer", {9, 41});      // the balance points found
+            add("fptShow", {8, 10, 11});  // and their echoes
+            add("annualCosts", {0, 1, 2, 3});
+            add("roiCosts", {0, 1, 2, 3});
+            add("runHours", {1, 2, 3, 4});
+            add("fuelRates", {1, 2, 3, 4});
+            for (int column = 0; column < 4; ++column) {
+                for (int field : {27, 48, 49, 50, 51, 52, 53, 54, 55, 63})
+                    set.insert(QStringLiteral("record(%1,%2)").arg(field).arg(column));
+            }
+            for (int n = 1; n <= 3; ++n)
+                for (int row : {10, 11})
+                    set.insert(QStringLiteral("comparison(%1,%2)").arg(row).arg(n));
+            return set;
+        }();
+        // The bin grids, the comparison grid, the charts' data, the bin hours the calculation
+        // folds, and the job summary, written with the figures.
+        static const QRegularExpression prefixed(
+            QStringLiteral("^(vsfdata\\(([2-9]|10)\\)|MSChart1\\(|binHours\\(|summary\\.)"));
+        return names.contains(name) || prefixed.match(name).hasMatch();
+    }
+
+private:
+    // Entries a fresh program that opened the job may show otherwise, each for its reason.
+    static bool allowedDifference(const QString& name, const MainWindowState& s) {
+        // The finder: the fresh program showed it to open the job, the window need not have.
+        static const QStringList finder{"vsffind", "txtfind", "optfind", "fropen", "vbtclose"};
+        if (std::any_of(finder.begin(), finder.end(),
+                        [&](const QString& control) { return name.startsWith(control); }))
+            return true;
+        // The furnace makers of a slot whose furnace comes from the hidden manufacturer source:
+        // no user move lists them (the walk reaches that source by the fixture's shortcut), so
+        // the list keeps the previous source's makers.
+        const auto manufacturerFurnace = [&](int column) {
+            return column >= 0 && column <= 3 &&
+                   s.records.field(44, column) == QLatin1String("True");
+        };
+        if (name.startsWith(QLatin1String("cmbfuel(15).")))
+            return manufacturerFurnace(s.currentSystemColumn);
+        static const QRegularExpression savedList(
+            QStringLiteral("^pickList\\((\\d),cmbfuel\\(15\\)\\)$"));
+        const QRegularExpressionMatch list = savedList.match(name);
+        return list.hasMatch() && manufacturerFurnace(list.captured(1).toInt());
+    }
+
+    // A heat pump's rating box or caption while the rating tabs are hidden (a system without
+    // a heat pump): it keeps the layout of the system shown before, which no one sees.
+    static bool inHiddenRatingTabs(const QString& name, const MainWindowControls& c) {
+        static const QRegularExpression control(QStringLiteral("^(fpdseer|Label15)\\((\\d+)\\)"));
+        const QRegularExpressionMatch m = control.match(name);
+        if (!m.hasMatch() || !c.SSTab3->isHidden())
+            return false;
+        const int index = m.captured(2).toInt();
+        const QWidget* widget = nullptr;
+        if (m.captured(1) == QLatin1String("fpdseer") && c.fpdseer.contains(index))
+            widget = c.fpdseer(index);
+        else if (m.captured(1) == QLatin1String("Label15") && c.Label15.contains(index))
+            widget = c.Label15(index);
+        return widget && c.SSTab3->isAncestorOf(widget);
+    }
+};
+
+} // namespace corvalith
