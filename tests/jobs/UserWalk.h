@@ -138,7 +138,10 @@ public:
             {"save", Kind::Save, 2, [](WalkWindow&, QRandomGenerator&) { return QStringList{}; },
              save},
             {"open", Kind::Open, 2, chooseOpen, open},
-            {"print", Kind::Print, 1, [](WalkWindow&, QRandomGenerator&) { return QStringList{}; },
+            {"print", Kind::Print, 1,
+             [](WalkWindow&, QRandomGenerator& r) {
+                 return QStringList{r.bounded(2) ? "costs" : "roi"};
+             },
              print},
         };
         return list;

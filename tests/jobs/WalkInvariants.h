@@ -108,9 +108,31 @@ public:
     }
 
     // A value the window shows in two places agrees: an electric furnace's output and its kW,
-    // the System Information panel and the editor's boxes it repeats.
+    // the System Information panel and the editor's boxes it repeats, the ROI tab's boxes and
+    // the comparison they show.
     QStringList twoBoxes() const {
         QStringList breaches;
+        if (const int n = s.currentComparison; n >= 1 && n <= 3) {
+            const std::pair<QString, int> shown[] = {{c.cmbcpr(0)->text(), 6},
+                                                     {c.cmbcpr(1)->text(), 7},
+                                                     {c.fpccost(4)->text(), 8},
+                                                     {c.fpccost(5)->text(), 9},
+                                                     {QString::number(c.chkdata(18)->value()), 5}};
+            const char* names[] = {"cmbcpr(0)", "cmbcpr(1)", "fpccost(4)", "fpccost(5)",
+                                   "chkdata(18)"};
+            for (int i = 0; i < 5; ++i) {
+                const QString& cell = s.comparisons.cell(shown[i].second, n);
+                const bool same = i >= 2
+                                      ? numbers::asNumber(shown[i].first) == numbers::asNumber(cell)
+                                      : shown[i].first == cell;
+                if (!same)
+                    breaches << QStringLiteral("ROI tab %1 \"%2\" but comparison %3 row %4 \"%5\"")
+                                    .arg(QLatin1String(names[i]), shown[i].first)
+                                    .arg(n)
+                                    .arg(shown[i].second)
+                                    .arg(cell);
+            }
+        }
         // fptShow(n) repeats fpdseer(box).
         static const std::pair<int, int> echoes[] = {{0, 25}, {1, 1},   {2, 2},  {4, 4}, {5, 22},
                                                      {6, 5},  {12, 28}, {10, 9}, {8, 41}};

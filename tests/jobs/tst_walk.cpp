@@ -138,6 +138,8 @@ const QList<FixedWalk>& fixedWalks() {
         {"figures follow a typed EER", {"job|6|R6-6", "calculate", "type|0|2|13.5"}},
         {"figures follow a typed AFUE", {"job|6|R6-6", "calculate", "type|2|22|85"}},
         {"figures follow a typed rating", {"job|6|R6-6", "calculate", "type|3|40|25.4"}},
+        {"figures follow a furnace picked again",
+         {"job|6|R6-6", "calculate", "pick|0|14|SGF96-080V"}},
         // What a slot's figures depend on is saved and restored: a reopened job gives them.
         {"typed ratings reopen with their figures",
          {"job|6|R6-7", "type|3|40|33.4", "calculate", "save"}},
@@ -147,6 +149,16 @@ const QList<FixedWalk>& fixedWalks() {
         // An electric furnace's kW and BTU boxes show one value.
         {"an electric furnace picked again",
          {"job|6|R6-9", "load|18|60000", "system|3|1", "pick|3|14|MAN-EL15"}},
+        // Found by the random walks. The COP toggles are the window's, not the slot's: a pick in
+        // one slot changes what the others' figures come from.
+        {"figures follow the COP toggles",
+         {"job|5|R6-14", "slot|1", "calculate", "pick|1|11|SCA-M36V"}},
+        // A system's installation cost is one value: the ROI tab, the comparison table and the
+        // savings calculator take the same.
+        {"installation costs in one place",
+         {"job|6|R6-13", "installed|1|System I|Existing|1500|4500", "savings|3"}},
+        // The lists of a system without an outdoor unit are what its reopening gives.
+        {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
