@@ -105,6 +105,50 @@ public:
                  flag->setValue(flag->value() ? 0 : 1);
                  return QString();
              }},
+            // Design and start temperatures in the unit shown, and the fuels' BTU contents.
+            {"temperature", Kind::Input, 1,
+             [](WalkWindow& w, QRandomGenerator& r) {
+                 static const int boxes[] = {9, 10, 16, 22};
+                 const int box = boxes[r.bounded(4)];
+                 return QStringList{number(box),
+                                    number(w.c().fpdopt(box)->value() + r.bounded(11) - 5)};
+             },
+             typeJobBox},
+            {"content", Kind::Input, 1,
+             [](WalkWindow& w, QRandomGenerator& r) {
+                 const int box = 4 + r.bounded(4);
+                 const double now = w.c().fpdopt(box)->value();
+                 return QStringList{number(box), number(std::round((now > 0 ? now : 1000) *
+                                                                   (0.9 + 0.05 * r.bounded(5))))};
+             },
+             typeJobBox},
+            // The shown slot's heat-pump mode, from its list.
+            {"mode", Kind::Input, 1,
+             [](WalkWindow& w, QRandomGenerator& r) -> std::optional<QStringList> {
+                 const QStringList modes = w.c().cmbfuel(4)->items();
+                 if (!w.c().cmbfuel(4)->isEnabled() || w.c().cmbfuel(4)->isHidden() ||
+                     modes.isEmpty())
+                     return std::nullopt;
+                 return QStringList{number(w.s().currentSystemColumn), "4",
+                                    modes[r.bounded(int(modes.size()))]};
+             },
+             pickEquipment},
+            // The ROI tab's interest rates and its ticks, the "Graphs" tab's ticks.
+            {"interest", Kind::Input, 1,
+             [](WalkWindow&, QRandomGenerator& r) {
+                 return QStringList{r.bounded(2) ? "7" : "8", number(2 + 0.25 * r.bounded(24))};
+             },
+             [](WalkWindow& w, const QStringList& a) {
+                 w.c().fpdroi(a[0].toInt())->setText(a[1]);
+                 return QString();
+             }},
+            {"tick", Kind::Input, 1,
+             [](WalkWindow&, QRandomGenerator& r) { return QStringList{number(r.bounded(14))}; },
+             [](WalkWindow& w, const QStringList& a) {
+                 CheckBox* tick = w.c().chkdata(a[0].toInt());
+                 tick->setValue(tick->value() ? 0 : 1);
+                 return QString();
+             }},
             {"installed", Kind::Input, 1, chooseInstalled, typeInstalled},
             {"compare", Kind::Input, 1,
              [](WalkWindow&, QRandomGenerator& r) {

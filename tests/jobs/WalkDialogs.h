@@ -30,7 +30,7 @@ public:
                           const QString&) override {
         m_messages << text;
         const auto known = m_answers.constFind(text);
-        if (known != m_answers.constEnd() && fits(*known, buttons))
+        if (known != m_answers.constEnd())
             return *known;
         switch (buttons) {
         case MessageButtons::YesNo:
@@ -53,19 +53,6 @@ public:
     std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
 
 private:
-    static bool fits(MessageAnswer answer, MessageButtons buttons) {
-        switch (buttons) {
-        case MessageButtons::Ok:
-            return answer == MessageAnswer::Ok;
-        case MessageButtons::OkCancel:
-            return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
-        case MessageButtons::YesNo:
-            return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
-        default:
-            return answer != MessageAnswer::Ok;
-        }
-    }
-
     Dialogs* m_previous;
     QHash<QString, MessageAnswer> m_answers;
     QStringList m_messages;

@@ -73,12 +73,9 @@ public:
         in.seer = box(f(31));
         in.eer = box(f(72));
         in.coolingBtuh = box(f(64));
-        if (f(42) == QLatin1String("True"))
-            in.outdoorSource = engine::OutdoorSource::AriMfgData;
-        else if (f(43) == QLatin1String("True"))
-            in.outdoorSource = engine::OutdoorSource::MfgData;
-        else if (f(46) == QLatin1String("True"))
-            in.outdoorSource = engine::OutdoorSource::Manual;
+        using Outdoor = engine::OutdoorSource;
+        in.outdoorSource = chosen<Outdoor>(
+            f, {{42, Outdoor::AriMfgData}, {43, Outdoor::MfgData}, {46, Outdoor::Manual}});
         in.heatPumpMode = f(L::ModeField);
         in.manualCutoffPosition = f(L::ManualCutoffField).isEmpty()
                                       ? -1
@@ -103,12 +100,9 @@ public:
         in.secondStageOutput = box(f(26));
         in.afue = box(f(29));
         in.modulating = numbers::asNumber(f(L::ModulatingField));
-        if (f(45) == QLatin1String("True"))
-            in.indoorSource = engine::IndoorSource::GamaData;
-        else if (f(44) == QLatin1String("True"))
-            in.indoorSource = engine::IndoorSource::MfgData;
-        else if (f(47) == QLatin1String("True"))
-            in.indoorSource = engine::IndoorSource::ManualElectric;
+        using Indoor = engine::IndoorSource;
+        in.indoorSource = chosen<Indoor>(
+            f, {{45, Indoor::GamaData}, {44, Indoor::MfgData}, {47, Indoor::ManualElectric}});
 
         in.designHeatLoss = value(18);
         in.correctedHeatLoss = product(18, 13);
@@ -193,6 +187,14 @@ public:
     }
 
 private:
+    // The data source whose option field reads "True", in the order the calculation asks.
+    template <class Source, class Field>
+    static Source chosen(const Field& f, std::initializer_list<std::pair<int, Source>> options) {
+        for (const auto& [field, source] : options)
+            if (f(field) == QLatin1String("True"))
+                return source;
+        return Source::None;
+    }
     // A record text as a number box holding it reads back.
     static engine::BoxValue box(const QString& text) {
         if (text.trimmed().isEmpty())

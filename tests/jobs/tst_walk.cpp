@@ -2,7 +2,11 @@
 // window, and fixed sequences that once broke it, checked after every step: after a Calculate
 // that runs to its end every figure is what the engine gives on the inputs held; after a save
 // (or an Open) a fresh program that opens the job shows what the window shows; after anything
-// else no figure is other than empty or current.
+// else no figure is other than empty or current, a printed report included.
+//
+// Not seen yet: the cost-per-MBTUH, fuel-cost and ROI charts' data, the bin grids' captions and
+// hidden rows, the hour views and the other printed reports, the summary's text keys, and
+// what the equipment searches, Copy and Paste lead to.
 //
 // CORVALITH_WALK_SEED (first seed), CORVALITH_WALK_SEQUENCES and CORVALITH_WALK_STEPS set the
 // random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
