@@ -52,7 +52,7 @@ install: build
 # Every benchmark runs; then the target fails if any of them did.
 bench: build
 	@failed=; for b in $(BUILD)/bench/bench_*; do \
-	  [ -x "$$b" ] || continue; "$$b" || failed="$$failed $${b##*/}"; \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; "$$b" || failed="$$failed $${b##*/}"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed" >&2; exit 1; fi
 
