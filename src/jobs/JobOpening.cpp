@@ -82,21 +82,33 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     }
     // The Open's loaders and its Calculate look up the same files many times over.
     const ConnectionHold hold;
-    // Everything is read before the window changes.
     QStringList missingTables;
-    const std::optional<Job> job =
-        JobStore(m_context.databases.folder()).load(jobNumber, &missingTables);
-    if (!job) {
-        dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber), MessageButtons::Ok,
-                        MessageIcon::Information);
+    std::optional<Job> job;
+    // Everything is read before the window changes, and read again once the save question
+    // is answered: its save may have just written this very job.
+    const auto read = [&] {
+        missingTables.clear();
+        job = JobStore(m_context.databases.folder()).load(jobNumber, &missingTables);
+        if (!job) {
+            dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber),
+                            MessageButtons::Ok, MessageIcon::Information);
+            return false;
+        }
+        const QString refusal = JobOpenCheck::problem(*job, c);
+        if (!refusal.isEmpty()) {
+            dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
+            return false;
+        }
+        return true;
+    };
+    if (!read())
         return false;
-    }
-    const QString refusal = JobOpenCheck::problem(*job, c);
-    if (!refusal.isEmpty()) {
-        dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
     if (mayReplace && !mayReplace())
+        return false;
+    // Only the shown job is ever saved.
+    const bool maySaveHaveWritten =
+        c.txtcust(10)->text().compare(jobNumber, Qt::CaseInsensitive) == 0;
+    if (mayReplace && maySaveHaveWritten && !read())
         return false;
     try {
         open(*job, missingTables);
@@ -183,11 +195,15 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // Leaving System III stored what its loaders had just shown; for a unit the equipment
     // databases lack, that is empty boxes. Like the other three, it keeps its stored record.
     fillRecord(3, job.systems[3]);
+    // The loaders may have built a picked unit's tables otherwise than its pick did.
+    for (int column = 0; column < 4; ++column)
+        if (job.stageTables[column])
+            s.stageTables(L::codeOf(column)) = *job.stageTables[column];
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
     // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
     // it in the opened job's unit, whichever job was shown before.
-    ShownResults(c, s).layOutComparison();
+    ShownResults(m_context).layOutComparison();
     c.vbtopt(5)->click();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();

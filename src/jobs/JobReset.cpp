@@ -18,10 +18,14 @@ void JobReset::run() {
     s.comparisons = fresh.comparisons;
     s.roiCosts = fresh.roiCosts;
     s.currentComparison = fresh.currentComparison;
+    // Emptying a list raises no event and keeps an editable combo's text.
+    for (auto [combo, items] : fresh.comboItems.asKeyValueRange()) {
+        c.cmbfuel(combo)->clear();
+        c.cmbfuel(combo)->addItems(items);
+    }
     // A system without a fuel keeps the rates a calculation last gave its column.
     s.fuelRateColumns = {};
-    ShownResults(c, s).clear();
-    m_context.reports().clearJobFigures();
+    ShownResults(m_context).clear();
     m_context.reportWindows().resetSavingsCalculator();
 }
 

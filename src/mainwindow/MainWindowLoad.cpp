@@ -142,7 +142,10 @@ bool MainWindowLoad::run() {
             s.FanTypeSetByProgram = false;
         },
         [&] {
-            s.freshLoad = {s.records, s.pickLists, s.comparisons, s.roiCosts, s.currentComparison};
+            s.freshLoad = {s.records,  s.pickLists,         s.comparisons,
+                           s.roiCosts, s.currentComparison, {}};
+            for (int combo : c.cmbfuel.indexes())
+                s.freshLoad.comboItems[combo] = c.cmbfuel(combo)->items();
             p.context.jobs().keepShownJob();
         }};
 

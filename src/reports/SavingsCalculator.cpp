@@ -13,6 +13,8 @@
 #include "shell/ShowErrorBox.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace corvalith {
@@ -214,6 +216,17 @@ void SavingsCalculator::reset() {
         c.fpccost(index)->setValue(0);
     for (int index : c.fdsrate.indexes())
         c.fdsrate(index)->setValue(0);
+}
+
+void SavingsCalculator::clearResults() {
+    QScopedValueRollback busy(m_calculating, true);
+    static constexpr SavingsRole typed[] = {R::Life, R::Inflation, R::InterestRate, R::Term};
+    for (int n = 1; n <= 3; ++n) {
+        SavingsBoxes boxes(c, n);
+        for (int role = 0; role < SavingsBoxes::RoleCount; ++role)
+            if (std::find(std::begin(typed), std::end(typed), SavingsRole(role)) == std::end(typed))
+                boxes.setValue(SavingsRole(role), 0);
+    }
 }
 
 void SavingsCalculator::colourMonthlyInvestment(int index) {
