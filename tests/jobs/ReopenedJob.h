@@ -142,6 +142,10 @@ private:
         if (std::any_of(finder.begin(), finder.end(),
                         [&](const QString& control) { return name.startsWith(control); }))
             return true;
+        // The equipment and rebate searches' criteria (cmbfuel 26 to 31), which no job holds.
+        static const QRegularExpression search(QStringLiteral("^cmbfuel\\((2[6-9]|3[01])\\)"));
+        if (search.match(name).hasMatch())
+            return true;
         // The furnace makers of a slot whose furnace comes from the hidden manufacturer source:
         // no user move lists them (the walk reaches that source by the fixture's shortcut), so
         // the list keeps the previous source's makers.
