@@ -26,6 +26,10 @@ public:
         // program is given the window's.
         for (int flag : w.c().chkfan.indexes())
             fresh.c().chkfan(flag)->setValue(w.c().chkfan(flag)->value());
+        // So are the "Graphs" and "ROI" tabs' ticks, but for the comparison's Compare tick.
+        for (int tick : w.c().chkdata.indexes())
+            if (tick != CompareTick)
+                fresh.c().chkdata(tick)->setValue(w.c().chkdata(tick)->value());
         if (!fresh.open(jobNumber))
             return {QStringLiteral("a fresh program did not open Job# ") + jobNumber};
         w.answers.takeMessages();
@@ -135,6 +139,8 @@ public:
     }
 
 private:
+    static constexpr int CompareTick = 18;
+
     // Entries a fresh program that opened the job may show otherwise, each for its reason.
     static bool allowedDifference(const QString& name, const MainWindowState& s) {
         // The finder: the fresh program showed it to open the job, the window need not have.

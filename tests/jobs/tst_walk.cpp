@@ -161,6 +161,16 @@ const QList<FixedWalk>& fixedWalks() {
         // savings calculator take the same.
         {"installation costs in one place",
          {"job|6|R6-13", "installed|1|System I|Existing|1500|4500", "savings|3"}},
+        // Showing the other temperature unit puts the station's design temperatures in the
+        // boxes: the figures go with the job's.
+        {"figures follow a switch of the temperature unit",
+         {"job|6|R6-16", "calculate", "unit|optTemp|1"}},
+        // The ROI's cost parts and the yearly totals' ticks are inputs of figures too.
+        {"ROI figures follow its cost parts", {"job|6|R6-17", "calculate", "tick|4"}},
+        {"the job summary follows the totals' ticks", {"job|6|R6-17", "calculate", "tick|0"}},
+        // A temperature typed in Celsius reopens as typed.
+        {"a Celsius design temperature reopens",
+         {"job|6|R6-18", "unit|optTemp|1", "temperature|9|-15.2", "save"}},
         // The lists of a system without an outdoor unit are what its reopening gives.
         {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
         // An Open leaves no pick list of the job shown before.
