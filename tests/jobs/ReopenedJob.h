@@ -47,10 +47,11 @@ public:
             w.c().optsys(column)->setValue(true);
             fresh.c().optsys(column)->setValue(true);
             const bool last = breaches.size() >= 6 || view == 4;
-            const QStringList found =
-                differences(last ? w.dump() : WindowDump::controls(w.c()),
-                            last ? dumpOf(fresh) : WindowDump::controls(fresh.c()),
-                            current && finished, w.c(), w.s(), fresh.c());
+            const QStringList found = differences(
+                last ? fullDump(w.c(), w.s(), w.world.settingsPath()) : WindowDump::controls(w.c()),
+                last ? fullDump(fresh.c(), fresh.s(), fresh.settingsPath())
+                     : WindowDump::controls(fresh.c()),
+                current && finished, w.c(), w.s(), fresh.c());
             for (const QString& difference : found)
                 breaches << SystemRecordLayout::caption(column) + QStringLiteral(" shown: ") +
                                 difference;

@@ -30,6 +30,14 @@ inline WindowDump::Entries stageTableEntries(const MainWindowState& s) {
     return entries;
 }
 
+// What a window shows and keeps, the savings calculator aside: every control, the state
+// tables, the stage tables, the results and the job summary of its settings file.
+inline WindowDump::Entries fullDump(MainWindowControls& c, const MainWindowState& s,
+                                    const QString& settingsPath) {
+    return WindowDump::controls(c) + WindowDump::state(s) + stageTableEntries(s) +
+           WindowDump::results(c, s) + WindowDump::summaryKeys(SettingsFile(settingsPath));
+}
+
 // The real main window a walk is taken on, started on a data folder of its own, with the
 // walk's user at its prompts and the jobs the walk saved.
 struct WalkWindow : OpenJobWindow {
@@ -58,22 +66,9 @@ struct WalkWindow : OpenJobWindow {
         return *reportWindows().savingsCalculator();
     }
 
-    // What the window shows and keeps, the savings calculator aside.
-    WindowDump::Entries dump() {
-        return WindowDump::controls(c()) + WindowDump::state(s()) + stageTableEntries(s()) +
-               WindowDump::results(c(), s()) + WindowDump::summaryKeys(world.settings());
-    }
-
     WalkDialogs answers;
     QStringList savedJobs;
     QTemporaryDir printed;
 };
-
-// The dump of a fresh program's window, as dumped for a walked window.
-inline WindowDump::Entries dumpOf(FreshProgram& program) {
-    return WindowDump::controls(program.c()) + WindowDump::state(program.s()) +
-           stageTableEntries(program.s()) + WindowDump::results(program.c(), program.s()) +
-           WindowDump::summaryKeys(SettingsFile(program.settingsPath()));
-}
 
 } // namespace corvalith

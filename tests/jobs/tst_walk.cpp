@@ -188,6 +188,7 @@ class WalkTest : public QObject {
 private slots:
     void fixedSequences_data();
     void fixedSequences();
+    void randomSequences_data();
     void randomSequences();
 };
 
@@ -214,26 +215,26 @@ void WalkTest::fixedSequences() {
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
-void WalkTest::randomSequences() {
+// One row a sequence, so each has QTest's time limit to itself and a broken one is named.
+void WalkTest::randomSequences_data() {
+    QTest::addColumn<int>("seed");
     const int seed = setting("CORVALITH_WALK_SEED", 1);
-    const int sequences = setting("CORVALITH_WALK_SEQUENCES", 3);
+    for (int i = 0; i < setting("CORVALITH_WALK_SEQUENCES", 3); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed + i))) << seed + i;
+}
+
+void WalkTest::randomSequences() {
+    QFETCH(int, seed);
     const int steps = setting("CORVALITH_WALK_STEPS", 10);
-    QStringList broken;
-    int taken = 0;
-    for (int i = 0; i < sequences; ++i) {
-        QRandomGenerator random(quint32(seed + i));
-        Walk w(QStringLiteral("seed %1").arg(seed + i));
-        QVERIFY(w.ready());
-        const UserWalk::Action* job = UserWalk::find(QStringLiteral("job"));
-        QStringList broke{w.take({QStringLiteral("job"), *job->choose(w.window(), random)})};
-        while ((broke.last().isEmpty() || goOn()) && w.steps() < steps)
-            broke << w.take(UserWalk::random(w.window(), random));
-        taken += w.steps();
-        broke.removeAll(QString());
-        broken += broke;
-    }
+    QRandomGenerator random{quint32(seed)};
+    Walk w(QStringLiteral("seed %1").arg(seed));
+    QVERIFY(w.ready());
+    const UserWalk::Action* job = UserWalk::find(QStringLiteral("job"));
+    QStringList broken{w.take({QStringLiteral("job"), *job->choose(w.window(), random)})};
+    while ((broken.last().isEmpty() || goOn()) && w.steps() < steps)
+        broken << w.take(UserWalk::random(w.window(), random));
+    broken.removeAll(QString());
     tell(broken);
-    qInfo("%d sequences, %d steps taken, %d broke", sequences, taken, int(broken.size()));
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
