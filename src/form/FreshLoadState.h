@@ -19,8 +19,8 @@ struct FreshLoadState {
     ComparisonTable comparisons;
     RoiCostTable roiCosts{};
     int currentComparison = 0;
-    // The system editor's combo lists (cmbfuel by index): the steps of an Open that leave a
-    // list alone leave the fresh load's, never the job's shown before.
+    // The lists of the system editor's combos that an Open's steps may leave alone (cmbfuel by
+    // index): they then hold the fresh load's, never the job's shown before.
     QMap<int, QStringList> comboItems;
 };
 

@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopedValueRollback>
 
 namespace corvalith {
 
@@ -35,6 +36,9 @@ namespace {
 using L = SystemRecordLayout;
 
 constexpr int CompareBox = 18;
+// vbtopt: the motor buttons of the tab "Indoor Fan Type".
+constexpr int HighEfficiencyButton = 12;
+constexpr int ConventionalButton = 14;
 
 // The fields an Open reads into a system record, the stored ones but 56; the others keep what
 // they held.
@@ -175,6 +179,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     writeEditor(0);
     m_context.selection().ExistingCase11();
     m_context.selection().ExistingCase14();
+    keepSavedFan(0, job.systems[0]);
     for (int column = 1; column <= 3; ++column) {
         fillRecord(column, job.systems[column]);
         s.currentSystemCode = L::codeOf(column);
@@ -183,6 +188,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
         c.optsys(column)->setValue(true);
         m_context.selection().ExistingCase11();
         m_context.selection().ExistingCase14();
+        keepSavedFan(column, job.systems[column]);
     }
     s.SystemLoadInProgress = true;
 
@@ -260,6 +266,28 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
 
     m_context.main().Popbindata();
+}
+
+// The furnace the Open reloads presses the motor button its record suggests, which shows that
+// motor's default watts: the system keeps the fan type and watts it was saved with.
+void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
+    const QString& motor = saved[L::MotorTypeField];
+    if (!motor.isEmpty() && s.records.field(L::MotorTypeField, column) != motor) {
+        const QScopedValueRollback byProgram(s.FanTypeSetByProgram, true);
+        try {
+            m_context.main().vbtoptClick(motor == QLatin1String("v") ? HighEfficiencyButton
+                                                                     : ConventionalButton);
+        } catch (const Error&) {
+            // The saved watts below are what the system's figures come from either way.
+        }
+        s.records.setField(L::MotorTypeField, column, motor);
+        c.Frame10->setVisible(motor == QLatin1String("v"));
+        c.Frame11->setVisible(motor != QLatin1String("v"));
+    }
+    for (int combo : L::FanCombos)
+        c.cmbfuel(combo)->setText(saved[combo]);
+    for (const BoxField& b : L::BlowerCombos)
+        c.cmbfuel(b.box)->setText(saved[b.field]);
 }
 
 // A missing row was read as empty texts: its system opens empty, not with the previous job's.

@@ -15,6 +15,7 @@
 #include "form/MainWindowState.h"
 #include "form/ReferenceWindows.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemRecordLayout.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
 #include "mainwindow/LoadDefaults.h"
@@ -144,7 +145,7 @@ bool MainWindowLoad::run() {
         [&] {
             s.freshLoad = {s.records,  s.pickLists,         s.comparisons,
                            s.roiCosts, s.currentComparison, {}};
-            for (int combo : c.cmbfuel.indexes())
+            for (int combo : SystemRecordLayout::OpenLeftLists)
                 s.freshLoad.comboItems[combo] = c.cmbfuel(combo)->items();
             p.context.jobs().keepShownJob();
         }};

@@ -14,7 +14,6 @@
 #include "selection/GeothermalRatingRow.h"
 #include "shell/ShowErrorBox.h"
 
-#include <QScopedValueRollback>
 #include <optional>
 
 namespace corvalith {
@@ -55,10 +54,6 @@ void setTemperature(NumberBox* box, const QString& field, engine::TemperatureUni
 }
 
 using L = SystemRecordLayout;
-
-// vbtopt: the motor buttons of the tab "Indoor Fan Type".
-constexpr int HighEfficiencyButton = 12;
-constexpr int ConventionalButton = 14;
 
 } // namespace
 
@@ -119,14 +114,11 @@ void SlotSwitch::restore(int index, int column) {
     skipMismatch([&] { c.fpdseer(L::HspfBox.box)->setText(field(L::HspfBox.field)); });
     skipMismatch([&] { c.fpbMod->setValue(wholeNumber(field(L::ModulatingField))); });
 
-    const QString savedMotor = field(L::MotorTypeField);
     if (loading) {
         cascade(8);
         skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(L::UseHpRateField))); });
     }
     restorePickLists(column, loading);
-    if (loading)
-        keepSavedFan(column, savedMotor);
 
     const QString motor = field(L::MotorTypeField);
     if (motor == QLatin1String("v")) {
@@ -193,26 +185,6 @@ void SlotSwitch::restorePickLists(int column, bool loading) {
     if (loading)
         for (int combo : L::PickCombos)
             lists.of(combo) = c.cmbfuel(combo)->items();
-}
-
-// The furnace a loading switch reloads presses the motor button its record suggests, which
-// shows that motor's default watts: the system keeps the fan type and watts it was saved with.
-void SlotSwitch::keepSavedFan(int column, const QString& savedMotor) {
-    const auto field = [&](int n) { return s.records.field(n, column); };
-    if (!savedMotor.isEmpty() && field(L::MotorTypeField) != savedMotor) {
-        const QScopedValueRollback byProgram(s.FanTypeSetByProgram, true);
-        try {
-            m_context.main().vbtoptClick(savedMotor == QLatin1String("v") ? HighEfficiencyButton
-                                                                          : ConventionalButton);
-        } catch (const Error&) {
-            // The saved watts below are what the system's figures come from either way.
-        }
-        s.records.setField(L::MotorTypeField, column, savedMotor);
-    }
-    for (int combo : L::FanCombos)
-        c.cmbfuel(combo)->setText(field(combo));
-    for (const BoxField& b : L::BlowerCombos)
-        c.cmbfuel(b.box)->setText(field(b.field));
 }
 
 // No step of the cascade lists the furnace makers of the GAMA and manual sources (the source's

@@ -1,7 +1,5 @@
 #pragma once
 
-class QString;
-
 namespace corvalith {
 
 struct FormContext;
@@ -24,7 +22,6 @@ private:
     void restore(int index, int column);
     void restoreBoxes(int column);
     void restorePickLists(int column, bool loading);
-    void keepSavedFan(int column, const QString& savedMotor);
     void indoorMakers();
     void finalPass(int column);
     void cascade(int index);

@@ -154,9 +154,9 @@ void SavingsCalculator::SetIni() {
     int name = 0;
     for (SavingsRole role : SavingsBoxes::SummaryOrder) {
         for (int n = 1; n <= 3; ++n)
-            keys.append(
-                {QString::fromLatin1(SummaryKeys::SavingsCalculator[name]) + QString::number(n),
-                 SavingsBoxes(c, n).box(role)->text()});
+            keys.append({QString::fromLatin1(SummaryKeys::SavingsCalculator[name].name) +
+                             QString::number(n),
+                         SavingsBoxes(c, n).box(role)->text()});
         ++name;
     }
     m_summary.write(keys);
