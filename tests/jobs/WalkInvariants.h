@@ -334,7 +334,7 @@ private:
             const double results[] = {r.savings, r.roi, r.payback};
             for (int group = 0; group < 3; ++group)
                 expected.append(
-                    {QString::fromLatin1(SummaryKeys::Results[group]) + QString::number(n),
+                    {QString::fromLatin1(SummaryKeys::Results[group].name) + QString::number(n),
                      numbers::plainText(results[group])});
         }
         QStringList keys;
@@ -351,6 +351,7 @@ private:
     void savingsCalculator(Breaches& b, const WalkOracle::Slots& all) const {
         if (!m_calculator)
             return;
+        // Figures never written read as empty.
         struct Figures : SavingsFigures {
             std::map<SavingsRole, double> values;
             double value(SavingsRole role) const override {
@@ -358,6 +359,8 @@ private:
                 return found == values.end() ? 0 : found->second;
             }
             void setValue(SavingsRole role, double value) override { values[role] = value; }
+            bool isEmpty(SavingsRole role) const override { return !values.count(role); }
+            void clear(SavingsRole role) override { values.erase(role); }
         };
         using R = SavingsRole;
         const ComparisonTable table = m_oracle.comparisons(m_oracle.operatingCosts(all));
@@ -366,18 +369,18 @@ private:
             const SavingsBoxes boxes(*m_calculator, n);
             Figures expected;
             for (R role : {R::Life, R::Inflation, R::InterestRate, R::Term})
-                expected.setValue(role, boxes.value(role));
+                if (!boxes.isEmpty(role))
+                    expected.setValue(role, boxes.value(role));
             expected.setValue(R::Investment,
                               numbers::roundHalfEven(numbers::asNumber(table.cell(9, n)) -
                                                          numbers::asNumber(table.cell(8, n)),
                                                      4));
             expected.setValue(R::FirstYearSavings, outcome.results[n - 1].savings);
-            bool calculated = true;
             try {
                 SavingsCalculation::PayCalc(expected);
                 SavingsCalculation::CalcSavings(expected);
             } catch (const Error&) {
-                calculated = false; // the figures after the failing step cannot be told
+                // The failing figure and those after it are left empty.
             }
             static const std::pair<R, const char*> shown[] = {
                 {R::Investment, "investment"},
@@ -391,12 +394,13 @@ private:
                 {R::AnnualRoi, "annual ROI"},
                 {R::AverageMonthlySavings, "average monthly savings"},
                 {R::MonthlyInvestment, "monthly investment"}};
+            const auto text = [](const SavingsFigures& figures, R role) {
+                return figures.isEmpty(role) ? QString() : numbers::plainText(figures.value(role));
+            };
             for (const auto& [role, name] : shown) {
-                if (!calculated && role != R::Investment && role != R::FirstYearSavings)
-                    continue;
                 Breaches calculator{Expect::EmptyOrCurrent, {}};
-                calculator.number(QStringLiteral("savings calculator %1 %2").arg(n).arg(name),
-                                  boxes.value(role), expected.value(role));
+                calculator.check(QStringLiteral("savings calculator %1 %2").arg(n).arg(name),
+                                 text(boxes, role), text(expected, role));
                 for (const QString& breach : calculator.list)
                     b.add(breach);
             }
