@@ -11,18 +11,29 @@
 
 namespace corvalith {
 
-// The finder's Open as the user does it: "Open Project Data", the job's row, "Open". True when
-// the window then shows that job with the finder closed.
-inline bool openFromFinder(MainWindowControls& c, const QString& jobNumber) {
+// The finder's Open as the user does it: "Open Project Data", the job's row, "Open". Empty when
+// the window then shows that job with the finder closed, else what went otherwise.
+inline QString finderOpenFault(MainWindowControls& c, const QString& jobNumber) {
     c.ActiveBar1->clickTool(QStringLiteral("mnuopen"));
+    QStringList listed;
     for (int row = 1; row < c.vsffind->rows(); ++row) {
+        listed << c.vsffind->text(row, 0);
         if (c.vsffind->text(row, 0) != jobNumber)
             continue;
         c.vsffind->setRowSelected(row, true);
         c.vbtclose(0)->click();
-        return c.fropen->isHidden() && c.txtcust(10)->text() == jobNumber;
+        if (!c.fropen->isHidden())
+            return QStringLiteral("the finder stayed open");
+        if (c.txtcust(10)->text() != jobNumber)
+            return QStringLiteral("the window shows Job# \"%1\"").arg(c.txtcust(10)->text());
+        return QString();
     }
-    return false;
+    return QStringLiteral("the finder does not list it (it lists \"%1\")")
+        .arg(listed.join(QLatin1Char('|')));
+}
+
+inline bool openFromFinder(MainWindowControls& c, const QString& jobNumber) {
+    return finderOpenFault(c, jobNumber).isEmpty();
 }
 
 // The program started again, in the same process, on copies of another window's data folder
@@ -47,7 +58,10 @@ public:
     MainWindowState& s() { return m_body->state(); }
     QString dataFolder() const { return m_root.filePath(QStringLiteral("data")); }
     QString settingsPath() const { return m_root.filePath(QStringLiteral("Mirelan.ini")); }
-    bool open(const QString& jobNumber) { return started() && openFromFinder(c(), jobNumber); }
+    // Empty when the job was opened, else why not.
+    QString open(const QString& jobNumber) {
+        return started() ? finderOpenFault(c(), jobNumber) : QStringLiteral("not started");
+    }
 
 private:
     static bool copyFolder(const QString& from, const QString& to) {

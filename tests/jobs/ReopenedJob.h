@@ -30,8 +30,15 @@ public:
         for (int tick : w.c().chkdata.indexes())
             if (tick != CompareTick)
                 fresh.c().chkdata(tick)->setValue(w.c().chkdata(tick)->value());
-        if (!fresh.open(jobNumber))
-            return {QStringLiteral("a fresh program did not open Job# ") + jobNumber};
+        // Those ticks change what the fresh program shows, so its Open offers to save first:
+        // the user declines, there being no job to save.
+        const auto standing = w.answers.answerTo(MainWindowJobs::SaveQuestion);
+        w.answers.answer(MainWindowJobs::SaveQuestion, MessageAnswer::No);
+        const QString fault = fresh.open(jobNumber);
+        w.answers.answer(MainWindowJobs::SaveQuestion, standing);
+        if (!fault.isEmpty())
+            return {QStringLiteral("a fresh program did not open Job# %1: %2 [it was told: %3]")
+                        .arg(jobNumber, fault, w.answers.takeMessages().join(QLatin1String("; ")))};
         w.answers.takeMessages();
         const WalkInvariants invariants(fresh.c(), fresh.s(), fresh.dataFolder(),
                                         fresh.settingsPath());

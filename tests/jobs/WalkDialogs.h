@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPrinter>
 #include <QStringList>
+#include <optional>
 
 namespace corvalith {
 
@@ -20,6 +21,17 @@ public:
     WalkDialogs& operator=(const WalkDialogs&) = delete;
 
     void answer(const QString& text, MessageAnswer answer) { m_answers.insert(text, answer); }
+    // The answer the walk has for a question, if any; given back, it stands again.
+    std::optional<MessageAnswer> answerTo(const QString& text) const {
+        const auto known = m_answers.constFind(text);
+        return known == m_answers.constEnd() ? std::nullopt : std::optional(*known);
+    }
+    void answer(const QString& text, std::optional<MessageAnswer> answer) {
+        if (answer)
+            m_answers.insert(text, *answer);
+        else
+            m_answers.remove(text);
+    }
     void printTo(const QString& pdfPath) { m_pdf = pdfPath; }
 
     // The messages shown since the last call.
