@@ -1,0 +1,221 @@
+// The Proposal View screen on a long template, in the real window: paragraphs of proposal text,
+// two in three with a merge field, a bulleted paragraph in every 25 and a small table in every
+// 500; 100,000 paragraphs make about 20 MB of RTF. Opening it (read, merge, page view, the first
+// screen painted) should take at most 3 s, a repaint of one screen at most 30 ms, and a second of
+// idling, the cursor blinking, no CPU time at all. The argument is the number of paragraphs.
+#include "proposals/ProposalMergeFields.h"
+#include "proposals/frmvwsurvey.h"
+#include "richtext/document/MergeField.h"
+#include "richtext/document/ParagraphNumbering.h"
+#include "richtext/document/RichDocument.h"
+#include "richtext/editor/EditorCanvas.h"
+#include "richtext/editor/RichTextEditor.h"
+#include "richtext/layout/Paginator.h"
+#include "richtext/rtf/RichTextFile.h"
+#include "support/ProposalViewWorld.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace corvalith;
+
+namespace {
+
+const QString Template = QStringLiteral("long.rtf");
+
+void writeTemplate(const QString& path, int paragraphs) {
+    QStringList names;
+    for (const auto& field : ProposalMergeFields::all())
+        names << field.name;
+    RichDocument document;
+    QTextCursor cursor(document.body());
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat field;
+    MergeField::mark(field);
+    QTextBlockFormat normal;
+    QTextBlockFormat bullet;
+    ParagraphNumbering().applyTo(bullet);
+    int placed = 0;
+    for (int paragraph = 0; paragraph < paragraphs; ++paragraph) {
+        if (paragraph > 0)
+            cursor.insertBlock(paragraph % 25 == 0 ? bullet : normal);
+        if (paragraph % 500 == 250) {
+            QTextTable* table = cursor.insertTable(3, 4);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c)
+                    table->cellAt(r, c).firstCursorPosition().insertText(
+                        names[placed++ % names.size()], field);
+            cursor.setPosition(table->lastPosition() + 1);
+            continue;
+        }
+        cursor.insertText(QStringLiteral("The system we propose lowers the cost of heating and "
+                                         "cooling in paragraph %1: ")
+                              .arg(paragraph + 1),
+                          plain);
+        if (paragraph % 3 != 2)
+            cursor.insertText(names[placed++ % names.size()], field);
+        else
+            cursor.insertText(QStringLiteral("every bin of the year"), bold);
+    }
+    RichTextFile::write(path, document);
+}
+
+// Paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runEventLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct LongWorld : bench::ProposalViewWorld {
+    explicit LongWorld(int paragraphs) {
+        writeTemplate(templatePath(Template), paragraphs);
+        bytes = QFileInfo(templatePath(Template)).size();
+    }
+    // Open, shown, the first screen painted; seconds.
+    double open() {
+        QElapsedTimer clock;
+        clock.start();
+        view = openView(Template);
+        if (!view)
+            return -1;
+        PaintCounter painted(view->Toc1->canvas()->viewport());
+        while (painted.count == 0 && clock.elapsed() < 3600 * 1000)
+            QApplication::processEvents();
+        return clock.elapsed() / 1000.0;
+    }
+    // Until the scroll range has kept still for half a second: the layout is through.
+    double layOutToTheEnd() {
+        QElapsedTimer clock;
+        clock.start();
+        QScrollBar* vertical = view->Toc1->canvas()->verticalScrollBar();
+        QElapsedTimer still;
+        still.start();
+        for (int last = -1; still.elapsed() < 500;) {
+            runEventLoop(20);
+            if (vertical->maximum() != last) {
+                last = vertical->maximum();
+                still.restart();
+            }
+        }
+        return (clock.elapsed() - 500) / 1000.0;
+    }
+    // Opened, laid out to the end, and the text focused, its cursor blinking.
+    void settle() {
+        open();
+        layOutToTheEnd();
+        view->activateWindow();
+        view->Toc1->canvas()->setFocus();
+        runEventLoop(50);
+    }
+    ~LongWorld() { delete view; }
+
+    qint64 bytes = 0;
+    frmvwsurvey* view = nullptr;
+};
+
+// A fifth of the 20 MB document and less show how the time grows.
+void paragraphCounts(benchmark::internal::Benchmark* benchmark) {
+    for (const int paragraphs : {5000, 10000, 20000, 100000})
+        benchmark->Arg(paragraphs);
+}
+
+void addSize(benchmark::State& state, const LongWorld& w) {
+    state.counters["MB"] = double(w.bytes) / 1e6;
+    state.counters["pages"] = double(w.view->Toc1->pages().pages().size());
+}
+
+void BM_OpenLongProposal(benchmark::State& state) {
+    LongWorld w(int(state.range(0)));
+    for (auto _ : state) {
+        const double seconds = w.open();
+        state.SetIterationTime(seconds);
+        state.PauseTiming();
+        if (!w.view) {
+            state.SkipWithError("the view did not open");
+            return;
+        }
+        state.counters["laidOutAfter_s"] = seconds + w.layOutToTheEnd();
+        addSize(state, w);
+        delete w.view;
+        w.view = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLongProposal)
+    ->Apply(paragraphCounts)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Screens in turn at 16 places from the first page to the last, each painted at once.
+void BM_RepaintOneScreen(benchmark::State& state) {
+    LongWorld w(int(state.range(0)));
+    w.settle();
+    QWidget* viewport = w.view->Toc1->canvas()->viewport();
+    QScrollBar* vertical = w.view->Toc1->canvas()->verticalScrollBar();
+    int place = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vertical->setValue(int(qint64(vertical->maximum()) * (place++ % 16) / 15));
+        state.ResumeTiming();
+        viewport->repaint();
+    }
+    addSize(state, w);
+}
+BENCHMARK(BM_RepaintOneScreen)
+    ->Apply(paragraphCounts)
+    ->Iterations(32)
+    ->Unit(benchmark::kMillisecond);
+
+// The share of one core that a second of idling takes, the event loop running and the text
+// focused (its cursor blinks); measured by the process's CPU time.
+void BM_IdleSecond(benchmark::State& state) {
+    LongWorld w(int(state.range(0)));
+    w.settle();
+    double cpu = 0;
+    QElapsedTimer wall;
+    wall.start();
+    for (auto _ : state) {
+        const double before = cpuSeconds();
+        runEventLoop(1000);
+        cpu += cpuSeconds() - before;
+    }
+    // Of the time the loop took: a busy one returns late.
+    state.counters["core_percent"] = 100 * cpu / (double(wall.elapsed()) / 1000);
+    addSize(state, w);
+}
+BENCHMARK(BM_IdleSecond)->Apply(paragraphCounts)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
