@@ -280,6 +280,8 @@ int EditorCanvas::positionAt(const QPoint& viewportPoint) {
 std::optional<QRectF> EditorCanvas::cursorLine() {
     const QTextCursor cursor = m_edit->textCursor();
     const QTextBlock block = cursor.block();
+    // Lays the body out as far as the cursor's paragraph.
+    const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return std::nullopt;
@@ -287,7 +289,6 @@ std::optional<QRectF> EditorCanvas::cursorLine() {
     QTextLine line = layout->lineForTextPosition(inBlock);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
-    const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
     return QRectF(blockRect.left() + line.cursorToX(inBlock), blockRect.top() + line.y(), 0,
                   line.height());
 }
@@ -316,10 +317,11 @@ void EditorCanvas::ensureCursorVisible() {
     const auto line = cursorLine();
     if (!line)
         return;
-    if (!m_pageView && line->bottom() > m_laidOutHeight && m_laidOutTo < cursor.position()) {
-        // Beyond what the steps have laid out: the range reaches the cursor now.
-        m_laidOutHeight =
-            m_document->body()->documentLayout()->blockBoundingRect(cursor.block()).bottom();
+    if (!m_pageView && m_laidOutTo < cursor.position()) {
+        // Beyond what the steps have laid out: the layout and the range reach the cursor now.
+        const QTextBlock block = cursor.block();
+        m_laidOutTo = block.position() + block.length();
+        m_laidOutHeight = std::max(m_laidOutHeight, line->bottom());
         updateScrollBars();
     }
     const QPointF at = toViewport(line->topLeft());
@@ -362,8 +364,10 @@ void EditorCanvas::paintNormal(QPainter& painter, const QRect& exposed) {
     painter.translate(Gutter, Gutter);
     const QRectF clip = painter.transform().inverted().mapRect(QRectF(exposed));
     FlowPainter::Extras extras;
-    // The fields of the paragraphs in sight: shading the others would lay the whole body out.
-    const FlowBand band(body, clip.top(), clip.bottom());
+    // Of the paragraphs in sight only, as far as the steps have laid the body out.
+    extras.laidOutTo =
+        m_laidOutTo < body.characterCount() && longBody() ? m_laidOutTo : FlowBand::Everything;
+    const FlowBand band(body, clip.top(), clip.bottom(), extras.laidOutTo);
     extras.selections = FieldShading::of(body, band.from(), band.to());
     const QTextCursor cursor = m_edit->textCursor();
     if (cursor.hasSelection()) {

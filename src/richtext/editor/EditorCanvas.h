@@ -79,7 +79,8 @@ private:
     const PagePainter& sheetPainter();
     // The first and last page that reach into a part of the viewport.
     std::pair<int, int> visiblePages(const QRect& exposed);
-    // The cursor's line in the body's layout, x at the cursor; none before it is laid out.
+    // The cursor's line in the body's layout, x at the cursor, laid out as far as it; none in a
+    // hidden paragraph.
     std::optional<QRectF> cursorLine();
     QRect cursorRect(); // in the viewport
     QSizeF contentSize();

@@ -19,14 +19,32 @@ const QTextFrame* outermostFrame(const QTextDocument& flow, int position) {
 
 } // namespace
 
-FlowBand::FlowBand(const QTextDocument& flow, qreal top, qreal bottom) : m_flow(flow) {
+FlowBand::FlowBand(const QTextDocument& flow, qreal top, qreal bottom, int laidOutTo)
+    : m_flow(flow) {
     if (flow.isEmpty() || bottom < top)
         return;
+    m_from = itemStart(flow, blockAt(flow, top, laidOutTo).position());
+    m_to = itemEnd(flow, std::max(blockAt(flow, bottom, laidOutTo).position(), m_from));
+}
+
+QTextBlock FlowBand::blockAt(const QTextDocument& flow, qreal y, int laidOutTo) {
     QAbstractTextDocumentLayout* layout = flow.documentLayout();
-    const int start = std::max(layout->hitTest(QPointF(0, top), Qt::FuzzyHit), 0);
-    const int end = std::max(layout->hitTest(QPointF(0, bottom), Qt::FuzzyHit), start);
-    m_from = itemStart(flow, start);
-    m_to = itemEnd(flow, end);
+    // A paragraph without lines is not laid out yet: it counts as below every point.
+    auto above = [&](int number) {
+        const QTextBlock block = flow.findBlockByNumber(number);
+        return block.layout()->lineCount() > 0 && layout->blockBoundingRect(block).top() <= y;
+    };
+    int low = 1; // the first paragraph is the answer when no other is
+    const QTextBlock last = flow.findBlock(laidOutTo);
+    int high = last.isValid() ? last.blockNumber() + 1 : flow.blockCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (above(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return flow.findBlockByNumber(low - 1);
 }
 
 QTextBlock FlowBand::first() const {

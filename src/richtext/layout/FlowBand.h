@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBlock>
+#include <limits>
 
 class QTextDocument;
 
@@ -8,10 +9,13 @@ namespace corvalith {
 
 // The paragraphs of a laid out flow that may show in a band of its height: from the paragraph
 // at the band's top to the one at its bottom, each widened to the whole table around it, since
-// a table's cells run side by side. Asking lays the flow out as far as the band's bottom.
+// a table's cells run side by side. Only the paragraphs that the layout has placed, up to a
+// position, are looked at, and nothing is laid out.
 class FlowBand {
 public:
-    FlowBand(const QTextDocument& flow, qreal top, qreal bottom);
+    static constexpr int Everything = std::numeric_limits<int>::max();
+
+    FlowBand(const QTextDocument& flow, qreal top, qreal bottom, int laidOutTo = Everything);
 
     int from() const { return m_from; }
     int to() const { return m_to; } // the last position of the last paragraph
@@ -20,6 +24,10 @@ public:
         return block.isValid() && block.position() <= m_to;
     }
 
+    // The last paragraph up to laidOutTo that begins at y or above it (the first if none): found
+    // by halves, where Qt's own hit test would go on to the flow's end from a point between two
+    // paragraphs.
+    static QTextBlock blockAt(const QTextDocument& flow, qreal y, int laidOutTo = Everything);
     // The first and the last position of the paragraph, or of the whole table, that holds a
     // position of the flow.
     static int itemStart(const QTextDocument& flow, int position);

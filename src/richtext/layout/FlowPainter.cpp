@@ -70,7 +70,7 @@ QRectF cellBox(const QTextDocument& flow, const QTextTable& table, const QTextTa
 
 void FlowPainter::paint(QPainter& painter, const QTextDocument& flow, const QRectF& clip,
                         const Extras& extras) {
-    const FlowBand band(flow, clip.top(), clip.bottom());
+    const FlowBand band(flow, clip.top(), clip.bottom(), extras.laidOutTo);
     paintCells(painter, flow, band, clip, false);
     QAbstractTextDocumentLayout::PaintContext context;
     // Lines that only touch the clip belong to the neighbouring page: Qt would draw them, and

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QRectF>
+#include <limits>
 
 class QPainter;
 class QTextDocument;
@@ -24,6 +25,8 @@ public:
         bool tableGrid = false; // dotted cell edges, for tables drawn without borders
         // The flow's markers as the caller keeps them between paints; else found anew.
         const ListMarkers* markers = nullptr;
+        // The last position that the flow's layout has placed: nothing after it is looked at.
+        int laidOutTo = std::numeric_limits<int>::max();
     };
 
     // `clip` in the flow's coordinates: only the paragraphs in it are looked at.

@@ -20,8 +20,9 @@ namespace {
 
 // The text of a footnote's mark in the body, as the reader sees it: on the page of its mark,
 // the slice from top to bottom.
-QString markText(const QTextDocument& body, qreal top, qreal bottom, int id) {
-    const FlowBand band(body, top, bottom);
+QString markText(const QTextDocument& body, const Paginator& pages, const Paginator::Page& page,
+                 int id) {
+    const FlowBand band(body, page.top, page.bottom, pages.reached());
     for (QTextBlock block = band.first(); band.contains(block); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
@@ -63,6 +64,7 @@ void PagePainter::paint(QPainter& painter, int index, const Screen* screen) cons
     if (!m_bodyMarkers)
         m_bodyMarkers = std::make_unique<ListMarkers>(*m_document.body());
     body.markers = m_bodyMarkers.get();
+    body.laidOutTo = m_pages.reached();
     const qreal height = page.bottom - page.top;
     const QRectF place(page.body.left(), page.body.top() - page.top, page.body.width(), height);
     paintFlow(painter, *m_document.body(), place, across(place, page.top, height), body, screen);
@@ -82,7 +84,7 @@ void PagePainter::paintFlow(QPainter& painter, const QTextDocument& flow, const 
             return;
     }
     if (screen && screen->shadeFields) {
-        const FlowBand band(flow, clip.top(), clip.bottom());
+        const FlowBand band(flow, clip.top(), clip.bottom(), extras.laidOutTo);
         extras.selections = FieldShading::of(flow, band.from(), band.to()) + extras.selections;
     }
     // Paper is white whatever the screen's colours: its text is black unless formatted.
@@ -114,7 +116,7 @@ void PagePainter::paintNotes(QPainter& painter, int index, const Screen* screen)
         const qreal height = note->documentLayout()->documentSize().height();
         QFont font = note->defaultFont();
         font.setPointSizeF(font.pointSizeF() * 0.75);
-        QTextLayout number(markText(*m_document.body(), page.top, page.bottom, id), font);
+        QTextLayout number(markText(*m_document.body(), m_pages, page, id), font);
         number.beginLayout();
         number.createLine();
         number.endLayout();

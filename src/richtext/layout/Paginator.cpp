@@ -57,8 +57,7 @@ bool Paginator::extend(int characters) {
     // From the paragraph above the next page's start: a line or a keep may reach across it.
     int from = 0;
     if (!m_pages.empty()) {
-        const int at = layout->hitTest(QPointF(0, std::max<qreal>(m_start - 1, 0)), Qt::FuzzyHit);
-        const QTextBlock block = body.findBlock(std::max(at, 0));
+        const QTextBlock block = FlowBand::blockAt(body, m_start - 1, to);
         const QTextBlock above = block.previous();
         from = FlowBand::itemStart(body, (above.isValid() ? above : block).position());
     }

@@ -49,6 +49,8 @@ public:
     // As far again as `characters` more. True when the whole body is paged.
     bool extend(int characters);
     bool complete() const { return m_complete; }
+    // The last position of the body laid out and cut so far.
+    int reached() const { return m_reached; }
 
     QSizeF sheetSize() const { return m_sheet; }
     const std::vector<Page>& pages() const { return m_pages; }
