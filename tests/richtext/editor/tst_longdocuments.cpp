@@ -8,6 +8,7 @@
 #include "richtext/editor/EditorCanvas.h"
 #include "richtext/editor/RichTextEditor.h"
 #include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowBand.h"
 #include "richtext/layout/Paginator.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -125,6 +127,7 @@ private slots:
     void laidOutAndPagedInSteps_data();
     void laidOutAndPagedInSteps();
     void mergeLaysNothingOut();
+    void aHeightFindsItsParagraphAmongThoseLaidOut();
     void repaintDrawsOnlyWhatIsInSight_data();
     void repaintDrawsOnlyWhatIsInSight();
     void idleRepaintsOnlyTheBlinkingCursor();
@@ -188,6 +191,32 @@ void TestLongDocuments::mergeLaysNothingOut() {
              fields);
     QVERIFY(body.lastBlock().text().endsWith(QStringLiteral("Ann Lee and end")));
     // Merged where it stands: the layout has not gone down to the last field.
+    QCOMPARE(body.lastBlock().layout()->lineCount(), 0);
+}
+
+void TestLongDocuments::aHeightFindsItsParagraphAmongThoseLaidOut() {
+    auto document = longProposal();
+    QTextDocument& body = *document->body();
+    // Spaced apart, so that heights fall between paragraphs; bulleted ones are indented too.
+    QTextCursor all(&body);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spaced;
+    spaced.setBottomMargin(12);
+    all.mergeBlockFormat(spaced);
+    RichTextEditor editor;
+    editor.replaceDocument(std::move(document), QString());
+    QTextBlock middle = body.findBlockByNumber(body.blockCount() / 4);
+    while (body.frameAt(middle.position()) != body.rootFrame())
+        middle = middle.next();
+    const QRectF rect = body.documentLayout()->blockBoundingRect(middle); // laid out to there
+    const int laidOut = middle.position();
+    QCOMPARE(FlowBand::blockAt(body, rect.top() + 1, laidOut).blockNumber(), middle.blockNumber());
+    QCOMPARE(FlowBand::blockAt(body, rect.top() - 6, laidOut).blockNumber(),
+             middle.blockNumber() - 1);
+    // Past what is laid out: the last paragraph that is.
+    QCOMPARE(FlowBand::blockAt(body, rect.bottom() + 1000, laidOut).blockNumber(),
+             middle.blockNumber());
+    QCOMPARE(FlowBand::blockAt(body, -5, laidOut).blockNumber(), 0);
     QCOMPARE(body.lastBlock().layout()->lineCount(), 0);
 }
 
