@@ -2,8 +2,10 @@
 // two in three with a merge field, a bulleted paragraph in every 25 and a small table in every
 // 500; 100,000 paragraphs make about 20 MB of RTF. Opening it (read, merge, page view, the first
 // screen painted) should take at most 3 s, a repaint of one screen at most 30 ms, and a second of
-// idling, the cursor blinking, no CPU time at all. The argument is the number of paragraphs.
+// idling, the cursor blinking, no CPU time at all. Beside them the template designer on the same
+// template and its preview. The argument is the number of paragraphs.
 #include "proposals/ProposalMergeFields.h"
+#include "proposals/frmsum.h"
 #include "proposals/frmvwsurvey.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/ParagraphNumbering.h"
@@ -98,6 +100,49 @@ void runEventLoop(int milliseconds) {
     loop.exec();
 }
 
+// Seconds from the clock's start until the editor's first screen is painted.
+double untilPainted(const RichTextEditor& editor, const QElapsedTimer& clock) {
+    PaintCounter painted(editor.canvas()->viewport());
+    while (painted.count == 0 && clock.elapsed() < 3600 * 1000)
+        QApplication::processEvents();
+    return clock.elapsed() / 1000.0;
+}
+
+// Seconds until the scroll range has kept still for half a second: the layout is through.
+double layOutToTheEnd(const RichTextEditor& editor) {
+    QElapsedTimer clock;
+    clock.start();
+    QScrollBar* vertical = editor.canvas()->verticalScrollBar();
+    QElapsedTimer still;
+    still.start();
+    for (int last = -1; still.elapsed() < 500;) {
+        runEventLoop(20);
+        if (vertical->maximum() != last) {
+            last = vertical->maximum();
+            still.restart();
+        }
+    }
+    return (clock.elapsed() - 500) / 1000.0;
+}
+
+// The window active and its text focused, the cursor blinking.
+void focusText(QWidget& window, RichTextEditor& editor) {
+    window.activateWindow();
+    editor.canvas()->setFocus();
+    runEventLoop(50);
+}
+
+// The percentage of one core that idling takes, the event loop running, for so many seconds;
+// measured by the process's CPU time, of the time the loop took (a busy one returns late).
+double idleShare(int seconds) {
+    QElapsedTimer wall;
+    wall.start();
+    const double before = cpuSeconds();
+    for (int i = 0; i < seconds; ++i)
+        runEventLoop(1000);
+    return 100 * (cpuSeconds() - before) / (double(wall.elapsed()) / 1000);
+}
+
 struct LongWorld : bench::ProposalViewWorld {
     explicit LongWorld(int paragraphs) {
         writeTemplate(templatePath(Template), paragraphs);
@@ -108,36 +153,13 @@ struct LongWorld : bench::ProposalViewWorld {
         QElapsedTimer clock;
         clock.start();
         view = openView(Template);
-        if (!view)
-            return -1;
-        PaintCounter painted(view->Toc1->canvas()->viewport());
-        while (painted.count == 0 && clock.elapsed() < 3600 * 1000)
-            QApplication::processEvents();
-        return clock.elapsed() / 1000.0;
+        return view ? untilPainted(*view->Toc1, clock) : -1;
     }
-    // Until the scroll range has kept still for half a second: the layout is through.
-    double layOutToTheEnd() {
-        QElapsedTimer clock;
-        clock.start();
-        QScrollBar* vertical = view->Toc1->canvas()->verticalScrollBar();
-        QElapsedTimer still;
-        still.start();
-        for (int last = -1; still.elapsed() < 500;) {
-            runEventLoop(20);
-            if (vertical->maximum() != last) {
-                last = vertical->maximum();
-                still.restart();
-            }
-        }
-        return (clock.elapsed() - 500) / 1000.0;
-    }
-    // Opened, laid out to the end, and the text focused, its cursor blinking.
+    // Opened, laid out to the end, and the text focused.
     void settle() {
         open();
-        layOutToTheEnd();
-        view->activateWindow();
-        view->Toc1->canvas()->setFocus();
-        runEventLoop(50);
+        layOutToTheEnd(*view->Toc1);
+        focusText(*view, *view->Toc1);
     }
     ~LongWorld() { delete view; }
 
@@ -166,7 +188,7 @@ void BM_OpenLongProposal(benchmark::State& state) {
             state.SkipWithError("the view did not open");
             return;
         }
-        state.counters["laidOutAfter_s"] = seconds + w.layOutToTheEnd();
+        state.counters["laidOutAfter_s"] = seconds + layOutToTheEnd(*w.view->Toc1);
         addSize(state, w);
         delete w.view;
         w.view = nullptr;
@@ -199,23 +221,57 @@ BENCHMARK(BM_RepaintOneScreen)
     ->Iterations(32)
     ->Unit(benchmark::kMillisecond);
 
-// The share of one core that a second of idling takes, the event loop running and the text
-// focused (its cursor blinks); measured by the process's CPU time.
+// The share of one core that a second of idling takes, the text focused (its cursor blinks).
 void BM_IdleSecond(benchmark::State& state) {
     LongWorld w(int(state.range(0)));
     w.settle();
-    double cpu = 0;
-    QElapsedTimer wall;
-    wall.start();
-    for (auto _ : state) {
-        const double before = cpuSeconds();
-        runEventLoop(1000);
-        cpu += cpuSeconds() - before;
-    }
-    // Of the time the loop took: a busy one returns late.
-    state.counters["core_percent"] = 100 * cpu / (double(wall.elapsed()) / 1000);
+    double share = 0;
+    for (auto _ : state)
+        share += idleShare(1);
+    state.counters["core_percent"] = share / double(state.iterations());
     addSize(state, w);
 }
 BENCHMARK(BM_IdleSecond)->Apply(paragraphCounts)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The template designer on the long template, opened from the chooser until painted; a second
+// of idling in it once laid out; and its Print Preview, the Proposal View on a copy of its
+// document, merged, until painted. The time is the two openings'.
+void BM_DesignerAndPreview(benchmark::State& state) {
+    LongWorld w(int(state.range(0)));
+    for (auto _ : state) {
+        w.choose(Template);
+        QElapsedTimer clock;
+        clock.start();
+        w.windows().frmsum();
+        auto* designer = qobject_cast<frmsum*>(WindowRegistry::instance().window("frmsum"));
+        if (!designer) {
+            state.SkipWithError("the designer did not open");
+            return;
+        }
+        const double opened = untilPainted(*designer->Toc1, clock);
+        state.PauseTiming();
+        layOutToTheEnd(*designer->Toc1);
+        focusText(*designer, *designer->Toc1);
+        state.counters["designerIdle_core_percent"] = idleShare(1);
+        state.ResumeTiming();
+        clock.restart();
+        designer->ActiveBar1ToolClick(QStringLiteral("mnupreview"));
+        w.view = qobject_cast<frmvwsurvey*>(WindowRegistry::instance().window("frmvwsurvey"));
+        if (!w.view) {
+            state.SkipWithError("the preview did not open");
+            return;
+        }
+        const double previewed = untilPainted(*w.view->Toc1, clock);
+        state.SetIterationTime(opened + previewed);
+        state.counters["designer_s"] = opened;
+        state.counters["preview_s"] = previewed;
+        addSize(state, w);
+    }
+}
+BENCHMARK(BM_DesignerAndPreview)
+    ->Apply(paragraphCounts)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,12 +38,18 @@ struct ProposalViewWorld {
             body.controls().txtcust(box)->setText(
                 QStringLiteral("Customer %1.%2").arg(box).arg(round));
     }
-    frmvwsurvey* openView(const QString& templateName) {
-        auto& windows = static_cast<MainWindowProposalWindows&>(body.context().proposalWindows());
-        windows.frmprt1();
+    MainWindowProposalWindows& windows() {
+        return static_cast<MainWindowProposalWindows&>(body.context().proposalWindows());
+    }
+    // The template chooser open, showing the template.
+    void choose(const QString& templateName) {
+        windows().frmprt1();
         auto* chooser = WindowRegistry::instance().window(QStringLiteral("frmprt1"));
         chooser->findChild<ComboBox*>(QStringLiteral("cmbpath"))->setText(templateName);
-        windows.frmvwsurvey();
+    }
+    frmvwsurvey* openView(const QString& templateName) {
+        choose(templateName);
+        windows().frmvwsurvey();
         return qobject_cast<frmvwsurvey*>(WindowRegistry::instance().window("frmvwsurvey"));
     }
 
