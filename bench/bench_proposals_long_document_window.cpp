@@ -148,11 +148,13 @@ struct LongWorld : bench::ProposalViewWorld {
         writeTemplate(templatePath(Template), paragraphs);
         bytes = QFileInfo(templatePath(Template)).size();
     }
-    // Open, shown, the first screen painted; seconds.
+    // From the chooser's button to the view shown, its first screen painted; seconds.
     double open() {
+        choose(Template);
         QElapsedTimer clock;
         clock.start();
-        view = openView(Template);
+        windows().frmvwsurvey();
+        view = qobject_cast<frmvwsurvey*>(WindowRegistry::instance().window("frmvwsurvey"));
         return view ? untilPainted(*view->Toc1, clock) : -1;
     }
     // Opened, laid out to the end, and the text focused.
