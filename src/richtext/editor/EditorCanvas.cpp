@@ -59,9 +59,9 @@ void EditorCanvas::setDocument(const RichDocument* document) {
     m_document = document;
     dropLayout();
     m_laidOutHeight = 0;
+    m_knownPages = 0;
     if (m_document) {
-        for (QTextDocument* flow : m_document->flows())
-            connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+        followFlows();
         FlowWidths::apply(*m_document);
     }
     layoutChanged();
@@ -71,18 +71,42 @@ void EditorCanvas::documentChanged() {
     if (!m_document)
         return;
     // Footnotes may have been added: follow every flow.
-    for (QTextDocument* flow : m_document->flows()) {
+    for (QTextDocument* flow : m_document->flows())
         disconnect(flow, nullptr, this, nullptr);
-        connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
-    }
+    followFlows();
     FlowWidths::apply(*m_document);
     layoutChanged();
+}
+
+void EditorCanvas::followFlows() {
+    QTextDocument* body = m_document->body();
+    connect(body, &QTextDocument::contentsChange, this,
+            [this](int from, int, int) { bodyChanged(from); });
+    for (QTextDocument* flow : m_document->flows())
+        if (flow != body)
+            connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+}
+
+void EditorCanvas::bodyChanged(int from) {
+    if (!m_pages || !longBody()) {
+        layoutChanged();
+        return;
+    }
+    // What lies before the change stands: the pages are cut again from it, once the layout
+    // has taken it in (it hears of the change after this).
+    m_sheetPainter.reset();
+    m_markers.reset();
+    m_changedFrom = std::min(m_changedFrom, from);
+    m_laidOutTo = std::min(m_laidOutTo, from);
+    m_relayout.start();
+    m_layoutSteps.start();
 }
 
 void EditorCanvas::dropLayout() {
     m_sheetPainter.reset(); // before the pages it paints
     m_pages.reset();
     m_markers.reset();
+    m_changedFrom = NoChange;
 }
 
 bool EditorCanvas::longBody() const {
@@ -116,6 +140,8 @@ void EditorCanvas::layoutStep() {
         const bool onScreen =
             int(paginator.pages().size()) <= visiblePages(viewport()->rect()).second + 1;
         more = !paginator.extend(LayoutStep);
+        if (!more)
+            m_knownPages = int(paginator.pages().size());
         updateScrollBars();
         if (onScreen)
             viewport()->update();
@@ -162,6 +188,11 @@ void EditorCanvas::setTableGrid(bool on) {
 }
 
 Paginator& EditorCanvas::sheets() {
+    if (m_pages && m_changedFrom != NoChange) {
+        m_pages->dropFrom(std::exchange(m_changedFrom, NoChange));
+        while (m_pages->pages().empty() && !m_pages->extend(LayoutStep)) {
+        }
+    }
     if (!m_pages) {
         static const RichDocument empty;
         if (longBody()) {
@@ -205,7 +236,9 @@ QSizeF EditorCanvas::contentSize() {
         return {};
     if (m_pageView) {
         const Paginator& paginator = sheets();
-        const qreal count = qreal(paginator.pages().size());
+        // While the pages are cut again, the range keeps the count they had.
+        const qreal count = qreal(
+            std::max(paginator.pages().size(), paginator.complete() ? 0 : size_t(m_knownPages)));
         return {paginator.sheetSize().width() + 2 * PageGap,
                 count * (paginator.sheetSize().height() + PageGap) + PageGap};
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QTimer>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -89,6 +90,8 @@ private:
     void paintPages(QPainter& painter, const QRect& exposed);
     void restartBlink();
     void layoutChanged();
+    void followFlows();
+    void bodyChanged(int from);
     void dropLayout();
     bool longBody() const;
     qreal bodyHeight();
@@ -99,6 +102,9 @@ private:
     std::unique_ptr<Paginator> m_pages;
     std::unique_ptr<PagePainter> m_sheetPainter;
     std::unique_ptr<ListMarkers> m_markers; // of the body, for the normal view
+    static constexpr int NoChange = std::numeric_limits<int>::max();
+    int m_changedFrom = NoChange; // the body's first change since the pages were cut
+    int m_knownPages = 0;         // the count when the pages were last all cut
     bool m_pageView = false;
     int m_zoom = 100;
     bool m_tableGrid = false;

@@ -66,6 +66,23 @@ bool Paginator::extend(int characters) {
     return m_complete;
 }
 
+void Paginator::dropFrom(int position) {
+    if (position > m_reached)
+        return; // no page has looked so far
+    const QTextDocument& body = *m_document.body();
+    QTextBlock block = body.findBlock(std::max(position, 0));
+    if (block.previous().isValid())
+        block = block.previous(); // it may be kept with the next
+    const QTextBlock first = body.findBlock(FlowBand::itemStart(body, block.position()));
+    const qreal top = body.documentLayout()->blockBoundingRect(first).top();
+    while (!m_pages.empty() && m_pages.back().bottom > top + Epsilon)
+        m_pages.pop_back();
+    if (!m_pages.empty())
+        m_start = m_pages.back().bottom;
+    m_reached = first.position() - 1;
+    m_complete = false;
+}
+
 void Paginator::extendTo(int position) {
     const QTextDocument& body = *m_document.body();
     while (!m_complete) {

@@ -49,6 +49,9 @@ public:
     // As far again as `characters` more. True when the whole body is paged.
     bool extend(int characters);
     bool complete() const { return m_complete; }
+    // The body changed from the position on: the pages that may hold it, or the paragraph
+    // before it, go, to be cut again by extend(). Call it once the layout has the change.
+    void dropFrom(int position);
     // The last position of the body laid out and cut so far.
     int reached() const { return m_reached; }
 

@@ -131,6 +131,7 @@ private slots:
     void repaintDrawsOnlyWhatIsInSight_data();
     void repaintDrawsOnlyWhatIsInSight();
     void idleRepaintsOnlyTheBlinkingCursor();
+    void typingKeepsTheViewOnTheChange();
 };
 
 void TestLongDocuments::laidOutAndPagedInSteps_data() {
@@ -266,6 +267,44 @@ void TestLongDocuments::idleRepaintsOnlyTheBlinkingCursor() {
     for (const QRect& rect : paints.rects)
         QVERIFY2(rect.width() <= 8 && rect.height() <= line + 6,
                  qPrintable(QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height())));
+}
+
+void TestLongDocuments::typingKeepsTheViewOnTheChange() {
+    RichTextEditor editor;
+    editor.replaceDocument(longProposal(), QString());
+    editor.setPageView(true);
+    editor.resize(700, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    EditorCanvas* canvas = editor.canvas();
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->layingOut(), 30000);
+    const std::vector<Paginator::Page> before = editor.pages().pages();
+    // Half way down, a paragraph made longer by a line.
+    const QTextDocument& body = *editor.document().body();
+    QTextCursor cursor(editor.document().body()->findBlockByNumber(body.blockCount() / 2));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor.setTextCursor(cursor);
+    canvas->setFocus();
+    canvas->ensureCursorVisible();
+    QScrollBar* vertical = canvas->verticalScrollBar();
+    const int place = vertical->value();
+    const int range = vertical->maximum();
+    QVERIFY(place > range / 3);
+    QTest::keyClicks(canvas, QStringLiteral(" and a sentence long enough to wrap the paragraph "
+                                            "onto a line more than it had"));
+    // The view stays on the change, its range as it was while the pages are cut again.
+    QCOMPARE(vertical->maximum(), range);
+    QVERIFY(std::abs(vertical->value() - place) < 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->layingOut(), 30000);
+    const std::vector<Paginator::Page>& after = editor.pages().pages();
+    const size_t changed = size_t(editor.pages().pageAt(
+        body.documentLayout()->blockBoundingRect(editor.textCursor().block()).top()));
+    for (size_t i = 0; i + 1 < changed; ++i)
+        QCOMPARE(after[i].bottom, before[i].bottom);
+    const Paginator whole(editor.document());
+    QCOMPARE(after.size(), whole.pages().size());
+    QCOMPARE(after.back().bottom, whole.pages().back().bottom);
+    QVERIFY(after.back().bottom > before.back().bottom);
 }
 
 QTEST_MAIN(TestLongDocuments)
