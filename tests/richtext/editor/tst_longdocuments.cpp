@@ -260,6 +260,9 @@ void TestLongDocuments::idleRepaintsOnlyTheBlinkingCursor() {
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     editor.canvas()->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(!editor.canvas()->layingOut(), 30000);
+    // The last step's repaint is drawn before the recording starts.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     PaintRecorder paints(editor.canvas()->viewport());
     QTRY_VERIFY(paints.rects.size() >= 3);
     // Each blink repaints the cursor's few pixels, never the screen.
