@@ -55,6 +55,15 @@ std::unique_ptr<RichDocument> longProposal() {
     return document;
 }
 
+// The document shown in an editor of a screen's size, in the view asked for.
+bool show(RichTextEditor& editor, std::unique_ptr<RichDocument> document, bool pageView) {
+    editor.replaceDocument(std::move(document), QString());
+    editor.setPageView(pageView);
+    editor.resize(700, 400);
+    editor.show();
+    return QTest::qWaitForWindowExposed(&editor);
+}
+
 // Keeps the text that a widget draws on it.
 class TextRecorder : public QPaintDevice {
 public:
@@ -151,11 +160,7 @@ void TestLongDocuments::laidOutAndPagedInSteps() {
     QCOMPARE(size_t(FieldShading::of(body).size()), MergeFieldScan::of(body).size());
 
     RichTextEditor editor;
-    editor.replaceDocument(std::move(document), QString());
-    editor.setPageView(pageView);
-    editor.resize(700, 400);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(show(editor, std::move(document), pageView));
     EditorCanvas* canvas = editor.canvas();
     QVERIFY(canvas->layingOut());
     // The cursor at the end is brought into sight however far the steps have come.
@@ -228,11 +233,7 @@ void TestLongDocuments::repaintDrawsOnlyWhatIsInSight_data() {
 void TestLongDocuments::repaintDrawsOnlyWhatIsInSight() {
     QFETCH(bool, pageView);
     RichTextEditor editor;
-    editor.replaceDocument(longProposal(), QString());
-    editor.setPageView(pageView);
-    editor.resize(700, 400);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(show(editor, longProposal(), pageView));
     EditorCanvas* canvas = editor.canvas();
     QTRY_VERIFY_WITH_TIMEOUT(!canvas->layingOut(), 30000);
     const int paragraphs = editor.document().body()->blockCount();
@@ -252,10 +253,7 @@ void TestLongDocuments::repaintDrawsOnlyWhatIsInSight() {
 
 void TestLongDocuments::idleRepaintsOnlyTheBlinkingCursor() {
     RichTextEditor editor;
-    editor.replaceDocument(longProposal(), QString());
-    editor.setPageView(true);
-    editor.resize(700, 400);
-    editor.show();
+    QVERIFY(show(editor, longProposal(), true));
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     editor.canvas()->setFocus();
@@ -274,11 +272,7 @@ void TestLongDocuments::idleRepaintsOnlyTheBlinkingCursor() {
 
 void TestLongDocuments::typingKeepsTheViewOnTheChange() {
     RichTextEditor editor;
-    editor.replaceDocument(longProposal(), QString());
-    editor.setPageView(true);
-    editor.resize(700, 400);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(show(editor, longProposal(), true));
     EditorCanvas* canvas = editor.canvas();
     QTRY_VERIFY_WITH_TIMEOUT(!canvas->layingOut(), 30000);
     const std::vector<Paginator::Page> before = editor.pages().pages();
