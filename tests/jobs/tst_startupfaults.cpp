@@ -103,7 +103,7 @@ private slots:
         world.dialogs().expectMessage(SaveQuestion, MessageAnswer::Yes);
         world.dialogs().expectMessage(QStringLiteral("Record Added"));
         world.mainWindow().findChild<CommandBar*>()->clickTool(QStringLiteral("mnusave"));
-        QVERIFY(world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(world.dialogs());
         m_jobFile = bytesOf(world.dataFile(QStringLiteral("custdata.mdb")));
         QVERIFY(!m_jobFile.isEmpty());
     }

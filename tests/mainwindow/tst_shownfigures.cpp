@@ -94,8 +94,7 @@ const std::vector<Change>& changes() {
          },
          true},
         {"the heat loss", [](MainWindowControls& c) { c.fpdopt(18)->setValue(52000); }, true},
-        {"the heat gain Cfactor", [](MainWindowControls& c) { c.fpdopt(20)->setValue(0.9); },
-         true},
+        {"the heat gain Cfactor", [](MainWindowControls& c) { c.fpdopt(20)->setValue(0.9); }, true},
         {"the winter rate", [](MainWindowControls& c) { c.fpccost(16)->setValue(0.2); }, true},
         {"the gas price", [](MainWindowControls& c) { c.fpccost(1)->setValue(1.5); }, true},
         {"the heating design temperature",
@@ -106,8 +105,7 @@ const std::vector<Change>& changes() {
          [](MainWindowControls& c) { c.fpdopt(18)->setText(c.fpdopt(18)->text()); }, false},
         {"the temperature unit", [](MainWindowControls& c) { c.optTemp(1)->setValue(true); },
          false},
-        {"another system shown", [](MainWindowControls& c) { c.optsys(3)->setValue(true); },
-         false},
+        {"another system shown", [](MainWindowControls& c) { c.optsys(3)->setValue(true); }, false},
     };
     return list;
 }
@@ -198,7 +196,7 @@ void ShownFiguresTest::nextCalculateShowsThemAgain() {
         in.correctedHeatLoss = 52000 * c.fpdopt(13)->value();
     }
     calculated.job.calculate();
-    QVERIFY(calculated.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(calculated.f.world.dialogs());
     QVERIFY(ResultsOnScreen::of(c, s).allShown());
     // A later change empties them again.
     c.fpccost(0)->setValue(0.3);

@@ -73,7 +73,7 @@ void TestServices::scriptedDialogsAnswerInOrder() {
         QVERIFY(font.has_value());
         QCOMPARE(font->pointSize(), 14);
 
-        QVERIFY(dialogs.allAnswered());
+        QVERIFY_ANSWERED(dialogs);
         QVERIFY(dialogs.failures().isEmpty());
         QCOMPARE(dialogs.messageTexts(),
                  (QStringList{"Please enter Job#", "Do you wish to save this Job?",
@@ -104,8 +104,14 @@ void TestServices::scriptedDialogsFlagUnexpectedPrompts() {
     QVERIFY(dialogs.failures()[0].contains("Delete this job?"));
     QVERIFY(dialogs.failures()[1].contains("More?"));
     QVERIFY(!dialogs.allAnswered());
+    // What a failing check prints: the prompt still awaited, then what came instead.
+    const QString waiting = dialogs.unanswered();
+    QVERIFY2(waiting.startsWith("scripted message box \"Please enter Job#\" not shown;") &&
+                 waiting.contains("Delete this job?") && waiting.contains("More?"),
+             qPrintable(waiting));
     QCOMPARE(Dialogs::instance().message("Please enter Job#"), MessageAnswer::Ok);
-    QVERIFY(dialogs.allAnswered());
+    QVERIFY_ANSWERED(dialogs);
+    QCOMPARE(dialogs.unanswered(), QString());
     Dialogs::instance().message("Past the script");
     QCOMPARE(dialogs.failures().size(), 3);
     QVERIFY(dialogs.failures()[2].startsWith("unexpected"));

@@ -119,6 +119,20 @@ QStringList ScriptedDialogs::messageTexts() const {
     return texts;
 }
 
+QString ScriptedDialogs::unanswered() const {
+    if (allAnswered())
+        return QString();
+    const Step& step = m_script[m_next];
+    const QString what = step.text.isEmpty() ? QStringLiteral("(any text)")
+                                             : QLatin1Char('"') + step.text + QLatin1Char('"');
+    QString text = QStringLiteral("scripted %1 %2 not shown").arg(kindName(step.kind), what);
+    if (const qsizetype after = m_script.size() - m_next - 1; after > 0)
+        text += QStringLiteral(" (%1 more scripted after it)").arg(after);
+    if (!m_failures.isEmpty())
+        text += QStringLiteral("; ") + m_failures.join(QStringLiteral("; "));
+    return text;
+}
+
 const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
     m_prompts.append(prompt);
     m_prompts.last().busyPointer = NormalPointer::busyShown();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 #include <QVariantList>
 
 namespace corvalith {
@@ -57,6 +58,9 @@ public:
     // What each refusing values form said.
     const QStringList& refusals() const { return m_refusals; }
     bool allAnswered() const { return m_next >= m_script.size(); }
+    // Empty when all were answered; else the first scripted prompt still waiting, how many
+    // follow it, and every failure so far (a prompt shown in its place among them).
+    QString unanswered() const;
     // Whether failures also fail the running test (on by default).
     void setFailTest(bool fail) { m_failTest = fail; }
 
@@ -95,3 +99,8 @@ private:
 };
 
 } // namespace corvalith
+
+// Fails the running test, naming the prompt that never came, unless every scripted prompt
+// was shown.
+#define QVERIFY_ANSWERED(dialogs)                                                                  \
+    QVERIFY2((dialogs).allAnswered(), qPrintable((dialogs).unanswered()))
