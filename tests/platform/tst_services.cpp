@@ -29,6 +29,7 @@ private slots:
 
     void scriptedDialogsAnswerInOrder();
     void scriptedDialogsFlagUnexpectedPrompts();
+    void scriptedDialogsAnswerAQuestionWheneverAsked();
     void scriptedDialogsFailTheRunningTest();
     void scriptedDialogsFlagPromptsThatNeverCame();
     void realMessageBoxMapsAnswers_data();
@@ -127,6 +128,25 @@ void TestServices::scriptedDialogsFlagUnexpectedPrompts() {
     QCOMPARE(Dialogs::instance().openFileName({"Pick a file", {}, {}, {}}), QString());
     QCOMPARE(inner.failures().size(), 2);
     QCOMPARE(dialogs.failures().size(), 3); // the outer one heard nothing while replaced
+}
+
+// A standing answer serves its question out of the script's turn, as often as it comes; in
+// its turn the script answers.
+void TestServices::scriptedDialogsAnswerAQuestionWheneverAsked() {
+    ScriptedDialogs dialogs;
+    dialogs.answerWhenAsked("Save first?", MessageAnswer::No);
+    dialogs.expectMessage("Done");
+    const auto ask = [] {
+        return Dialogs::instance().message("Save first?", MessageButtons::YesNoCancel);
+    };
+    QCOMPARE(ask(), MessageAnswer::No);
+    QCOMPARE(ask(), MessageAnswer::No);
+    QCOMPARE(Dialogs::instance().message("Done"), MessageAnswer::Ok);
+    dialogs.expectMessage("Save first?", MessageAnswer::Cancel);
+    QCOMPARE(ask(), MessageAnswer::Cancel);
+    QCOMPARE(dialogs.prompts().size(), 4);
+    QCOMPARE(dialogs.failures(), QStringList());
+    QVERIFY_ANSWERED(dialogs);
 }
 
 void TestServices::scriptedDialogsFailTheRunningTest() {

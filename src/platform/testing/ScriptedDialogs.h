@@ -37,6 +37,9 @@ public:
 
     // Scripts the next message box: its exact text (empty: any text) and the answer.
     ScriptedDialogs& expectMessage(const QString& text, MessageAnswer answer = MessageAnswer::Ok);
+    // Answers every message box of this text that comes out of the script's turn, however
+    // often, without failing: a question that may or may not be asked.
+    ScriptedDialogs& answerWhenAsked(const QString& text, MessageAnswer answer);
     // Scripts the next file dialog; an empty path answers as a cancel.
     ScriptedDialogs& expectOpenFile(const QString& path);
     ScriptedDialogs& expectSaveFile(const QString& path);
@@ -85,10 +88,13 @@ private:
         std::optional<QVariantList> values;
     };
 
+    void record(const Prompt& prompt);
     const Step* take(const Prompt& prompt);
+    bool isNext(const Prompt& prompt) const;
     void fail(const QString& why);
 
     QList<Step> m_script;
+    QList<std::pair<QString, MessageAnswer>> m_standing;
     qsizetype m_next = 0;
     QList<Prompt> m_prompts;
     QStringList m_failures;
