@@ -49,8 +49,12 @@ install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 	"$(PREFIX)/bin/corvalith-setup" --if-missing
 
+# Every benchmark runs; then the target fails if any of them did.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@failed=; for b in $(BUILD)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; "$$b" || failed="$$failed $${b##*/}"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed" >&2; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -58,15 +58,20 @@ void BM_OpenFourSystemJob(benchmark::State& state) {
     }
     w.c().vsffind->setRowSelected(row, true);
     for (auto _ : state) {
-        w.c().vbtclose(0)->click();
-        if (!w.c().fropen->isHidden() || w.c().txtcust(10)->text() != QLatin1String("J-4S")) {
-            state.SkipWithError("the Open did not run through");
-            return;
-        }
+        // The Job# cleared, so that the Open must show it again; the job on screen is then
+        // changed, and its save question is answered No, as a user opening another job does.
+        // The Calculate's cautions take their OK unscripted.
         state.PauseTiming();
         w.c().fropen->setVisible(true);
         w.c().txtcust(10)->setText(QString());
+        w.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No);
         state.ResumeTiming();
+        w.c().vbtclose(0)->click();
+        if (!w.dialogs().allAnswered() || !w.c().fropen->isHidden() ||
+            w.c().txtcust(10)->text() != QLatin1String("J-4S")) {
+            state.SkipWithError("the Open did not run through");
+            return;
+        }
     }
 }
 BENCHMARK(BM_OpenFourSystemJob)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,7 @@ QByteArray realisticSettings() {
     QStringList keys = SummaryKeys::jobSummaryKeys() + SummaryKeys::roiKeys() +
                        SummaryKeys::savingsCalculatorKeys();
     for (int column = 0; column < 4; ++column)
-        keys << SummaryKeys::heatPumpPrefix(column) + QLatin1String(SummaryKeys::ContFan);
+        keys << SummaryKeys::heatPumpPrefix(column) + QLatin1String(SummaryKeys::ContFan.name);
     text += "[Summary]\r\n";
     for (const QString& key : keys)
         text += key.toLatin1() + "=older value\r\n";

@@ -55,6 +55,16 @@ function(corvalith_tests_in prefix)
   endforeach()
 endfunction()
 
+# corvalith_tests_lock(resource test ...): the named tests of this folder that exist never run
+# at the same time as each other under `ctest -j` (RESOURCE_LOCK).
+function(corvalith_tests_lock resource)
+  foreach(test ${ARGN})
+    if(TEST ${test})
+      set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK ${resource})
+    endif()
+  endforeach()
+endfunction()
+
 # corvalith_probe_test(target probe_target DEFINE name): the test starts the program with
 # probe_target's library preloaded, its path in the macro `name`. A sanitized program takes a
 # preloaded library only behind the sanitizer's runtime, whose path goes in SANITIZER_RUNTIME.

@@ -17,6 +17,7 @@ struct StageTable {
 
     QString& operator[](int row) { return cells[row - FirstRow]; }
     const QString& operator[](int row) const { return cells[row - FirstRow]; }
+    bool operator==(const StageTable&) const = default;
 };
 
 // The four stage tables of one system: capacity in thousand BTU/h, power in kW.
@@ -25,6 +26,7 @@ struct StageTables {
     StageTable highPower;
     StageTable lowCapacity;
     StageTable lowPower;
+    bool operator==(const StageTables&) const = default;
 };
 
 // The rating boxes of one heat-pump stage and its "COP" toggle (pressed: the kW boxes are shown).

@@ -4,6 +4,8 @@
 #include "form/SavedPickLists.h"
 #include "form/SystemRecordTable.h"
 
+#include <QMap>
+#include <QStringList>
 #include <array>
 
 namespace corvalith {
@@ -17,6 +19,9 @@ struct FreshLoadState {
     ComparisonTable comparisons;
     RoiCostTable roiCosts{};
     int currentComparison = 0;
+    // The lists of the system editor's combos that an Open's steps may leave alone (cmbfuel by
+    // index): they then hold the fresh load's, never the job's shown before.
+    QMap<int, QStringList> comboItems;
 };
 
 } // namespace corvalith

@@ -16,8 +16,9 @@ public:
     virtual void optcompClick(int index) = 0;
     virtual void vbt1Click(int index) = 0;
     virtual void vbtgrdClick(int index) = 0;
-    // Empties the ROI and savings calculator keys of the job summary, so that a job being
-    // opened never shows another job's figures before its own are calculated.
+    // Empties the ROI and savings calculator keys of the job summary and writes its job keys
+    // as the window holds them, in one batch: a job being opened, or figures just emptied,
+    // never leave another job's or the emptied figures in a proposal.
     virtual void clearJobFigures() = 0;
 };
 

@@ -12,6 +12,9 @@ public:
     virtual void frmyear() = 0;
     // The savings calculator's boxes back to zero, as at its first opening (if it was opened).
     virtual void resetSavingsCalculator() = 0;
+    // The savings calculator's figures worked out from the "ROI" tab back to zero; the life,
+    // inflation, interest and term typed into it stay.
+    virtual void clearSavingsResults() = 0;
     virtual void arcloss() = 0;
     virtual void archartE() = 0;
     virtual void arcROI() = 0;

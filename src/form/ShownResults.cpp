@@ -1,9 +1,14 @@
 #include "form/ShownResults.h"
 
+#include "form/FormContext.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
+#include "form/ReportWindows.h"
 #include "form/SystemRecordLayout.h"
+
+#include <QScopedValueRollback>
 
 namespace corvalith {
 
@@ -13,17 +18,46 @@ constexpr int HeatingGrids[] = {6, 7, 8, 9};
 constexpr int ComparisonGrid = 10;
 constexpr int RunHourBoxes[] = {2, 3, 12, 8}; // cooling, furnace, heat pump, continuous fan
 constexpr int ChartCount = 5;
+constexpr int RoiChart = 2;
 constexpr int CoolingRunHoursEntry = 32;
+// The "ROI" tab: the savings of comparisons 1 to 3, the operating costs of the two systems
+// compared, and the ROI, payback, income-interest and loan-interest boxes.
+constexpr int SavingsBoxes[] = {6, 7, 8};
+constexpr int OperatingCostBoxes[] = {9, 10};
+constexpr int RoiResultBoxes[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14};
+constexpr int OperatingCostRows[] = {10, 11};
+constexpr int OperatingCostCount = 4; // of the ROI cost table, before the installation costs
 } // namespace
 
 void ShownResults::clear() {
+    MainWindowState& s = m_context.state;
+    // Emptying a box is no edit: the handlers that would store it into the comparisons stay out.
+    const QScopedValueRollback quiet(s.SystemLoadInProgress, true);
     clearGrids();
     clearCosts();
     clearRunHours();
     clearCharts();
+    clearOperatingCosts();
+    // The job summary follows too.
+    clearComparisonResults();
+}
+
+void ShownResults::clearComparisonResults() {
+    MainWindowControls& c = m_context.controls;
+    const QScopedValueRollback quiet(m_context.state.SystemLoadInProgress, true);
+    for (int box : SavingsBoxes)
+        c.fpccost(box)->clear();
+    for (int box : RoiResultBoxes)
+        c.fpdroi(box)->clear();
+    Chart* chart = c.MSChart1(RoiChart);
+    chart->setRowCount(0);
+    chart->setColumnCount(0);
+    m_context.reportWindows().clearSavingsResults();
+    m_context.reports().clearJobFigures();
 }
 
 void ShownResults::clearGrids() {
+    MainWindowControls& c = m_context.controls;
     for (int index : CoolingGrids)
         GridLayouts::coolingBins(*c.vsfdata(index));
     for (int index : HeatingGrids)
@@ -32,6 +66,7 @@ void ShownResults::clearGrids() {
 }
 
 void ShownResults::layOutComparison() {
+    MainWindowControls& c = m_context.controls;
     // The calculation hides the rows below the design bin and the furnace-only columns; a
     // fresh load hides none.
     Grid& comparison = *c.vsfdata(ComparisonGrid);
@@ -44,6 +79,8 @@ void ShownResults::layOutComparison() {
 }
 
 void ShownResults::clearCosts() {
+    MainWindowControls& c = m_context.controls;
+    MainWindowState& s = m_context.state;
     for (const BoxField& box : SystemRecordLayout::CostBoxes) {
         c.fpccost(box.box)->clear();
         for (int column = 0; column < 4; ++column)
@@ -55,6 +92,8 @@ void ShownResults::clearCosts() {
 }
 
 void ShownResults::clearRunHours() {
+    MainWindowControls& c = m_context.controls;
+    MainWindowState& s = m_context.state;
     for (int box : RunHourBoxes)
         c.fpdopt(box)->clear();
     s.runHourColumns = {};
@@ -63,10 +102,23 @@ void ShownResults::clearRunHours() {
 
 void ShownResults::clearCharts() {
     for (int index = 0; index < ChartCount; ++index) {
-        Chart* chart = c.MSChart1(index);
+        Chart* chart = m_context.controls.MSChart1(index);
         chart->setRowCount(0);
         chart->setColumnCount(0);
     }
+}
+
+// The operating costs are the systems' annual totals: they go with them.
+void ShownResults::clearOperatingCosts() {
+    MainWindowControls& c = m_context.controls;
+    MainWindowState& s = m_context.state;
+    for (int box : OperatingCostBoxes)
+        c.fpccost(box)->clear();
+    for (int comparison = 1; comparison <= ComparisonTable::ComparisonCount; ++comparison)
+        for (int row : OperatingCostRows)
+            s.comparisons.setCell(row, comparison, s.freshLoad.comparisons.cell(row, comparison));
+    for (int system = 0; system < OperatingCostCount; ++system)
+        s.roiCosts[system] = s.freshLoad.roiCosts[system];
 }
 
 } // namespace corvalith

@@ -2,19 +2,24 @@
 
 namespace corvalith {
 
-struct MainWindowControls;
-struct MainWindowState;
+struct FormContext;
 
-// The results the main window shows from the last "Calculate": the bin grids, the HP/furnace
-// comparison grid, every system's annual cost boxes and its record's cost fields, the graph
-// totals, the run-hour boxes and table, and the charts' data. Emptying them keeps any figure
-// that no longer belongs to the inputs on screen from reaching a report or a proposal.
+// Every figure the main window shows or keeps from a "Calculate" or the "ROI" tab's
+// "Calculate": the bin grids, the HP/furnace comparison grid, every system's annual cost boxes
+// and its record's cost fields, the graph totals, the run-hour boxes and table, the charts'
+// data, the comparisons' operating costs and the ROI cost table's, the savings, ROI and
+// payback boxes, the savings calculator's figures and the job summary's keys of them. Emptying
+// them keeps any figure that no longer belongs to the inputs on screen from reaching a report
+// or a proposal. Inputs stay as they are.
 class ShownResults {
 public:
-    ShownResults(MainWindowControls& controls, MainWindowState& state) : c(controls), s(state) {}
+    explicit ShownResults(const FormContext& context) : m_context(context) {}
 
-    // Empties every shown result, as a fresh load leaves them; inputs stay as they are.
+    // Empties every shown result, as a fresh load leaves them.
     void clear();
+    // Empties what the comparisons work out from the operating and installation costs: the
+    // savings, ROI and payback figures, their chart and the savings calculator's figures.
+    void clearComparisonResults();
     // The emptied comparison grid laid out again, its temperatures in the unit now shown.
     void layOutComparison();
 
@@ -23,9 +28,9 @@ private:
     void clearCosts();
     void clearRunHours();
     void clearCharts();
+    void clearOperatingCosts();
 
-    MainWindowControls& c;
-    MainWindowState& s;
+    const FormContext& m_context;
 };
 
 } // namespace corvalith

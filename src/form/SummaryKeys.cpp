@@ -2,6 +2,8 @@
 
 #include "core/Error.h"
 
+#include <QHash>
+
 namespace corvalith {
 
 namespace {
@@ -10,7 +12,43 @@ QString prefixOf(int column, const char* const (&prefixes)[4]) {
         throw Error(9, QStringLiteral("Subscript out of range"));
     return QString::fromLatin1(prefixes[column]);
 }
+
+using Kind = SummaryKeys::Kind;
+using K = SummaryKeys;
+
+QString numbered(const char* name, int n) {
+    return QString::fromLatin1(name) + QString::number(n);
+}
+
+QHash<QString, Kind> kindsByKey() {
+    QHash<QString, Kind> kinds;
+    const auto add = [&](const QString& key, Kind kind) { kinds.insert(key.toLower(), kind); };
+    for (int column = 0; column < 4; ++column) {
+        for (const K::EquipmentKey& key : K::Equipment)
+            add(K::equipmentKey(column, key), key.kind);
+        for (const K::RecordKey& key : K::HeatPump)
+            add(K::heatPumpPrefix(column) + QLatin1String(key.suffix), key.kind);
+        add(K::heatPumpPrefix(column) + QLatin1String(K::ContFan.name), K::ContFan.kind);
+        for (const K::NamedKey& key : K::Costs)
+            add(K::sizePrefix(column) + QLatin1String(key.name), key.kind);
+        add(K::sizePrefix(column) + QLatin1String(K::Cutoff.name), K::Cutoff.kind);
+    }
+    for (const K::NamedKey& key : K::Job)
+        add(QString::fromLatin1(key.name), key.kind);
+    for (int n = 1; n <= 3; ++n) {
+        for (const K::NamedKey& key : K::Results)
+            add(numbered(key.name, n), key.kind);
+        for (const K::NamedKey& key : K::SavingsCalculator)
+            add(numbered(key.name, n), key.kind);
+    }
+    return kinds;
+}
 } // namespace
+
+SummaryKeys::Kind SummaryKeys::kindOf(const QString& key) {
+    static const QHash<QString, Kind> kinds = kindsByKey();
+    return kinds.value(key.toLower(), Kind::Text);
+}
 
 QString SummaryKeys::equipmentPrefix(int column) {
     static const char* const prefixes[] = {"Existing", "sys1", "sys2", "sys3"};
@@ -49,18 +87,18 @@ QStringList SummaryKeys::jobSummaryKeys() {
     for (int column = 0; column < 4; ++column)
         for (const EquipmentKey& key : Equipment)
             keys << equipmentKey(column, key);
-    for (const char* key : Job)
-        keys << QString::fromLatin1(key);
+    for (const NamedKey& key : Job)
+        keys << QString::fromLatin1(key.name);
     for (int column = 0; column < 4; ++column)
         keys << motorKey(column);
     for (int column = 0; column < 4; ++column)
         for (const RecordKey& key : HeatPump)
             keys << heatPumpPrefix(column) + QLatin1String(key.suffix);
-    for (const char* suffix : Costs)
+    for (const NamedKey& key : Costs)
         for (int column = 0; column < 4; ++column)
-            keys << sizePrefix(column) + QLatin1String(suffix);
+            keys << sizePrefix(column) + QLatin1String(key.name);
     for (int column = 0; column < 4; ++column)
-        keys << sizePrefix(column) + QLatin1String(Cutoff);
+        keys << sizePrefix(column) + QLatin1String(Cutoff.name);
     return keys;
 }
 
@@ -69,17 +107,17 @@ QStringList SummaryKeys::roiKeys() {
     for (int n = 1; n <= 3; ++n)
         for (const ComparisonKey& key : Comparison)
             keys << comparisonKey(key, n);
-    for (const char* name : Results)
+    for (const NamedKey& key : Results)
         for (int n = 1; n <= 3; ++n)
-            keys << QString::fromLatin1(name) + QString::number(n);
+            keys << numbered(key.name, n);
     return keys;
 }
 
 QStringList SummaryKeys::savingsCalculatorKeys() {
     QStringList keys;
-    for (const char* name : SavingsCalculator)
+    for (const NamedKey& key : SavingsCalculator)
         for (int n = 1; n <= 3; ++n)
-            keys << QString::fromLatin1(name) + QString::number(n);
+            keys << numbered(key.name, n);
     return keys;
 }
 

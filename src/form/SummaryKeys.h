@@ -13,6 +13,12 @@ class SummaryKeys {
 public:
     static QString section() { return QStringLiteral("Summary"); }
 
+    // What a key's value is, for writing it as the main window shows it; the settings file
+    // keeps the decimal text. Motor: "v" or "m".
+    enum class Kind { Text, Amount, Price, Percent, Years, Whole, Motor };
+    // The kind of any key, letter case aside; a key of no table is Text.
+    static Kind kindOf(const QString& key);
+
     // A system's prefixes: P for its equipment ("Existing", "sys1" as written, "Sys1" as the
     // readers spell it), Q for its heat pump ("Existing", "Sys1"), K for its sizes and costs
     // ("E", "1").
@@ -23,43 +29,58 @@ public:
     // "ExistingMotor", "1Motor", "2Motor", "3Motor".
     static QString motorKey(int column);
 
-    // A key that carries one record field of the system.
+    // A key of its own name, or a prefix and this name.
+    struct NamedKey {
+        const char* name;
+        Kind kind;
+    };
+    // A key that carries one record field of the system. A rating is the record's text.
     struct RecordKey {
         const char* suffix;
         int field;
+        Kind kind;
     };
     // An equipment key: P + suffix, or K + suffix for the two sizes.
     struct EquipmentKey {
         const char* suffix;
         int field;
         bool size;
+        Kind kind;
     };
     // In writing order. EER carries the outdoor unit's EER (field 72): the field once named for
     // it is never filled, and proposals merge this key as the system's EER.
     static constexpr EquipmentKey Equipment[] = {
-        {"typeac", 8, false}, {"mfgac", 10, false},   {"modelac", 9, false}, {"coil", 11, false},
-        {"seer", 31, false},  {"Capacity", 64, true}, {"EER", 72, true},     {"fueltype", 7, false},
-        {"mfgfn", 15, false}, {"modelfn", 14, false}, {"afue", 29, false},   {"btu1", 28, false},
-        {"btu2", 26, false},  {"kw1", 30, false},     {"kw2", 57, false}};
+        {"typeac", 8, false, Kind::Text},  {"mfgac", 10, false, Kind::Text},
+        {"modelac", 9, false, Kind::Text}, {"coil", 11, false, Kind::Text},
+        {"seer", 31, false, Kind::Text},   {"Capacity", 64, true, Kind::Whole},
+        {"EER", 72, true, Kind::Text},     {"fueltype", 7, false, Kind::Text},
+        {"mfgfn", 15, false, Kind::Text},  {"modelfn", 14, false, Kind::Text},
+        {"afue", 29, false, Kind::Text},   {"btu1", 28, false, Kind::Whole},
+        {"btu2", 26, false, Kind::Whole},  {"kw1", 30, false, Kind::Text},
+        {"kw2", 57, false, Kind::Text}};
     // The key of an equipment field of the system, as written.
     static QString equipmentKey(int column, const EquipmentKey& key);
     // Q + suffix, in writing order.
-    static constexpr RecordKey HeatPump[] = {{"L17cop", 59}, {"H17cop", 61}, {"L47cop", 60},
-                                             {"H47cop", 62}, {"EBP", 63},    {"TBP", 27}};
+    static constexpr RecordKey HeatPump[] = {{"L17cop", 59, Kind::Text}, {"H17cop", 61, Kind::Text},
+                                             {"L47cop", 60, Kind::Text}, {"H47cop", 62, Kind::Text},
+                                             {"EBP", 63, Kind::Text},    {"TBP", 27, Kind::Text}};
     // Q + "ContFan": read by the proposals, written by no part of this program.
-    static constexpr const char* ContFan = "ContFan";
+    static constexpr NamedKey ContFan = {"ContFan", Kind::Text};
     // The job's own keys in writing order: loss, gain, the station's city and state, the two
     // design temperatures (°F), then the six prices.
-    static constexpr const char* Job[] = {"loss",    "gain",   "city",    "state",
-                                          "odtclg",  "odtwnt", "electsm", "electwnt",
-                                          "electhp", "natgas", "lpgas",   "oil"};
+    static constexpr NamedKey Job[] = {
+        {"loss", Kind::Whole},    {"gain", Kind::Whole},     {"city", Kind::Text},
+        {"state", Kind::Text},    {"odtclg", Kind::Whole},   {"odtwnt", Kind::Whole},
+        {"electsm", Kind::Price}, {"electwnt", Kind::Price}, {"electhp", Kind::Price},
+        {"natgas", Kind::Price},  {"lpgas", Kind::Price},    {"oil", Kind::Price}};
     // K + suffix, one group per suffix in this order, each for E, 1, 2, 3: the yearly total,
     // the cooling and heating costs, the continuous-fan cost, the motor type and the manual
     // cut-off choice.
-    static constexpr const char* Costs[] = {"syscost",  "clgcost", "htgcost",
-                                            "contcost", "motType", "manual"};
-    // K + "cutoff": the cut-off of the system's heat pump mode.
-    static constexpr const char* Cutoff = "cutoff";
+    static constexpr NamedKey Costs[] = {{"syscost", Kind::Amount}, {"clgcost", Kind::Amount},
+                                         {"htgcost", Kind::Amount}, {"contcost", Kind::Amount},
+                                         {"motType", Kind::Motor},  {"manual", Kind::Text}};
+    // K + "cutoff": the cut-off of the system's heat pump mode, a temperature or a list place.
+    static constexpr NamedKey Cutoff = {"cutoff", Kind::Text};
 
     // A comparison's system keys, name + n + side: row 6, 10, 8 of the from-system ("a"),
     // then row 7, 11, 9 of the to-system ("b").
@@ -73,11 +94,15 @@ public:
                                                    {"opt", 'b', 11}, {"inst", 'b', 9}};
     static QString comparisonKey(const ComparisonKey& key, int comparison);
     // name + n, each name for comparisons 1 to 3: savings, ROI, payback.
-    static constexpr const char* Results[] = {"savings", "roi", "pay"};
+    static constexpr NamedKey Results[] = {
+        {"savings", Kind::Amount}, {"roi", Kind::Percent}, {"pay", Kind::Years}};
     // name + n of the savings calculator, each name for comparisons 1 to 3.
-    static constexpr const char* SavingsCalculator[] = {"sysinv", "life",  "inf",   "mpay", "intr",
-                                                        "trm",    "tsav",  "tsavl", "troi", "aroi",
-                                                        "tfcost", "amsav", "minv"};
+    static constexpr NamedKey SavingsCalculator[] = {
+        {"sysinv", Kind::Amount}, {"life", Kind::Years},    {"inf", Kind::Percent},
+        {"mpay", Kind::Amount},   {"intr", Kind::Percent},  {"trm", Kind::Whole},
+        {"tsav", Kind::Amount},   {"tsavl", Kind::Amount},  {"troi", Kind::Percent},
+        {"aroi", Kind::Percent},  {"tfcost", Kind::Amount}, {"amsav", Kind::Amount},
+        {"minv", Kind::Amount}};
 
     // Each writer's keys in its writing order: the job summary's 128, the ROI calculation's
     // 27, the savings calculator's 39.

@@ -47,6 +47,12 @@ public:
     static constexpr BoxField ReferenceBoxes[] = {{4, 70}, {5, 71}, {2, 72}, {6, 73}};
     // cmbfuel combos of the heat-pump cycle's blower: CFM, watts, horsepower, watts.
     static constexpr BoxField BlowerCombos[] = {{2, 74}, {3, 75}, {0, 76}, {1, 77}};
+    // The blower combos that hold their own field (cmbfuel(n), field n): horsepowers, CFMs and
+    // watts of both motor frames.
+    static constexpr int FanCombos[] = {12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    // The combos whose lists an Open's steps may leave as they found them: the blower CFMs and
+    // watts of the high-efficiency motor and the furnace models.
+    static constexpr int OpenLeftLists[] = {2, 3, 14, 17, 18, 19, 20, 21, 22};
     // fpccost boxes: annual heating and cooling cost, then the six blower option costs.
     static constexpr BoxField CostBoxes[] = {{15, 48}, {17, 49}, {21, 50}, {22, 51},
                                              {23, 52}, {24, 53}, {25, 54}, {26, 55}};

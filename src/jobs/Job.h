@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/StageTables.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 namespace corvalith {
 
@@ -82,12 +85,14 @@ struct JobRoi {
     bool operator==(const JobRoi&) const = default;
 };
 
-// A whole job: its location row, the four system records (0 Existing, 1 to 3 System I to III)
-// and its comparisons.
+// A whole job: its location row, the four system records (0 Existing, 1 to 3 System I to III),
+// its comparisons, and the heat-pump stage tables each system was worked out with (none where
+// the job file holds none for the record).
 struct Job {
     JobLocation location;
     std::array<JobSystemRecord, 4> systems;
     JobRoi roi;
+    std::array<std::optional<engine::StageTables>, 4> stageTables;
 
     bool operator==(const Job&) const = default;
 };

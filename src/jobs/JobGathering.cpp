@@ -70,6 +70,10 @@ JobSystemRecord JobGathering::system(const MainWindowState& state, int column) {
     return record;
 }
 
+engine::StageTables JobGathering::stageTables(const MainWindowState& state, int column) {
+    return state.stageTableColumns.at(column == 0 ? 3 : column - 1);
+}
+
 JobRoi JobGathering::roi(const MainWindowControls& c, const MainWindowState& state) {
     JobRoi roi;
     for (int n = 1; n <= 3; ++n) {

@@ -14,6 +14,8 @@ public:
     static JobLocation location(const MainWindowControls& controls);
     // Column 0 to 3 of the system record table.
     static JobSystemRecord system(const MainWindowState& state, int column);
+    // The stage tables of system column 0 to 3.
+    static engine::StageTables stageTables(const MainWindowState& state, int column);
     // The comparison table, the rate boxes and the ROI cost table.
     static JobRoi roi(const MainWindowControls& controls, const MainWindowState& state);
 };

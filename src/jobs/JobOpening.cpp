@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopedValueRollback>
 
 namespace corvalith {
 
@@ -35,6 +36,9 @@ namespace {
 using L = SystemRecordLayout;
 
 constexpr int CompareBox = 18;
+// vbtopt: the motor buttons of the tab "Indoor Fan Type".
+constexpr int HighEfficiencyButton = 12;
+constexpr int ConventionalButton = 14;
 
 // The fields an Open reads into a system record, the stored ones but 56; the others keep what
 // they held.
@@ -82,21 +86,33 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     }
     // The Open's loaders and its Calculate look up the same files many times over.
     const ConnectionHold hold;
-    // Everything is read before the window changes.
     QStringList missingTables;
-    const std::optional<Job> job =
-        JobStore(m_context.databases.folder()).load(jobNumber, &missingTables);
-    if (!job) {
-        dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber), MessageButtons::Ok,
-                        MessageIcon::Information);
+    std::optional<Job> job;
+    // Everything is read before the window changes, and read again once the save question
+    // is answered: its save may have just written this very job.
+    const auto read = [&] {
+        missingTables.clear();
+        job = JobStore(m_context.databases.folder()).load(jobNumber, &missingTables);
+        if (!job) {
+            dialogs.message(QStringLiteral("Job# %1 was not found.").arg(jobNumber),
+                            MessageButtons::Ok, MessageIcon::Information);
+            return false;
+        }
+        const QString refusal = JobOpenCheck::problem(*job, c);
+        if (!refusal.isEmpty()) {
+            dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
+            return false;
+        }
+        return true;
+    };
+    if (!read())
         return false;
-    }
-    const QString refusal = JobOpenCheck::problem(*job, c);
-    if (!refusal.isEmpty()) {
-        dialogs.message(refusal, MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
     if (mayReplace && !mayReplace())
+        return false;
+    // Only the shown job is ever saved.
+    const bool maySaveHaveWritten =
+        c.txtcust(10)->text().compare(jobNumber, Qt::CaseInsensitive) == 0;
+    if (mayReplace && maySaveHaveWritten && !read())
         return false;
     try {
         open(*job, missingTables);
@@ -163,6 +179,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     writeEditor(0);
     m_context.selection().ExistingCase11();
     m_context.selection().ExistingCase14();
+    keepSavedFan(0, job.systems[0]);
     for (int column = 1; column <= 3; ++column) {
         fillRecord(column, job.systems[column]);
         s.currentSystemCode = L::codeOf(column);
@@ -171,6 +188,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
         c.optsys(column)->setValue(true);
         m_context.selection().ExistingCase11();
         m_context.selection().ExistingCase14();
+        keepSavedFan(column, job.systems[column]);
     }
     s.SystemLoadInProgress = true;
 
@@ -183,11 +201,15 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // Leaving System III stored what its loaders had just shown; for a unit the equipment
     // databases lack, that is empty boxes. Like the other three, it keeps its stored record.
     fillRecord(3, job.systems[3]);
+    // The loaders may have built a picked unit's tables otherwise than its pick did.
+    for (int column = 0; column < 4; ++column)
+        if (job.stageTables[column])
+            s.stageTables(L::codeOf(column)) = *job.stageTables[column];
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
     // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
     // it in the opened job's unit, whichever job was shown before.
-    ShownResults(c, s).layOutComparison();
+    ShownResults(m_context).layOutComparison();
     c.vbtopt(5)->click();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();
@@ -244,6 +266,28 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
 
     m_context.main().Popbindata();
+}
+
+// The furnace the Open reloads presses the motor button its record suggests, which shows that
+// motor's default watts: the system keeps the fan type and watts it was saved with.
+void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
+    const QString& motor = saved[L::MotorTypeField];
+    if (!motor.isEmpty() && s.records.field(L::MotorTypeField, column) != motor) {
+        const QScopedValueRollback byProgram(s.FanTypeSetByProgram, true);
+        try {
+            m_context.main().vbtoptClick(motor == QLatin1String("v") ? HighEfficiencyButton
+                                                                     : ConventionalButton);
+        } catch (const Error&) {
+            // The saved watts below are what the system's figures come from either way.
+        }
+        s.records.setField(L::MotorTypeField, column, motor);
+        c.Frame10->setVisible(motor == QLatin1String("v"));
+        c.Frame11->setVisible(motor != QLatin1String("v"));
+    }
+    for (int combo : L::FanCombos)
+        c.cmbfuel(combo)->setText(saved[combo]);
+    for (const BoxField& b : L::BlowerCombos)
+        c.cmbfuel(b.box)->setText(saved[b.field]);
 }
 
 // A missing row was read as empty texts: its system opens empty, not with the previous job's.

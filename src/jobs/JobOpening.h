@@ -30,6 +30,7 @@ private:
     void load(const Job& job, QString& stationNote);
     void location(const JobLocation& l, QString& stationNote);
     void fillRecord(int column, const JobSystemRecord& record);
+    void keepSavedFan(int column, const JobSystemRecord& saved);
     void writeEditor(int column);
     void comparisons(const JobRoi& roi);
 

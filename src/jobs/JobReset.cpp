@@ -7,6 +7,8 @@
 #include "form/ReportWindows.h"
 #include "form/ShownResults.h"
 
+#include <QSignalBlocker>
+
 namespace corvalith {
 
 void JobReset::run() {
@@ -18,10 +20,23 @@ void JobReset::run() {
     s.comparisons = fresh.comparisons;
     s.roiCosts = fresh.roiCosts;
     s.currentComparison = fresh.currentComparison;
+    for (auto [combo, items] : fresh.comboItems.asKeyValueRange()) {
+        ComboBox* box = c.cmbfuel(combo);
+        if (box->items() == items)
+            continue;
+        // The list alone goes back; what the combo shows stays until the job writes it, and
+        // emptying a list raises no event.
+        const QString text = box->text();
+        box->clear();
+        box->addItems(items);
+        if (box->text() != text) {
+            const QSignalBlocker quiet(box);
+            box->setText(text);
+        }
+    }
     // A system without a fuel keeps the rates a calculation last gave its column.
     s.fuelRateColumns = {};
-    ShownResults(c, s).clear();
-    m_context.reports().clearJobFigures();
+    ShownResults(m_context).clear();
     m_context.reportWindows().resetSavingsCalculator();
 }
 

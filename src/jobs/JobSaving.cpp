@@ -51,6 +51,7 @@ bool JobSaving::SaveData() {
         for (int column : {0, 1, 2, 3}) {
             selectSystem(column);
             job.systems[column] = JobGathering::system(m_context.state, column);
+            job.stageTables[column] = JobGathering::stageTables(m_context.state, column);
         }
         job.roi = JobGathering::roi(c, m_context.state);
         const JobStore::SaveOutcome outcome = store.save(job);

@@ -6,6 +6,7 @@
 #include "data/JetLike.h"
 #include "data/Transaction.h"
 #include "jobs/JobSchema.h"
+#include "jobs/SavedStageTables.h"
 
 #include <utility>
 
@@ -220,6 +221,7 @@ std::optional<Job> JobStore::load(const QString& jobNumber, QStringList* missing
         job.roi = readRoi(*row);
     else
         missing(QStringLiteral("roi"));
+    SavedStageTables::read(db, job);
     return job;
 }
 
@@ -245,6 +247,7 @@ JobStore::SaveOutcome JobStore::save(const Job& job) {
         db.editRows(QStringLiteral("roi"), roi, QStringLiteral("rowid = ?"), {*rowId});
     else
         db.addRow(QStringLiteral("roi"), roi);
+    SavedStageTables::write(db, job);
     transaction.commit();
     return isNew ? SaveOutcome::Added : SaveOutcome::Updated;
 }
@@ -257,6 +260,7 @@ int JobStore::remove(const QStringList& jobNumbers) {
         int rows = 0;
         for (const QString& table : JobSchema::tables())
             rows += db.deleteRows(table, QStringLiteral("jobnumber = ?"), {jobNumber});
+        SavedStageTables::remove(db, jobNumber);
         if (rows > 0)
             ++removed;
     }

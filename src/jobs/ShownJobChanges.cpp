@@ -23,8 +23,10 @@ Job ShownJobChanges::gather() {
         m_context.main().saveScreen(s.currentSystemColumn);
     Job job;
     job.location = JobGathering::location(m_context.controls);
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < 4; ++column) {
         job.systems[column] = JobGathering::system(s, column);
+        job.stageTables[column] = JobGathering::stageTables(s, column);
+    }
     job.roi = JobGathering::roi(m_context.controls, s);
     return job;
 }

@@ -31,7 +31,7 @@ QString displayTemperature(const QString& field, engine::TemperatureUnit unit) {
 
 CalculateCommand::CalculateCommand(const FormContext& context, CalculationDriver& driver)
     : m_context(context), c(context.controls), s(context.state), m_driver(driver),
-      m_results(std::make_unique<ResultsFollowInputs>(context.controls, context.state)) {}
+      m_results(std::make_unique<ResultsFollowInputs>(context)) {}
 
 CalculateCommand::~CalculateCommand() = default;
 
@@ -48,9 +48,16 @@ bool CalculateCommand::run() {
         return true;
     } catch (const Error& error) {
         s.SystemLoadInProgress = loading;
+        // The systems worked out before the stop show their figures: they too go with the
+        // next change.
+        m_results->calculationDone();
         showFailure(error);
         return false;
     }
+}
+
+void CalculateCommand::comparisonsCalculated() {
+    m_results->comparisonsDone();
 }
 
 void CalculateCommand::calculateAll() {

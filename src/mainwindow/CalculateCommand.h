@@ -22,6 +22,8 @@ public:
     // comparisons and the summary panel. True when it ran to its end, so the command's epilogue
     // follows; false when it was refused or failed (its message has been shown).
     bool run();
+    // The "ROI" tab's "Calculate" has shown its figures.
+    void comparisonsCalculated();
 
     void CalcClick();
     void CalcSystems();

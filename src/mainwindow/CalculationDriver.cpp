@@ -178,9 +178,10 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
     writeCoolingGrid(result);
     writeHeatingGrid(result);
     layOutComparisonGrid(result.comparisonFirstShownRow);
-    if (refused)
-        emptyComparisonColumns();
-    else if (result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
+    // The system's columns hold what its own calculation gives, never an earlier system's.
+    emptyComparisonColumns();
+    if (!refused &&
+        result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
         writeComparisonColumns(result.comparison);
 
     if (!refused) {
@@ -280,6 +281,8 @@ void CalculationDriver::emptyComparisonColumns() {
     for (int t = 1; t <= 65; ++t)
         for (int col = b; col <= b + 2; ++col)
             grid.setText(t, col, QString());
+    grid.setColHidden(b, false);
+    grid.setColHidden(b + 2, false);
 }
 
 void CalculationDriver::CalcFurnaceMBTUH() {

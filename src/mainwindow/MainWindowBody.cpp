@@ -34,6 +34,10 @@
 
 namespace corvalith {
 
+namespace {
+constexpr int RoiCalculateButton = 0; // vbt1 of the "ROI" tab
+} // namespace
+
 MainWindowBody::MainWindowBody(const QString& dataFolder, const QString& settingsPath,
                                const RoomFactories& rooms, QWidget* parent)
     : QWidget(parent), m_databases(std::make_unique<DataFolderDatabases>(dataFolder)),
@@ -124,6 +128,10 @@ void MainWindowBody::connectHandlers() {
     c.optcomp.connect(&OptionButton::clicked,
                       [&reports](int index) { reports.optcompClick(index); });
     c.vbt1.connect(&CommandButton::clicked, [&reports](int index) { reports.vbt1Click(index); });
+    c.vbt1.connect(&CommandButton::clicked, [this](int index) {
+        if (index == RoiCalculateButton)
+            m_calculate->comparisonsCalculated();
+    });
     JobProcedures& jobs = m_context.jobs();
     c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });
     // The motor panel is hidden when the window is sized: its grid fits itself when it gets

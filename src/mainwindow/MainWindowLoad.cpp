@@ -15,6 +15,7 @@
 #include "form/MainWindowState.h"
 #include "form/ReferenceWindows.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemRecordLayout.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
 #include "mainwindow/LoadDefaults.h"
@@ -142,7 +143,10 @@ bool MainWindowLoad::run() {
             s.FanTypeSetByProgram = false;
         },
         [&] {
-            s.freshLoad = {s.records, s.pickLists, s.comparisons, s.roiCosts, s.currentComparison};
+            s.freshLoad = {s.records,  s.pickLists,         s.comparisons,
+                           s.roiCosts, s.currentComparison, {}};
+            for (int combo : SystemRecordLayout::OpenLeftLists)
+                s.freshLoad.comboItems[combo] = c.cmbfuel(combo)->items();
             p.context.jobs().keepShownJob();
         }};
 

@@ -3,22 +3,48 @@
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
+#include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemRecordLayout.h"
+#include "mainwindow/ScreenSave.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace corvalith {
 
 namespace {
+using L = SystemRecordLayout;
+
 constexpr int DesignTemperatureBoxes[] = {9, 10};
 constexpr int NumberBoxes[] = {4, 5, 6, 7, 13, 18, 19, 20}; // BTU contents, loads, Cfactors
 constexpr int PriceBoxes[] = {0, 1, 2, 3, 11, 16};
 constexpr int StationCombos[] = {0, 1};
+// What the comparisons read besides the systems' costs: the income and loan rates, the
+// figures asked for, and each comparison's Compare tick, systems and installation costs as
+// the tab's handlers store them (the tab shows one comparison at a time).
+constexpr int InstallationBoxes[] = {4, 5};
+constexpr int RateBoxes[] = {7, 8};
+constexpr int FigureChecks[] = {10, 11, 12, 13};
+constexpr int CompareCheck = 18;
+constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
+// Figures of a record, not inputs: the costs and the reference numbers.
+constexpr int ReferenceFields[] = {70, 71, 73};
+
+bool isResultField(int field) {
+    for (const BoxField& b : L::CostBoxes)
+        if (b.field == field)
+            return true;
+    return std::find(std::begin(ReferenceFields), std::end(ReferenceFields), field) !=
+           std::end(ReferenceFields);
+}
 } // namespace
 
-ResultsFollowInputs::ResultsFollowInputs(MainWindowControls& controls, MainWindowState& state)
-    : c(controls), s(state) {
+ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context(context) {
+    MainWindowControls& c = context.controls;
     const auto watch = [this](auto* control, auto signal) {
         QObject::connect(control, signal, this, [this] { inputChanged(); });
     };
@@ -36,27 +62,77 @@ ResultsFollowInputs::ResultsFollowInputs(MainWindowControls& controls, MainWindo
     }
     for (int flag : c.chkfan.indexes())
         watch(c.chkfan(flag), &CheckBox::clicked);
+    // The system editor.
+    for (int box : c.fpdseer.indexes())
+        watch(c.fpdseer(box), &NumberBox::changed);
+    for (int combo : c.cmbfuel.indexes()) {
+        watch(c.cmbfuel(combo), &ComboBox::changed);
+        watch(c.cmbfuel(combo), &ComboBox::clicked);
+    }
+    for (int option : c.optunit.indexes())
+        watch(c.optunit(option), &OptionButton::clicked);
+    watch(c.chkari(0), &CheckBox::clicked);
+    watch(c.chkHPKW, &CheckBox::clicked);
+    watch(c.fpbMod, &YesNoBox::changed);
+    watch(c.cmbManual, &ComboBox::changed);
+    watch(c.cmbManual, &ComboBox::clicked);
+    for (int toggle : c.vbthp.indexes())
+        watch(c.vbthp(toggle), &CommandButton::clicked);
+    // The "ROI" tab.
+    for (int box : InstallationBoxes)
+        watch(c.fpccost(box), &NumberBox::changed);
+    for (int box : RateBoxes)
+        watch(c.fpdroi(box), &NumberBox::changed);
+    for (int check : FigureChecks)
+        watch(c.chkdata(check), &CheckBox::clicked);
+    watch(c.chkdata(CompareCheck), &CheckBox::clicked);
+    for (int side : c.cmbcpr.indexes())
+        watch(c.cmbcpr(side), &ComboBox::clicked);
 }
 
 void ResultsFollowInputs::calculationStarts() {
     m_shown = false;
+    m_comparisonsShown = false;
 }
 
 void ResultsFollowInputs::calculationDone() {
     m_calculated = inputs();
     m_shown = true;
+    comparisonsDone();
+}
+
+void ResultsFollowInputs::comparisonsDone() {
+    m_compared = comparisonInputs();
+    m_comparisonsShown = true;
+}
+
+// A slot switch writes the chosen system's record into the editor before it names that
+// system shown: until then the editor is neither system's.
+bool ResultsFollowInputs::restoring() const {
+    const MainWindowState& s = m_context.state;
+    const int column = s.currentSystemColumn;
+    return s.SystemLoadInProgress || s.JobLoadInProgress == 1 || s.TemperatureUnitSwitching ||
+           column < 0 || column > 3 || !m_context.controls.optsys(column)->value();
 }
 
 void ResultsFollowInputs::inputChanged() {
-    if (!m_shown || s.JobLoadInProgress == 1 || s.TemperatureUnitSwitching)
+    if ((!m_shown && !m_comparisonsShown) || restoring())
         return;
-    if (inputs() == m_calculated)
-        return; // typed back as it was
-    m_shown = false;
-    ShownResults(c, s).clear();
+    if (m_shown && inputs() != m_calculated) {
+        m_shown = false;
+        m_comparisonsShown = false;
+        ShownResults(m_context).clear();
+        return;
+    }
+    if (m_comparisonsShown && comparisonInputs() != m_compared) {
+        m_comparisonsShown = false;
+        ShownResults(m_context).clearComparisonResults();
+    }
 }
 
 QStringList ResultsFollowInputs::inputs() const {
+    const MainWindowControls& c = m_context.controls;
+    const MainWindowState& s = m_context.state;
     QStringList values;
     for (int combo : StationCombos)
         values << c.cmbbindata(combo)->text();
@@ -72,6 +148,32 @@ QStringList ResultsFollowInputs::inputs() const {
         values << c.fpccost(box)->text();
     for (int flag : c.chkfan.indexes())
         values << QString::number(c.chkfan(flag)->value());
+
+    SystemRecordTable records = s.records;
+    ScreenSave::store(c, records, s.currentSystemColumn);
+    for (int column = 0; column < 4; ++column) {
+        for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
+            if (!isResultField(field))
+                values << records.field(field, column);
+        for (const engine::StageTable* table :
+             {&s.stageTableColumns[column].highCapacity, &s.stageTableColumns[column].highPower,
+              &s.stageTableColumns[column].lowCapacity, &s.stageTableColumns[column].lowPower})
+            values << QStringList(table->cells.begin(), table->cells.end());
+    }
+    return values;
+}
+
+QStringList ResultsFollowInputs::comparisonInputs() const {
+    const MainWindowControls& c = m_context.controls;
+    const MainWindowState& s = m_context.state;
+    QStringList values;
+    for (int box : RateBoxes)
+        values << c.fpdroi(box)->text();
+    for (int check : FigureChecks)
+        values << QString::number(c.chkdata(check)->value());
+    for (int comparison = 1; comparison <= ComparisonTable::ComparisonCount; ++comparison)
+        for (int row : ComparisonInputRows)
+            values << s.comparisons.cell(row, comparison);
     return values;
 }
 

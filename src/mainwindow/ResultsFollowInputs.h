@@ -5,31 +5,40 @@
 
 namespace corvalith {
 
-struct MainWindowControls;
-struct MainWindowState;
+struct FormContext;
 
-// Results stay on screen only while the inputs they came from do: once a "Calculate" has run,
-// a change of a job-wide input that the calculation reads (the station, the loads and their
-// correction factors, the design and start temperatures, the prices, the BTU contents, the fan
-// flags) empties every shown result until the next one. What a job Open writes, and a switch of
-// the temperature unit, which keeps every value in °F, do not count.
+// Results stay on screen only while the inputs they came from do. Once a "Calculate" has run,
+// whether it finished or stopped, a change of any input that the calculation reads (the
+// station, the loads and their correction factors, the design and start temperatures, the
+// prices, the BTU contents, the fan flags, and every system's own equipment, ratings, fuel,
+// blower and fan type) empties every shown result until the next one; a change of what only
+// the comparisons read (installation costs, Compare ticks, rates, the systems compared)
+// empties the comparisons' figures. What a job Open or a slot switch writes, and a switch of
+// the temperature unit, which keeps every value in °F, do not count; nor does a value typed
+// back as it was.
 class ResultsFollowInputs : public QObject {
 public:
-    ResultsFollowInputs(MainWindowControls& controls, MainWindowState& state);
+    explicit ResultsFollowInputs(const FormContext& context);
 
     void calculationStarts();
     // The results on screen now belong to the inputs as they stand.
     void calculationDone();
+    // The comparisons' figures on screen now belong to their inputs as they stand.
+    void comparisonsDone();
 
 private:
     void inputChanged();
-    // The inputs as the calculation reads them, temperatures in °F.
+    bool restoring() const;
+    // The inputs as the calculation reads them, temperatures in °F, the shown system's as
+    // its record would store them.
     QStringList inputs() const;
+    QStringList comparisonInputs() const;
 
-    MainWindowControls& c;
-    MainWindowState& s;
+    const FormContext& m_context;
     bool m_shown = false;
+    bool m_comparisonsShown = false;
     QStringList m_calculated;
+    QStringList m_compared;
 };
 
 } // namespace corvalith

@@ -31,11 +31,13 @@ void ScreenSave::save(int column) {
     SavedPickLists& lists = s.pickLists.at(column);
     for (int combo : SystemRecordLayout::PickCombos)
         lists.of(combo) = c.cmbfuel(combo)->items();
+    store(c, s.records, column);
+}
 
-    commonFields(column);
+void ScreenSave::store(const MainWindowControls& c, SystemRecordTable& r, int column) {
+    commonFields(c, r, column);
 
     using L = SystemRecordLayout;
-    auto& r = s.records;
     const auto set = [&](int field, const QString& text) { r.setField(field, column, text); };
     const auto box = [&](const BoxField& b) { set(b.field, c.fpdseer(b.box)->text()); };
     box(L::Kw2Box);
@@ -52,12 +54,11 @@ void ScreenSave::save(int column) {
 
 void ScreenSave::snapshot(int column) {
     s.records.field(0, column); // an invalid column fails before anything is written
-    commonFields(column);
+    commonFields(c, s.records, column);
 }
 
-void ScreenSave::commonFields(int column) {
+void ScreenSave::commonFields(const MainWindowControls& c, SystemRecordTable& r, int column) {
     using L = SystemRecordLayout;
-    auto& r = s.records;
     const auto set = [&](int field, const QString& text) { r.setField(field, column, text); };
     const auto box = [&](const BoxField& b) { set(b.field, c.fpdseer(b.box)->text()); };
 

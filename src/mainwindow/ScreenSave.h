@@ -2,6 +2,7 @@
 
 namespace corvalith {
 
+class SystemRecordTable;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -17,9 +18,11 @@ public:
     // The command buttons' epilogue: fields 3, 4, 7 to 39, 42 to 55, 64, 72, 78 and 79 of
     // column 0 to 3; no pick lists, no JobLoadInProgress condition.
     void snapshot(int column);
+    // The fields save() stores, into a table of the caller's: the record the editor shows.
+    static void store(const MainWindowControls& controls, SystemRecordTable& records, int column);
 
 private:
-    void commonFields(int column);
+    static void commonFields(const MainWindowControls& c, SystemRecordTable& r, int column);
 
     MainWindowControls& c;
     MainWindowState& s;

@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/PrintFileName.h"
 #include "platform/ValuesFormDialog.h"
 
 #include <QApplication>
@@ -90,8 +91,14 @@ QString QtDialogs::saveFileName(const FileRequest& request) {
 }
 
 bool QtDialogs::choosePrinter(QPrinter& printer) {
+    // The dialog offers a file to print to named after the document; the print job keeps
+    // its own name.
+    const QString documentName = printer.docName();
+    printer.setDocName(PrintFileName::of(documentName));
     QPrintDialog dialog(&printer, owner());
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    printer.setDocName(documentName);
+    return accepted;
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {

@@ -1,6 +1,6 @@
 #include "proposals/ProposalMergeFields.h"
 
-#include "form/SummaryKeys.h"
+#include "proposals/MergeValueText.h"
 
 namespace corvalith {
 
@@ -36,7 +36,7 @@ const Equipment EquipmentFields[] = {
     {"COP47Low", "L47cop", true},
     {"COP17High", "H17cop", true},
     {"COP47High", "H47cop", true},
-    {"ContFan", SummaryKeys::ContFan, true},
+    {"ContFan", SummaryKeys::ContFan.name, true},
     {"EBP", "EBP", true},
     {"TBP", "TBP", true},
 };
@@ -52,8 +52,9 @@ QString prefix(int system) {
 
 QList<Field> build() {
     QList<Field> fields;
-    const auto key = [&](QString name, QString k, bool motor = false) {
-        fields.append({std::move(name), std::move(k), -1, motor});
+    const auto key = [&](QString name, QString k) {
+        const SummaryKeys::Kind kind = SummaryKeys::kindOf(k);
+        fields.append({std::move(name), std::move(k), -1, kind});
     };
     const std::pair<const char*, int> customers[] = {{"Date", ProposalMergeFields::DateBox},
                                                      {"Proposal#", 10},
@@ -69,7 +70,7 @@ QList<Field> build() {
                                                      {"Sales Consultant", 11},
                                                      {"Notes", 24}};
     for (const auto& [name, box] : customers)
-        fields.append({latin(name), QString(), box, false});
+        fields.append({latin(name), QString(), box});
 
     for (int s = 0; s < 4; ++s) {
         for (const Equipment& e : EquipmentFields) {
@@ -85,9 +86,9 @@ QList<Field> build() {
     for (const auto& result : results)
         for (int n = 1; n <= 3; ++n)
             key(latin(result[0]).arg(n), latin(result[1]).arg(n));
-    for (const char* stem : SummaryKeys::SavingsCalculator)
+    for (const SummaryKeys::NamedKey& stem : SummaryKeys::SavingsCalculator)
         for (int n = 1; n <= 3; ++n)
-            key(latin(stem) + QString::number(n), latin(stem) + QString::number(n));
+            key(latin(stem.name) + QString::number(n), latin(stem.name) + QString::number(n));
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("capacity"), prefix(s) + QStringLiteral("Capacity"));
     for (int s = 0; s < 4; ++s)
@@ -96,7 +97,7 @@ QList<Field> build() {
         for (int s = 0; s < 4; ++s)
             key(prefix(s) + latin(stem), prefix(s) + latin(stem));
     for (int s = 0; s < 4; ++s)
-        key(prefix(s) + QStringLiteral("motType"), prefix(s) + QStringLiteral("motType"), true);
+        key(prefix(s) + QStringLiteral("motType"), prefix(s) + QStringLiteral("motType"));
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("Manual Cutoff"), prefix(s) + QStringLiteral("manual"));
     for (int s = 0; s < 4; ++s)
@@ -148,25 +149,12 @@ QList<DocumentMerge::Pair> ProposalMergeFields::pairs(const QList<Field>& fields
     qsizetype customer = 0;
     qsizetype keyed = 0;
     for (const Field& field : fields) {
-        QString value;
-        if (field.key.isEmpty()) {
-            value = customerValues.value(customer++);
-        } else {
-            value = keyValues.value(keyed++);
-            if (field.motor)
-                value = motorName(value);
-        }
+        const QString value = field.key.isEmpty()
+                                  ? customerValues.value(customer++)
+                                  : MergeValueText::of(field.kind, keyValues.value(keyed++));
         list.append({field.name, value});
     }
     return list;
-}
-
-QString ProposalMergeFields::motorName(const QString& value) {
-    if (value == QLatin1String("v"))
-        return QStringLiteral("Variable Speed Motor");
-    if (value == QLatin1String("m"))
-        return QStringLiteral("Conventional Motor");
-    return value;
 }
 
 } // namespace corvalith

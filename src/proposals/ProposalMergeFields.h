@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/SummaryKeys.h"
 #include "richtext/document/DocumentMerge.h"
 
 #include <QList>
@@ -19,8 +20,8 @@ public:
         QString key;
         // A customer field's box: a txtcust index, or DateBox for the date.
         int customerBox = -1;
-        // A motor-type field: "v" and "m" read as the motor's name.
-        bool motor = false;
+        // How its key's value is shown.
+        SummaryKeys::Kind kind = SummaryKeys::Kind::Text;
     };
     static constexpr int DateBox = -1;
     static constexpr int CustomerCount = 13;
@@ -34,13 +35,11 @@ public:
     // The Summary keys of the fields that have one, in order.
     static QStringList keys(const QList<Field>& fields);
     // (name, value) in the fields' order: the customer values in turn for the customer fields,
-    // the key values in turn for the others, motor types translated. A list too short gives ""
-    // for the fields past its end.
+    // the key values in turn for the others, each shown as its kind is. A list too short gives
+    // "" for the fields past its end.
     static QList<DocumentMerge::Pair> pairs(const QList<Field>& fields,
                                             const QStringList& customerValues,
                                             const QStringList& keyValues);
-    // "v" and "m" exactly, to the motor's name; anything else as it is.
-    static QString motorName(const QString& value);
 };
 
 } // namespace corvalith

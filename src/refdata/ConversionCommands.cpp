@@ -242,8 +242,10 @@ void ConversionCommands::close() {
         try {
             for (int type : main.opttype.indexes())
                 if (main.opttype(type)->value()) {
-                    MakerLists::refill(*main.cmbfuel(5),
-                                       WorkingMakerNames::outdoor(databases, type));
+                    // Both tabs of the outdoor search panel, as the type's choice fills them.
+                    const QStringList outdoor = WorkingMakerNames::outdoor(databases, type);
+                    MakerLists::refill(*main.cmbfuel(5), outdoor);
+                    MakerLists::refill(*main.cmbfuel(28), outdoor);
                     break;
                 }
             const QStringList furnaces = WorkingMakerNames::furnaces(databases);

@@ -3,11 +3,14 @@
 #include "refdata/frmbin.h"
 #include "refdata/frmmanual.h"
 
+#include "core/Error.h"
 #include "form/FormContext.h"
+#include "form/SelectionProcedures.h"
 #include "refdata/frmari1.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmunit.h"
 #include "refdata/frmutility.h"
+#include "shell/ShowErrorBox.h"
 
 namespace corvalith {
 
@@ -23,8 +26,21 @@ void ReferenceDataWindows::frmutility() {
 }
 
 void ReferenceDataWindows::frmrebate() {
-    corvalith::frmrebate::showModeless(m_context.databases,
-                                       m_context.form ? m_context.form->window() : nullptr);
+    auto* editor = corvalith::frmrebate::showModeless(
+        m_context.databases, m_context.form ? m_context.form->window() : nullptr);
+    if (editor == m_rebateEditor)
+        return;
+    m_rebateEditor = editor;
+    // The search panels' program lists follow the programs at once, as at their next opening.
+    QObject::connect(editor, &corvalith::frmrebate::programsChanged, editor, [this] {
+        try {
+            SelectionProcedures& selection = m_context.selection();
+            selection.PopRebates();
+            selection.ShowRebateValue();
+        } catch (const Error& error) {
+            ShowErrorBox(error, QStringLiteral("frmrebate"), QStringLiteral("Rebate Lists"));
+        }
+    });
 }
 
 void ReferenceDataWindows::frmari1(Conversion conversion, const std::function<void()>& loaded) {

@@ -2,6 +2,9 @@
 
 #include "form/ReferenceWindows.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace corvalith {
 
 struct FormContext;
@@ -23,6 +26,7 @@ protected:
 
 private:
     const FormContext& m_context;
+    QPointer<QWidget> m_rebateEditor; // the editor whose changes the panels follow
 };
 
 } // namespace corvalith

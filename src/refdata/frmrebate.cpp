@@ -342,6 +342,7 @@ void frmrebate::AddUpdate() {
         Dialogs::instance().message(QStringLiteral("Record Updated"));
     }
     reload();
+    emit programsChanged();
 }
 
 void frmrebate::Delete() {
@@ -355,8 +356,10 @@ void frmrebate::Delete() {
     if (stored)
         m_table.remove(stored->rowId);
     reload();
-    if (stored)
+    if (stored) {
+        emit programsChanged();
         UtilityDataDeletion::tellDeleted();
+    }
 }
 
 void frmrebate::showNote() {

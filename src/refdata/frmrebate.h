@@ -39,6 +39,10 @@ public:
     // 0 Add/Update, 1 Delete, 2 Close, 3 show the note, 4 hide it.
     void vbtutilityClick(int index);
 
+signals:
+    // A program was added, updated or deleted.
+    void programsChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

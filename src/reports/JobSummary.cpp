@@ -66,7 +66,7 @@ SummaryFile::Keys JobSummary::keys() const {
         amountOf(c.fpccost(1)),  amountOf(c.fpccost(2)),  amountOf(c.fpccost(3))};
     static_assert(std::size(job) == std::size(SummaryKeys::Job));
     for (std::size_t i = 0; i < std::size(job); ++i)
-        keys.append({QString::fromLatin1(SummaryKeys::Job[i]), job[i]});
+        keys.append({QString::fromLatin1(SummaryKeys::Job[i].name), job[i]});
 
     for (int column = 0; column < 4; ++column)
         keys.append({SummaryKeys::motorKey(column), field(MotorTypeField, column)});
@@ -90,11 +90,12 @@ SummaryFile::Keys JobSummary::keys() const {
     static_assert(std::size(costs) == std::size(SummaryKeys::Costs));
     for (std::size_t group = 0; group < std::size(costs); ++group)
         for (int column = 0; column < 4; ++column)
-            keys.append({SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Costs[group]),
-                         costs[group](column)});
+            keys.append(
+                {SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Costs[group].name),
+                 costs[group](column)});
 
     for (int column = 0; column < 4; ++column)
-        keys.append({SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Cutoff),
+        keys.append({SummaryKeys::sizePrefix(column) + QLatin1String(SummaryKeys::Cutoff.name),
                      cutoffOf(records, column)});
     return keys;
 }

@@ -40,6 +40,11 @@ void MainWindowReportWindows::resetSavingsCalculator() {
         m_savingsCalculator->calculator().reset();
 }
 
+void MainWindowReportWindows::clearSavingsResults() {
+    if (m_savingsCalculator)
+        m_savingsCalculator->calculator().clearResults();
+}
+
 corvalith::frmset& MainWindowReportWindows::companySetup() {
     if (!m_companySetup)
         m_companySetup = new corvalith::frmset(m_context.databases,

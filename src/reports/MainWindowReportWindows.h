@@ -25,6 +25,7 @@ public:
     // Loaded at its first opening, over the main window; later ones bring it forward.
     void frmyear() override;
     void resetSavingsCalculator() override;
+    void clearSavingsResults() override;
     // Prepared, then printed after the printer dialog; a cancel prints nothing.
     void arcloss() override;
     void archartE() override;

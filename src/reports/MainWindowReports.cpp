@@ -65,7 +65,10 @@ void MainWindowReports::vbtgrdClick(int index) {
 }
 
 void MainWindowReports::clearJobFigures() {
-    m_summaryFile.clear(SummaryKeys::roiKeys() + SummaryKeys::savingsCalculatorKeys());
+    SummaryFile::Keys keys = m_jobSummary.keys();
+    for (const QString& key : SummaryKeys::roiKeys() + SummaryKeys::savingsCalculatorKeys())
+        keys.append({key, QString()});
+    m_summaryFile.write(keys);
 }
 
 void MainWindowReports::chkdataClick(int index) {

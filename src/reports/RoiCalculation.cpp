@@ -108,7 +108,7 @@ void RoiCalculation::writeKeys() {
     };
     for (int group = 0; group < 3; ++group)
         for (int n = 1; n <= 3; ++n)
-            keys.append({QString::fromLatin1(SummaryKeys::Results[group]) + QString::number(n),
+            keys.append({QString::fromLatin1(SummaryKeys::Results[group].name) + QString::number(n),
                          amountOf(resultBox(group, n))});
     m_summary.write(keys);
 }

@@ -57,4 +57,12 @@ void SavingsBoxes::setValue(SavingsRole role, double value) {
     box(role)->setValue(value);
 }
 
+bool SavingsBoxes::isEmpty(SavingsRole role) const {
+    return box(role)->isEmpty();
+}
+
+void SavingsBoxes::clear(SavingsRole role) {
+    box(role)->clear();
+}
+
 } // namespace corvalith

@@ -17,6 +17,8 @@ public:
 
     double value(SavingsRole role) const override;
     void setValue(SavingsRole role, double value) override;
+    bool isEmpty(SavingsRole role) const override;
+    void clear(SavingsRole role) override;
     NumberBox* box(SavingsRole role) const;
 
     // Which box holds a figure: a currency box (fpccost) or a number box (fdsrate), by index.

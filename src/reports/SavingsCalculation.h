@@ -6,8 +6,10 @@ class SavingsFigures;
 
 // The savings calculator's arithmetic on one comparison's figures. Amounts are currency: each
 // written amount is rounded to 4 decimals, halves to even. A step that fails (a division by
-// zero, a result no number can hold) raises the Error and leaves the figures the steps before
-// it wrote: 0 / 0 and too large a result are error 6, another division by zero error 11.
+// zero, a result no number can hold) raises the Error: 0 / 0 and too large a result are error
+// 6, another division by zero error 11. The results the steps before it wrote stay; its own and
+// those after it are emptied. Each calculation ends by emptying every result worked out from
+// an empty one, so no figure stands for a step that gave none.
 class SavingsCalculation {
 public:
     // The level monthly payment that repays the investment over the term at the interest

@@ -13,6 +13,8 @@
 #include "shell/ShowErrorBox.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace corvalith {
@@ -152,9 +154,9 @@ void SavingsCalculator::SetIni() {
     int name = 0;
     for (SavingsRole role : SavingsBoxes::SummaryOrder) {
         for (int n = 1; n <= 3; ++n)
-            keys.append(
-                {QString::fromLatin1(SummaryKeys::SavingsCalculator[name]) + QString::number(n),
-                 SavingsBoxes(c, n).box(role)->text()});
+            keys.append({QString::fromLatin1(SummaryKeys::SavingsCalculator[name].name) +
+                             QString::number(n),
+                         SavingsBoxes(c, n).box(role)->text()});
         ++name;
     }
     m_summary.write(keys);
@@ -214,6 +216,17 @@ void SavingsCalculator::reset() {
         c.fpccost(index)->setValue(0);
     for (int index : c.fdsrate.indexes())
         c.fdsrate(index)->setValue(0);
+}
+
+void SavingsCalculator::clearResults() {
+    QScopedValueRollback busy(m_calculating, true);
+    static constexpr SavingsRole typed[] = {R::Life, R::Inflation, R::InterestRate, R::Term};
+    for (int n = 1; n <= 3; ++n) {
+        SavingsBoxes boxes(c, n);
+        for (int role = 0; role < SavingsBoxes::RoleCount; ++role)
+            if (std::find(std::begin(typed), std::end(typed), SavingsRole(role)) == std::end(typed))
+                boxes.setValue(SavingsRole(role), 0);
+    }
 }
 
 void SavingsCalculator::colourMonthlyInvestment(int index) {

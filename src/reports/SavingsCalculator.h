@@ -41,6 +41,8 @@ public:
     // Every box back to zero, as at the window's first opening; nothing is calculated or
     // written, so no figure of the job shown before stays in it.
     void reset();
+    // The figures taken from the "ROI" tab, and all worked out from them, back to zero.
+    void clearResults();
 
 private:
     enum class Order { PaymentFirst, SavingsFirst };

@@ -29,6 +29,9 @@ public:
 
     virtual double value(SavingsRole role) const = 0;
     virtual void setValue(SavingsRole role, double value) = 0;
+    // A figure left empty holds no result; it reads as 0.
+    virtual bool isEmpty(SavingsRole role) const = 0;
+    virtual void clear(SavingsRole role) = 0;
 };
 
 } // namespace corvalith

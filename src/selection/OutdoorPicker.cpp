@@ -29,8 +29,14 @@ void OutdoorPicker::ExistingCase10() {
 void OutdoorPicker::choose(OutdoorMember member) {
     HeatPumpRatings(c, s).ClearHPvar();
     const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
-    if (!kind)
+    if (!kind) {
+        // A type without equipment lists no other type's makers and models, as an Open of the
+        // system leaves them.
+        if (member == TypeChoice)
+            for (int combo : {10, 9, 11})
+                c.cmbfuel(combo)->clear();
         return;
+    }
     const auto clearPickLists = [this] {
         for (int combo : {10, 9, 11})
             c.cmbfuel(combo)->clearAll();

@@ -6,7 +6,10 @@
 #include "form/MakerLists.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "platform/MessageLoopTurn.h"
+#include "platform/TabControl.h"
+#include "platform/TextBox.h"
 #include "selection/ResultFill.h"
 #include "selection/SearchGuard.h"
 #include "selection/SearchLayout.h"
@@ -19,6 +22,7 @@ namespace corvalith {
 namespace {
 
 constexpr double Thousand = 1000;
+constexpr int RebateTab = 1;
 const QString FurnaceKind = QStringLiteral("FN");
 
 std::optional<SearchKind> outdoorKindOf(const QString& code) {
@@ -61,17 +65,50 @@ void RebateSearches::notFound() {
                                 MessageIcon::Critical);
 }
 
-void RebateSearches::PopRebates() {
-    QStringList kinds;
+QStringList RebateSearches::offeredKinds() const {
     if (c.opttype(0)->value() || c.opttype(1)->value())
-        kinds = QStringList{"AC", "HP", "GeoO", "GeoC"};
-    else if (c.opttype(2)->value())
-        kinds = QStringList{"GeoO"};
-    else if (c.opttype(3)->value())
-        kinds = QStringList{"GeoC"};
-    if (!kinds.isEmpty())
+        return {"AC", "HP", "GeoO", "GeoC"};
+    if (c.opttype(2)->value())
+        return {"GeoO"};
+    if (c.opttype(3)->value())
+        return {"GeoC"};
+    return {};
+}
+
+void RebateSearches::PopRebates() {
+    if (const QStringList kinds = offeredKinds(); !kinds.isEmpty())
         MakerLists::refill(*c.cmbfuel(27), m_programs.names(kinds));
     MakerLists::refill(*c.cmbfuel(31), m_programs.names({FurnaceKind}));
+    followShownTabs();
+}
+
+void RebateSearches::followShownTabs() {
+    const bool outdoor = c.SSTab4->currentTab() == RebateTab;
+    const bool furnace = c.SSTab5->currentTab() == RebateTab;
+    if (!outdoor && !furnace)
+        return;
+    ShowRebateValue();
+    m_guard.run([&] {
+        if (outdoor) {
+            const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text());
+            if (program && offeredKinds().contains(c.txtShow(4)->text()))
+                outdoorSearch(*program);
+            else
+                emptyResults(*c.vsflexunit(0), *c.Text2);
+        }
+        if (furnace) {
+            const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text());
+            if (program && c.txtShow(5)->text() == FurnaceKind)
+                furnaceSearch(*program);
+            else
+                emptyResults(*c.vsflexunit(1), *c.Text3);
+        }
+    });
+}
+
+void RebateSearches::emptyResults(Grid& grid, TextBox& count) {
+    grid.setRows(1);
+    count.setText(QStringLiteral("0"));
 }
 
 void RebateSearches::ShowRebateValue() {

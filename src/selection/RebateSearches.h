@@ -6,8 +6,10 @@
 namespace corvalith {
 
 class DataFolderDatabases;
+class Grid;
 class Row;
 class SearchGuard;
+class TextBox;
 struct FormContext;
 struct MainWindowControls;
 
@@ -18,12 +20,19 @@ class RebateSearches {
 public:
     RebateSearches(const FormContext& context, SearchGuard& guard);
 
+    // The program lists refilled for the unit kind chosen. A rebate tab on show then lists
+    // what its program admits, or nothing when no program of the kind is shown, never what
+    // the efficiency search left in the grid the tabs share.
     void PopRebates();
     void ShowRebateValue();
     void PopRebateValues();
     void PopIndoorRebateValues();
 
 private:
+    // The program kinds the unit kind chosen offers.
+    QStringList offeredKinds() const;
+    void followShownTabs();
+    static void emptyResults(Grid& grid, TextBox& count);
     void outdoorSearch(const Row& program);
     void furnaceSearch(const Row& program);
     static void notFound();

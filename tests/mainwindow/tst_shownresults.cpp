@@ -66,7 +66,7 @@ void TestShownResults::clearGivesTheFreshLoadsResults() {
     QVERIFY(w.f.c().MSChart1(1)->rowCount() > 0);
     QVERIFY(w.f.c().MSChart1(3)->rowCount() > 0);
 
-    ShownResults(w.f.c(), w.f.s()).clear();
+    ShownResults(w.f.body.context()).clear();
     const QString difference =
         WindowDump::firstDifference(fresh, WindowDump::results(w.f.c(), w.f.s()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -84,7 +84,7 @@ void TestShownResults::clearKeepsEveryInput() {
     };
     const WindowDump::Entries before = inputs();
 
-    ShownResults(w.f.c(), w.f.s()).clear();
+    ShownResults(w.f.body.context()).clear();
     const QString difference = WindowDump::firstDifference(before, inputs());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY_ANSWERED(w.f.world.dialogs());

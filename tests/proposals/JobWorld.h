@@ -83,6 +83,8 @@ struct JobWorld : ProposalWorld {
             v->close();
         }
         QTRY_VERIFY(!view());
+        // Gone, not only closed: the next opening builds and merges a view of its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     FourSystemJob job{c(), body.state(), dialogs()};

@@ -4,6 +4,7 @@
 #include "JobWorld.h"
 #include "fixtures/OfficeText.h"
 #include "platform/CommandBar.h"
+#include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
 #include "proposals/frmsum.h"
 #include "richtext/document/DocumentPicture.h"
@@ -40,7 +41,7 @@ QList<DocumentPicture> pictures(const RichDocument& document) {
 QString summaryValue(const SettingsFile& settings, const QString& name) {
     for (const ProposalMergeFields::Field& field : ProposalMergeFields::all())
         if (field.name.compare(name, Qt::CaseInsensitive) == 0)
-            return settings.read(SummaryKeys::section(), field.key);
+            return MergeValueText::of(field.kind, settings.read(SummaryKeys::section(), field.key));
     return QStringLiteral("<no field %1>").arg(name);
 }
 

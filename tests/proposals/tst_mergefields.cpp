@@ -1,7 +1,10 @@
-// The proposals' merge fields: their order, names and keys, the three sets, the values.
+// The proposals' merge fields: their order, names and keys, the three sets, the values as the
+// main window shows them.
 #include "form/SummaryKeys.h"
+#include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -28,6 +31,8 @@ private slots:
     void readKeysAreTheWrittenOnesAndContFan();
     void customerBoxes();
     void pairsTakeValuesInTurn();
+    void valuesAsTheMainWindowShowsThem_data();
+    void valuesAsTheMainWindowShowsThem();
     void motorTypes_data();
     void motorTypes();
 };
@@ -107,7 +112,7 @@ void TestMergeFields::fieldsAtTheirPositions() {
     const F::Field& field = F::all().at(position - 1);
     QCOMPARE(field.name, name);
     QCOMPARE(field.key.toLower(), key.toLower());
-    QCOMPARE(field.motor, position >= 178 && position <= 181);
+    QCOMPARE(field.kind == SummaryKeys::Kind::Motor, position >= 178 && position <= 181);
 }
 
 void TestMergeFields::theThreeSets() {
@@ -137,7 +142,7 @@ void TestMergeFields::readKeysAreTheWrittenOnesAndContFan() {
     QSet<QString> expected = folded(written);
     for (int s = 0; s < 4; ++s) {
         expected.remove(SummaryKeys::motorKey(s).toLower());
-        expected.insert((SummaryKeys::heatPumpPrefix(s) + SummaryKeys::ContFan).toLower());
+        expected.insert((SummaryKeys::heatPumpPrefix(s) + SummaryKeys::ContFan.name).toLower());
     }
     for (const auto& key : SummaryKeys::Comparison)
         for (int n = 1; n <= 3; ++n)
@@ -179,6 +184,65 @@ void TestMergeFields::pairsTakeValuesInTurn() {
     QCOMPARE(refresh.last(), (DocumentMerge::Pair{"3EER", "k147"}));
 }
 
+void TestMergeFields::valuesAsTheMainWindowShowsThem_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* row;
+        const char* key;
+        const char* stored;
+        const char* shown;
+    } rows[] = {
+        {"yearly cost", "Esyscost", "1827.67342434871", "$1,827.67"},
+        {"heating cost, the field's key spelt otherwise", "2HTGCOST", "3203.8059227467",
+         "$3,203.81"},
+        {"annual savings", "savings1", "1205", "$1,205.00"},
+        {"monthly savings", "amsav2", "151.4903", "$151.49"},
+        {"monthly investment below 0", "minv1", "-26.5319", "-$26.53"},
+        {"a million saved", "tsav3", "1234567.891", "$1,234,567.89"},
+        {"a half cent rounds away", "tfcost1", "0.125", "$0.13"},
+        {"price as typed", "electsm", "0.12345", "$0.12345"},
+        {"price of two decimals", "natgas", "1.2", "$1.20"},
+        {"ROI", "roi3", "12.0347826086957", "12.03"},
+        {"total ROI", "troi1", "381.399698723409", "381.40"},
+        {"inflation", "inf2", "2", "2.00"},
+        {"payback", "pay1", "11.1218568665377", "11.12"},
+        {"life", "life1", "15", "15.00"},
+        {"heat loss", "loss", "45123.6", "45124"},
+        {"capacity", "2Capacity", "36000", "36000"},
+        {"stage output", "Sys1btu1", "34130.0001", "34130"},
+        {"loan term", "trm1", "60", "60"},
+        {"design temperature", "odtwnt", "-3", "-3"},
+        {"a rating as recorded", "Sys2seer", "16.25", "16.25"},
+        {"a balance point as recorded", "ExistingEBP", "17.5", "17.5"},
+        {"a maker", "Sys1mfgfn", "Sample Manual Co.", "Sample Manual Co."},
+        {"a model that is a number", "Existingmodelac", "0012", "0012"},
+        {"the manual cut-off choice", "3manual", "2", "2"},
+        {"empty amount", "tsavl1", "", ""},
+        {"an amount that is no number", "1syscost", "n/a", "n/a"},
+        {"an amount beyond any number", "3syscost", "1E400", "1E400"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << QString::fromLatin1(r.key) << QString::fromLatin1(r.stored)
+                             << QString::fromLatin1(r.shown);
+}
+
+// Each key's value as the box the main window shows it in; the key found without regard to case.
+void TestMergeFields::valuesAsTheMainWindowShowsThem() {
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QStringList keys = F::keys(F::all());
+    const qsizetype at = keys.indexOf(QRegularExpression(
+        QRegularExpression::escape(key), QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(at >= 0, qPrintable(key));
+    QStringList values(keys.size());
+    values[at] = stored;
+    const auto pairs = F::pairs(F::all(), {}, values);
+    QCOMPARE(pairs.at(F::CustomerCount + at).second, shown);
+}
+
 void TestMergeFields::motorTypes_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
@@ -201,7 +265,7 @@ void TestMergeFields::motorTypes_data() {
 void TestMergeFields::motorTypes() {
     QFETCH(QString, value);
     QFETCH(QString, shown);
-    QCOMPARE(F::motorName(value), shown);
+    QCOMPARE(MergeValueText::of(SummaryKeys::Kind::Motor, value), shown);
 }
 
 QTEST_MAIN(TestMergeFields)

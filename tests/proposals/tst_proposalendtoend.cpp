@@ -5,6 +5,7 @@
 #include "fixtures/OfficeText.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
+#include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
 
 #include <QMenu>
@@ -71,9 +72,8 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     int filled = 0;
     for (int i = ProposalMergeFields::CustomerCount; i < 189; ++i) {
         const auto& field = fields[i];
-        QString value = settings.read(SummaryKeys::section(), field.key);
-        if (field.motor)
-            value = ProposalMergeFields::motorName(value);
+        const QString value =
+            MergeValueText::of(field.kind, settings.read(SummaryKeys::section(), field.key));
         const QString line = lines[i];
         QVERIFY2(line.endsWith(": " + value), qPrintable(line + " / " + value));
         filled += !value.isEmpty();
@@ -158,15 +158,16 @@ void TestProposalEndToEnd::refreshShowsTheRecalculatedJob() {
     frmvwsurvey* view = w.preview("t.rtf");
     const QString before = ProposalWorld::shown(view->Toc1->document());
     const QStringList was = before.split('|');
-    QCOMPARE(was[0], w.world.settings().read("Summary", "natgas"));
+    // The gas price as its box shows it.
+    QCOMPARE(was[0], w.c().fpccost(1)->editor()->text());
 
     // The job changes and is calculated again: a dearer gas.
     w.c().fpccost(1)->setValue(w.c().fpccost(1)->value() + 0.5);
     w.job.calculate();
     QVERIFY_ANSWERED(w.dialogs());
-    const QString gas = w.world.settings().read("Summary", "natgas");
+    const QString gas = w.c().fpccost(1)->editor()->text();
     QVERIFY(gas != was[0]);
-    QVERIFY(w.world.settings().read("Summary", "Esyscost") != was[1]);
+    QVERIFY(w.c().fpcsys(0)->editor()->text() != was[1]);
     view->ActiveBar1->clickTool("mnurefreshscreen");
     const QStringList now = ProposalWorld::shown(view->Toc1->document()).split('|');
     QCOMPARE(now[0], gas);

@@ -319,7 +319,7 @@ void TestProposalView::loadWritesNothing() {
     const QByteArray template_ = file.readAll();
     file.close();
     frmvwsurvey* view = w.openView("t.rtf");
-    QVERIFY(ProposalWorld::shown(view->Toc1->document()).startsWith("Tulsa 1575"));
+    QVERIFY(ProposalWorld::shown(view->Toc1->document()).startsWith("Tulsa $1,575.00"));
     QCOMPARE(w.world.settingsBytes(), settings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), template_);
@@ -442,7 +442,7 @@ void TestProposalView::refreshAndOpenMergeTheirSubsets() {
     }
     QCOMPARE(TemplateFileDialog::request(w.world.dataFolder()).folder, w.templates());
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
-             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Air Conditioner|12.5|61"));
+             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Air Conditioner|12.5|$61.00"));
     QCOMPARE(ProposalGlobals::instance().templatePath(), path);
     QCOMPARE(ProposalGlobals::instance().showDesigner(), 0);
     QVERIFY(view->Toc1->screenUpdating());
@@ -452,7 +452,7 @@ void TestProposalView::refreshAndOpenMergeTheirSubsets() {
     w.setSummary({{"Existingtypeac", "Heat Pump"}, {"3EER", "13"}, {"Esyscost", "999"}});
     view->ActiveBar1->clickTool("mnurefreshscreen");
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
-             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Heat Pump|13|61"));
+             QStringLiteral("Name|Esyscost|EmotType|ECutoff|Heat Pump|13|$61.00"));
     QVERIFY_ANSWERED(w.dialogs());
 }
 

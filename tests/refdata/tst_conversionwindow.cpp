@@ -84,9 +84,11 @@ void ConversionWindowTest::closeRefillsBySearchType() {
     const QStringList furnaces{"Furn A", "Furn B"};
     QCOMPARE(world.c.cmbfuel(6)->items(), furnaces);
     QCOMPARE(world.c.cmbfuel(30)->items(), furnaces);
-    // Each list's text is set once, which raises its Change; no other list is touched.
+    // Each list's text is set once, which raises its Change. The outdoor rebate tab's makers
+    // are the efficiency tab's.
     QCOMPARE(world.changes, (QStringList{"5:" + outdoor.front(), "6:Furn A", "30:Furn A"}));
-    QCOMPARE(world.c.cmbfuel(28)->items(), QStringList{"None"});
+    QCOMPARE(world.c.cmbfuel(28)->items(), outdoor);
+    QCOMPARE(world.c.cmbfuel(28)->text(), outdoor.front());
     QVERIFY(world.dialogs.prompts().isEmpty());
 }
 

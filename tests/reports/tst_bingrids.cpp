@@ -10,18 +10,26 @@
 #include "fixtures/PdfText.h"
 #include "form/SystemRecordLayout.h"
 #include "platform/GridExport.h"
+#include "platform/QtDialogs.h"
 #include "platform/Twips.h"
+#include "reports/BinGridPrinting.h"
 #include "reports/BinGridSaving.h"
 #include "reports/BinGridViews.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace corvalith;
@@ -136,6 +144,8 @@ private slots:
     void printedGridHasItsHeadingAndEveryColumn_data();
     void printedGridHasItsHeadingAndEveryColumn();
     void nothingShownPrintsAndSavesNothing();
+    void printFileOfferedIsAFileName_data();
+    void printFileOfferedIsAFileName();
     void savesInTheFormOfTheEnding_data();
     void savesInTheFormOfTheEnding();
     void overwriteAnswers();
@@ -362,6 +372,60 @@ void BinGridsTest::nothingShownPrintsAndSavesNothing() {
     w.c().vbtgrd(5)->click();
     QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().kind, ScriptedDialogs::Kind::Message);
+}
+
+void BinGridsTest::printFileOfferedIsAFileName_data() {
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("two customers") << "2024-17"
+                                   << "Smith/Jones"
+                                   << "Corvalith - Job 2024-17 - Customer SmithJones - $MBTUH";
+    QTest::newRow("every character no file name holds")
+        << "A\\1:*?" << QStringLiteral("\"Roe\" <Jane> | Tab\t") + QChar(0x7f)
+        << "Corvalith - Job A1 - Customer Roe Jane  Tab - $MBTUH";
+}
+
+// The real printer dialog of a grid's print: the file it offers to print to is the document
+// name without what a file name cannot hold; the print job keeps its name.
+void BinGridsTest::printFileOfferedIsAFileName() {
+    QFETCH(QString, job);
+    QFETCH(QString, customer);
+    QFETCH(QString, offered);
+    GridWindow& w = *m_window;
+    w.c().txtcust(10)->setText(job);
+    w.c().txtcust(0)->setText(customer);
+    w.c().txtcust(11)->clear();
+    w.c().vbtgrd(3)->click();
+
+    QtDialogs real;
+    Dialogs* scripted = Dialogs::install(&real);
+    const auto back = qScopeGuard([&] { Dialogs::install(scripted); });
+    QString whileOpen;
+    QString fileField;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        whileOpen = dialog->printer()->docName();
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            fileField = field->text();
+        dialog->reject();
+    });
+    w.c().vbtgrd(2)->click();
+
+    QCOMPARE(whileOpen, offered);
+    // The file field takes the document name on X11 only.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY2(fileField.endsWith("/" + offered + ".pdf"), qPrintable(fileField));
+    QVERIFY_ANSWERED(w.dialogs());
+
+    // Closed, the printer has the document's own name back.
+    QPrinter printer;
+    const QString name = BinGridPrinting::documentName(job, customer, QString(), "$/MBTUH");
+    printer.setDocName(name);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QVERIFY(!real.choosePrinter(printer));
+    QCOMPARE(printer.docName(), name);
 }
 
 void BinGridsTest::savesInTheFormOfTheEnding_data() {

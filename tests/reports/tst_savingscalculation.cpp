@@ -1,6 +1,6 @@
 // The savings calculator's arithmetic on figures held in a table: the payment at the rounded
-// monthly rate and term, the savings over the life with inflation, and the steps each failure
-// leaves behind.
+// monthly rate and term, the savings over the life with inflation, and what each failure leaves:
+// the results before it, none worked out from a result it could not give.
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "reports/SavingsCalculation.h"
@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -21,17 +22,25 @@ constexpr double Untouched = 777;
 // Figures in a table; every result starts at Untouched so a step that did not run shows.
 class Figures : public SavingsFigures {
 public:
-    explicit Figures(const QMap<R, double>& given) {
+    explicit Figures(const QMap<R, double>& given, const QList<R>& empty = {}) {
         for (int role = 0; role <= int(R::MonthlyInvestment); ++role)
             m_values[R(role)] = Untouched;
         for (auto it = given.begin(); it != given.end(); ++it)
             m_values[it.key()] = it.value();
+        for (R role : empty)
+            clear(role);
     }
     double value(R role) const override { return m_values.value(role); }
     void setValue(R role, double value) override {
         QVERIFY2(std::isfinite(value), "a figure is always a number");
         m_values[role] = value;
+        m_empty.remove(role);
         writes.append({role, value});
+    }
+    bool isEmpty(R role) const override { return m_empty.contains(role); }
+    void clear(R role) override {
+        m_values[role] = 0;
+        m_empty.insert(role);
     }
     QList<double> writesOf(R role) const {
         QList<double> values;
@@ -45,6 +54,7 @@ public:
 
 private:
     QMap<R, double> m_values;
+    QSet<R> m_empty;
 };
 
 double level(double investment, double i, int term) {
@@ -55,12 +65,17 @@ struct Case {
     QMap<R, double> given;
     QMap<R, double> expected; // results not listed keep Untouched
     int error = 0;
+    QList<R> emptied{};    // results left empty
+    QList<R> givenEmpty{}; // results empty before
 };
 
 void check(const Figures& f, const Case& c) {
     for (int role = int(R::MonthlyPayment); role <= int(R::MonthlyInvestment); ++role) {
         const R r = R(role);
-        if (c.given.contains(r) && !c.expected.contains(r))
+        QVERIFY2(
+            f.isEmpty(r) == c.emptied.contains(r),
+            qPrintable(QStringLiteral("role %1 %2").arg(role).arg(f.isEmpty(r) ? "empty" : "")));
+        if (c.emptied.contains(r) || (c.given.contains(r) && !c.expected.contains(r)))
             continue;
         const double expected = c.expected.value(r, Untouched);
         QVERIFY2(qFuzzyCompare(f.value(r) + 1, expected + 1),
@@ -92,6 +107,8 @@ private slots:
     void savings_data();
     void savings();
     void runningTotalIsWrittenEachYear();
+    void noLoanInEitherOrder_data();
+    void noLoanInEitherOrder();
 };
 
 void SavingsCalculationTest::payment_data() {
@@ -120,17 +137,32 @@ void SavingsCalculationTest::payment_data() {
                 {{R::MonthlyPayment, 142.8571},
                  {R::FinancedCost, 999.9997},
                  {R::TotalMonthlyPayment, 142.8571}}};
+    // No payment: none of the figures worked out from it stands; the average monthly savings,
+    // worked out from the savings alone, does.
+    const QList<R> noPayment = {R::MonthlyPayment,
+                                R::FinancedCost,
+                                R::TotalMonthlyPayment,
+                                R::SavingsLessInvestment,
+                                R::MonthlyInvestment,
+                                R::TotalRoi,
+                                R::AnnualRoi};
     QTest::newRow("term 0 divides by zero")
-        << Case{{{R::InterestRate, 7}, {R::Term, 0}, {R::Investment, 1000}}, {}, 11};
+        << Case{{{R::InterestRate, 7}, {R::Term, 0}, {R::Investment, 1000}}, {}, 11, noPayment};
     QTest::newRow("term 0.4 rounds to 0")
-        << Case{{{R::InterestRate, 0}, {R::Term, 0.4}, {R::Investment, 1000}}, {}, 11};
+        << Case{{{R::InterestRate, 0}, {R::Term, 0.4}, {R::Investment, 1000}}, {}, 11, noPayment};
     QTest::newRow("nothing over no term is 0 / 0")
-        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, 0}}, {}, 6};
+        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, 0}}, {}, 6, noPayment};
+    QTest::newRow("a payment over empty results fills its own") << Case{
+        {{R::InterestRate, 0}, {R::Term, 12}, {R::Investment, 1200}},
+        {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}},
+        0,
+        {R::SavingsLessInvestment},
+        {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment, R::SavingsLessInvestment}};
 }
 
 void SavingsCalculationTest::payment() {
     QFETCH(Case, c);
-    Figures f(c.given);
+    Figures f(c.given, c.givenEmpty);
     QCOMPARE(run(&SavingsCalculation::PayCalc, f), c.error);
     check(f, c);
 }
@@ -169,8 +201,11 @@ void SavingsCalculationTest::savings_data() {
                  {R::MonthlyInvestment, 32},
                  {R::TotalRoi, 170},
                  {R::AnnualRoi, 68}}};
-    QTest::newRow("life 0 stops at the monthly savings, 0 / 0") << Case{
-        with(loan, R::Life, 0), {{R::TotalSavings, 0}, {R::SavingsLessInvestment, -1200}}, 6};
+    QTest::newRow("life 0 stops at the monthly savings, 0 / 0")
+        << Case{with(loan, R::Life, 0),
+                {{R::TotalSavings, 0}, {R::SavingsLessInvestment, -1200}},
+                6,
+                {R::AverageMonthlySavings, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi}};
     QTest::newRow("no financed cost stops at the total ROI")
         << Case{with(with(loan, R::Life, 3), R::FinancedCost, 0),
                 {{R::FinancedCost, 0},
@@ -178,14 +213,28 @@ void SavingsCalculationTest::savings_data() {
                  {R::SavingsLessInvestment, 3100},
                  {R::AverageMonthlySavings, 86.1111},
                  {R::MonthlyInvestment, 13.8889}},
-                11};
+                11,
+                {R::TotalRoi, R::AnnualRoi}};
     QTest::newRow("a life no count of years holds")
-        << Case{with(loan, R::Life, 40000), {{R::TotalSavings, 0}}, 6};
+        << Case{with(loan, R::Life, 40000),
+                {},
+                6,
+                {R::TotalSavings, R::SavingsLessInvestment, R::AverageMonthlySavings,
+                 R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi}};
+    // As a payment that could not be worked out leaves them: nothing is subtracted from the
+    // total or divided by.
+    QTest::newRow("no loan: the financed cost and payment empty")
+        << Case{{{R::FirstYearSavings, 1384}, {R::Inflation, 3}, {R::Life, 20}},
+                {{R::TotalSavings, 36357.68}, {R::AverageMonthlySavings, 151.4903}},
+                11,
+                {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment,
+                 R::SavingsLessInvestment, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi},
+                {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment}};
 }
 
 void SavingsCalculationTest::savings() {
     QFETCH(Case, c);
-    Figures f(c.given);
+    Figures f(c.given, c.givenEmpty);
     QCOMPARE(run(&SavingsCalculation::CalcSavings, f), c.error);
     check(f, c);
 }
@@ -200,6 +249,43 @@ void SavingsCalculationTest::runningTotalIsWrittenEachYear() {
     QCOMPARE(f.writesOf(R::TotalSavings), (QList<double>{0, 1000, 2040, 3100, 4180}));
     QCOMPARE(f.writes.first().first, R::TotalSavings);
     QCOMPARE(f.writes.last().first, R::AnnualRoi);
+}
+
+void SavingsCalculationTest::noLoanInEitherOrder_data() {
+    QTest::addColumn<bool>("paymentFirst");
+    QTest::newRow("payment, then savings") << true;
+    QTest::newRow("savings, then payment") << false;
+}
+
+// No loan: $1,384 a year over 20 years at 3 % against an $11,500 investment, no interest and
+// no term. The figures start at 0, as the window's do: the savings worked out against the 0
+// financed cost before the payment failed are emptied too.
+void SavingsCalculationTest::noLoanInEitherOrder() {
+    QFETCH(bool, paymentFirst);
+    Figures f({{R::FirstYearSavings, 1384},
+               {R::Investment, 11500},
+               {R::Life, 20},
+               {R::Inflation, 3},
+               {R::InterestRate, 0},
+               {R::Term, 0},
+               {R::MonthlyPayment, 0},
+               {R::FinancedCost, 0},
+               {R::TotalMonthlyPayment, 0},
+               {R::SavingsLessInvestment, 0},
+               {R::TotalRoi, 0},
+               {R::AnnualRoi, 0},
+               {R::AverageMonthlySavings, 0},
+               {R::MonthlyInvestment, 0}});
+    const auto order =
+        paymentFirst ? std::pair{&SavingsCalculation::PayCalc, &SavingsCalculation::CalcSavings}
+                     : std::pair{&SavingsCalculation::CalcSavings, &SavingsCalculation::PayCalc};
+    QCOMPARE(run(order.first, f), 11);
+    QCOMPARE(run(order.second, f), 11);
+    QCOMPARE(f.value(R::TotalSavings), 36357.68);
+    QCOMPARE(f.value(R::AverageMonthlySavings), 151.4903);
+    for (R r : {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment,
+                R::SavingsLessInvestment, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi})
+        QVERIFY2(f.isEmpty(r), qPrintable(QString::number(int(r))));
 }
 
 QTEST_MAIN(SavingsCalculationTest)

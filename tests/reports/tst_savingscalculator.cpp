@@ -130,6 +130,7 @@ private slots:
     void eachChangeRunsItsCalculationsOnce();
     void monthlyInvestmentColour();
     void lifeZeroShowsTheMessageAndKeepsWhatWasWritten();
+    void noLoanLeavesWhatDependsOnItEmpty();
     void incompleteFiguresAreToldOnce();
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
@@ -307,9 +308,52 @@ void SavingsCalculatorTest::lifeZeroShowsTheMessageAndKeepsWhatWasWritten() {
     QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
     QCOMPARE(w.value(1, R::TotalSavings), 0.0);
     QCOMPARE(w.value(1, R::SavingsLessInvestment), -1200.0);
-    QCOMPARE(w.value(1, R::AverageMonthlySavings), average); // the failing step's box
+    // The failing step's box and those after it show nothing, nor hold the last life's figures.
+    QVERIFY(average != 0);
+    for (R role : {R::AverageMonthlySavings, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi})
+        QCOMPARE(w.box(1, role)->shownText(), QString());
     QCOMPARE(w.key("life1"), QStringLiteral("0"));
     QCOMPARE(w.key("tsav1"), QStringLiteral("0"));
+    QCOMPARE(w.key("amsav1"), QString());
+    verifyNoInfinity(w);
+}
+
+// No interest and no term: the payment cannot be worked out, so neither can the savings less
+// the investment, the returns or the monthly investment; the total and the average monthly
+// savings can. A term typed then works them all out.
+void SavingsCalculatorTest::noLoanLeavesWhatDependsOnItEmpty() {
+    SavingsWindow w;
+    Pairs pairs = FromExisting;
+    pairs[0].toInstallation = 11500;
+    QVERIFY(w.ready(pairs));
+    w.setCosts(SystemI, "50", "141"); // 1,384 a year below Existing
+    w.c().vbt1(0)->click();
+    QCOMPARE(w.c().fpccost(6)->value(), 1384.0);
+    w.terms(1, 0, 0, 20, 3);
+    w.dialogs().expectMessage(Incomplete);
+    w.refresh(1);
+    QVERIFY_ANSWERED(w.dialogs());
+
+    QCOMPARE(w.box(1, R::Investment)->shownText(), QStringLiteral("$11,500.00"));
+    QCOMPARE(w.box(1, R::TotalSavings)->shownText(), QStringLiteral("$36,357.68"));
+    QCOMPARE(w.box(1, R::AverageMonthlySavings)->shownText(), QStringLiteral("$151.49"));
+    const R empty[] = {R::SavingsLessInvestment, R::TotalRoi,     R::AnnualRoi,
+                       R::MonthlyPayment,        R::FinancedCost, R::TotalMonthlyPayment,
+                       R::MonthlyInvestment};
+    for (R role : empty) {
+        QVERIFY2(w.box(1, role)->isEmpty(), qPrintable(QString::number(int(role))));
+        QCOMPARE(w.box(1, role)->shownText(), QString());
+    }
+    for (const char* key : {"tsavl1", "troi1", "aroi1", "mpay1", "tfcost1", "minv1"})
+        QCOMPARE(w.key(QLatin1String(key)), QString());
+    QCOMPARE(w.key("tsav1"), QStringLiteral("36357.68"));
+    QCOMPARE(w.key("amsav1"), QStringLiteral("151.4903"));
+
+    w.box(1, R::Term)->setValue(60);
+    QCOMPARE(w.value(1, R::MonthlyPayment), 191.6667);
+    QCOMPARE(w.key("tsavl1"), QStringLiteral("24857.678")); // 36,357.68 less 60 x 191.6667
+    for (R role : empty)
+        QVERIFY2(!w.box(1, role)->isEmpty(), qPrintable(QString::number(int(role))));
     verifyNoInfinity(w);
 }
 

@@ -3,6 +3,7 @@
 // a write that fails, and the figures emptied for a job being opened.
 #include "ReadOnlyFolder.h"
 #include "ReportsWindow.h"
+#include "core/Numbers.h"
 #include "engine/SystemInputs.h"
 
 #include <QFileInfo>
@@ -349,7 +350,9 @@ void SummaryTest::openingAJobEmptiesItsFigures() {
     w.reports().clearJobFigures();
     for (const QString& key : figures)
         QVERIFY2(w.key(key).isEmpty(), qPrintable(key));
-    QCOMPARE(w.key("loss"), QStringLiteral("61000"));
+    // The job's own keys are the shown job's, not the older one's.
+    QCOMPARE(w.key("loss"), numbers::plainText(w.c().fpdopt(0)->value()));
+    QVERIFY(w.key("loss") != QStringLiteral("61000"));
     QCOMPARE(w.key("tsavl3"), QString());
     QCOMPARE(w.key("minv2"), QString());
 }

@@ -3,7 +3,10 @@
 #include "OutdoorRecords.h"
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "platform/TabControl.h"
+#include "refdata/frmrebate.h"
 #include "selection/FanShareTest.h"
+#include "shell/WindowRegistry.h"
 
 #include <QtTest>
 
@@ -204,6 +207,71 @@ std::vector<Scenario> furnaces() {
     };
 }
 
+// Every row meets the shown program's EER (its column by the layout), and the count is the
+// rows'.
+void verifyRowsMeetTheShownRule(SelectionFixture& f, int eerColumn) {
+    const Grid& grid = *f.c().vsflexunit(0);
+    QCOMPARE(captionsOf(grid).value(eerColumn), QStringLiteral("EER"));
+    for (const QString& eer : columnOf(grid, eerColumn))
+        QVERIFY2(eer.toDouble() >= f.c().txtShow(1)->text().toDouble(), qPrintable(eer));
+    QCOMPARE(f.c().Text2->text(), QString::number(grid.rows() - 1));
+}
+
+// The panels on their rebate tabs: what the grid lists after the unit kind changes or the
+// panel opens again, and the program lists after the rebate editor changed the programs.
+std::vector<Scenario> following() {
+    return {
+        {"to air conditioners: the first program is closed loop, no air conditioner listed",
+         [](SelectionFixture& f) {
+             f.c().opttype(3)->setValue(true);
+             f.c().vbtopt(24)->click();
+             f.c().SSTab4->setCurrentTab(1);
+             f.c().opttype(0)->setValue(true);
+             QCOMPARE(f.text(27), QStringLiteral("Sample Geothermal Closed Loop Rebate"));
+             QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("14.1"));
+             QVERIFY(!columnOf(*f.c().vsflexunit(0), 0).contains(QStringLiteral("SAC14-24")));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
+             verifyRowsMeetTheShownRule(f, 2);
+         }},
+        {"to open loop: the program list kept, none of the kind shown, nothing listed",
+         [](SelectionFixture& f) {
+             f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoO'"));
+             f.c().vbtopt(24)->click();
+             f.c().SSTab4->setCurrentTab(1);
+             f.c().fpdseer(36)->setValue(40000);
+             outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
+             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"SAC14-36P"});
+             f.c().opttype(2)->setValue(true);
+             QCOMPARE(f.text(27), QStringLiteral("Sample Package A/C Rebate"));
+             QCOMPARE(f.c().vsflexunit(0)->rows(), 1);
+             QCOMPARE(f.c().Text2->text(), QStringLiteral("0"));
+         }},
+        {"the efficiency tab keeps the efficiency search",
+         [](SelectionFixture& f) {
+             f.c().vbtopt(24)->click();
+             f.c().opttype(1)->setValue(true);
+             QCOMPARE(f.c().SSTab4->currentTab(), 0);
+             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(4), QStringLiteral("HSPF"));
+             QVERIFY(f.c().vsflexunit(0)->rows() > 1);
+         }},
+        {"furnace panel opened on its rebate tab: the program's furnaces only",
+         [](SelectionFixture& f) {
+             f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE rebatename = "
+                                                "'Sample High Efficiency Furnace Rebate'"));
+             f.c().vbtopt(27)->click();
+             f.c().SSTab5->setCurrentTab(1);
+             f.c().cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
+             f.c().fpdseer(24)->setValue(70); // an efficiency search of every furnace
+             f.c().vbtopt(28)->click();
+             f.c().vbtopt(27)->click();
+             QCOMPARE(f.text(31), QStringLiteral("Sample Standard Furnace Rebate"));
+             QCOMPARE(columnOf(*f.c().vsflexunit(1), 0), (QStringList{"SGF95-080", "SGF96-080V"}));
+             QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(1)).value(6), QStringLiteral("Fan/Furnace%"));
+         }},
+    };
+}
+
 void addRows(const std::vector<Scenario>& scenarios) {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(scenarios.size()); ++i)
@@ -222,6 +290,9 @@ private slots:
     void furnaces();
     void fanShare_data();
     void fanShare();
+    void following_data() { addRows(::following()); }
+    void following();
+    void programAddedInTheEditorListedAtOnce();
 };
 
 // The furnace programs whatever the type; the thresholds of the program chosen.
@@ -270,6 +341,57 @@ void TestRebates::furnaces() {
     QVERIFY(f.loaded);
     f.c().vbtopt(27)->click();
     ::furnaces()[size_t(index)].run(f);
+}
+
+void TestRebates::following() {
+    QFETCH(int, index);
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    ::following()[size_t(index)].run(f);
+    QVERIFY_ANSWERED(f.world.dialogs());
+}
+
+// Through the panel's "...": the program added is offered by the panel still open.
+void TestRebates::programAddedInTheEditorListedAtOnce() {
+    SelectionFixture f([](RoomFactories& rooms, RoomCalls&) { rooms.referenceWindows = nullptr; });
+    QVERIFY(f.loaded);
+    f.c().opttype(2)->setValue(true);
+    f.c().vbtopt(24)->click();
+    QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
+    f.c().vbtopt(31)->click();
+    auto* editor = qobject_cast<frmrebate*>(WindowRegistry::instance().window("frmrebate"));
+    QVERIFY(editor);
+    RebateEditorControls& e = editor->controls();
+    e.fptname->setText(QStringLiteral("A Deep Well Rebate"));
+    QComboBox* types = e.cmbtype->widget();
+    types->setCurrentIndex(types->findText(QStringLiteral("Geothermal Open Loop")));
+    emit types->activated(types->currentIndex());
+    e.fpdopt(6)->setValue(18);
+    f.world.dialogs().expectMessage("Record Added");
+    e.vbtutility(0)->click();
+    QVERIFY_ANSWERED(f.world.dialogs());
+    QVERIFY(!f.c().Frame17->isHidden());
+    QCOMPARE(f.items(27),
+             (QStringList{"A Deep Well Rebate", "Sample Geothermal Open Loop Rebate"}));
+    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("18"));
+    QCOMPARE(f.items(31), (QStringList{"Sample High Efficiency Furnace Rebate",
+                                       "Sample Standard Furnace Rebate"}));
+    // Opened again through the furnace panel's "...", it is the same editor; an update of the
+    // program shown shows its new threshold.
+    f.c().vbtopt(33)->click();
+    QCOMPARE(WindowRegistry::instance().window("frmrebate"), editor);
+    e.fptname->setText(QStringLiteral("A Deep Well Rebate"));
+    emit types->activated(types->currentIndex());
+    e.fpdopt(6)->setValue(19);
+    f.world.dialogs()
+        .expectMessage("Utility already exists, Do you wish to update existing data?",
+                       MessageAnswer::Yes)
+        .expectMessage("Record Updated");
+    e.vbtutility(0)->click();
+    QVERIFY_ANSWERED(f.world.dialogs());
+    QCOMPARE(f.text(27), QStringLiteral("A Deep Well Rebate"));
+    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("19"));
+    editor->close();
 }
 
 void TestRebates::fanShare_data() {

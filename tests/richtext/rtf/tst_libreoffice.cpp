@@ -1,7 +1,7 @@
 // Our RTF as another word processor reads it: LibreOffice converts our files to text, PDF and
-// its own RTF (which we read back). LibreOffice runs headless with a profile of its own in the
-// test's folder, and converts all files of one target format in one call, since each start
-// costs seconds.
+// its own RTF (which we read back). LibreOffice runs headless with a profile of its own, and
+// converts all files of one target format in one call, since each start costs seconds.
+#include "fixtures/OfficeConversion.h"
 #include "richtext/document/DocumentPicture.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/ParagraphNumbering.h"
@@ -26,7 +26,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QUrl>
 
 using namespace corvalith;
 
@@ -203,13 +202,12 @@ private:
     QStringList readBack(const QString& name);
 
     QTemporaryDir m_dir;
-    QString m_soffice;
+    // One profile for the three conversions: a start with a new profile costs most.
+    OfficeConversion m_office{QStandardPaths::findExecutable(QStringLiteral("soffice")),
+                              ProcessDeadline};
 };
 
 void TestLibreOffice::initTestCase() {
-    m_soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    QVERIFY2(!m_soffice.isEmpty(), "soffice not found: scripts/install-deps installs "
-                                   "libreoffice-writer-nogui");
     QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("in")));
@@ -254,24 +252,11 @@ void TestLibreOffice::initTestCase() {
 
 void TestLibreOffice::convert(const QString& filter, const QString& format,
                               const QStringList& names) {
-    QStringList arguments{
-        QStringLiteral("--headless"),
-        QStringLiteral("--norestore"),
-        QStringLiteral("-env:UserInstallation=") +
-            QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile"))).toString(),
-        QStringLiteral("--convert-to"),
-        filter,
-        QStringLiteral("--outdir"),
-        m_dir.filePath(format)};
+    QStringList inputs;
     for (const QString& name : names)
-        arguments << in(name);
-    const QString output = run(m_soffice, arguments);
-    for (const QString& name : names) {
-        const QString converted =
-            out(format, QFileInfo(name).completeBaseName() + QLatin1Char('.') + format);
-        QVERIFY2(QFileInfo::exists(converted),
-                 qPrintable(converted + QStringLiteral(": ") + output));
-    }
+        inputs << in(name);
+    QVERIFY2(m_office.convert(filter, inputs, m_dir.filePath(format)),
+             qPrintable(m_office.report()));
 }
 
 void TestLibreOffice::textShowsWhatWeWrote() {

@@ -2,6 +2,7 @@
 // merge fields saved as RTF load as fields and fill; «Name» typed in a text template is a
 // field, typed in an RTF document it is text; and LibreOffice reads a merged proposal with the
 // fields merged empty showing nothing.
+#include "fixtures/OfficeConversion.h"
 #include "fixtures/OfficeText.h"
 #include "richtext/document/DocumentMerge.h"
 #include "richtext/document/MergeField.h"
@@ -25,20 +26,6 @@ QStringList fieldNames(const QTextDocument& flow) {
     return names;
 }
 
-// The fixture as LibreOffice saves it in RTF.
-QString libreOfficeRtf(const QTemporaryDir& dir) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const ExternalTool convert = ExternalTool::run(
-        soffice,
-        {"--headless", "--norestore",
-         "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-         "--convert-to", "rtf", "--outdir", dir.path(),
-         QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/mail-merge.fodt")},
-        10 * 60 * 1000);
-    const QString rtf = dir.filePath(QStringLiteral("mail-merge.rtf"));
-    return convert.ok() && QFileInfo::exists(rtf) ? rtf : QString();
-}
-
 } // namespace
 
 class TestMergeTemplates : public QObject {
@@ -49,12 +36,14 @@ private slots:
 };
 
 void TestMergeTemplates::libreOfficeMailMergeFieldsFill() {
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(),
-             "soffice not found: scripts/install-deps installs libreoffice-writer-nogui");
+    // The fixture as LibreOffice saves it in RTF.
+    const QString fixture = QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/mail-merge.fodt");
     QTemporaryDir dir;
-    const QString rtf = libreOfficeRtf(dir);
-    QVERIFY(!rtf.isEmpty());
-    const std::unique_ptr<RichDocument> document = RichTextFile::read(rtf);
+    OfficeConversion conversion;
+    QVERIFY2(conversion.convert(QStringLiteral("rtf"), {fixture}, dir.path()),
+             qPrintable(conversion.report()));
+    const std::unique_ptr<RichDocument> document =
+        RichTextFile::read(OfficeConversion::output(QStringLiteral("rtf"), fixture, dir.path()));
     QVERIFY(document);
     QCOMPARE(fieldNames(*document->body()), (QStringList{"Name", "City", "ESEER"}));
     QCOMPARE(fieldNames(*document->part(RichDocument::Part::Header)), QStringList{"Name"});

@@ -1,0 +1,93 @@
+#include "jobs/SavedStageTables.h"
+
+#include "data/Database.h"
+#include "jobs/JobSchema.h"
+
+#include <QCryptographicHash>
+
+namespace corvalith {
+
+namespace {
+
+const QString Table = QStringLiteral("stagetables");
+const QChar Separator = QLatin1Char('|');
+
+// The stored record the tables belong to, its cost fields (results) apart.
+QString fingerprint(const JobSystemRecord& record) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int field : JobSchema::systemFields()) {
+        if (field >= 48 && field <= 55)
+            continue;
+        hash.addData(record[field].toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QList<engine::StageTable*> tablesOf(engine::StageTables& t) {
+    return {&t.highCapacity, &t.highPower, &t.lowCapacity, &t.lowPower};
+}
+
+QString encode(engine::StageTables tables) {
+    QStringList cells;
+    for (const engine::StageTable* table : tablesOf(tables))
+        for (const QString& cell : table->cells)
+            cells << cell;
+    return cells.join(Separator);
+}
+
+std::optional<engine::StageTables> decode(const QString& text) {
+    const QStringList cells = text.split(Separator);
+    engine::StageTables tables;
+    const QList<engine::StageTable*> parts = tablesOf(tables);
+    const qsizetype perTable = qsizetype(parts.front()->cells.size());
+    if (cells.size() != perTable * parts.size())
+        return std::nullopt;
+    qsizetype next = 0;
+    for (engine::StageTable* table : parts)
+        for (QString& cell : table->cells)
+            cell = cells[next++];
+    return tables;
+}
+
+} // namespace
+
+void SavedStageTables::write(Database& db, const Job& job) {
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (jobnumber TEXT COLLATE NOCASE, "
+                              "system INTEGER, record TEXT, tables TEXT)")
+                   .arg(Table));
+    remove(db, job.location.jobnumber);
+    for (int column = 0; column < 4; ++column) {
+        if (!job.stageTables[column])
+            continue;
+        db.addRow(Table, {{QStringLiteral("jobnumber"), job.location.jobnumber},
+                          {QStringLiteral("system"), column},
+                          {QStringLiteral("record"), fingerprint(job.systems[column])},
+                          {QStringLiteral("tables"), encode(*job.stageTables[column])}});
+    }
+}
+
+void SavedStageTables::read(Database& db, Job& job) {
+    if (!db.tableExists(Table))
+        return;
+    const std::vector<Row> rows =
+        db.rows(QStringLiteral("SELECT system, record, tables FROM \"%1\" WHERE jobnumber = ? "
+                               "ORDER BY rowid")
+                    .arg(Table),
+                {job.location.jobnumber});
+    for (const Row& row : rows) {
+        const int column = int(row.number(QStringLiteral("system")));
+        if (column < 0 || column > 3 ||
+            row.text(QStringLiteral("record")) != fingerprint(job.systems[column]))
+            continue;
+        job.stageTables[column] = decode(row.text(QStringLiteral("tables")));
+    }
+}
+
+int SavedStageTables::remove(Database& db, const QString& jobNumber) {
+    if (!db.tableExists(Table))
+        return 0;
+    return db.deleteRows(Table, QStringLiteral("jobnumber = ?"), {jobNumber});
+}
+
+} // namespace corvalith
