@@ -8,6 +8,7 @@
 #include "form/MainWindowState.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
+#include "selection/FurnaceOutput.h"
 #include "selection/RecordField.h"
 #include "selection/RecordSteps.h"
 #include "selection/ShownSystem.h"
@@ -56,7 +57,7 @@ void FurnaceRecordLoad::gama(const Row& record) {
     RecordSteps boxes(c, s);
     c.fpbMod->setValue(numbers::toInteger(f.numberOrZero(QStringLiteral("modulate"))));
     boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored));
-    boxes.write(21, numbers::plainText(f.numberOrZero(QStringLiteral("1stage")) * 1000));
+    FurnaceOutput::showBtu(c, f.numberOrZero(QStringLiteral("1stage")) * 1000);
     if (f.formatted(QStringLiteral("2stage")).isEmpty())
         boxes.empty(8);
     else
@@ -122,8 +123,7 @@ void FurnaceRecordLoad::manual(const Row& record, Statements statements) {
     const RecordField f(record, "furn");
     RecordSteps boxes(c, s);
     run(statements, [&] { boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
-    run(statements,
-        [&] { boxes.write(21, numbers::plainText(f.numberOrZero(QStringLiteral("1stage")))); });
+    run(statements, [&] { FurnaceOutput::showBtu(c, f.numberOrZero(QStringLiteral("1stage"))); });
     run(statements,
         [&] { boxes.write(8, numbers::plainText(f.numberOrZero(QStringLiteral("2stage")))); });
 }

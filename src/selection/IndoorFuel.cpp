@@ -6,13 +6,12 @@
 #include "form/MakerLists.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
+#include "selection/FurnaceOutput.h"
 #include "selection/IndoorUnit.h"
 
 namespace corvalith {
 
 namespace {
-constexpr double BtuPerKw = 3413;
-
 void zeroThenEmpty(NumberBox* box) {
     box->setText(QStringLiteral("0"));
     box->clear();
@@ -53,9 +52,8 @@ void IndoorFuel::click() {
 void IndoorFuel::outputs() {
     if (IndoorUnit::isElectric(c)) {
         c.fpdseer(23)->setEnabled(true);
-        c.fpdseer(23)->setValue(FurnaceFigures::electricKw(c.fpdopt(18)->value()));
+        FurnaceOutput::showKw(c, FurnaceFigures::electricKw(c.fpdopt(18)->value()));
         zeroThenEmpty(c.fpdseer(8));
-        c.fpdseer(21)->setValue(c.fpdseer(23)->value() * BtuPerKw);
         c.fpdseer(0)->setEnabled(true);
         c.fpdseer(0)->setText(QStringLiteral("0"));
         c.fpdseer(21)->setEnabled(false);
@@ -85,6 +83,8 @@ void IndoorFuel::mfg() {
 }
 
 void IndoorFuel::manual() {
+    // The furnace sized for the heat loss stays, whatever the record of the first model says.
+    const double sizedKw = c.fpdseer(23)->value();
     m_failures.step([&] { c.optunit(13)->setValue(true); });
     m_failures.step([&] {
         zeroThenEmpty(c.fpdseer(8));
@@ -105,7 +105,7 @@ void IndoorFuel::manual() {
         m_load.manual(*record, FurnaceRecordLoad::Statements::GoOnAfterFailure);
     m_failures.step([&] {
         if (IndoorUnit::isElectric(c))
-            c.fpdseer(21)->setValue(c.fpdseer(23)->value() * BtuPerKw);
+            FurnaceOutput::showKw(c, sizedKw);
     });
 }
 

@@ -214,11 +214,13 @@ struct OpenJobWindow : BodyFixture {
                                        : QStringLiteral("Record Added"));
         const qsizetype before = dialogs().failures().size();
         jobs().SaveData();
+        if (!dialogs().allAnswered())
+            qWarning().noquote() << dialogs().unanswered();
         return dialogs().allAnswered() && dialogs().failures().size() == before;
     }
 
     // "Open Project Data", the job's row selected, "Open"; `whileShown` runs while the finder
-    // is shown, before the Open.
+    // is shown, before the Open. True when the window shows the job afterwards.
     bool open(const QString& jobNumber, const std::function<void()>& whileShown = {}) {
         c().ActiveBar1->clickTool(QStringLiteral("mnuopen"));
         if (whileShown)
@@ -227,10 +229,40 @@ struct OpenJobWindow : BodyFixture {
             if (c().vsffind->text(row, 0) == jobNumber) {
                 c().vsffind->setRowSelected(row, true);
                 c().vbtclose(0)->click();
-                return true;
+                return shows(jobNumber);
             }
         }
         return false;
+    }
+
+    // Whether the Open of the stored job went through: the finder closed, the load over, and
+    // the Job#, the customer, the loads and every system's type and model those stored.
+    bool shows(const QString& jobNumber) {
+        const std::optional<Job> stored = JobStore(world.dataFolder()).load(jobNumber);
+        if (!stored)
+            return false;
+        QStringList differences;
+        const auto compare = [&](const QString& what, const QString& shown, const QString& kept) {
+            if (shown != kept)
+                differences << QStringLiteral("%1 \"%2\", stored \"%3\"").arg(what, shown, kept);
+        };
+        const JobLocation& l = stored->location;
+        compare(QStringLiteral("Job#"), c().txtcust(10)->text(), l.jobnumber);
+        compare(QStringLiteral("customer"), c().txtcust(0)->text(), l.custname);
+        compare(QStringLiteral("heat loss"), c().fpdopt(18)->text(), l.loss);
+        compare(QStringLiteral("heat gain"), c().fpdopt(19)->text(), l.gain);
+        for (int column = 0; column < 4; ++column)
+            for (int field : {8, 9})
+                compare(QStringLiteral("record(%1,%2)").arg(field).arg(column),
+                        s().records.field(field, column), stored->systems[column][field]);
+        if (!c().fropen->isHidden())
+            differences << QStringLiteral("the finder is still shown");
+        if (s().JobLoadInProgress != 0)
+            differences << QStringLiteral("the load did not end");
+        if (!differences.isEmpty())
+            qWarning().noquote() << jobNumber << "not shown after the Open:"
+                                 << differences.join(QStringLiteral("; "));
+        return differences.isEmpty();
     }
 
     // The Open over a job typed on screen and never saved: its save question answered No.

@@ -125,7 +125,7 @@ private slots:
         else
             QCOMPARE(repaired, QStringList{QStringLiteral("All Databases Repaired")});
 
-        QVERIFY(world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(world.dialogs());
         QVERIFY2(bytesOf(file) == damaged, "the damaged file was changed");
         QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
     }

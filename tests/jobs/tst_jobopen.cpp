@@ -353,7 +353,7 @@ void JobOpenTest::refusalsChangeNothing() {
     }
     w.dialogs().expectMessage(message);
     w.c().vbtclose(0)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QVERIFY(!w.c().fropen->isHidden());
     QCOMPARE(JobGathering::location(w.c()), before);
     QCOMPARE(JobGathering::system(w.s(), 0), existing);
@@ -382,7 +382,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     w.c().vsffind->setRowSelected(w.c().vsffind->rows() - 1, true);
     w.dialogs().expectMessage("Job# GONE was not found.");
     w.c().vbtclose(0)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
@@ -390,7 +390,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     w.dialogs().expectMessage(
         "Job# J-1 has nothing saved for System II, the ROI: those parts were opened empty.");
     QVERIFY(w.open("J-1"));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QVERIFY(w.c().fropen->isHidden());
     QCOMPARE(w.s().records.field(8, 2), QString());
     QCOMPARE(w.s().records.field(31, 2), QString());
@@ -412,7 +412,7 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     QVERIFY(w.enter(otherJob("J-2")));
     QVERIFY(QFile::remove(w.world.dataFile("manualdata.mdb")));
     const qsizetype before = w.dialogs().prompts().size();
-    QVERIFY(w.openDropping("J-1"));
+    QVERIFY(!w.openDropping("J-1"));
     QStringList texts;
     for (const auto& prompt : w.dialogs().prompts().mid(before))
         texts << prompt.text;

@@ -106,7 +106,7 @@ private slots:
                 f.world.dialogs().expectMessage(message);
         }
         QCOMPARE(f.window.close(), closed);
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.world.mainWindowOpen(), !closed);
         QCOMPARE(f.window.state().SaveCompleted, closed);
         if (!closed) {
@@ -148,7 +148,7 @@ private slots:
             .expectMessage(SaveQuestion, MessageAnswer::Yes)
             .expectMessage("Record Added");
         save();
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.rowsOf("J-7"), 6);
         QCOMPARE(f.systemText(2, 26, "J-7"), QString("17.5"));
         for (int column : {0, 1, 3})
@@ -163,7 +163,7 @@ private slots:
             .expectMessage(AlreadyExists, MessageAnswer::Yes)
             .expectMessage("Record Updated");
         save();
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.rowsOf("J-7"), 6);
         QCOMPARE(f.systemText(1, 26, "J-7"), QString("9.25"));
         QCOMPARE(f.systemText(2, 26, "J-7"), QString("17.5"));
@@ -213,7 +213,7 @@ private slots:
                            MessageAnswer::Yes)
             .expectMessage("Proposal Deleted");
         f.c.vbtclose(1)->click();
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.rowsOf("J-100"), 0);
         QCOMPARE(f.finderRows().mid(1), (QStringList{"j-150||Ray", "J-200|Ada Brook|Lee"}));
 
@@ -223,7 +223,7 @@ private slots:
             .expectMessage("Do you wish to delete this Job# j-150", MessageAnswer::Yes)
             .expectMessage("Proposal Deleted");
         f.c.vbtopt(3)->click();
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.rowsOf("j-150"), 0);
         QCOMPARE(f.rowsOf("J-200"), 6);
 
@@ -238,7 +238,7 @@ private slots:
         f.c.vbtclose(3)->click();
         QVERIFY(f.c.fropen->isHidden());
         QCOMPARE(f.finderRows().size(), 2);
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
     }
 
     void jobNumbersAreUniqueWithoutRegardToCase() {

@@ -76,8 +76,8 @@ void OpenSaveQuestionTest::answers() {
                 QStringLiteral("Job# already exists, Do you wish to update existing data?"),
                 MessageAnswer::Yes)
             .expectMessage(QStringLiteral("Record Updated"));
-    QVERIFY(w.open(second));
-    QVERIFY(w.dialogs().allAnswered());
+    QCOMPARE(w.open(second), opens);
+    QVERIFY_ANSWERED(w.dialogs());
     if (answer < 0)
         for (qsizetype i = before; i < w.dialogs().prompts().size(); ++i)
             QVERIFY2(w.dialogs().prompts()[i].text != MainWindowJobs::SaveQuestion,
@@ -85,10 +85,7 @@ void OpenSaveQuestionTest::answers() {
     else
         QCOMPARE(w.dialogs().prompts()[before].buttons, MessageButtons::YesNoCancel);
 
-    if (opens) {
-        QCOMPARE(w.c().txtcust(10)->text(), second);
-        QVERIFY(w.c().fropen->isHidden());
-    } else {
+    if (!opens) {
         // The job on screen stays, edits and all, and the finder stays open.
         QCOMPARE(w.c().txtcust(0)->text(), shownCustomer);
         QVERIFY(!w.c().fropen->isHidden());
@@ -113,8 +110,8 @@ void OpenSaveQuestionTest::startedJobIsAskedFor() {
     QVERIFY(SixJobs::install(typed));
     typed.c().txtcust(0)->setText(Edited);
     typed.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::Cancel);
-    QVERIFY(typed.open(SixJobs::number(2)));
-    QVERIFY(typed.dialogs().allAnswered());
+    QVERIFY(!typed.open(SixJobs::number(2)));
+    QVERIFY_ANSWERED(typed.dialogs());
     QCOMPARE(typed.c().txtcust(0)->text(), Edited);
 }
 

@@ -125,7 +125,7 @@ void SiblingImportTest::loadsInCelsius() {
     w.dialogs().setFailTest(true);
     w.answerLoads();
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(cooling.value(0), QStringLiteral("35"));
     QCOMPARE(w.c().cmbbindata(1)->text(), QStringLiteral("MN"));
     QCOMPARE(w.c().cmbbindata(0)->text(), QStringLiteral("Minneapolis"));
@@ -171,7 +171,7 @@ void SiblingImportTest::loadsRefusedOrDeclined() {
     if (!message.isEmpty())
         w.dialogs().expectMessage(message);
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("41000"));
     QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("88"));
     QCOMPARE(w.c().cmbbindata(1)->text(), state);
@@ -191,14 +191,14 @@ void SiblingImportTest::stationNotInTheLists() {
     w.dialogs().expectMessage("Sorry, the state you tried to import is one we do not have bin "
                               "data for. Please select the closest available city.");
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("52000"));
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
 
     QVERIFY(w.settle({{"Harnel", {{"Heatloss", "53000"}}}}));
     w.answerLoads();
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("53000"));
     QVERIFY(w.c().fpdopt(19)->isEmpty()); // absent, so emptied
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
@@ -207,7 +207,7 @@ void SiblingImportTest::stationNotInTheLists() {
     w.answerLoads();
     w.dialogs().expectMessage(CityMessage);
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().cmbbindata(1)->text(), QStringLiteral("OH"));
     QCOMPARE(w.c().cmbbindata(0)->text(), w.c().cmbbindata(0)->itemText(0));
 }
@@ -228,7 +228,7 @@ void SiblingImportTest::fallbackToTheFirstStation() {
     QVERIFY(w.settle({{"Velbrin", {{"State", "OH"}, {"City", "Columbus"}}}}));
     w.answerLoads();
     w.c().vbtloc(1)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QStringList texts;
     for (const auto& prompt : w.dialogs().prompts())
         texts << prompt.text;

@@ -1,19 +1,25 @@
 // A fresh data folder holding one saved job, with one file the main window's load reads missing,
 // empty or read-only, or a wrong, bad or missing key in install.ini: the start names the file,
 // and then the Open of the saved job and a Save either work or name the file. No library
-// failure ever reaches the user as a bare number.
+// failure ever reaches the user as a bare number: a load step that fails in a library is told
+// with the number of its kind, and the Open and the Save work after it.
 #include "data/InstallKey.h"
 #include "fixtures/NoOverrideRights.h"
 #include "fixtures/WindowTestFixture.h"
 #include "form/MainWindowControls.h"
+#include "jobs/MainWindowJobs.h"
 #include "mainwindow/MainWindowBody.h"
+#include "mainwindow/RoomFactories.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
+#include "shell/ErrorBoxText.h"
 
 #include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 using namespace corvalith;
 
@@ -49,9 +55,37 @@ bool isLibraryFailure(const QString& text) {
            text.contains(QLatin1String("Internal error"));
 }
 
+// The program's job procedures, whose keeping of the shown job, the load's last step, fails
+// once as a library call does.
+class LibraryFailingJobs : public MainWindowJobs {
+public:
+    LibraryFailingJobs(const FormContext& context, std::function<void()> failure)
+        : MainWindowJobs(context), m_failure(std::move(failure)) {}
+
+    void keepShownJob() override {
+        if (const std::function<void()> failure = std::exchange(m_failure, {}))
+            failure();
+        MainWindowJobs::keepShownJob();
+    }
+
+private:
+    std::function<void()> m_failure;
+};
+
+// The saved job opened from the finder.
+void openSavedJob(MainWindowControls& c, CommandBar& bar) {
+    bar.clickTool(QStringLiteral("mnuopen"));
+    for (int row = 1; row < c.vsffind->rows(); ++row) {
+        if (c.vsffind->text(row, 0) == SavedJob)
+            c.vsffind->setRowSelected(row, true);
+    }
+    c.vbtclose(0)->click();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestStartupFaults : public QObject {
     Q_OBJECT
@@ -103,7 +137,7 @@ private slots:
         world.dialogs().expectMessage(SaveQuestion, MessageAnswer::Yes);
         world.dialogs().expectMessage(QStringLiteral("Record Added"));
         world.mainWindow().findChild<CommandBar*>()->clickTool(QStringLiteral("mnusave"));
-        QVERIFY(world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(world.dialogs());
         m_jobFile = bytesOf(world.dataFile(QStringLiteral("custdata.mdb")));
         QVERIFY(!m_jobFile.isEmpty());
     }
@@ -128,6 +162,9 @@ private slots:
         QFETCH(Fault, fault);
         WindowTestFixture world;
         world.dialogs().setFailTest(false);
+        // The Open goes on whatever the start left: a start that kept no shown job would stop
+        // it at its save question, answered as a cancel, with none of its messages checked.
+        world.dialogs().answerWhenAsked(MainWindowJobs::SaveQuestion, MessageAnswer::No);
         const QString jobFile = world.dataFile(QStringLiteral("custdata.mdb"));
         writeFile(jobFile, m_jobFile);
         const QString path = world.dataFile(file);
@@ -176,14 +213,7 @@ private slots:
         MainWindowControls& c = world.body().controls();
         CommandBar* bar = window.findChild<CommandBar*>();
         QVERIFY(bar);
-        const QStringList opened = messagesOf(world, [&] {
-            bar->clickTool(QStringLiteral("mnuopen"));
-            for (int row = 1; row < c.vsffind->rows(); ++row) {
-                if (c.vsffind->text(row, 0) == SavedJob)
-                    c.vsffind->setRowSelected(row, true);
-            }
-            c.vbtclose(0)->click();
-        });
+        const QStringList opened = messagesOf(world, [&] { openSavedJob(c, *bar); });
         // The saved job has no blower: the Calculate that ends the Open asks for one.
         const bool openWorked = c.txtcust(10)->text() == SavedJob &&
                                 (opened.isEmpty() || opened == QStringList{FanTypeNote});
@@ -205,6 +235,54 @@ private slots:
         readOnly.reset();
         if (fault != Fault::None)
             QVERIFY2(bytesOf(path) == before, "the faulty file was changed");
+    }
+
+    void libraryFailureInALoadStep_data() {
+        QTest::addColumn<std::function<void()>>("failure");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("out of range")
+            << std::function<void()>([] { throw std::out_of_range("the shown job"); }) << 9
+            << QStringLiteral("Subscript out of range (the shown job)");
+        QTest::newRow("runtime error")
+            << std::function<void()>([] { throw std::runtime_error("the shown job"); }) << 51
+            << QStringLiteral("Internal error (the shown job)");
+    }
+    // The start tells the failure once, by its kind; the shown job was not kept, so the Open
+    // asks to save it first, then opens; the Save writes.
+    void libraryFailureInALoadStep() {
+        QFETCH(std::function<void()>, failure);
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        WindowTestFixture world;
+        writeFile(world.dataFile(QStringLiteral("custdata.mdb")), m_jobFile);
+        world.adjustRooms = [failure](RoomFactories& rooms) {
+            rooms.jobs = [failure](FormContext& context) {
+                return std::make_unique<LibraryFailingJobs>(context, failure);
+            };
+        };
+        world.dialogs().expectMessage(errorNumberText(number, description));
+        world.loadedMainWindow();
+        QVERIFY(!world.loadSucceeded());
+        QVERIFY_ANSWERED(world.dialogs());
+
+        MainWindowControls& c = world.body().controls();
+        CommandBar* bar = world.mainWindow().findChild<CommandBar*>();
+        QVERIFY(bar);
+        world.dialogs()
+            .expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No)
+            .expectMessage(FanTypeNote);
+        openSavedJob(c, *bar);
+        QVERIFY_ANSWERED(world.dialogs());
+        QCOMPARE(c.txtcust(10)->text(), SavedJob);
+        QVERIFY(c.fropen->isHidden());
+
+        world.mainWindow().jobNumberBox()->setText(QStringLiteral("J-2"));
+        world.dialogs()
+            .expectMessage(SaveQuestion, MessageAnswer::Yes)
+            .expectMessage(QStringLiteral("Record Added"));
+        bar->clickTool(QStringLiteral("mnusave"));
+        QVERIFY_ANSWERED(world.dialogs());
     }
 };
 

@@ -188,7 +188,7 @@ void ActionsCommandBarTest::documentsOpenedFromDataFolder() {
             .arg(QDir::toNativeSeparators(requests[1].target)));
     f.c().ActiveBar1->clickTool(QStringLiteral("mnucontent"));
     QCOMPARE(requests.size(), 3);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().last().icon, MessageIcon::Information);
 }
 
@@ -226,7 +226,7 @@ void ActionsCommandBarTest::calculatorIsTheKnownProgram() {
         f.world.dialogs().expectMessage(QString());
         f.c().ActiveBar1->clickTool(QStringLiteral("Calculator"));
     }
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 }
 
 // The listing itself is the jobs subsystem's (FillAllJobs); the tool shows the finder over it.
@@ -275,7 +275,7 @@ void ActionsCommandBarTest::saveAsksFirst() {
         f.c().txtcust(10)->setText(job);
         script(f);
         f.c().ActiveBar1->clickTool(QStringLiteral("mnusave"));
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(recorder.calls(), savedCalls);
         if (asked) {
             const auto& prompt = f.world.dialogs().prompts().first();
@@ -290,7 +290,7 @@ void ActionsCommandBarTest::saveAsksFirst() {
         f.c().txtcust(10)->setText(job);
         script(f);
         QCOMPARE(f.body().commandActions().run(2), saved);
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(recorder.calls(), savedCalls);
     }
 }
@@ -304,7 +304,7 @@ void ActionsCommandBarTest::jobButtons() {
                                     MessageAnswer::Yes);
     f.c().vbtopt(2)->click();
     f.c().vbtopt(3)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(recorder.calls(), (QStringList{"SaveData", "DeleteData"}));
 }
 
@@ -320,7 +320,7 @@ void ActionsCommandBarTest::compactKeepsEveryRow() {
 
     f.world.dialogs().expectMessage(QStringLiteral("All Databases Compacted"));
     f.c().ActiveBar1->clickTool(QStringLiteral("mnucompact"));
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     for (const QString& file : DataFiles::compactOrder()) {
         QCOMPARE(rowCounts(databases, file), before[file]);
         QVERIFY(!QFileInfo::exists(f.world.dataFile(QStringLiteral("new") + file)));
@@ -337,7 +337,7 @@ void ActionsCommandBarTest::repairKeepsEveryRowAndNamesDamagedFile() {
         before[file] = rowCounts(databases, file);
     f.world.dialogs().expectMessage(QStringLiteral("All Databases Repaired"));
     f.c().ActiveBar1->clickTool(QStringLiteral("mnurepair"));
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     for (const QString& file : DataFiles::repairOrder())
         QCOMPARE(rowCounts(databases, file), before[file]);
 
@@ -351,7 +351,7 @@ void ActionsCommandBarTest::repairKeepsEveryRowAndNamesDamagedFile() {
     damaged.close();
     f.world.dialogs().expectMessage(QString());
     f.c().ActiveBar1->clickTool(QStringLiteral("mnurepair"));
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     const auto& prompt = f.world.dialogs().prompts().last();
     QCOMPARE(prompt.title, QStringLiteral("Error!"));
     QVERIFY2(prompt.text.contains(QStringLiteral("utility.mdb")), qPrintable(prompt.text));

@@ -141,7 +141,7 @@ void ActionsDefaultsTest::correctionFactorsWithoutRowStoreNothing() {
     f.c().fpdopt(11)->setValue(0.77);
     f.world.dialogs().expectMessage(ErrorText.arg(3021));
     f.c().vbtopt(6)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     // The job's own factor is not touched when the defaults could not be stored.
     QCOMPARE(f.c().fpdopt(13)->value(), 1.0);
 }
@@ -222,7 +222,7 @@ void ActionsDefaultsTest::defaultJobWithoutRowShowsError() {
     f.execute(QStringLiteral("default.mdb"), QStringLiteral("DELETE FROM location"));
     f.world.dialogs().expectMessage(ErrorText.arg(3021));
     f.c().vbtopt(11)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 }
 
 void ActionsDefaultsTest::fanFlagsAndConventionalMotorStored() {
@@ -266,7 +266,7 @@ void ActionsDefaultsTest::missingMotorRowShowsErrorAndStoresNothing() {
     f.world.dialogs().expectMessage(ErrorText.arg(3021)).expectMessage(ErrorText.arg(3021));
     f.c().vbtopt(19)->click();
     f.c().vbtopt(8)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     auto db = DataFolderDatabases(f.world.dataFolder())
                   .open(QStringLiteral("motor.mdb"), Database::Mode::ReadOnly);
     QVERIFY(db.rows(QStringLiteral("SELECT * FROM conv")).empty());
@@ -305,7 +305,7 @@ void ActionsDefaultsTest::ecmDuplicateCfmRefused() {
     setEcmBoxes(f, 1000, 1, 2);
     f.world.dialogs().expectMessage(QStringLiteral("Duplicate CFM entered!"));
     f.c().vbtopt(command)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(ecmTable(f), SampleEcm);
     QCOMPARE(ecmGrid(f), SampleEcm);
 }
@@ -372,7 +372,7 @@ void ActionsDefaultsTest::ecmCommandsWithoutChosenRow() {
     f.c().vsfdata(1)->setRow(-1);
     f.world.dialogs().expectMessage(ErrorText.arg(3021));
     f.c().vbtopt(command)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(ecmTable(f), SampleEcm);
     QCOMPARE(ecmGrid(f), SampleEcm);
 }

@@ -142,7 +142,7 @@ void ActionsFanTypesTest::highEfficiencyWithoutBandFails() {
         f.execute(QStringLiteral("motor.mdb"), sql);
     f.world.dialogs().expectMessage(ErrorText.arg(number));
     c.vbtopt(12)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     // What was done before the failing look-up stays done; the lists are left as they were.
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
     QVERIFY(shown(f, c.Frame10));
@@ -204,7 +204,7 @@ void ActionsFanTypesTest::gamaQuestionAnsweredNoChangesNothing() {
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
     c.vbtopt(12)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     QVERIFY(shown(f, c.Frame11));
     QVERIFY(!shown(f, c.Frame10));
@@ -214,7 +214,7 @@ void ActionsFanTypesTest::gamaQuestionAnsweredNoChangesNothing() {
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::Yes);
     c.vbtopt(12)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
     QVERIFY(shown(f, c.Frame10));
 }
@@ -260,7 +260,7 @@ void ActionsFanTypesTest::conventionalMotorWithZeroEfficiency() {
         QStringLiteral("The conventional motor's Volts, Efficiency and Power-Factor (Motor and Fan "
                        "Settings) must be greater than 0."));
     c.vbtopt(14)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     QVERIFY(shown(f, c.Frame11));
     QCOMPARE(c.cmbfuel(12)->items(), Horsepowers);

@@ -153,7 +153,7 @@ void TestCalculate::workedExample() {
 
     f.c().vbtopt(5)->click();
 
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     const Grid& cooling = *f.c().vsfdata(CoolingGrid[slot]);
     compareRows(cooling, e.coolingRows);
     if (!e.coolingRows.empty())
@@ -221,7 +221,7 @@ void TestCalculate::fourSystemJob() {
     const QStringList messages = job.messagesOf(expected);
     job.script(messages);
     job.calculate();
-    QVERIFY(job.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(job.f.world.dialogs());
 
     for (int slot = 0; slot < 4; ++slot) {
         QCOMPARE(gridRows(*c.vsfdata(CoolingGrid[slot])), rowTexts(expected[slot].coolingRows));
@@ -258,7 +258,7 @@ void TestCalculate::designOutOfRangeShownOnce() {
     QCOMPARE(messages.count(warning), 1);
     job.script(messages);
     job.calculate();
-    QVERIFY(job.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(job.f.world.dialogs());
     for (int slot = 0; slot < 4; ++slot) {
         QCOMPARE(job.f.c().vsfdata(CoolingGrid[slot])->rows(), 1);
         QVERIFY(job.f.c().vsfdata(HeatingGrid[slot])->rows() > 1);
@@ -348,7 +348,7 @@ void TestCalculate::fanTypeRequired() {
     const SystemRecordTable before = job.f.s().records;
     job.f.world.dialogs().expectMessage(QStringLiteral("Please select Indoor Fan Type"));
     job.calculate();
-    QVERIFY(job.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(job.f.world.dialogs());
     QVERIFY(job.f.s().records == before);
     for (int slot = 0; slot < 4; ++slot)
         QCOMPARE(c.vsfdata(HeatingGrid[slot])->rows(), 1);

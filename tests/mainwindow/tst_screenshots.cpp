@@ -206,7 +206,7 @@ void ScreenshotsTest::binAnalysisAfterCalculate() {
     f.c().gridTab->setCurrentTab(0);
 
     f.c().vbtopt(5)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 
     f.c().SSTab1->setCurrentTab(3);
     for (int button : {1, 0}) { // heating, then cooling

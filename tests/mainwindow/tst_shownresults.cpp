@@ -47,7 +47,7 @@ void TestShownResults::clearGivesTheFreshLoadsResults() {
     w.job.enter();
     w.job.calculate();
     w.f.c().vbt1(7)->click(); // the cost charts
-    QVERIFY(w.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.f.world.dialogs());
     const WindowDump::Entries calculated = WindowDump::results(w.f.c(), w.f.s());
     // Every kind of result was there to be emptied.
     const auto value = [&](const QString& name) {
@@ -77,7 +77,7 @@ void TestShownResults::clearKeepsEveryInput() {
     QVERIFY(w.f.load());
     w.job.enter();
     w.job.calculate();
-    QVERIFY(w.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.f.world.dialogs());
     const auto inputs = [&] {
         const WindowDump::Entries results = WindowDump::results(w.f.c(), w.f.s());
         return inputsOf(WindowDump::controls(w.f.c()) + WindowDump::state(w.f.s()), results);
@@ -87,7 +87,7 @@ void TestShownResults::clearKeepsEveryInput() {
     ShownResults(w.f.body.context()).clear();
     const QString difference = WindowDump::firstDifference(before, inputs());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QVERIFY(w.f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.f.world.dialogs());
 }
 
 QTEST_MAIN(TestShownResults)

@@ -129,7 +129,7 @@ void TypedInputsTest::generalInformationBoxes() {
     f.type(box, typed, box == c.fpdopt(19) ? c.fpdopt(18) : c.fpdopt(19));
     QCOMPARE(box->text(), after);
     QCOMPARE(box->editor()->text(), shown);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!caption.isEmpty() && caption != QLatin1String("This box"));
 }
 

@@ -278,7 +278,7 @@ void TestInputBoxes::typedTextIsCheckedOnLeaving() {
         dialogs.expectMessage(message);
     other->setFocus();
     QCOMPARE(box->text(), kept);
-    QVERIFY(dialogs.allAnswered());
+    QVERIFY_ANSWERED(dialogs);
 
     // A value from code outside the range stays when the user only passes through.
     box->setValue(100);

@@ -29,6 +29,7 @@ private slots:
 
     void scriptedDialogsAnswerInOrder();
     void scriptedDialogsFlagUnexpectedPrompts();
+    void scriptedDialogsAnswerAQuestionWheneverAsked();
     void scriptedDialogsFailTheRunningTest();
     void scriptedDialogsFlagPromptsThatNeverCame();
     void realMessageBoxMapsAnswers_data();
@@ -73,7 +74,7 @@ void TestServices::scriptedDialogsAnswerInOrder() {
         QVERIFY(font.has_value());
         QCOMPARE(font->pointSize(), 14);
 
-        QVERIFY(dialogs.allAnswered());
+        QVERIFY_ANSWERED(dialogs);
         QVERIFY(dialogs.failures().isEmpty());
         QCOMPARE(dialogs.messageTexts(),
                  (QStringList{"Please enter Job#", "Do you wish to save this Job?",
@@ -104,8 +105,14 @@ void TestServices::scriptedDialogsFlagUnexpectedPrompts() {
     QVERIFY(dialogs.failures()[0].contains("Delete this job?"));
     QVERIFY(dialogs.failures()[1].contains("More?"));
     QVERIFY(!dialogs.allAnswered());
+    // What a failing check prints: the prompt still awaited, then what came instead.
+    const QString waiting = dialogs.unanswered();
+    QVERIFY2(waiting.startsWith("scripted message box \"Please enter Job#\" not shown;") &&
+                 waiting.contains("Delete this job?") && waiting.contains("More?"),
+             qPrintable(waiting));
     QCOMPARE(Dialogs::instance().message("Please enter Job#"), MessageAnswer::Ok);
-    QVERIFY(dialogs.allAnswered());
+    QVERIFY_ANSWERED(dialogs);
+    QCOMPARE(dialogs.unanswered(), QString());
     Dialogs::instance().message("Past the script");
     QCOMPARE(dialogs.failures().size(), 3);
     QVERIFY(dialogs.failures()[2].startsWith("unexpected"));
@@ -121,6 +128,25 @@ void TestServices::scriptedDialogsFlagUnexpectedPrompts() {
     QCOMPARE(Dialogs::instance().openFileName({"Pick a file", {}, {}, {}}), QString());
     QCOMPARE(inner.failures().size(), 2);
     QCOMPARE(dialogs.failures().size(), 3); // the outer one heard nothing while replaced
+}
+
+// A standing answer serves its question out of the script's turn, as often as it comes; in
+// its turn the script answers.
+void TestServices::scriptedDialogsAnswerAQuestionWheneverAsked() {
+    ScriptedDialogs dialogs;
+    dialogs.answerWhenAsked("Save first?", MessageAnswer::No);
+    dialogs.expectMessage("Done");
+    const auto ask = [] {
+        return Dialogs::instance().message("Save first?", MessageButtons::YesNoCancel);
+    };
+    QCOMPARE(ask(), MessageAnswer::No);
+    QCOMPARE(ask(), MessageAnswer::No);
+    QCOMPARE(Dialogs::instance().message("Done"), MessageAnswer::Ok);
+    dialogs.expectMessage("Save first?", MessageAnswer::Cancel);
+    QCOMPARE(ask(), MessageAnswer::Cancel);
+    QCOMPARE(dialogs.prompts().size(), 4);
+    QCOMPARE(dialogs.failures(), QStringList());
+    QVERIFY_ANSWERED(dialogs);
 }
 
 void TestServices::scriptedDialogsFailTheRunningTest() {

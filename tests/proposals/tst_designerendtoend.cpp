@@ -100,7 +100,7 @@ void TestDesignerEndToEnd::templateMadeInTheDesigner() {
     QVERIFY(!window->Toc1->isChanged());
     window->ActiveBar1->clickTool(QStringLiteral("mnuexit")); // nothing unkept: no question
     QTRY_VERIFY(!designer());
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 
     // Reopened through the chooser: the fields and both pictures are there.
     w.chooser()->cmbpath->setText(QStringLiteral("Designed.rtf"));

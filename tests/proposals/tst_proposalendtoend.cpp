@@ -61,7 +61,7 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     w.copyFixture("AllFields.rtf");
     frmvwsurvey* view = w.preview("AllFields.rtf");
     QVERIFY(view);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const RichDocument& merged = view->Toc1->document();
 
     // Each summary field shows its key as the settings file holds it, read on its own here.
@@ -112,7 +112,7 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     const QString saved = QDir(w.world.dataFolder()).filePath("merged proposal.rtf");
     w.dialogs().expectSaveFile(saved);
     view->ActiveBar1->clickTool("mnusaveas");
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     RichTextEditor readBack;
     readBack.readFile(saved);
     QCOMPARE(ProposalWorld::shown(readBack.document()), ProposalWorld::shown(merged));
@@ -131,7 +131,7 @@ void TestProposalEndToEnd::sampleTemplatesLeaveNoName() {
     for (const char* sample : {"Sample Proposal.rtf", "Sample Cover Letter.txt"}) {
         frmvwsurvey* view = w.preview(QLatin1String(sample));
         QVERIFY(view);
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         const RichDocument& merged = view->Toc1->document();
         QVERIFY(MergeFieldScan::of(*merged.body()).size() > 10);
         QCOMPARE(ProposalWorld::showingTheirNames(merged), QStringList());
@@ -164,7 +164,7 @@ void TestProposalEndToEnd::refreshShowsTheRecalculatedJob() {
     // The job changes and is calculated again: a dearer gas.
     w.c().fpccost(1)->setValue(w.c().fpccost(1)->value() + 0.5);
     w.job.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const QString gas = w.c().fpccost(1)->editor()->text();
     QVERIFY(gas != was[0]);
     QVERIFY(w.c().fpcsys(0)->editor()->text() != was[1]);

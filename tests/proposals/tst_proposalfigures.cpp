@@ -71,7 +71,7 @@ void TestProposalFigures::printedAsTheWindowsShowThem() {
     const QString path = m_dir.filePath("figures.pdf");
     w.dialogs().expectPrinter(true, path);
     view->ActiveBar1->clickTool("mnuprint");
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const PdfText pdf = PdfText::read(path);
     QVERIFY2(pdf.ok, qPrintable(pdf.error));
     QCOMPARE(pdf.texts(), shown);

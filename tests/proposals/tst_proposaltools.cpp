@@ -222,7 +222,7 @@ void TestProposalTools::programExitAsksAboutTheProposal() {
         .expectMessage(job, MessageAnswer::No)
         .expectMessage(frmvwsurvey::SaveQuestion, MessageAnswer::No);
     QVERIFY(main.close());
-    QVERIFY(fixture.dialogs().allAnswered());
+    QVERIFY_ANSWERED(fixture.dialogs());
     QTRY_VERIFY(!WindowRegistry::instance().window("frmvwsurvey"));
     QVERIFY(!fixture.mainWindowOpen());
 }

@@ -360,7 +360,7 @@ void TestProposalView::loadFailures() {
         BusyCursor busy; // as the chooser opens the view
         view.Load();
     }
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(ProposalWorld::shown(view.Toc1->document()),
              merged ? QStringLiteral("Dear Ann") : QStringLiteral("Dear Name"));
     QCOMPARE(view.Toc1->pageView(), merged);
@@ -399,7 +399,7 @@ void TestProposalView::badTemplates() {
     frmvwsurvey* view = w.openView(chosen);
     QVERIFY(view);
     QVERIFY(view->isVisible());
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const ScriptedDialogs::Prompt& message = w.dialogs().prompts().last();
     QVERIFY2(message.text.contains(w.templateFile(chosen)), qPrintable(message.text));
     QVERIFY2(message.text.contains(problem), qPrintable(message.text));
@@ -453,7 +453,7 @@ void TestProposalView::refreshAndOpenMergeTheirSubsets() {
     view->ActiveBar1->clickTool("mnurefreshscreen");
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
              QStringLiteral("Name|Esyscost|EmotType|ECutoff|Heat Pump|13|$61.00"));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void TestProposalView::cancelledAndFailedOpen() {
@@ -475,7 +475,7 @@ void TestProposalView::cancelledAndFailedOpen() {
         QStringLiteral("The file \"%1\" was not found.").arg(missing));
     view->ActiveBar1->clickTool("mnuopen");
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Dear Ann"));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void TestProposalView::closeQuestion_data() {
@@ -504,7 +504,7 @@ void TestProposalView::closeQuestion() {
     if (answer == int(MessageAnswer::Yes))
         w.dialogs().expectSaveFile(saved);
     view->ActiveBar1->clickTool("mnuexit");
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     if (answer >= 0)
         QCOMPARE(w.dialogs().prompts().first().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(QFile::exists(saved), answer == int(MessageAnswer::Yes));
@@ -552,7 +552,7 @@ void TestProposalView::newAndOpenAskFirst() {
     if (replaces && tool == QLatin1String("mnuopen"))
         w.dialogs().expectOpenFile(w.templateFile("other.rtf"));
     view->ActiveBar1->clickTool(tool);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     if (answer >= 0)
         QCOMPARE(w.dialogs().prompts().first().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(QFile::exists(saved), answer == int(MessageAnswer::Yes));

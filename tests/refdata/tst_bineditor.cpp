@@ -194,7 +194,7 @@ void TestBinEditor::existingStationIsUpdatedOnlyOnYes() {
     const QStringList edited = b.boxTexts();
     b.f.dialogs().expectMessage(UpdateQuestion, yes ? MessageAnswer::Yes : MessageAnswer::No);
     w.vbtopt(15)->click();
-    QVERIFY(b.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.f.dialogs().prompts().last().title, QStringLiteral("Add/Update records"));
     QCOMPARE(b.f.dialogs().prompts().last().buttons, MessageButtons::YesNo);
 
@@ -242,7 +242,7 @@ void TestBinEditor::deletedStationStaysOnScreen() {
     QCOMPARE(b.boxTexts(), minneapolis);
     b.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::Yes);
     w.vbtopt(1)->click();
-    QVERIFY(b.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.table().size(), rows - 1);
 }
 
@@ -303,7 +303,7 @@ void TestBinEditor::badInputWritesNothing() {
     w.fpdseer(0)->setValue(w.fpdseer(0)->value() + extraHours);
     b.f.dialogs().expectMessage(message, question ? MessageAnswer::No : MessageAnswer::Ok);
     w.vbtopt(15)->click();
-    QVERIFY(b.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.f.dialogs().prompts().last().title, QStringLiteral("Add/Update records"));
     QCOMPARE(b.f.dialogs().prompts().last().buttons,
              question ? MessageButtons::YesNo : MessageButtons::Ok);
@@ -328,7 +328,7 @@ void TestBinEditor::yearOfOtherHoursIsSavedOnYes() {
                        MessageAnswer::Yes)
         .expectMessage(UpdateQuestion, MessageAnswer::Yes);
     w.vbtopt(15)->click();
-    QVERIFY(b.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(b.f.dialogs());
     const Row row = b.station(QStringLiteral("MN"), QStringLiteral("Duluth")).at(0);
     QCOMPARE(row.text(QStringLiteral("0")), w.fpdseer(19)->text());
 }
@@ -379,7 +379,7 @@ void TestBinEditor::failuresReachTheErrorBox() {
         b.f.expectErrorBox(3061, QStringLiteral("frmbin"), QStringLiteral("Add / Update Record"));
         w.vbtopt(15)->click();
         b.f.verifyErrorBoxes();
-        QVERIFY(b.f.dialogs().allAnswered());
+        QVERIFY_ANSWERED(b.f.dialogs());
     }
 }
 
@@ -435,7 +435,7 @@ void TestBinEditor::everyStationShownAndSavedStaysAsItWas() {
             ++saved;
         }
     }
-    QVERIFY(b.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(saved, 237);
     QCOMPARE(clientOutput(b.f.world.dataFolder(), Wbin, sql), before);
 }

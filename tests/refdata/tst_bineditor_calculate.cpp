@@ -2,8 +2,8 @@
 // next Calculate reading what it saved.
 #include "engine/WeatherBins.h"
 #include "engine/WorkedExpected.h"
-#include "mainwindow/CalculateFixture.h"
 #include "fixtures/JobEntry.h"
+#include "mainwindow/CalculateFixture.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "refdata/frmbin.h"
 #include "shell/WindowRegistry.h"
@@ -69,7 +69,7 @@ void TestBinEditorCalculate::nextCalculateUsesTheSavedHours() {
 
     f.world.dialogs().expectMessage(warning);
     f.c().vbtopt(5)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(heatingHours(heating, 12), QStringLiteral("137"));
     QCOMPARE(heatingHours(heating, 22), QStringLiteral("305"));
     QCOMPARE(heatingHours(heating, 17), QStringLiteral("186"));

@@ -117,7 +117,7 @@ private:
         world.select(world.makers(), makers);
         world.dialogs.expectMessage(Completed);
         world.w().cmdopt(0)->click();
-        QVERIFY(world.dialogs.allAnswered());
+        QVERIFY_ANSWERED(world.dialogs);
     }
 };
 
@@ -354,7 +354,7 @@ void ConversionCopyTest::furnaceShareNotANumberRollsTheMakerBack() {
     world.select(world.makers(), {"Heat Co."});
     world.dialogs.expectMessage(QString());
     world.w().cmdopt(0)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     const QString box = world.dialogs.messageTexts().front();
     for (const char* named : {"Error: 13", "F2 bad", "'n/a'", "Heat Co.", "Module: frmari1",
                               "Procedure: Convert Databases"})
@@ -389,7 +389,7 @@ void ConversionCopyTest::coilMatchesOfTheCurrentCondenser() {
     world.select(world.makers(), {});
     world.dialogs.expectMessage(NoneChosen.arg("Convert Databases"));
     world.w().cmdopt(0)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("ari").size(), 3);
 }
 
@@ -404,7 +404,7 @@ void ConversionCopyTest::ownCoilMakerPassedOver() {
     world.select(world.makers(), {"Cond", "Coil K"});
     world.dialogs.expectMessage(QString()).expectMessage(Completed);
     world.w().cmdopt(0)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QVERIFY(world.dialogs.messageTexts().front().contains("Passed over"));
     QVERIFY(world.dialogs.messageTexts().front().contains("Cond"));
     QCOMPARE(world.models("arihp"), QStringList{"Cond/own heat pump"});
@@ -414,7 +414,7 @@ void ConversionCopyTest::ownCoilMakerPassedOver() {
     // Delete passes it over too.
     world.dialogs.expectMessage(QString()).expectMessage(Deleted);
     world.w().cmdopt(4)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("arihp"), QStringList{"Cond/own heat pump"});
     QCOMPARE(world.models("ari"), QStringList{});
 }
@@ -445,7 +445,7 @@ void ConversionCopyTest::deletingCoilMakers() {
     world.select(world.makers(), {"Coil L"});
     world.dialogs.expectMessage(Deleted);
     world.w().cmdopt(4)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("ari"), QStringList{"Cond/own"});
     QCOMPARE(world.names(world.condensers()), QStringList{"Cond"});
 }
@@ -475,7 +475,7 @@ void ConversionCopyTest::deleteTypes() {
     world.select(world.makers(), {"A'1", "B\"2"});
     world.dialogs.expectMessage(Deleted);
     world.w().cmdopt(4)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.names(world.makers()), (QStringList{"A'1", "B\"2", "C3*"}));
     const QStringList all{"A'1/x", "B\"2/x", "C3/x"};
     QCOMPARE(world.models("ari"), type == 0 ? QStringList{"C3/x"} : all);
@@ -525,7 +525,7 @@ void ConversionCopyTest::deleteAll() {
                                             "ARI and GAMA databases!");
     world.dialogs.expectMessage(question, MessageAnswer::No);
     world.w().cmdopt(1)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().front().icon, MessageIcon::Question);
     QCOMPARE(world.dialogs.prompts().front().buttons, MessageButtons::YesNo);
     QCOMPARE(world.models("ari"), QStringList{"A/x"});
@@ -534,7 +534,7 @@ void ConversionCopyTest::deleteAll() {
     world.dialogs.expectMessage(question, MessageAnswer::Yes)
         .expectMessage(QStringLiteral("All Databases Deleted"));
     world.w().cmdopt(1)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     for (const char* table : {"ari", "arihp", "geodata"})
         QCOMPARE(world.count("data1.mdb", QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)),
                  0);
@@ -559,7 +559,7 @@ void ConversionCopyTest::failureInsideTheSecondOfThreeMakers() {
     world.select(world.makers(), {"First", "Second", "Third"});
     world.dialogs.expectMessage(QString());
     world.w().cmdopt(0)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1); // the error box, and no "Conversion Completed!"
     const ScriptedDialogs::Prompt box = world.dialogs.prompts().front();
     QCOMPARE(box.title, QStringLiteral("Error!"));
@@ -591,7 +591,7 @@ void ConversionCopyTest::damageMetInTheMasterNamesIt() {
     world.select(world.makers(), {"Big Co."});
     world.dialogs.expectMessage(QString());
     world.w().cmdopt(0)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1);
     const QString box = world.dialogs.messageTexts().front();
     for (const char* named : {"Error: 3343", "aridata.mdb", "'Big Co.'"})
@@ -624,7 +624,7 @@ void ConversionCopyTest::noSelectionChangesNothing() {
     world.w().optdata(type)->setValue(true);
     world.dialogs.expectMessage(NoneChosen.arg(caption));
     world.w().cmdopt(button)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1);
     QVERIFY(!world.dialogs.prompts().first().busyPointer);
     QCOMPARE(world.models("ari"), QStringList{"A/kept"});

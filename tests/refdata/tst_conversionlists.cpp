@@ -225,7 +225,7 @@ void ConversionListsTest::failedFillsSayWhy() {
     }
     world.dialogs.expectMessage(message.startsWith("names ") ? QString() : message);
     world.window();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     const ScriptedDialogs::Prompt shown = world.dialogs.prompts().front();
     if (message.startsWith("names ")) {
         QVERIFY2(shown.text.startsWith("The list could not be filled"), qPrintable(shown.text));
@@ -245,7 +245,7 @@ void ConversionListsTest::failedCoilFillSaysWhy() {
     QVERIFY(QFile::remove(world.file("data1.mdb")));
     world.dialogs.expectMessage(QString());
     world.clickCondenser("Alpha Air");
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QVERIFY2(world.dialogs.messageTexts().front().contains("data1.mdb"),
              qPrintable(world.dialogs.messageTexts().front()));
 }

@@ -130,7 +130,7 @@ void ConversionWindowTest::failingCloseLeavesTheWindowOpen() {
     QVERIFY(QFile::remove(world.file("gasdata.mdb")));
     world.dialogs.expectMessage(QString());
     world.w().cmdopt(5)->click();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     const ScriptedDialogs::Prompt box = world.dialogs.prompts().front();
     QCOMPARE(box.title, QStringLiteral("Error!"));
     QVERIFY2(box.text.contains("gasdata.mdb") && box.text.contains("Module: frmari1") &&
@@ -169,7 +169,7 @@ void ConversionWindowTest::clicksAndClosesDuringALongCopyDoNothing() {
     world.w().cmdopt(0)->click();
     QVERIFY(duringCopy);
     QCoreApplication::processEvents();
-    QVERIFY(world.dialogs.allAnswered());
+    QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1);
     QCOMPARE(world.count("data1.mdb", "SELECT count(*) FROM \"arihp\""), 20000);
     QVERIFY(window.isVisible());
@@ -206,7 +206,7 @@ void ConversionWindowTest::firstStartOnAnUnconvertedDataFolder() {
         c.cmdopt(5)->click();
     });
     QVERIFY(f.load());
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.conversionWindowShown(), 1);
     QCOMPARE(type, 0);
     QCOMPARE(listed, (QStringList{"Sample Air Co.", "Sample Climate Works"}));
@@ -238,7 +238,7 @@ void ConversionWindowTest::systemEditorMakersFollowTheWorkingDatabase() {
         w.cmdopt(5)->click();
     });
     c.ActiveBar1->clickTool(QStringLiteral("mnugama"));
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(c.cmbfuel(10)->items(), QStringList{"Sample Air Co."});
     QCOMPARE(c.cmbfuel(10)->text(), QStringLiteral("Sample Air Co."));
 }

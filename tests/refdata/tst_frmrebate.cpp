@@ -231,7 +231,7 @@ private slots:
         if (refused)
             w.dialogs().expectMessage("Please use the dropdown list for your selection");
         QTest::keyClick(combo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.dialogs().prompts().size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
@@ -373,7 +373,7 @@ private slots:
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
         c.vbtutility(1)->click();
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.texts(File, "SELECT count(*) FROM unitrebate")[0][0],
                  QString::number(SampleNames.size()));
         QCOMPARE(gridColumn(window, 0), SampleNames);
@@ -553,7 +553,7 @@ private slots:
         w.dialogs().expectMessage("\"SEER >=\" takes a number from 0 to 40.");
         QTest::keyClicks(seer, "41");
         QCOMPARE(c.fpdopt(5)->value(), 4.0);
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(storedNames(w), SampleNames);
     }
 

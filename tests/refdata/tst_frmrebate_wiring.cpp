@@ -82,7 +82,7 @@ private slots:
         QVERIFY2(names.contains("Sample Harbor Electric"), qPrintable(names.join(", ")));
         w.c().lstutility->setListIndex(int(names.indexOf("Sample Harbor Electric")));
         QCOMPARE(w.c().fpccost(0)->value(), 0.175);
-        QVERIFY(w.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.world.dialogs());
     }
 
     void rebateButtonsShowTheEditorModelessAndBringItForward() {

@@ -195,7 +195,7 @@ private slots:
             .expectMessage(Update, MessageAnswer::Yes)
             .expectMessage("");
         window.controls().vbtopt(0)->click();
-        QVERIFY(f.dialogs.allAnswered());
+        QVERIFY_ANSWERED(f.dialogs);
         QVERIFY2(f.dialogs.prompts().last().text.endsWith("Procedure: Add/Update Record"),
                  qPrintable(f.dialogs.prompts().last().text));
         QVERIFY(f.dialogs.prompts().last().text.contains("the row is locked by the test"));
@@ -229,7 +229,7 @@ private slots:
         const QString tables = f.snapshot();
         f.dialogs.expectMessage("");
         window.controls().vbtopt(button)->click();
-        QVERIFY(f.dialogs.allAnswered());
+        QVERIFY_ANSWERED(f.dialogs);
         QVERIFY2(f.dialogs.prompts().last().text.endsWith("Procedure: " + place),
                  qPrintable(f.dialogs.prompts().last().text));
         QCOMPARE(f.snapshot(), tables);

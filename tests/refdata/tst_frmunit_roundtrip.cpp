@@ -80,7 +80,7 @@ private slots:
                     f.dialogs.expectMessage(Update, MessageAnswer::Yes)
                         .expectMessage("Data Updated!");
                 c.vbtopt(0)->click();
-                QVERIFY(f.dialogs.allAnswered());
+                QVERIFY_ANSWERED(f.dialogs);
                 ++saved;
             }
         }
@@ -96,7 +96,7 @@ private slots:
             pick(window, 2, row.text(1));
             f.dialogs.expectMessage(Update, MessageAnswer::Yes);
             c.vbtopt(0)->click();
-            QVERIFY(f.dialogs.allAnswered());
+            QVERIFY_ANSWERED(f.dialogs);
             ++saved;
         }
         QCOMPARE(saved, f.counts()[0] + f.counts()[1] + f.counts()[3]);

@@ -200,7 +200,7 @@ private slots:
         window.controls().vbtopt.contains(test.button)
             ? window.controls().vbtopt(test.button)->click()
             : window.vbtoptClick(test.button);
-        QVERIFY(f.dialogs.allAnswered());
+        QVERIFY_ANSWERED(f.dialogs);
         QCOMPARE(shownState(window), before);
         QCOMPARE(f.counts(), test.counts);
         for (const ScriptedDialogs::Prompt& shown : f.dialogs.prompts()) {

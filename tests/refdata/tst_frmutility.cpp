@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(rows[0], (QStringList{"First Utility", "0.08", "0.08", "0.08", "3413", "0.8",
                                        "100000", "1.75", "91500", "1.65", "140000"}));
         QCOMPARE(gridNames(window), QStringList{"First Utility"});
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
     }
 
     void loadShowsFirstUtilityAndEveryRowInNameOrder() {
@@ -378,7 +378,7 @@ private slots:
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
         window.controls().vbtutility(1)->click();
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.texts(File, "SELECT count(*) FROM utilitydata")[0][0], QStringLiteral("3"));
         QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
         QCOMPARE(shown(window), CityShown);
@@ -410,7 +410,7 @@ private slots:
         QTest::keyClick(box->editor(), Qt::Key_Delete);
         w.dialogs().expectMessage(note);
         type(box->editor(), typed);
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.dialogs().prompts().size(), 1);
         QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Warning);
         // What was typed before the refused key stays; the window goes on.
@@ -457,7 +457,7 @@ private slots:
         type(box->editor(), typed);
         w.dialogs().expectMessage(message);
         c.txtutility->setFocus();
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(box->text(), before);
     }
 

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(c.fpdopt(5)->value(), gasBtu);
         QCOMPARE(c.fpccost(3)->value(), oil);
         QCOMPARE(c.fpdopt(7)->value(), oilBtu);
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
     }
 };
 

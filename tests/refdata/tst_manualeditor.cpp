@@ -317,7 +317,7 @@ void TestManualEditor::furnaceUpdateWritesTypeNA() {
     w.fpdseer(3)->setValue(80000);
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
     w.vbtopt(15)->click();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
     const std::vector<Row> rows = m.rows(QStringLiteral("furn"), QStringLiteral("MAN-GF80"));
     QCOMPARE(rows.size(), size_t(1));
@@ -348,7 +348,7 @@ void TestManualEditor::modelUnderAnotherMakerIsAskedAbout() {
     w.fpdseer(1)->setValue(17);
     m.f.dialogs().expectMessage(UpdateQuestion, yes ? MessageAnswer::Yes : MessageAnswer::No);
     w.vbtopt(15)->click();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     if (!yes) {
         QCOMPARE(m.tables(), before);
         return;
@@ -376,7 +376,7 @@ void TestManualEditor::deleteAsksOnlyForARowFound() {
     QCOMPARE(m.tables(), before);
     m.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::Yes);
     w.vbtopt(1)->click();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
     QVERIFY(m.rows(QStringLiteral("ari"), QStringLiteral("MAN-AC36P")).empty());
     QCOMPARE(m.tables().size(), before.size() - 1);
@@ -387,7 +387,7 @@ void TestManualEditor::deleteAsksOnlyForARowFound() {
     m.type(0, QStringLiteral("Other Maker"));
     m.type(1, QStringLiteral("MAN-GF80"));
     w.vbtopt(1)->click();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.tables().size(), before.size() - 1);
 }
 
@@ -463,7 +463,7 @@ void TestManualEditor::badInputWritesNothing() {
     if (!message.isEmpty())
         m.f.dialogs().expectMessage(message);
     w.vbtopt(15)->click();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
@@ -521,7 +521,7 @@ void TestManualEditor::failuresReachTheErrorBox() {
     m.f.expectErrorBox(3061, QStringLiteral("frmmanual"), QStringLiteral("Add/Update Record"));
     w.vbtopt(15)->click();
     m.f.verifyErrorBoxes();
-    QVERIFY(m.f.dialogs().allAnswered());
+    QVERIFY_ANSWERED(m.f.dialogs());
     m.pick(3, QStringLiteral("Furnace"));
     m.verifyBoxes({{2, "100"}, {4, "51195"}});
 }

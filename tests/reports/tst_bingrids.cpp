@@ -256,7 +256,7 @@ void BinGridsTest::printsToPdf() {
     const QString path = m_dir.filePath(QStringLiteral("grid-%1-%2.pdf").arg(button).arg(customer));
     w.dialogs().expectPrinter(true, path);
     w.c().vbtgrd(button)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(grid->fontSize(), fontSize);
     for (int col = 0; col < grid->cols(); ++col)
         QVERIFY(grid->colWidth(col) >=
@@ -293,7 +293,7 @@ void BinGridsTest::printsToPdf() {
     const QString cancelled = m_dir.filePath(QStringLiteral("cancelled.pdf"));
     w.dialogs().expectPrinter(false, cancelled);
     w.c().vbtgrd(button)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QVERIFY(!QFile::exists(cancelled));
     QCOMPARE(grid->fontSize(), fontSize);
 }
@@ -328,7 +328,7 @@ void BinGridsTest::printedGridHasItsHeadingAndEveryColumn() {
     w.dialogs().expectPrinter(true, path);
     w.c().vbtgrd(button)->click();
     Clock::setFixedToday(QDate());
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const PdfText pdf = PdfText::read(path);
     QVERIFY2(pdf.ok, qPrintable(pdf.error));
     const QSizeF letter = button == 4 ? QSizeF(792, 612) : QSizeF(612, 792);
@@ -370,7 +370,7 @@ void BinGridsTest::nothingShownPrintsAndSavesNothing() {
     w.c().vbtgrd(4)->click();
     w.dialogs().expectMessage(QStringLiteral("No grid is shown to save."));
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().kind, ScriptedDialogs::Kind::Message);
 }
 
@@ -417,7 +417,7 @@ void BinGridsTest::printFileOfferedIsAFileName() {
     // The file field takes the document name on X11 only.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QVERIFY2(fileField.endsWith("/" + offered + ".pdf"), qPrintable(fileField));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 
     // Closed, the printer has the document's own name back.
     QPrinter printer;
@@ -462,7 +462,7 @@ void BinGridsTest::savesInTheFormOfTheEnding() {
     const QString path = m_dir.filePath(name);
     w.dialogs().expectSaveFile(path).expectMessage(QStringLiteral("Saved!"));
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const ScriptedDialogs::Prompt& dialog = w.dialogs().prompts()[w.dialogs().prompts().size() - 2];
     QCOMPARE(dialog.filter, Filter);
     QVERIFY(!dialog.confirmOverwrite);
@@ -497,7 +497,7 @@ void BinGridsTest::overwriteAnswers() {
     // Cancel: nothing written, no message after.
     w.dialogs().expectSaveFile(existing).expectMessage(Overwrite, MessageAnswer::Cancel);
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Question);
     QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(content(existing), QByteArray("old"));
@@ -511,7 +511,7 @@ void BinGridsTest::overwriteAnswers() {
         .expectMessage(QStringLiteral("Saved!"));
     const qsizetype before = w.dialogs().prompts().size();
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts()[before].filter, Filter);
     QCOMPARE(w.dialogs().prompts()[before + 2].filter, Filter);
     QCOMPARE(content(existing), QByteArray("old"));
@@ -523,7 +523,7 @@ void BinGridsTest::overwriteAnswers() {
         .expectMessage(Overwrite, MessageAnswer::No)
         .expectSaveFile(QString());
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(content(existing), QByteArray("old"));
 
     // Yes replaces it.
@@ -532,7 +532,7 @@ void BinGridsTest::overwriteAnswers() {
         .expectMessage(Overwrite, MessageAnswer::Yes)
         .expectMessage(QStringLiteral("Saved!"));
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(content(existing), content(other));
 
     // A dialog cancelled at once: no message at all.
@@ -559,7 +559,7 @@ void BinGridsTest::fileThatCannotBeWritten() {
         w.dialogs().expectSaveFile(path).expectMessage(Overwrite, MessageAnswer::Yes);
         w.dialogs().expectMessage(QString());
         w.c().vbtgrd(5)->click();
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
     }
     const ScriptedDialogs::Prompt& message = w.dialogs().prompts().last();
     QVERIFY2(message.text.startsWith(QStringLiteral("The grid could not be saved to ") + path +
@@ -576,7 +576,7 @@ void BinGridsTest::fileThatCannotBeWritten() {
     w.dialogs().expectSaveFile(path).expectMessage(Overwrite, MessageAnswer::Yes);
     w.dialogs().expectMessage(QStringLiteral("Saved!"));
     w.c().vbtgrd(5)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void BinGridsTest::pictureOfAHeatingGrid() {

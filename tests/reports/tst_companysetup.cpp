@@ -143,7 +143,7 @@ void CompanySetupTest::saveStoresTheNineTexts() {
         setup.vbtsetup(0)->click();
         setup.vbtsetup(1)->click();
     });
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
     QCOMPARE(w.dialogs().prompts().last().title, Dialogs::programTitle());
     QCOMPARE(storedRows(w), (QList<QStringList>{texts}));
@@ -188,7 +188,7 @@ void CompanySetupTest::missingFile() {
     QVERIFY(QFile::remove(setupPath(w)));
     w.dialogs().expectMessage(QString());
     frmset& setup = w.company();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QString told = w.dialogs().messageTexts().last();
     QVERIFY2(told.contains(QLatin1String("setup.mdb")), qPrintable(told));
     for (int index = 0; index < 9; ++index)
@@ -217,7 +217,7 @@ void CompanySetupTest::readOnlyFolder() {
         setup.vbtsetup(0)->click();
         QFile::setPermissions(setupPath(w), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const QString told = w.dialogs().messageTexts().last();
     QVERIFY2(told.contains(QLatin1String("setup.mdb")) && told != Updated, qPrintable(told));
     QCOMPARE(storedRows(w).first().first(), Stored);
@@ -230,7 +230,7 @@ void CompanySetupTest::damagedFile() {
     test::damageFile(setupPath(w), test::FileDamage::HeaderGarbage);
     w.dialogs().expectMessage(QString());
     frmset& setup = w.company();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const QString told = w.dialogs().messageTexts().last();
     QVERIFY2(told.contains(QLatin1String("setup.mdb")), qPrintable(told));
     QCOMPARE(setup.txtcust(0)->text(), QString());

@@ -100,7 +100,7 @@ void CostChartsTest::noSystemIncluded() {
     // Told once, by the refresh of the last box unticked.
     w.dialogs().expectMessage(NoSystem);
     w.c().chkdata(SystemIII)->setValue(0);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().messageTexts().count(NoSystem), 1);
     QCOMPARE(ChartsWindow::column(w.chart(1), 1), QList<double>{0});
     QCOMPARE(w.chart(1)->columnCount(), 4);
@@ -294,7 +294,7 @@ void CostChartsTest::failureShowsTheErrorBox() {
     w.setHeatingRows(Existing, {{"-3", "2147483000"}, {"-3", "1000"}});
     w.dialogs().expectMessage(QString());
     w.reports().CalcCost();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const QString text = w.dialogs().prompts().last().text;
     QVERIFY2(text.contains(QLatin1String("6")) && text.contains(QLatin1String("Overflow")) &&
                  text.contains(QLatin1String("CalcCost")),
@@ -311,7 +311,7 @@ void CostChartsTest::calculatedJob() {
     FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
     job.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     w.reports().CalcCost();
     const double design = engine::FromDisplayTemperature(w.c().fpdopt(9)->text(), 0,
                                                          engine::TemperatureUnit::Fahrenheit);

@@ -229,7 +229,7 @@ void PairingTest::amountBeyond32BitsChangesNoTable() {
 
     w.dialogs().expectMessage(errorBox(6, "Overflow", "fpccost Change"));
     w.c().fpccost(5)->setValue(3e9);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Warning);
     QCOMPARE(w.dialogs().prompts().last().title, QStringLiteral("Error!"));
     QCOMPARE(w.s().roiCosts, costs);
@@ -238,7 +238,7 @@ void PairingTest::amountBeyond32BitsChangesNoTable() {
     // Switching keeps the shown costs first: the switch stops there, leaving all as it was.
     w.dialogs().expectMessage(errorBox(6, "Overflow", "optcomp Click"));
     w.showComparison(2);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.s().currentComparison, 1);
     QVERIFY(w.c().optcomp(0)->value());
     QCOMPARE(w.s().roiCosts, costs);

@@ -208,7 +208,7 @@ void PrintedReportsTest::onePageEachTextInItsBox() {
     const QString path = m_dir.filePath(report.name + QStringLiteral(".pdf"));
     w.dialogs().expectPrinter(true, path);
     QVERIFY(w.print(report.button));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().text, report.documentName);
 
     const PdfText pdf = PdfText::read(path);
@@ -296,7 +296,7 @@ void PrintedReportsTest::cancelledPrinterPrintsNothing() {
     const qsizetype before = w.dialogs().prompts().size();
     for (int index : {3, 4, 8, 9, 12, 14})
         w.c().vbt1(index)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QStringList asked;
     for (qsizetype i = before; i < w.dialogs().prompts().size(); ++i)
         asked << w.dialogs().prompts()[i].text;
@@ -313,7 +313,7 @@ void PrintedReportsTest::unwritableFileIsNamed() {
     w.dialogs().expectPrinter(true, path);
     w.dialogs().expectMessage(QString());
     w.c().vbt1(3)->click();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const QString told = w.dialogs().messageTexts().last();
     QVERIFY2(told.contains(path) && told.contains(QLatin1String("No such file")), qPrintable(told));
     // The window is still usable: the next print goes through.

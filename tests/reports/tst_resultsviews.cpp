@@ -282,7 +282,7 @@ void ResultsViewsTest::failureShowsTheErrorNumber() {
     w.dialogs().expectMessage(
         QStringLiteral("Error # 6 - Please report Error number if problem continues."));
     w.click(10);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.shownCharts(), QList<int>{0}); // what was done before stays
 }
 
@@ -297,7 +297,7 @@ void ResultsViewsTest::everyView() {
     w.body.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.body));
     job.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     w.c().SSTab1->setCurrentTab(4);
     const std::pair<int, const char*> views[] = {{7, "annual-cost"},        {13, "cost-per-mbtuh"},
                                                  {15, "fuel-cost-per-bin"}, {2, "heat-loss"},

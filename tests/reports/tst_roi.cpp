@@ -186,7 +186,7 @@ void RoiTest::results() {
     if (!c.message.isEmpty())
         w.dialogs().expectMessage(c.message);
     w.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     if (!c.message.isEmpty()) {
         QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::None);
         QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
@@ -266,7 +266,7 @@ void RoiTest::laterMessageComesAfterEarlierResults() {
         };
         dialogs.expectMessage("Please enter Installation Cost for Comparison 2.");
         w.calculate();
-        QVERIFY(dialogs.allAnswered());
+        QVERIFY_ANSWERED(dialogs);
     }
     compareResults(atMessage[0], {430, 8.6, 5000.0 / 430, 4.5, 7.25}, 1);
     compareResults(atMessage[1], {600, 0, 0, 0, 0}, 2);
@@ -289,7 +289,7 @@ void RoiTest::failureShowsTheErrorNumber() {
     w.dialogs().expectMessage("Error # 6 - Please report Error number if problem continues.");
     w.c().fpccost(5)->setValue(5e9);
     w.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Critical);
     // What was done before stays: the boxes were zeroed, the keys are the last run's.
     compareResults(w.shown(1), {}, 1);
@@ -337,7 +337,7 @@ void RoiTest::degenerateJobsLeaveNoInfinity() {
     }
     w.calculate();
     w.reports().DoInit();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 
     for (auto* box : w.body.findChildren<QLineEdit*>())
         QVERIFY2(!infiniteOrNaN(box->text()), qPrintable(box->text()));
@@ -365,7 +365,7 @@ void RoiTest::roiTabAfterCalculate() {
     w.c().fpdroi(8)->setValue(6.9);
     w.showRoiTab();
     job.calculate();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 
     // The figures follow the costs the calculation stored.
     QVERIFY(w.c().optcomp(0)->value());

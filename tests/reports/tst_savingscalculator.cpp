@@ -217,7 +217,7 @@ void SavingsCalculatorTest::refreshTakesTheRoiTab() {
         if (other != n)
             QCOMPARE(w.box(other, R::TotalSavings)->text(), QStringLiteral("0"));
     QCOMPARE(w.key(QStringLiteral("tsav%1").arg(n)), w.box(n, R::TotalSavings)->text());
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void SavingsCalculatorTest::eachChangeRunsItsCalculationsOnce() {
@@ -271,7 +271,7 @@ void SavingsCalculatorTest::eachChangeRunsItsCalculationsOnce() {
     QCOMPARE(w.value(3, R::TotalSavings), 3100.0);
     QCOMPARE(w.value(3, R::MonthlyPayment), 100.0);
     QCOMPARE(w.world.settingsBytes(), written);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void SavingsCalculatorTest::monthlyInvestmentColour() {
@@ -304,7 +304,7 @@ void SavingsCalculatorTest::lifeZeroShowsTheMessageAndKeepsWhatWasWritten() {
     QCOMPARE(w.dialogs().prompts().size(), shown); // nothing while the user types
     w.dialogs().expectMessage(Incomplete);
     w.leave(1, R::Life);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().buttons, MessageButtons::Ok);
     QCOMPARE(w.value(1, R::TotalSavings), 0.0);
     QCOMPARE(w.value(1, R::SavingsLessInvestment), -1200.0);
@@ -332,7 +332,7 @@ void SavingsCalculatorTest::noLoanLeavesWhatDependsOnItEmpty() {
     w.terms(1, 0, 0, 20, 3);
     w.dialogs().expectMessage(Incomplete);
     w.refresh(1);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
 
     QCOMPARE(w.box(1, R::Investment)->shownText(), QStringLiteral("$11,500.00"));
     QCOMPARE(w.box(1, R::TotalSavings)->shownText(), QStringLiteral("$36,357.68"));
@@ -387,7 +387,7 @@ void SavingsCalculatorTest::failuresLeaveNoInfinity() {
     }
     w.dialogs().expectMessage(Incomplete);
     w.leave(2, left);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     verifyNoInfinity(w);
 }
 
@@ -433,7 +433,7 @@ void SavingsCalculatorTest::incompleteFiguresAreToldOnce() {
     w.leave(2, R::Inflation);
     QCOMPARE(shown(), 3);
     QCOMPARE(w.value(2, R::Term), 12.0);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     verifyNoInfinity(w);
 }
 
@@ -492,7 +492,7 @@ void SavingsCalculatorTest::pictureAfterRefresh() {
     QVERIFY(w.ready());
     w.terms(1, 6.5, 60, 15, 3);
     w.refresh(1);
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     frmyear* window = w.calculator();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage picture = window->grab().toImage();

@@ -55,7 +55,7 @@ void StationChangeTest::reportAfterTheStationChanged() {
     const QString after = dir.filePath(QStringLiteral("after.pdf"));
     w.dialogs().expectPrinter(true, after);
     QVERIFY(w.print(AnnualCostReport));
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     const PdfText fresh = PdfText::read(after);
     QVERIFY2(fresh.ok, qPrintable(fresh.error));
     QVERIFY2(fresh.texts().join(' ').contains(city), qPrintable(city));

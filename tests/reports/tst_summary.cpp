@@ -318,7 +318,7 @@ void SummaryTest::failedWriteIsToldAndChangesNothing() {
         w.reports().DoInit();
         w.dialogs().expectMessage(QString());
         w.c().vbt1(0)->click();
-        QVERIFY(w.dialogs().allAnswered());
+        QVERIFY_ANSWERED(w.dialogs());
         for (const auto& prompt : w.dialogs().prompts()) {
             QVERIFY2(prompt.text.startsWith("The job summary could not be written to " +
                                             w.world.settingsPath() + "."),

@@ -42,7 +42,7 @@ void SystemColoursTest::everyChartColoursAndNamesEachSystemAlike() {
     PrintedJobWindow w;
     QVERIFY(w.ready());
     w.reports().CalcCost();
-    QVERIFY(w.dialogs().allAnswered());
+    QVERIFY_ANSWERED(w.dialogs());
     archartE annual(w.inputs());
     arcophours hours(w.inputs());
     const QList<std::pair<const char*, const Chart*>> charts{

@@ -238,7 +238,7 @@ void TestBadInput::builderMessageShown() {
         "Capacity, KW or COP must be > 0. Delete all zeros in low stage tab for single stage "
         "units!"));
     f.selection().ExistingCase11();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.box(31), QStringLiteral("0"));
     QCOMPARE(f.tables(4).highCapacity[11], f.box(40));
     QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());

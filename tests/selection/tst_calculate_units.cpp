@@ -83,7 +83,7 @@ struct UnitJob {
         if (expected.status == engine::CalculationStatus::Refused)
             f.world.dialogs().expectMessage(expected.message);
         f.c().vbtopt(5)->click();
-        QVERIFY(f.world.dialogs().allAnswered());
+        QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(expected.status, engine::CalculationStatus::Done);
         QCOMPARE(gridRows(*f.c().vsfdata(2)), rowTexts(expected.coolingRows));
         QCOMPARE(gridRows(*f.c().vsfdata(9)), rowTexts(expected.heatingRows));

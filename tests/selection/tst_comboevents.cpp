@@ -132,7 +132,7 @@ void TestComboEvents::dispatch() {
     QCOMPARE(shown, costs == QLatin1String("kept")      ? QStringLiteral("100 200")
                     : costs == QLatin1String("emptied") ? QStringLiteral(" ")
                                                         : costs);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 }
 
 // The watts lists, the search fuel lists and the indexes without a row change nothing.

@@ -56,6 +56,7 @@ private slots:
     void mfgFanLetter();
     void mfgFurnaceOfTheMakerChosen();
     void manualFurnace();
+    void electricOutputShownOnce();
     void jobLoadKeepsOnlyTheManualFurnace();
     void fuelWithoutFurnace();
 
@@ -238,6 +239,45 @@ void TestFurnaces::manualFurnace() {
     QCOMPARE(f.box(22), QStringLiteral("80"));
     QCOMPARE(f.box(21), QStringLiteral("64000"));
     QCOMPARE(f.box(8), QStringLiteral("0"));
+}
+
+// An electric furnace's first stage shows in kW and in BTU/h: after the fuel choice, every
+// model or maker picked and a slot switch, both boxes hold one output.
+void TestFurnaces::electricOutputShownOnce() {
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    c.fpdopt(18)->setValue(60000); // an electric furnace sized for it: 18 kW
+    c.optsys(3)->setValue(true);
+    c.optunit(13)->setValue(true);
+    // Empty when both boxes show kw.
+    const auto off = [&](const char* step, double kw) {
+        if (c.fpdseer(23)->value() == kw && c.fpdseer(21)->value() == kw * 3413)
+            return QString();
+        return QStringLiteral("%1: %2 kW, %3 BTU/h").arg(QLatin1String(step), f.box(23), f.box(21));
+    };
+    f.pick(7, QStringLiteral("Electric"));
+    QVERIFY2(off("fuel chosen", 18).isEmpty(), qPrintable(off("fuel chosen", 18)));
+    const struct {
+        const char* step;
+        std::function<void()> make;
+        double kw;
+    } steps[] = {
+        {"a 64000 BTU/h furnace picked", [&] { f.pick(14, QStringLiteral("MAN-GF80")); },
+         64000.0 / 3413},
+        {"MAN-EL15 picked", [&] { f.pick(14, QStringLiteral("MAN-EL15")); }, 15},
+        {"System III shown again",
+         [&] {
+             c.optsys(1)->setValue(true);
+             c.optsys(3)->setValue(true);
+         },
+         15},
+        {"its maker picked", [&] { f.pick(15, QStringLiteral("Sample Manual Co.")); }, 15},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        QVERIFY2(off(step.step, step.kw).isEmpty(), qPrintable(off(step.step, step.kw)));
+    }
 }
 
 // While a job is opened a manual furnace keeps its restored boxes; GAMA and manufacturer

@@ -482,7 +482,7 @@ void TestLoader::rows() {
     compareTables(f, 4, k.tables, k.boxes, k.highPressed, k.lowPressed);
     QCOMPARE(f.s().currentSystemCode, 4);
     QCOMPARE(f.s().currentSystemColumn, 0);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 }
 
 // The code current at the call gets ClearHPvar's "NA"; the unit goes into the shown system's

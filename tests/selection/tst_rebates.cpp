@@ -348,7 +348,7 @@ void TestRebates::following() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     ::following()[size_t(index)].run(f);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
 }
 
 // Through the panel's "...": the program added is offered by the panel still open.
@@ -369,7 +369,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     e.fpdopt(6)->setValue(18);
     f.world.dialogs().expectMessage("Record Added");
     e.vbtutility(0)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!f.c().Frame17->isHidden());
     QCOMPARE(f.items(27),
              (QStringList{"A Deep Well Rebate", "Sample Geothermal Open Loop Rebate"}));
@@ -388,7 +388,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
                        MessageAnswer::Yes)
         .expectMessage("Record Updated");
     e.vbtutility(0)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.text(27), QStringLiteral("A Deep Well Rebate"));
     QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("19"));
     editor->close();

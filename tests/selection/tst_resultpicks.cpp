@@ -125,7 +125,7 @@ void TestResultPicks::furnaceWithoutFuel() {
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
     c.vbtopt(12)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
 }
 
@@ -198,7 +198,7 @@ void TestResultPicks::failingLoaderShowsTheErrorBox() {
     f.run("data1.mdb", QStringLiteral("ALTER TABLE arihp RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
     pickRow(f, 0, 1);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
     QCOMPARE(QApplication::overrideCursor(), nullptr);

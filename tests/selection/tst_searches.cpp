@@ -399,7 +399,7 @@ void TestSearches::failingDatabase() {
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # %1 - Please report Error number if problem continues.").arg(error));
     c.vbtopt(26)->click();
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!f.world.dialogs().prompts().last().busyPointer);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(c.vsflexunit(0)->redraw());
@@ -416,7 +416,7 @@ void TestSearches::failingTypeChoice() {
     f.run("data1.mdb", QStringLiteral("ALTER TABLE geodata RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
     c.opttype(2)->setValue(true);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
     QCOMPARE(QApplication::overrideCursor(), nullptr);

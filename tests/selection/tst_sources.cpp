@@ -224,7 +224,7 @@ void TestSources::ariPreloadWithoutAirConditioners() {
     if (!heatPumpsKept)
         f.world.dialogs().expectMessage(AriQuestion, MessageAnswer(answer));
     clickOption(f, 8);
-    QVERIFY(f.world.dialogs().allAnswered());
+    QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(c.optunit(8)->value());
     QCOMPARE(pickers(f, {8, 10, 9, 11}),
              (QStringList{"None[None|Air Conditioner|Air to Air Heat Pump|Ground Loop "

@@ -48,7 +48,7 @@ private slots:
         for (const auto& [fail, text] : failures) {
             dialogs.expectMessage(text);
             QTest::mouseClick(button, Qt::LeftButton);
-            QVERIFY(dialogs.allAnswered());
+            QVERIFY_ANSWERED(dialogs);
             QCOMPARE(dialogs.prompts().last().title, QStringLiteral("Error!"));
         }
         // The library's own words stay, after the number of a subscript out of range.

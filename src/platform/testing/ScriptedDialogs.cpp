@@ -62,6 +62,11 @@ ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, MessageAnsw
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerWhenAsked(const QString& text, MessageAnswer answer) {
+    m_standing.append({text, answer});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::expectOpenFile(const QString& path) {
     Step step;
     step.kind = Kind::OpenFile;
@@ -119,22 +124,46 @@ QStringList ScriptedDialogs::messageTexts() const {
     return texts;
 }
 
-const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
+QString ScriptedDialogs::unanswered() const {
+    if (allAnswered())
+        return QString();
+    const Step& step = m_script[m_next];
+    const QString what = step.text.isEmpty() ? QStringLiteral("(any text)")
+                                             : QLatin1Char('"') + step.text + QLatin1Char('"');
+    QString text = QStringLiteral("scripted %1 %2 not shown").arg(kindName(step.kind), what);
+    if (const qsizetype after = m_script.size() - m_next - 1; after > 0)
+        text += QStringLiteral(" (%1 more scripted after it)").arg(after);
+    if (!m_failures.isEmpty())
+        text += QStringLiteral("; ") + m_failures.join(QStringLiteral("; "));
+    return text;
+}
+
+void ScriptedDialogs::record(const Prompt& prompt) {
     m_prompts.append(prompt);
     m_prompts.last().busyPointer = NormalPointer::busyShown();
+}
+
+const ScriptedDialogs::Step* ScriptedDialogs::take(const Prompt& prompt) {
+    record(prompt);
     if (m_next >= m_script.size()) {
         fail(QStringLiteral("unexpected %1 \"%2\"").arg(kindName(prompt.kind), prompt.text));
         return nullptr;
     }
-    const Step& step = m_script[m_next];
-    if (step.kind != prompt.kind ||
-        (step.kind == Kind::Message && !step.text.isEmpty() && step.text != prompt.text)) {
+    if (!isNext(prompt)) {
+        const Step& step = m_script[m_next];
         fail(QStringLiteral("expected %1 \"%2\", got %3 \"%4\"")
                  .arg(kindName(step.kind), step.text, kindName(prompt.kind), prompt.text));
         return nullptr;
     }
-    ++m_next;
-    return &step;
+    return &m_script[m_next++];
+}
+
+bool ScriptedDialogs::isNext(const Prompt& prompt) const {
+    if (m_next >= m_script.size())
+        return false;
+    const Step& step = m_script[m_next];
+    return step.kind == prompt.kind &&
+           (step.kind != Kind::Message || step.text.isEmpty() || step.text == prompt.text);
 }
 
 void ScriptedDialogs::fail(const QString& why) {
@@ -145,7 +174,16 @@ void ScriptedDialogs::fail(const QString& why) {
 
 MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons buttons,
                                        MessageIcon icon, const QString& title) {
-    const Step* step = take({Kind::Message, text, titleOrProgramTitle(title), icon, buttons});
+    const Prompt prompt{Kind::Message, text, titleOrProgramTitle(title), icon, buttons};
+    if (!isNext(prompt)) {
+        for (const auto& [standingText, answer] : m_standing) {
+            if (standingText == text && fits(answer, buttons)) {
+                record(prompt);
+                return answer;
+            }
+        }
+    }
+    const Step* step = take(prompt);
     if (!step)
         return leastAnswer(buttons);
     if (!fits(step->answer, buttons)) {

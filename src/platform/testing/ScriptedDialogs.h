@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 #include <QVariantList>
 
 namespace corvalith {
@@ -36,6 +37,9 @@ public:
 
     // Scripts the next message box: its exact text (empty: any text) and the answer.
     ScriptedDialogs& expectMessage(const QString& text, MessageAnswer answer = MessageAnswer::Ok);
+    // Answers every message box of this text that comes out of the script's turn, however
+    // often, without failing: a question that may or may not be asked.
+    ScriptedDialogs& answerWhenAsked(const QString& text, MessageAnswer answer);
     // Scripts the next file dialog; an empty path answers as a cancel.
     ScriptedDialogs& expectOpenFile(const QString& path);
     ScriptedDialogs& expectSaveFile(const QString& path);
@@ -57,6 +61,9 @@ public:
     // What each refusing values form said.
     const QStringList& refusals() const { return m_refusals; }
     bool allAnswered() const { return m_next >= m_script.size(); }
+    // Empty when all were answered; else the first scripted prompt still waiting, how many
+    // follow it, and every failure so far (a prompt shown in its place among them).
+    QString unanswered() const;
     // Whether failures also fail the running test (on by default).
     void setFailTest(bool fail) { m_failTest = fail; }
 
@@ -81,10 +88,13 @@ private:
         std::optional<QVariantList> values;
     };
 
+    void record(const Prompt& prompt);
     const Step* take(const Prompt& prompt);
+    bool isNext(const Prompt& prompt) const;
     void fail(const QString& why);
 
     QList<Step> m_script;
+    QList<std::pair<QString, MessageAnswer>> m_standing;
     qsizetype m_next = 0;
     QList<Prompt> m_prompts;
     QStringList m_failures;
@@ -95,3 +105,8 @@ private:
 };
 
 } // namespace corvalith
+
+// Fails the running test, naming the prompt that never came, unless every scripted prompt
+// was shown.
+#define QVERIFY_ANSWERED(dialogs)                                                                  \
+    QVERIFY2((dialogs).allAnswered(), qPrintable((dialogs).unanswered()))

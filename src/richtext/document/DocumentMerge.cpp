@@ -26,22 +26,23 @@ int mergeFlow(QTextDocument& flow, const QHash<QString, QString>& texts) {
     int filled = 0;
     QTextCursor cursor(&flow);
     bool editing = false;
-    // From the end, so that the positions still to come stay valid.
+    // From the end, so that the positions still to come stay valid. The cursor moves only
+    // inside the edit block: moved outside one, it would lay the flow out as far as it goes.
     for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
         const auto found = texts.constFind(span->name.toCaseFolded());
         if (found == texts.constEnd())
             continue;
         ++filled;
-        cursor.setPosition(span->start);
-        cursor.setPosition(span->end, QTextCursor::KeepAnchor);
         QTextCharFormat format = span->format;
         MergeField::mark(format, span->name);
-        if (cursor.selectedText() == *found && cursor.charFormat() == format)
+        if (span->runs == 1 && span->text == *found && span->format == format)
             continue;
         if (!editing) {
             cursor.beginEditBlock();
             editing = true;
         }
+        cursor.setPosition(span->start);
+        cursor.setPosition(span->end, QTextCursor::KeepAnchor);
         cursor.insertText(*found, format);
     }
     if (editing)

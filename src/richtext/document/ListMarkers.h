@@ -16,6 +16,7 @@ public:
 
     // "" for a paragraph without bullet or number.
     QString markerOf(const QTextBlock& block) const;
+    bool isEmpty() const { return m_markers.isEmpty(); }
 
     // The number as its style writes it, with the closing point; numbers that a style cannot
     // write (0 or less, or too long in letters or roman figures) are written as decimals.

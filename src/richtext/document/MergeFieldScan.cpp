@@ -8,10 +8,11 @@
 
 namespace corvalith {
 
-std::vector<MergeFieldScan::Span> MergeFieldScan::of(const QTextDocument& flow) {
+std::vector<MergeFieldScan::Span> MergeFieldScan::of(const QTextDocument& flow, int from, int to) {
     std::vector<Span> spans;
     QVariant lastInstance;
-    for (QTextBlock block = flow.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = from <= 0 ? flow.begin() : flow.findBlock(from);
+         block.isValid() && block.position() <= to; block = block.next()) {
         bool continues = false; // the last span ends where this run starts
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -24,11 +25,14 @@ std::vector<MergeFieldScan::Span> MergeFieldScan::of(const QTextDocument& flow) 
             const QVariant instance = format.property(RichProperty::MergeFieldInstance);
             if (continues && spans.back().name == name && instance == lastInstance &&
                 format.hasProperty(RichProperty::MergeFieldName)) {
-                spans.back().end = fragment.position() + fragment.length();
+                Span& span = spans.back();
+                span.end = fragment.position() + fragment.length();
+                span.text += fragment.text();
+                ++span.runs;
                 continue;
             }
-            spans.push_back(
-                {fragment.position(), fragment.position() + fragment.length(), name, format});
+            spans.push_back({fragment.position(), fragment.position() + fragment.length(), name,
+                             format, fragment.text()});
             lastInstance = instance;
             continues = true;
         }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <limits>
 #include <vector>
 
 class QTextDocument;
@@ -17,9 +18,14 @@ public:
         int end = 0;
         QString name;
         QTextCharFormat format; // of the field's first run
+        QString text;           // as it shows now
+        int runs = 1;
     };
 
-    static std::vector<Span> of(const QTextDocument& flow);
+    // The fields of the paragraphs that reach into the positions from to to (a field never
+    // leaves its paragraph): only those paragraphs are read.
+    static std::vector<Span> of(const QTextDocument& flow, int from = 0,
+                                int to = std::numeric_limits<int>::max());
 };
 
 } // namespace corvalith

@@ -1,7 +1,9 @@
 #include "richtext/editor/EditorCanvas.h"
 
+#include "richtext/document/ListMarkers.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowBand.h"
 #include "richtext/layout/FlowPainter.h"
 #include "richtext/layout/FlowWidths.h"
 #include "richtext/layout/PagePainter.h"
@@ -30,7 +32,7 @@ EditorCanvas::EditorCanvas(QTextEdit* edit, QWidget* parent)
                                                             : 500);
     connect(&m_blink, &QTimer::timeout, this, [this] {
         m_cursorOn = !m_cursorOn;
-        viewport()->update();
+        viewport()->update(cursorRect());
     });
     m_relayout.setSingleShot(true);
     m_relayout.setInterval(0);
@@ -55,11 +57,11 @@ void EditorCanvas::setDocument(const RichDocument* document) {
         for (QTextDocument* flow : m_document->flows())
             disconnect(flow, nullptr, this, nullptr);
     m_document = document;
-    m_pages.reset();
+    dropLayout();
     m_laidOutHeight = 0;
+    m_knownPages = 0;
     if (m_document) {
-        for (QTextDocument* flow : m_document->flows())
-            connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+        followFlows();
         FlowWidths::apply(*m_document);
     }
     layoutChanged();
@@ -69,19 +71,53 @@ void EditorCanvas::documentChanged() {
     if (!m_document)
         return;
     // Footnotes may have been added: follow every flow.
-    for (QTextDocument* flow : m_document->flows()) {
+    for (QTextDocument* flow : m_document->flows())
         disconnect(flow, nullptr, this, nullptr);
-        connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
-    }
+    followFlows();
     FlowWidths::apply(*m_document);
     layoutChanged();
 }
 
-void EditorCanvas::layoutChanged() {
+void EditorCanvas::followFlows() {
+    QTextDocument* body = m_document->body();
+    connect(body, &QTextDocument::contentsChange, this,
+            [this](int from, int, int) { bodyChanged(from); });
+    for (QTextDocument* flow : m_document->flows())
+        if (flow != body)
+            connect(flow, &QTextDocument::contentsChanged, this, &EditorCanvas::layoutChanged);
+}
+
+void EditorCanvas::bodyChanged(int from) {
+    if (!m_pages || !longBody()) {
+        layoutChanged();
+        return;
+    }
+    // What lies before the change stands: the pages are cut again from it, once the layout
+    // has taken it in (it hears of the change after this).
+    m_sheetPainter.reset();
+    m_markers.reset();
+    m_changedFrom = std::min(m_changedFrom, from);
+    m_laidOutTo = std::min(m_laidOutTo, from);
+    m_relayout.start();
+    m_layoutSteps.start();
+}
+
+void EditorCanvas::dropLayout() {
+    m_sheetPainter.reset(); // before the pages it paints
     m_pages.reset();
+    m_markers.reset();
+    m_changedFrom = NoChange;
+}
+
+bool EditorCanvas::longBody() const {
+    return m_document && m_document->body()->characterCount() >= StepwiseLayoutFrom;
+}
+
+void EditorCanvas::layoutChanged() {
+    dropLayout();
     m_laidOutTo = 0;
     m_relayout.start();
-    if (m_document && m_document->body()->characterCount() >= StepwiseLayoutFrom)
+    if (longBody())
         m_layoutSteps.start();
 }
 
@@ -96,22 +132,44 @@ qreal EditorCanvas::bodyHeight() {
 void EditorCanvas::layoutStep() {
     if (!m_document)
         return;
-    QTextDocument* body = m_document->body();
     FlowWidths::apply(*m_document);
-    m_laidOutTo = std::min(m_laidOutTo + LayoutStep, body->characterCount());
-    // Lays the body out as far as that block; what lies before it is laid out already.
-    const QRectF reached = body->documentLayout()->blockBoundingRect(body->findBlock(m_laidOutTo));
-    m_laidOutHeight = std::max(m_laidOutHeight, reached.bottom());
-    if (m_laidOutTo < body->characterCount())
-        m_layoutSteps.start();
-    if (!m_pageView)
+    bool more = false;
+    if (m_pageView) {
+        Paginator& paginator = sheets();
+        // The screen shows the last page cut so far, or the grey below it: it gets the next.
+        const bool onScreen =
+            int(paginator.pages().size()) <= visiblePages(viewport()->rect()).second + 1;
+        more = !paginator.extend(LayoutStep);
+        if (!more)
+            m_knownPages = int(paginator.pages().size());
         updateScrollBars();
+        if (onScreen)
+            viewport()->update();
+    } else {
+        QTextDocument* body = m_document->body();
+        m_laidOutTo = std::min(m_laidOutTo + LayoutStep, body->characterCount());
+        // Lays the body out as far as that block; what lies before it is laid out already.
+        const QRectF reached =
+            body->documentLayout()->blockBoundingRect(body->findBlock(m_laidOutTo));
+        m_laidOutHeight = std::max(m_laidOutHeight, reached.bottom());
+        more = m_laidOutTo < body->characterCount();
+        updateScrollBars();
+    }
+    if (more)
+        m_layoutSteps.start();
+}
+
+bool EditorCanvas::layingOut() const {
+    return m_layoutSteps.isActive() || m_relayout.isActive();
 }
 
 void EditorCanvas::setPageView(bool on) {
     if (m_pageView == on)
         return;
     m_pageView = on;
+    // The other view's layout may be still to do.
+    if (longBody())
+        m_layoutSteps.start();
     updateScrollBars();
     viewport()->update();
     ensureCursorVisible();
@@ -129,20 +187,58 @@ void EditorCanvas::setTableGrid(bool on) {
     viewport()->update();
 }
 
-const Paginator& EditorCanvas::pages() {
+Paginator& EditorCanvas::sheets() {
+    if (m_pages && m_changedFrom != NoChange) {
+        m_pages->dropFrom(std::exchange(m_changedFrom, NoChange));
+        while (m_pages->pages().empty() && !m_pages->extend(LayoutStep)) {
+        }
+    }
     if (!m_pages) {
         static const RichDocument empty;
-        m_pages = std::make_unique<Paginator>(m_document ? *m_document : empty);
+        if (longBody()) {
+            m_pages = std::make_unique<Paginator>(*m_document, Paginator::Extent::Stepwise);
+            while (m_pages->pages().empty() && !m_pages->extend(LayoutStep)) {
+            }
+        } else {
+            m_pages = std::make_unique<Paginator>(m_document ? *m_document : empty);
+        }
     }
     return *m_pages;
+}
+
+const Paginator& EditorCanvas::pages() {
+    Paginator& paginator = sheets();
+    if (!paginator.complete()) {
+        paginator.extendTo(std::numeric_limits<int>::max());
+        updateScrollBars();
+    }
+    return paginator;
+}
+
+const PagePainter& EditorCanvas::sheetPainter() {
+    if (!m_sheetPainter)
+        m_sheetPainter = std::make_unique<PagePainter>(*m_document, sheets());
+    return *m_sheetPainter;
+}
+
+std::pair<int, int> EditorCanvas::visiblePages(const QRect& exposed) {
+    const Paginator& paginator = sheets();
+    const qreal pitch = paginator.sheetSize().height() + PageGap;
+    const qreal top = (verticalScrollBar()->value() + exposed.top()) / scale();
+    const qreal bottom = (verticalScrollBar()->value() + exposed.bottom() + 1) / scale();
+    const int last = int(paginator.pages().size()) - 1;
+    return {std::clamp(int(std::floor((top - PageGap) / pitch)), 0, std::max(last, 0)),
+            std::min(int(std::floor(bottom / pitch)), last)};
 }
 
 QSizeF EditorCanvas::contentSize() {
     if (!m_document)
         return {};
     if (m_pageView) {
-        const Paginator& paginator = pages();
-        const qreal count = qreal(paginator.pages().size());
+        const Paginator& paginator = sheets();
+        // While the pages are cut again, the range keeps the count they had.
+        const qreal count = qreal(
+            std::max(paginator.pages().size(), paginator.complete() ? 0 : size_t(m_knownPages)));
         return {paginator.sheetSize().width() + 2 * PageGap,
                 count * (paginator.sheetSize().height() + PageGap) + PageGap};
     }
@@ -162,7 +258,7 @@ void EditorCanvas::updateScrollBars() {
 }
 
 QPointF EditorCanvas::pageOrigin(int page) {
-    const Paginator& paginator = pages();
+    const Paginator& paginator = sheets();
     const qreal viewWidth = viewport()->width() / scale();
     const qreal x = std::max<qreal>(PageGap, (viewWidth - paginator.sheetSize().width()) / 2);
     return {x, PageGap + page * (paginator.sheetSize().height() + PageGap)};
@@ -171,7 +267,9 @@ QPointF EditorCanvas::pageOrigin(int page) {
 QPointF EditorCanvas::toViewport(const QPointF& bodyPoint) {
     QPointF content;
     if (m_pageView) {
-        const Paginator& paginator = pages();
+        const Paginator& paginator = sheets();
+        if (paginator.pages().empty())
+            return {};
         const int index = paginator.pageAt(bodyPoint.y());
         const Paginator::Page& page = paginator.pages()[size_t(index)];
         content = pageOrigin(index) + page.body.topLeft() +
@@ -191,7 +289,9 @@ std::optional<QPointF> EditorCanvas::toBody(const QPoint& viewportPoint) {
                             scale();
     if (!m_pageView)
         return content - QPointF(Gutter, Gutter);
-    const Paginator& paginator = pages();
+    const Paginator& paginator = sheets();
+    if (paginator.pages().empty())
+        return std::nullopt;
     const qreal pitch = paginator.sheetSize().height() + PageGap;
     const int index = std::clamp(int((content.y() - PageGap / 2.0) / pitch), 0,
                                  int(paginator.pages().size()) - 1);
@@ -210,29 +310,55 @@ int EditorCanvas::positionAt(const QPoint& viewportPoint) {
     return m_document->body()->documentLayout()->hitTest(*point, Qt::FuzzyHit);
 }
 
+std::optional<QRectF> EditorCanvas::cursorLine() {
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock block = cursor.block();
+    // Lays the body out as far as the cursor's paragraph.
+    const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return std::nullopt;
+    const int inBlock = cursor.position() - block.position();
+    QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        line = layout->lineAt(layout->lineCount() - 1);
+    return QRectF(blockRect.left() + line.cursorToX(inBlock), blockRect.top() + line.y(), 0,
+                  line.height());
+}
+
+QRect EditorCanvas::cursorRect() {
+    if (!m_document)
+        return {};
+    const auto line = cursorLine();
+    if (!line)
+        return {};
+    const QPointF at = toViewport(line->topLeft());
+    return QRectF(at.x() - 3, at.y() - 2, 6, line->height() * scale() + 4).toAlignedRect();
+}
+
 void EditorCanvas::ensureCursorVisible() {
     // Hidden, the viewport has no size of its own yet: scrolling to fit it would leave a window
     // that opens later scrolled away from its text.
     if (!m_document || !isVisible())
         return;
     const QTextCursor cursor = m_edit->textCursor();
-    const QTextBlock block = cursor.block();
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return;
-    const int inBlock = cursor.position() - block.position();
-    QTextLine line = layout->lineForTextPosition(inBlock);
-    if (!line.isValid())
-        line = layout->lineAt(layout->lineCount() - 1);
-    const QRectF blockRect = m_document->body()->documentLayout()->blockBoundingRect(block);
-    if (!m_pageView && blockRect.bottom() > m_laidOutHeight && m_laidOutTo < block.position()) {
-        // Beyond what the steps have laid out: the range reaches the cursor now.
-        m_laidOutHeight = blockRect.bottom();
+    if (m_pageView && !sheets().complete()) {
+        // Beyond what the steps have paged: the pages reach the cursor now.
+        sheets().extendTo(cursor.position());
         updateScrollBars();
     }
-    const QPointF top(blockRect.left() + line.cursorToX(inBlock), blockRect.top() + line.y());
-    const QPointF at = toViewport(top);
-    const qreal height = line.height() * scale();
+    const auto line = cursorLine();
+    if (!line)
+        return;
+    if (!m_pageView && m_laidOutTo < cursor.position()) {
+        // Beyond what the steps have laid out: the layout and the range reach the cursor now.
+        const QTextBlock block = cursor.block();
+        m_laidOutTo = block.position() + block.length();
+        m_laidOutHeight = std::max(m_laidOutHeight, line->bottom());
+        updateScrollBars();
+    }
+    const QPointF at = toViewport(line->topLeft());
+    const qreal height = line->height() * scale();
     QScrollBar* vertical = verticalScrollBar();
     if (at.y() < 0)
         vertical->setValue(vertical->value() + int(std::floor(at.y())) - 10);
@@ -247,9 +373,10 @@ void EditorCanvas::ensureCursorVisible() {
                              10);
 }
 
-void EditorCanvas::paintEvent(QPaintEvent*) {
+void EditorCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const QRect exposed = viewport()->rect();
+    // Only what was exposed: a blinking cursor repaints its own few pixels.
+    const QRect exposed = event->rect();
     if (!m_document) {
         painter.fillRect(exposed, palette().base());
         return;
@@ -270,15 +397,11 @@ void EditorCanvas::paintNormal(QPainter& painter, const QRect& exposed) {
     painter.translate(Gutter, Gutter);
     const QRectF clip = painter.transform().inverted().mapRect(QRectF(exposed));
     FlowPainter::Extras extras;
-    // The fields of the blocks in sight: shading the others would lay the whole body out.
-    QAbstractTextDocumentLayout* layout = body.documentLayout();
-    const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
-    const int bottom = layout->hitTest(clip.bottomRight(), Qt::FuzzyHit);
-    const QTextBlock last = body.findBlock(bottom);
-    extras.selections =
-        FieldShading::of(body, top < 0 ? 0 : body.findBlock(top).position(),
-                         bottom < 0 || !last.isValid() ? std::numeric_limits<int>::max()
-                                                       : last.position() + last.length());
+    // Of the paragraphs in sight only, as far as the steps have laid the body out.
+    extras.laidOutTo =
+        m_laidOutTo < body.characterCount() && longBody() ? m_laidOutTo : FlowBand::Everything;
+    const FlowBand band(body, clip.top(), clip.bottom(), extras.laidOutTo);
+    extras.selections = FieldShading::of(body, band.from(), band.to());
     const QTextCursor cursor = m_edit->textCursor();
     if (cursor.hasSelection()) {
         QTextCharFormat selected;
@@ -289,13 +412,16 @@ void EditorCanvas::paintNormal(QPainter& painter, const QRect& exposed) {
     extras.cursorPosition = hasFocus() && m_cursorOn ? cursor.position() : -1;
     extras.palette.setColor(QPalette::Text, Qt::black);
     extras.tableGrid = m_tableGrid;
+    if (!m_markers)
+        m_markers = std::make_unique<ListMarkers>(body);
+    extras.markers = m_markers.get();
     FlowPainter::paint(painter, body, clip, extras);
 }
 
 void EditorCanvas::paintPages(QPainter& painter, const QRect& exposed) {
     painter.fillRect(exposed, QColor(0x9A, 0x9E, 0xA6));
-    const Paginator& paginator = pages();
-    const PagePainter sheets(*m_document, paginator);
+    const Paginator& paginator = sheets();
+    const PagePainter& sheets = sheetPainter();
     PagePainter::Screen screen;
     const QTextCursor cursor = m_edit->textCursor();
     if (cursor.hasSelection()) {
@@ -308,15 +434,18 @@ void EditorCanvas::paintPages(QPainter& painter, const QRect& exposed) {
     screen.body.tableGrid = m_tableGrid;
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QSizeF sheet = paginator.sheetSize();
-    for (int i = 0; i < int(paginator.pages().size()); ++i) {
+    const auto [first, last] = visiblePages(exposed);
+    for (int i = first; i <= last; ++i) {
         const QRectF onScreen(pageOrigin(i) * scale() - scroll, sheet * scale());
-        if (!onScreen.intersects(exposed))
+        if (!onScreen.adjusted(0, 0, 3, 3).intersects(exposed))
             continue;
         painter.save();
         painter.fillRect(onScreen.translated(3, 3), QColor(0, 0, 0, 70));
         painter.translate(onScreen.topLeft());
         painter.scale(scale(), scale());
         painter.setClipRect(QRectF(QPointF(), sheet));
+        screen.exposed = QRectF(QRectF(exposed).translated(-onScreen.topLeft()).topLeft() / scale(),
+                                QSizeF(exposed.size()) / scale());
         sheets.paint(painter, i, &screen);
         painter.restore();
     }

@@ -36,21 +36,39 @@ std::pair<LineSpan, LineSpan> endLines(const QTextDocument& flow, const QTextBlo
             {origin + last.y(), origin + last.y() + last.height()}};
 }
 
-void collectTables(QTextFrame* frame, std::vector<QTextTable*>& tables) {
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
+// The tables that begin between the positions, nested ones too.
+void collectTables(QTextFrame* frame, int from, int to, std::vector<QTextTable*>& tables) {
+    const QList<QTextFrame*> children = frame->childFrames();
+    auto child = std::partition_point(children.begin(), children.end(),
+                                      [&](QTextFrame* f) { return f->lastPosition() < from; });
+    for (; child != children.end() && (*child)->firstPosition() <= to; ++child) {
+        if (auto* table = qobject_cast<QTextTable*>(*child);
+            table && table->firstPosition() >= from)
             tables.push_back(table);
-        collectTables(child, tables);
+        collectTables(*child, from, to, tables);
     }
+}
+
+const QTextDocument& laidOut(const QTextDocument& body) {
+    body.documentLayout()->documentSize();
+    return body;
 }
 
 } // namespace
 
-BreakPoints::BreakPoints(const QTextDocument& body) {
-    body.documentLayout()->documentSize(); // lays the whole body out
-    for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
-        addBlock(body, block);
-    addTables(body);
+BreakPoints::BreakPoints(const QTextDocument& body)
+    : BreakPoints(laidOut(body), 0, std::numeric_limits<int>::max()) {}
+
+BreakPoints::BreakPoints(const QTextDocument& body, int from, int to) {
+    QTextBlock block = from <= 0 ? body.begin() : body.findBlock(from);
+    QTextBlock last;
+    for (; block.isValid() && block.position() <= to; block = block.next()) {
+        addBlock(body, block, to);
+        last = block;
+    }
+    addTables(body, from, to);
+    if (block.isValid() && last.isValid())
+        m_settled = body.documentLayout()->blockBoundingRect(last).top();
 
     std::sort(m_lines.begin(), m_lines.end(),
               [](const Span& a, const Span& b) { return a.top < b.top; });
@@ -100,7 +118,7 @@ std::vector<bool> BreakPoints::inside(const std::vector<qreal>& points, std::vec
     return result;
 }
 
-void BreakPoints::addBlock(const QTextDocument& body, const QTextBlock& block) {
+void BreakPoints::addBlock(const QTextDocument& body, const QTextBlock& block, int to) {
     const QTextLayout* layout = block.layout();
     if (!block.isVisible() || !layout || layout->lineCount() == 0)
         return;
@@ -114,7 +132,9 @@ void BreakPoints::addBlock(const QTextDocument& body, const QTextBlock& block) {
     if (format.boolProperty(RichProperty::KeepTogether))
         m_keeps.push_back({first.top, last.bottom});
     if (format.boolProperty(RichProperty::KeepWithNext)) {
-        for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
+        // Not past the part: the layout may not have reached what follows it.
+        for (QTextBlock next = block.next(); next.isValid() && next.position() <= to;
+             next = next.next()) {
             const auto [nextFirst, nextLast] = endLines(body, next);
             if (nextFirst.bottom > 0) {
                 m_keeps.push_back({last.top, nextFirst.bottom});
@@ -136,9 +156,9 @@ void BreakPoints::addBlock(const QTextDocument& body, const QTextBlock& block) {
     }
 }
 
-void BreakPoints::addTables(const QTextDocument& body) {
+void BreakPoints::addTables(const QTextDocument& body, int from, int to) {
     std::vector<QTextTable*> tables;
-    collectTables(body.rootFrame(), tables);
+    collectTables(body.rootFrame(), from, to, tables);
     for (QTextTable* table : tables) {
         const QTextTableFormat format = table->format();
         for (int r = 0; r < table->rows(); ++r) {

@@ -12,7 +12,7 @@ QList<QAbstractTextDocumentLayout::Selection> FieldShading::of(const QTextDocume
     QList<QAbstractTextDocumentLayout::Selection> selections;
     QTextCharFormat shaded;
     shaded.setBackground(color());
-    for (const MergeFieldScan::Span& span : MergeFieldScan::of(flow)) {
+    for (const MergeFieldScan::Span& span : MergeFieldScan::of(flow, from, to)) {
         if (span.end < from || span.start > to)
             continue;
         QTextCursor cursor(const_cast<QTextDocument*>(&flow));

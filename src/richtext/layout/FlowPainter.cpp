@@ -4,6 +4,7 @@
 #include "richtext/document/RichProperty.h"
 #include "richtext/document/TableCellPadding.h"
 #include "richtext/document/TextUnits.h"
+#include "richtext/layout/FlowBand.h"
 
 #include <QPainter>
 #include <QTextBlock>
@@ -12,6 +13,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <optional>
 
 namespace corvalith {
 
@@ -21,12 +23,31 @@ QRectF blockRect(const QTextDocument& flow, const QTextBlock& block) {
     return flow.documentLayout()->blockBoundingRect(block);
 }
 
-void collectTables(QTextFrame* frame, std::vector<QTextTable*>& tables) {
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
+// The tables that reach into the band, nested ones too.
+void collectTables(QTextFrame* frame, const FlowBand& band, std::vector<QTextTable*>& tables) {
+    const QList<QTextFrame*> children = frame->childFrames();
+    // Children are in document order: the first that ends in the band or after it.
+    auto child = std::partition_point(children.begin(), children.end(), [&](QTextFrame* f) {
+        return f->lastPosition() < band.from();
+    });
+    for (; child != children.end() && (*child)->firstPosition() <= band.to(); ++child) {
+        if (auto* table = qobject_cast<QTextTable*>(*child))
             tables.push_back(table);
-        collectTables(child, tables);
+        collectTables(*child, band, tables);
     }
+}
+
+// The top of a table's row: that of its first cell that begins in it, or of the row above
+// when every cell comes down from there.
+qreal rowTop(const QTextDocument& flow, const QTextTable& table, int row) {
+    for (; row >= 0; --row) {
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(row, c);
+            if (cell.row() == row)
+                return blockRect(flow, cell.firstCursorPosition().block()).top();
+        }
+    }
+    return 0;
 }
 
 // The cell's box as far as its lines and the table's column widths tell it.
@@ -49,7 +70,8 @@ QRectF cellBox(const QTextDocument& flow, const QTextTable& table, const QTextTa
 
 void FlowPainter::paint(QPainter& painter, const QTextDocument& flow, const QRectF& clip,
                         const Extras& extras) {
-    paintCells(painter, flow, clip, false);
+    const FlowBand band(flow, clip.top(), clip.bottom(), extras.laidOutTo);
+    paintCells(painter, flow, band, clip, false);
     QAbstractTextDocumentLayout::PaintContext context;
     // Lines that only touch the clip belong to the neighbouring page: Qt would draw them, and
     // a PDF would hold their text though the painter's clip hides it.
@@ -58,19 +80,19 @@ void FlowPainter::paint(QPainter& painter, const QTextDocument& flow, const QRec
     context.cursorPosition = extras.cursorPosition;
     context.palette = extras.palette;
     flow.documentLayout()->draw(&painter, context);
-    paintMarkers(painter, flow, clip);
+    std::optional<ListMarkers> found;
+    if (!extras.markers)
+        found.emplace(flow);
+    paintMarkers(painter, flow, band, clip, extras.markers ? *extras.markers : *found);
     if (extras.tableGrid)
-        paintCells(painter, flow, clip, true);
+        paintCells(painter, flow, band, clip, true);
 }
 
-void FlowPainter::paintMarkers(QPainter& painter, const QTextDocument& flow, const QRectF& clip) {
-    bool any = false;
-    for (QTextBlock block = flow.begin(); block.isValid() && !any; block = block.next())
-        any = block.blockFormat().hasProperty(RichProperty::ListKind);
-    if (!any)
+void FlowPainter::paintMarkers(QPainter& painter, const QTextDocument& flow, const FlowBand& band,
+                               const QRectF& clip, const ListMarkers& markers) {
+    if (markers.isEmpty())
         return;
-    const ListMarkers markers(flow);
-    for (QTextBlock block = flow.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = band.first(); band.contains(block); block = block.next()) {
         const QString marker = markers.markerOf(block);
         const QTextLayout* layout = block.layout();
         if (marker.isEmpty() || !layout || layout->lineCount() == 0)
@@ -101,15 +123,28 @@ void FlowPainter::paintMarkers(QPainter& painter, const QTextDocument& flow, con
     }
 }
 
-void FlowPainter::paintCells(QPainter& painter, const QTextDocument& flow, const QRectF& clip,
-                             bool grid) {
+void FlowPainter::paintCells(QPainter& painter, const QTextDocument& flow, const FlowBand& band,
+                             const QRectF& clip, bool grid) {
     std::vector<QTextTable*> tables;
-    collectTables(flow.rootFrame(), tables);
+    collectTables(flow.rootFrame(), band, tables);
     for (QTextTable* table : tables) {
-        for (int r = 0; r < table->rows(); ++r) {
+        // The first row that begins below the clip's top, and the one before it, whose cells
+        // may reach into the clip; cells merged down from rows above start there too.
+        int first = 0;
+        for (int low = 0, high = table->rows(); low < high;) {
+            const int middle = (low + high) / 2;
+            if (rowTop(flow, *table, middle) <= clip.top())
+                low = first = middle + 1;
+            else
+                high = middle;
+        }
+        first = std::max(first - 1, 0);
+        for (int r = first; r < table->rows(); ++r) {
+            if (r > first && rowTop(flow, *table, r) > clip.bottom())
+                break;
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c)
+                if (cell.column() != c || (cell.row() != r && r != first))
                     continue;
                 const QTextTableCellFormat format = cell.format().toTableCellFormat();
                 const int percent =

@@ -1,9 +1,11 @@
 #include "richtext/layout/PagePainter.h"
 
+#include "richtext/document/ListMarkers.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichProperty.h"
 #include "richtext/document/TextUnits.h"
 #include "richtext/layout/FieldShading.h"
+#include "richtext/layout/FlowBand.h"
 #include "richtext/layout/FlowWidths.h"
 #include "richtext/layout/Paginator.h"
 
@@ -16,9 +18,12 @@ namespace corvalith {
 
 namespace {
 
-// The text of a footnote's mark in the body, as the reader sees it.
-QString markText(const QTextDocument& body, int id) {
-    for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
+// The text of a footnote's mark in the body, as the reader sees it: on the page of its mark,
+// the slice from top to bottom.
+QString markText(const QTextDocument& body, const Paginator& pages, const Paginator::Page& page,
+                 int id) {
+    const FlowBand band(body, page.top, page.bottom, pages.reached());
+    for (QTextBlock block = band.first(); band.contains(block); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (format.hasProperty(RichProperty::FootnoteId) &&
@@ -34,10 +39,11 @@ QString markText(const QTextDocument& body, int id) {
 PagePainter::PagePainter(const RichDocument& document, const Paginator& pages)
     : m_document(document), m_pages(pages) {}
 
+PagePainter::~PagePainter() = default;
+
 void PagePainter::paint(QPainter& painter, int index, const Screen* screen) const {
     const Paginator::Page& page = m_pages.pages().at(size_t(index));
     const QRectF sheet(QPointF(0, 0), m_pages.sheetSize());
-    const bool shade = screen && screen->shadeFields;
     painter.save();
     if (screen)
         painter.fillRect(sheet, Qt::white);
@@ -52,24 +58,35 @@ void PagePainter::paint(QPainter& painter, int index, const Screen* screen) cons
     };
     if (const QTextDocument* header = m_pages.header(page); !header->isEmpty())
         paintFlow(painter, *header, page.header, across(page.header, 0, page.header.height()), {},
-                  shade);
+                  screen);
 
-    const FlowPainter::Extras body = screen ? screen->body : FlowPainter::Extras{};
+    FlowPainter::Extras body = screen ? screen->body : FlowPainter::Extras{};
+    if (!m_bodyMarkers)
+        m_bodyMarkers = std::make_unique<ListMarkers>(*m_document.body());
+    body.markers = m_bodyMarkers.get();
+    body.laidOutTo = m_pages.reached();
     const qreal height = page.bottom - page.top;
     const QRectF place(page.body.left(), page.body.top() - page.top, page.body.width(), height);
-    paintFlow(painter, *m_document.body(), place, across(place, page.top, height), body, shade);
+    paintFlow(painter, *m_document.body(), place, across(place, page.top, height), body, screen);
 
-    paintNotes(painter, index, shade);
+    paintNotes(painter, index, screen);
     if (const QTextDocument* footer = m_pages.footer(page); !footer->isEmpty())
         paintFlow(painter, *footer, page.footer, across(page.footer, 0, page.footer.height()), {},
-                  shade);
+                  screen);
     painter.restore();
 }
 
 void PagePainter::paintFlow(QPainter& painter, const QTextDocument& flow, const QRectF& place,
-                            const QRectF& clip, FlowPainter::Extras extras, bool shade) const {
-    if (shade)
-        extras.selections = FieldShading::of(flow) + extras.selections;
+                            QRectF clip, FlowPainter::Extras extras, const Screen* screen) const {
+    if (screen && !screen->exposed.isEmpty()) {
+        clip &= screen->exposed.translated(-place.topLeft());
+        if (clip.isEmpty())
+            return;
+    }
+    if (screen && screen->shadeFields) {
+        const FlowBand band(flow, clip.top(), clip.bottom(), extras.laidOutTo);
+        extras.selections = FieldShading::of(flow, band.from(), band.to()) + extras.selections;
+    }
     // Paper is white whatever the screen's colours: its text is black unless formatted.
     extras.palette.setColor(QPalette::Text, Qt::black);
     painter.save();
@@ -79,7 +96,7 @@ void PagePainter::paintFlow(QPainter& painter, const QTextDocument& flow, const 
     painter.restore();
 }
 
-void PagePainter::paintNotes(QPainter& painter, int index, bool shade) const {
+void PagePainter::paintNotes(QPainter& painter, int index, const Screen* screen) const {
     const Paginator::Page& page = m_pages.pages().at(size_t(index));
     if (page.footnotes.empty())
         return;
@@ -99,7 +116,7 @@ void PagePainter::paintNotes(QPainter& painter, int index, bool shade) const {
         const qreal height = note->documentLayout()->documentSize().height();
         QFont font = note->defaultFont();
         font.setPointSizeF(font.pointSizeF() * 0.75);
-        QTextLayout number(markText(*m_document.body(), id), font);
+        QTextLayout number(markText(*m_document.body(), m_pages, page, id), font);
         number.beginLayout();
         number.createLine();
         number.endLayout();
@@ -109,7 +126,7 @@ void PagePainter::paintNotes(QPainter& painter, int index, bool shade) const {
         painter.restore();
         paintFlow(painter, *note,
                   QRectF(page.notes.left() + indent, y, page.notes.width() - indent, height),
-                  QRectF(0, 0, page.notes.width() - indent, height), {}, shade);
+                  QRectF(0, 0, page.notes.width() - indent, height), {}, screen);
         y += height;
     }
 }

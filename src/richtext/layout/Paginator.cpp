@@ -3,6 +3,7 @@
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/TextUnits.h"
 #include "richtext/layout/BreakPoints.h"
+#include "richtext/layout/FlowBand.h"
 #include "richtext/layout/FlowWidths.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,13 +27,73 @@ qreal heightOf(const QTextDocument* flow) {
 
 } // namespace
 
-Paginator::Paginator(const RichDocument& document) : m_document(document) {
+Paginator::Paginator(const RichDocument& document, Extent extent) : m_document(document) {
     FlowWidths::apply(document);
     const PageSetup& page = document.page();
     m_sheet = QSizeF(units(page.width), units(page.height));
     m_firstFrame = frame(true);
     m_frame = frame(false);
-    cut();
+    m_noteHeights.resize(size_t(document.footnoteCount()), 0);
+    for (int id = 0; id < document.footnoteCount(); ++id)
+        m_noteHeights[size_t(id)] = std::max(heightOf(document.footnote(id)), qreal(1));
+    if (extent == Extent::Whole) {
+        const QTextDocument& body = *document.body();
+        cut(BreakPoints(body), true);
+        m_reached = body.characterCount() - 1;
+    }
+}
+
+bool Paginator::extend(int characters) {
+    if (m_complete)
+        return true;
+    const QTextDocument& body = *m_document.body();
+    const int last = body.characterCount() - 1;
+    const int to = FlowBand::itemEnd(body, std::min(m_reached + std::max(characters, 1), last));
+    QAbstractTextDocumentLayout* layout = body.documentLayout();
+    if (to >= last)
+        layout->documentSize();
+    else // the layout places the paragraphs before this one whole
+        layout->blockBoundingRect(body.findBlock(to + 1));
+    // From the paragraph above the next page's start: a line or a keep may reach across it.
+    int from = 0;
+    if (!m_pages.empty()) {
+        const QTextBlock block = FlowBand::blockAt(body, m_start - 1, to);
+        const QTextBlock above = block.previous();
+        from = FlowBand::itemStart(body, (above.isValid() ? above : block).position());
+    }
+    m_reached = to;
+    cut(BreakPoints(body, from, to), to >= last);
+    return m_complete;
+}
+
+void Paginator::dropFrom(int position) {
+    if (position > m_reached)
+        return; // no page has looked so far
+    const QTextDocument& body = *m_document.body();
+    QTextBlock block = body.findBlock(std::max(position, 0));
+    if (block.previous().isValid())
+        block = block.previous(); // it may be kept with the next
+    const QTextBlock first = body.findBlock(FlowBand::itemStart(body, block.position()));
+    const qreal top = body.documentLayout()->blockBoundingRect(first).top();
+    while (!m_pages.empty() && m_pages.back().bottom > top + Epsilon)
+        m_pages.pop_back();
+    if (!m_pages.empty())
+        m_start = m_pages.back().bottom;
+    m_reached = first.position() - 1;
+    m_complete = false;
+}
+
+void Paginator::extendTo(int position) {
+    const QTextDocument& body = *m_document.body();
+    while (!m_complete) {
+        if (position <= m_reached && !m_pages.empty()) {
+            const QTextBlock block = body.findBlock(position);
+            if (!block.isValid() ||
+                body.documentLayout()->blockBoundingRect(block).bottom() <= m_pages.back().bottom)
+                return;
+        }
+        extend(std::max(position - m_reached, 4096));
+    }
 }
 
 const QTextDocument* Paginator::header(const Page& page) const {
@@ -70,19 +131,17 @@ Paginator::SheetFrame Paginator::frame(bool first) const {
     return frame;
 }
 
-void Paginator::cut() {
-    const QTextDocument& body = *m_document.body();
-    const BreakPoints points(body);
+void Paginator::cut(const BreakPoints& points, bool last) {
     const std::vector<qreal>& candidates = points.candidates();
     const auto& marks = points.marks();
-    std::vector<qreal> noteHeights(size_t(m_document.footnoteCount()), 0);
-    for (int id = 0; id < m_document.footnoteCount(); ++id)
-        noteHeights[size_t(id)] = std::max(heightOf(m_document.footnote(id)), qreal(1));
-
-    qreal start = candidates.empty() ? 0 : std::min(candidates.front(), qreal(0));
+    if (m_pages.empty())
+        m_start = candidates.empty() ? 0 : std::min(candidates.front(), qreal(0));
+    qreal start = m_start;
     size_t next = 0;     // the first candidate below the page's start
     size_t nextMark = 0; // the first mark below the page's start
     size_t nextForced = 0;
+    while (nextMark < marks.size() && marks[nextMark].lineBottom <= start + Epsilon)
+        ++nextMark;
     for (;;) {
         const bool first = m_pages.empty();
         const SheetFrame& sheet = first ? m_firstFrame : m_frame;
@@ -101,15 +160,18 @@ void Paginator::cut() {
         std::optional<size_t> strict;
         std::optional<size_t> relaxed;
         bool reachesLimit = false;
+        std::optional<qreal> overflow; // the first candidate that does not fit
         for (size_t i = next; i < candidates.size() && candidates[i] <= limit + Epsilon; ++i) {
             for (; mark < marks.size() && marks[mark].lineBottom <= candidates[i] + Epsilon;
                  ++mark) {
                 const int id = marks[mark].footnote;
-                if (id >= 0 && id < int(noteHeights.size()))
-                    notes += (notes == 0 ? units(NoteGap) : 0) + noteHeights[size_t(id)];
+                if (id >= 0 && id < int(m_noteHeights.size()))
+                    notes += (notes == 0 ? units(NoteGap) : 0) + m_noteHeights[size_t(id)];
             }
-            if (points.contentAbove(i) - start + notes > room + Epsilon)
+            if (points.contentAbove(i) - start + notes > room + Epsilon) {
+                overflow = candidates[i];
                 break;
+            }
             if (candidates[i] >= limit - Epsilon) {
                 reachesLimit = true;
                 strict = i;
@@ -120,6 +182,12 @@ void Paginator::cut() {
             if (points.allowed(i, false))
                 relaxed = i;
         }
+        // Of a part of the body, only a page that what follows the part cannot change.
+        const bool settled =
+            last || (overflow && *overflow <= points.settled()) ||
+            (reachesLimit && limit < points.end() - Epsilon && limit <= points.settled() + Epsilon);
+        if (!settled)
+            break;
         qreal end;
         if (reachesLimit || strict)
             end = candidates[*strict];
@@ -142,7 +210,7 @@ void Paginator::cut() {
             const int id = marks[nextMark++].footnote;
             if (id >= 0 && id < m_document.footnoteCount()) {
                 page.footnotes.push_back(id);
-                noteHeight += noteHeights[size_t(id)];
+                noteHeight += m_noteHeights[size_t(id)];
             }
         }
         if (noteHeight > 0) {
@@ -151,10 +219,13 @@ void Paginator::cut() {
                                 sheet.body.width(), noteHeight);
         }
         m_pages.push_back(std::move(page));
-        if (end >= points.end() - Epsilon)
-            break;
         start = end;
+        if (end >= points.end() - Epsilon) {
+            m_complete = last;
+            break;
+        }
     }
+    m_start = start;
 }
 
 int Paginator::pageAt(qreal y) const {

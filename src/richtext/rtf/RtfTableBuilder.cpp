@@ -27,6 +27,23 @@ struct Placed {
     std::vector<RtfParagraph>* paragraphs = nullptr;
 };
 
+// The cells' right edges from the row's left: rising a twip at least, and those pressed against
+// the widest row's bound making room to its left, never past it, so that they read back as they
+// are written.
+std::vector<int> rightEdges(const std::vector<RtfRowDefinition::Cell>& cells, int left) {
+    std::vector<int> edges;
+    int previous = 0;
+    for (const RtfRowDefinition::Cell& cell : cells) {
+        const qint64 right = qint64(cell.right) - left;
+        previous = std::max(int(std::clamp<qint64>(right, 0, MaxRowWidth)), previous + 1);
+        edges.push_back(previous);
+    }
+    int next = MaxRowWidth + 1;
+    for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge)
+        next = *edge = std::min(*edge, next - 1);
+    return edges;
+}
+
 QMarginsF units(const QMarginsF& twips) {
     return QMarginsF(TextUnits::fromTwips(twips.left()), TextUnits::fromTwips(twips.top()),
                      TextUnits::fromTwips(twips.right()), TextUnits::fromTwips(twips.bottom()));
@@ -84,12 +101,10 @@ void RtfTableBuilder::build(QTextCursor& cursor, const RtfRowDefinition& openRow
                 definitions.push_back(cell);
             }
         }
-        int previous = 0;
+        const std::vector<int> rights = rightEdges(definitions, row.definition.left);
         for (size_t i = 0; i < definitions.size(); ++i) {
             RtfRowDefinition::Cell cell = definitions[i];
-            const qint64 right = qint64(cell.right) - row.definition.left;
-            cell.right = std::max(int(std::clamp<qint64>(right, 0, MaxRowWidth)), previous + 1);
-            previous = cell.right;
+            cell.right = rights[i];
             std::vector<RtfParagraph> content;
             if (i < row.cells.size())
                 content = std::move(row.cells[i].paragraphs);

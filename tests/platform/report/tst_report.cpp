@@ -378,7 +378,7 @@ void TestReport::unwritableFile() {
     printer.setOutputFileName(path);
     dialogs.expectMessage(QStringLiteral("Cannot write %1: No such file or directory").arg(path));
     emit dialog->paintRequested(&printer);
-    QVERIFY(dialogs.allAnswered());
+    QVERIFY_ANSWERED(dialogs);
     dialog->close();
 }
 

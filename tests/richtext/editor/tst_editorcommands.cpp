@@ -666,7 +666,7 @@ void TestEditorCommands::eachCommand() {
     if (each.script)
         each.script(dialogs, cancel);
     QVERIFY(editor.runCommand(each.number));
-    QVERIFY(dialogs.allAnswered());
+    QVERIFY_ANSWERED(dialogs);
     if (cancel) {
         QCOMPARE(dump(editor), before);
         QCOMPARE(editor.isChanged(), changedBefore);

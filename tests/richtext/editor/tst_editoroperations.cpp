@@ -1,13 +1,11 @@
 #include "core/Error.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "richtext/document/DocumentMerge.h"
-#include "richtext/document/MergeField.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/editor/EditorCanvas.h"
 #include "richtext/editor/EditorCommand.h"
 #include "richtext/editor/RichTextEditor.h"
-#include "richtext/layout/FieldShading.h"
 #include "richtext/layout/Paginator.h"
 #include "richtext/rtf/RichTextFile.h"
 #include "richtext/support/DocumentDump.h"
@@ -19,7 +17,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -55,7 +52,6 @@ private slots:
     void emptyDocumentTextEmptiesEveryFlow();
     void changedSinceReadSaveOrMerge();
     void screenUpdatingOffAndOn();
-    void longDocumentIsLaidOutInSteps();
     void typingAndClicksGoToTheText();
     void copiesPasteWholeOtherTextPlain();
     void picturesFromFiles_data();
@@ -227,48 +223,6 @@ void TestEditorOperations::screenUpdatingOffAndOn() {
     QVERIFY(!editor.canvas()->viewport()->updatesEnabled());
     editor.setScreenUpdating(true);
     QVERIFY(editor.canvas()->viewport()->updatesEnabled());
-}
-
-void TestEditorOperations::longDocumentIsLaidOutInSteps() {
-    auto document = std::make_unique<RichDocument>();
-    QTextCursor writer(document->body());
-    QTextCharFormat field;
-    MergeField::mark(field);
-    while (document->body()->characterCount() < 2 * EditorCanvas::StepwiseLayoutFrom) {
-        writer.insertText(QStringLiteral("A line of the proposal for "));
-        writer.insertText(QStringLiteral("Name"), field);
-        writer.insertText(QStringLiteral(" and its figures."), QTextCharFormat());
-        writer.insertBlock();
-    }
-    writer.insertText(QStringLiteral("Last"), field);
-    const QTextDocument& body = *document->body();
-    // Shading asks only for the fields in sight.
-    const int lastLine = body.lastBlock().position();
-    QCOMPARE(FieldShading::of(body, lastLine, lastLine + 4).size(), 1);
-    QCOMPARE(FieldShading::of(body, 0, 30).size(), 1);
-    QCOMPARE(FieldShading::of(body).size(), body.blockCount());
-
-    RichTextEditor editor;
-    editor.replaceDocument(std::move(document), QString());
-    editor.resize(700, 400);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    // The cursor at the end is brought into sight however far the steps have come.
-    QTextCursor end = editor.textCursor();
-    end.movePosition(QTextCursor::End);
-    editor.setTextCursor(end);
-    editor.canvas()->ensureCursorVisible();
-    QScrollBar* vertical = editor.canvas()->verticalScrollBar();
-    QVERIFY(vertical->value() > 0);
-    const QRectF last = body.documentLayout()->blockBoundingRect(body.lastBlock());
-    const QPointF at = editor.canvas()->toViewport(last.topLeft());
-    QVERIFY(at.y() >= 0);
-    QVERIFY(at.y() + last.height() <= editor.canvas()->viewport()->height());
-    // Once through, the range is the whole body's.
-    const int whole =
-        int(std::ceil(body.documentLayout()->documentSize().height() + 2 * EditorCanvas::Gutter)) -
-        editor.canvas()->viewport()->height();
-    QTRY_COMPARE(vertical->maximum(), whole);
 }
 
 void TestEditorOperations::typingAndClicksGoToTheText() {

@@ -67,6 +67,50 @@ int fillersCutting(const Probe& probe, const std::function<bool(const RichDocume
     return -1;
 }
 
+// Everything the pages are cut around, in turn: long paragraphs, kept ones, headings kept with
+// the next, page breaks, tables with kept and split rows, and footnote marks.
+void writeEverythingCutAround(RichDocument& document) {
+    QTextCursor cursor(document.body());
+    QTextBlockFormat plain;
+    QTextBlockFormat kept;
+    kept.setProperty(RichProperty::KeepTogether, true);
+    QTextBlockFormat heading;
+    heading.setProperty(RichProperty::KeepWithNext, true);
+    QTextBlockFormat breaking;
+    breaking.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCharFormat mark;
+    for (int i = 0; i < 160; ++i) {
+        if (i > 0)
+            cursor.insertBlock(i % 7 == 3     ? kept
+                               : i % 5 == 1   ? heading
+                               : i % 37 == 36 ? breaking
+                                              : plain);
+        cursor.insertText(QStringLiteral("Paragraph %1 ").arg(i));
+        for (int k = 0; k < 1 + i % 6; ++k)
+            cursor.insertText(longText);
+        if (i % 11 == 4) {
+            mark.setProperty(RichProperty::FootnoteId, document.addFootnote());
+            cursor.insertText(QStringLiteral("*"), mark);
+            cursor.insertText(QStringLiteral(" "), QTextCharFormat());
+            QTextCursor(document.footnote(mark.intProperty(RichProperty::FootnoteId)))
+                .insertText(longText);
+        }
+        if (i % 40 == 20) {
+            QTextTableFormat format;
+            for (int r = 0; r < 6; ++r) {
+                TableRowFormat row;
+                row.keepOnPage = r % 2 == 0;
+                row.applyTo(format, r);
+            }
+            QTextTable* table = cursor.insertTable(6, 2, format);
+            for (int r = 0; r < 6; ++r)
+                table->cellAt(r, r % 2).firstCursorPosition().insertText(
+                    longText.repeated(1 + r % 3));
+            cursor.movePosition(QTextCursor::End);
+        }
+    }
+}
+
 } // namespace
 
 class TestPagination : public QObject {
@@ -81,6 +125,9 @@ private slots:
     void keptRowMovesWholeOtherRowsSplit();
     void footnoteGoesWithItsLine();
     void partsPushTheBodyOffThem();
+    void stepsCutTheWholeBodysPages_data();
+    void stepsCutTheWholeBodysPages();
+    void aChangeDropsOnlyThePagesFromIt();
 };
 
 void TestPagination::slicesFollowOnAndFit() {
@@ -294,6 +341,65 @@ void TestPagination::partsPushTheBodyOffThem() {
     QVERIFY(pages.footer(first)->isEmpty());
     QCOMPARE(pages.footer(second), document.part(RichDocument::Part::Footer));
     QVERIFY(second.footer.top() >= second.body.bottom());
+}
+
+void TestPagination::stepsCutTheWholeBodysPages_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("a line at a time") << 60;
+    QTest::newRow("a few paragraphs") << 1500;
+    QTest::newRow("pages at once") << 20000;
+}
+
+void TestPagination::stepsCutTheWholeBodysPages() {
+    QFETCH(int, step);
+    RichDocument document;
+    writeEverythingCutAround(document);
+    const Paginator whole(document);
+    QVERIFY(whole.pages().size() > 30);
+    document.body()->markContentsDirty(0, document.body()->characterCount());
+    Paginator stepped(document, Paginator::Extent::Stepwise);
+    int steps = 0;
+    while (!stepped.extend(step))
+        ++steps;
+    QVERIFY(steps > 2);
+    QCOMPARE(stepped.pages().size(), whole.pages().size());
+    for (size_t i = 0; i < whole.pages().size(); ++i) {
+        const Paginator::Page& expected = whole.pages()[i];
+        const Paginator::Page& page = stepped.pages()[i];
+        QCOMPARE(page.top, expected.top);
+        QCOMPARE(page.bottom, expected.bottom);
+        QCOMPARE(page.footnotes, expected.footnotes);
+        QCOMPARE(page.notes, expected.notes);
+    }
+}
+
+void TestPagination::aChangeDropsOnlyThePagesFromIt() {
+    RichDocument document;
+    writeEverythingCutAround(document);
+    Paginator pages(document, Paginator::Extent::Stepwise);
+    while (!pages.extend(5000)) {
+    }
+    const std::vector<Paginator::Page> before = pages.pages();
+    // A paragraph half way down made longer by some lines.
+    const QTextBlock changed = blockNamed(*document.body(), QStringLiteral("Paragraph 90 "));
+    const int page = pages.pageAt(
+        document.body()->documentLayout()->blockBoundingRect(changed.previous()).top());
+    QTextCursor cursor(changed);
+    cursor.insertText(longText + longText);
+    pages.dropFrom(changed.position());
+    QVERIFY(!pages.complete());
+    QCOMPARE(int(pages.pages().size()), page);
+    for (size_t i = 0; i < pages.pages().size(); ++i)
+        QCOMPARE(pages.pages()[i].bottom, before[i].bottom);
+    while (!pages.extend(5000)) {
+    }
+    const Paginator whole(document);
+    QCOMPARE(pages.pages().size(), whole.pages().size());
+    for (size_t i = 0; i < whole.pages().size(); ++i) {
+        QCOMPARE(pages.pages()[i].top, whole.pages()[i].top);
+        QCOMPARE(pages.pages()[i].bottom, whole.pages()[i].bottom);
+        QCOMPARE(pages.pages()[i].footnotes, whole.pages()[i].footnotes);
+    }
 }
 
 QTEST_MAIN(TestPagination)

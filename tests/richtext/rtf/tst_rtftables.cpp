@@ -11,6 +11,7 @@
 #include "richtext/support/DocumentDump.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -63,6 +64,7 @@ private slots:
     void notesAreNumberedInTheBodysOrder();
     void cellsArePaddedAsTheirWordsSay_data();
     void cellsArePaddedAsTheirWordsSay();
+    void aRowAtTheWidthBoundWritesTheSameTwice();
 };
 
 void TestRtfTables::aRowWithoutCellEdgesIsCapped() {
@@ -178,6 +180,21 @@ void TestRtfTables::cellsArePaddedAsTheirWordsSay() {
                  qPrintable(QString::number(left)));
     }
     QCOMPARE(DocumentDump::of(read.again), DocumentDump::of(read.first));
+}
+
+void TestRtfTables::aRowAtTheWidthBoundWritesTheSameTwice() {
+    QFile fixture(QStringLiteral(CORVALITH_RICHTEXT_FIXTURES "/row-at-width-bound.rtf"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    RichDocument read;
+    RtfReader(read).read(fixture.readAll());
+    const QByteArray first = RtfWriter::write(read);
+    RichDocument again;
+    RtfReader(again).read(first);
+    QCOMPARE(RtfWriter::write(again), first);
+    // Its 62 cells kept, the last ending on the bound, 63,360 twips right of the row's left.
+    QCOMPARE(firstTable(*again.body())->columns(), 62);
+    QVERIFY(first.contains("\\trleft8"));
+    QVERIFY(first.contains("\\cellx63326\\cellx63368\n"));
 }
 
 QTEST_MAIN(TestRtfTables)
