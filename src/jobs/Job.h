@@ -93,6 +93,9 @@ struct Job {
     std::array<JobSystemRecord, 4> systems;
     JobRoi roi;
     std::array<std::optional<engine::StageTables>, 4> stageTables;
+    // Whether each stage's rating boxes show kW (the "COP" toggles pressed), low stage first:
+    // the calculation completes the boxes not shown from those shown.
+    std::optional<std::array<bool, 2>> kwShown;
 
     bool operator==(const Job&) const = default;
 };

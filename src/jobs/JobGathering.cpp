@@ -74,6 +74,10 @@ engine::StageTables JobGathering::stageTables(const MainWindowState& state, int 
     return state.stageTableColumns.at(column == 0 ? 3 : column - 1);
 }
 
+std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {
+    return {c.vbthp(0)->isPressed(), c.vbthp(1)->isPressed()};
+}
+
 JobRoi JobGathering::roi(const MainWindowControls& c, const MainWindowState& state) {
     JobRoi roi;
     for (int n = 1; n <= 3; ++n) {

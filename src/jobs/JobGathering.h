@@ -16,6 +16,8 @@ public:
     static JobSystemRecord system(const MainWindowState& state, int column);
     // The stage tables of system column 0 to 3.
     static engine::StageTables stageTables(const MainWindowState& state, int column);
+    // The "COP" toggles of the low and the high stage, pressed or not.
+    static std::array<bool, 2> kwShown(const MainWindowControls& controls);
     // The comparison table, the rate boxes and the ROI cost table.
     static JobRoi roi(const MainWindowControls& controls, const MainWindowState& state);
 };

@@ -54,6 +54,7 @@ bool JobSaving::SaveData() {
             job.stageTables[column] = JobGathering::stageTables(m_context.state, column);
         }
         job.roi = JobGathering::roi(c, m_context.state);
+        job.kwShown = JobGathering::kwShown(c);
         const JobStore::SaveOutcome outcome = store.save(job);
         busy.reset();
         dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")

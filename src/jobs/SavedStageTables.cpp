@@ -54,16 +54,21 @@ std::optional<engine::StageTables> decode(const QString& text) {
 
 void SavedStageTables::write(Database& db, const Job& job) {
     db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (jobnumber TEXT COLLATE NOCASE, "
-                              "system INTEGER, record TEXT, tables TEXT)")
+                              "system INTEGER, record TEXT, tables TEXT, kwshown TEXT)")
                    .arg(Table));
     remove(db, job.location.jobnumber);
+    QString kwShown;
+    if (job.kwShown)
+        for (bool pressed : *job.kwShown)
+            kwShown += pressed ? QLatin1Char('1') : QLatin1Char('0');
     for (int column = 0; column < 4; ++column) {
         if (!job.stageTables[column])
             continue;
         db.addRow(Table, {{QStringLiteral("jobnumber"), job.location.jobnumber},
                           {QStringLiteral("system"), column},
                           {QStringLiteral("record"), fingerprint(job.systems[column])},
-                          {QStringLiteral("tables"), encode(*job.stageTables[column])}});
+                          {QStringLiteral("tables"), encode(*job.stageTables[column])},
+                          {QStringLiteral("kwshown"), kwShown}});
     }
 }
 
@@ -71,7 +76,8 @@ void SavedStageTables::read(Database& db, Job& job) {
     if (!db.tableExists(Table))
         return;
     const std::vector<Row> rows =
-        db.rows(QStringLiteral("SELECT system, record, tables FROM \"%1\" WHERE jobnumber = ? "
+        db.rows(QStringLiteral("SELECT system, record, tables, kwshown FROM \"%1\" WHERE "
+                               "jobnumber = ? "
                                "ORDER BY rowid")
                     .arg(Table),
                 {job.location.jobnumber});
@@ -81,6 +87,9 @@ void SavedStageTables::read(Database& db, Job& job) {
             row.text(QStringLiteral("record")) != fingerprint(job.systems[column]))
             continue;
         job.stageTables[column] = decode(row.text(QStringLiteral("tables")));
+        const QString kwShown = row.text(QStringLiteral("kwshown"));
+        if (kwShown.size() == 2)
+            job.kwShown = {kwShown[0] == QLatin1Char('1'), kwShown[1] == QLatin1Char('1')};
     }
 }
 

@@ -6,11 +6,12 @@ namespace corvalith {
 
 class Database;
 
-// The heat-pump stage tables each system's figures were worked out with, kept beside the
-// job's rows in a table of their own: an Open's loaders may build a picked unit's tables
-// another way than its pick did, and the reopened job must give the figures it was saved
-// with. Copies that do not know the table pass it by; a system's tables come back only with
-// the record they were saved with, so a later save by such a copy leaves the loaders' own.
+// The heat-pump stage tables each system's figures were worked out with, and the "COP" toggles
+// the calculation read, kept beside the job's rows in a table of their own: an Open's loaders may
+// build a picked unit's tables another way than its pick did, and the reopened job must give the
+// figures it was saved with. Copies that do not know the table pass it by; a system's tables come
+// back only with the record they were saved with, so a later save by such a copy leaves the
+// loaders' own.
 class SavedStageTables {
 public:
     // Replaces the job's saved tables (creating the table on first use).

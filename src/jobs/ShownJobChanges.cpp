@@ -28,6 +28,7 @@ Job ShownJobChanges::gather() {
         job.stageTables[column] = JobGathering::stageTables(s, column);
     }
     job.roi = JobGathering::roi(m_context.controls, s);
+    job.kwShown = JobGathering::kwShown(m_context.controls);
     return job;
 }
 

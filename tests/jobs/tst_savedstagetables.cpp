@@ -41,8 +41,10 @@ private slots:
         Job job = taggedJob(QStringLiteral("ST-1"));
         job.stageTables[0] = tablesTagged(QStringLiteral("1"));
         job.stageTables[2] = tablesTagged(QStringLiteral("2"));
+        job.kwShown = {true, false};
         store.save(job);
         QCOMPARE(store.load(QStringLiteral("st-1"))->stageTables, job.stageTables);
+        QCOMPARE(store.load(QStringLiteral("st-1"))->kwShown, job.kwShown);
 
         // Saved again without System II's: none come back for it.
         job.stageTables[2].reset();
