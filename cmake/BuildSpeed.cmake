@@ -2,14 +2,15 @@
 #
 # ccache is keyed on paths relative to the source folder (CCACHE_BASEDIR, CCACHE_NOHASHDIR), so a
 # fresh clone in another folder reuses what an earlier clone compiled; the sloppiness lets it
-# cache compiles that use a precompiled header. Each compile would otherwise hash the 200 MB
+# cache compiles that use a precompiled header. A header's times stay checked: a header saved
+# while a compile that read it runs must not file the old object under the new text. Each compile would otherwise hash the 200 MB
 # precompiled header anew (about 2 s a hit) and preprocess itself on a miss: the inode cache
 # keeps that hash, and depend mode takes the includes from the compiler's -MD file instead.
 find_program(CORVALITH_CCACHE ccache)
 if(CORVALITH_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime,locale
+      CCACHE_SLOPPINESS=pch_defines,time_macros,locale
       CCACHE_DEPEND=true CCACHE_INODECACHE=true ${CORVALITH_CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
