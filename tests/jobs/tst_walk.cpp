@@ -154,7 +154,7 @@ const QList<FixedWalk>& fixedWalks() {
         {"an electric furnace picked again",
          {"job|6|R6-9", "load|18|60000", "system|3|1", "pick|3|14|MAN-EL15"}},
         // Found by the random walks. The COP toggles are the window's, not the slot's: a pick in
-        // one slot changes what the others' figures come from.
+        // one slot changes what the others' figures come from, so they go with it.
         {"figures follow the COP toggles",
          {"job|5|R6-14", "slot|1", "calculate", "pick|1|11|SCA-M36V"}},
         // A system's installation cost is one value: the ROI tab, the comparison table and the
@@ -214,10 +214,6 @@ void WalkTest::fixedSequences() {
     tell(broken);
     // Faults the walks found that are not mended yet: each row fails until it is, and then
     // passes unexpectedly, which fails too, so its line here goes with the mend.
-    QEXPECT_FAIL("figures follow the COP toggles",
-                 "the engine's COP and kW of a toggled stage differ from the oracle's in the "
-                 "last digits",
-                 Continue);
     QEXPECT_FAIL("installation costs in one place",
                  "the ROI cost table keeps one installation cost a system, a comparison its own",
                  Continue);
