@@ -23,6 +23,7 @@
 #include "jobs/JobStore.h"
 #include "jobs/StationChoice.h"
 #include "platform/Dialogs.h"
+#include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
 #include <QDir>
@@ -114,10 +115,7 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
         c.txtcust(10)->text().compare(jobNumber, Qt::CaseInsensitive) == 0;
     if (mayReplace && maySaveHaveWritten && !read())
         return false;
-    try {
-        open(*job, missingTables);
-        return true;
-    } catch (const Error& error) {
+    const auto partlyLoaded = [&](const Error& error) {
         s.SystemLoadInProgress = false;
         s.JobLoadInProgress = 0;
         ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("Open"));
@@ -125,6 +123,14 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
             QStringLiteral("Job# %1 is only partly loaded: please open it again.").arg(jobNumber),
             MessageButtons::Ok, MessageIcon::Warning);
         return false;
+    };
+    try {
+        open(*job, missingTables);
+        return true;
+    } catch (const Error& error) {
+        return partlyLoaded(error);
+    } catch (const std::exception& failure) {
+        return partlyLoaded(libraryFailure(failure));
     }
 }
 

@@ -2,7 +2,8 @@
 // empty or read-only, or a wrong, bad or missing key in install.ini: the start names the file,
 // and then the Open of the saved job and a Save either work or name the file. No library
 // failure ever reaches the user as a bare number: a load step that fails in a library is told
-// with the number of its kind, and the Open and the Save work after it.
+// with the number of its kind, and the Open and the Save work after it; an Open step that fails
+// in a library is told by its kind as a partial load, and the next Open works.
 #include "data/InstallKey.h"
 #include "fixtures/NoOverrideRights.h"
 #include "fixtures/WindowTestFixture.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/RoomFactories.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
+#include "reports/MainWindowReports.h"
 #include "shell/ErrorBoxText.h"
 
 #include <QFile>
@@ -70,6 +72,21 @@ public:
 
 private:
     std::function<void()> m_failure;
+};
+
+// The comparisons on the main window, whose emptying of the job's figures, a step of the Open,
+// fails once as a library call does when armed.
+class LibraryFailingReports : public MainWindowReports {
+public:
+    using MainWindowReports::MainWindowReports;
+
+    void clearJobFigures() override {
+        if (const std::function<void()> failure = std::exchange(armed, {}))
+            failure();
+        MainWindowReports::clearJobFigures();
+    }
+
+    std::function<void()> armed;
 };
 
 // The saved job opened from the finder.
@@ -284,6 +301,48 @@ private slots:
         bar->clickTool(QStringLiteral("mnusave"));
         QVERIFY_ANSWERED(world.dialogs());
     }
+
+    // The Open tells the failure by its kind and that the job is only partly loaded; opened
+    // again, the job is shown whole.
+    void libraryFailureInAnOpenStep() {
+        QFETCH(std::function<void()>, failure);
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        WindowTestFixture world;
+        writeFile(world.dataFile(QStringLiteral("custdata.mdb")), m_jobFile);
+        LibraryFailingReports* reports = nullptr;
+        world.adjustRooms = [&reports](RoomFactories& rooms) {
+            rooms.reports = [&reports](FormContext& context) {
+                auto room = std::make_unique<LibraryFailingReports>(context);
+                reports = room.get();
+                return room;
+            };
+        };
+        world.loadedMainWindow();
+        QVERIFY(world.loadSucceeded());
+        QVERIFY(reports);
+        world.dialogs().answerWhenAsked(MainWindowJobs::SaveQuestion, MessageAnswer::No);
+
+        MainWindowControls& c = world.body().controls();
+        CommandBar* bar = world.mainWindow().findChild<CommandBar*>();
+        QVERIFY(bar);
+        reports->armed = failure;
+        world.dialogs()
+            .expectMessage(
+                errorBoxText(number, description, QStringLiteral("frmopt"), QStringLiteral("Open")))
+            .expectMessage(QStringLiteral("Job# %1 is only partly loaded: please open it again.")
+                               .arg(SavedJob));
+        openSavedJob(c, *bar);
+        QVERIFY_ANSWERED(world.dialogs());
+        QVERIFY(!reports->armed);
+
+        world.dialogs().expectMessage(FanTypeNote);
+        openSavedJob(c, *bar);
+        QVERIFY_ANSWERED(world.dialogs());
+        QCOMPARE(c.txtcust(10)->text(), SavedJob);
+        QVERIFY(c.fropen->isHidden());
+    }
+    void libraryFailureInAnOpenStep_data() { libraryFailureInALoadStep_data(); }
 };
 
 QTEST_MAIN(TestStartupFaults)
