@@ -2,7 +2,9 @@
 
 #include "engine/StageTables.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -96,6 +98,9 @@ struct Job {
     // Whether each stage's rating boxes show kW (the "COP" toggles pressed), low stage first:
     // the calculation completes the boxes not shown from those shown.
     std::optional<std::array<bool, 2>> kwShown;
+    // The blower choices the window listed, by combo: one list for the window, which the
+    // loaders of every system refill.
+    std::optional<QMap<int, QStringList>> blowerLists;
 
     bool operator==(const Job&) const = default;
 };

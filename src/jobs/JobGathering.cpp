@@ -6,6 +6,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemRecordLayout.h"
 
 namespace corvalith {
 
@@ -18,6 +19,22 @@ int chosen(const ControlArray<OptionButton>& options, int last) {
     }
     return 0;
 }
+
+// A design temperature box's text in °F. The Open shows a tenth of a degree Celsius: the
+// fewest decimals that show it again, so -15.2 °C is not saved as 5 °F and reopened as -15,
+// and a whole °F that an earlier save wrote stays whole.
+double storedFahrenheit(const QString& text, engine::TemperatureUnit unit) {
+    if (unit == engine::TemperatureUnit::Fahrenheit)
+        return engine::FromDisplayTemperature(text, 0, unit);
+    const double shown = numbers::roundHalfEven(numbers::asNumber(text), 1);
+    constexpr qint16 MostDecimals = 3;
+    for (qint16 decimals = 0; decimals < MostDecimals; ++decimals) {
+        const double fahrenheit = engine::FromDisplayTemperature(text, decimals, unit);
+        if (engine::ToDisplayTemperature(fahrenheit, 1, unit) == shown)
+            return fahrenheit;
+    }
+    return engine::FromDisplayTemperature(text, MostDecimals, unit);
+}
 } // namespace
 
 JobLocation JobGathering::location(const MainWindowControls& c) {
@@ -25,8 +42,8 @@ JobLocation JobGathering::location(const MainWindowControls& c) {
     JobLocation l;
     l.city = c.cmbbindata(0)->text();
     l.state = c.cmbbindata(1)->text();
-    l.outclg = engine::FromDisplayTemperature(c.fpdopt(10)->text(), 0, unit);
-    l.outhtg = engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit);
+    l.outclg = storedFahrenheit(c.fpdopt(10)->text(), unit);
+    l.outhtg = storedFahrenheit(c.fpdopt(9)->text(), unit);
     l.summerkw = c.fpccost(0)->text();
     l.winterkw = c.fpccost(16)->text();
     l.hpkw = c.fpccost(11)->text();
@@ -76,6 +93,15 @@ engine::StageTables JobGathering::stageTables(const MainWindowState& state, int 
 
 std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {
     return {c.vbthp(0)->isPressed(), c.vbthp(1)->isPressed()};
+}
+
+QMap<int, QStringList> JobGathering::blowerLists(const MainWindowControls& c) {
+    QMap<int, QStringList> lists;
+    for (int combo : SystemRecordLayout::FanCombos)
+        lists.insert(combo, c.cmbfuel(combo)->items());
+    for (const BoxField& b : SystemRecordLayout::BlowerCombos)
+        lists.insert(b.box, c.cmbfuel(b.box)->items());
+    return lists;
 }
 
 JobRoi JobGathering::roi(const MainWindowControls& c, const MainWindowState& state) {

@@ -5,6 +5,7 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 namespace corvalith {
 
@@ -228,6 +230,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     c.vbt1(0)->click();
     m_context.reports().CalcCost();
     m_context.reports().DoInit();
+    giveBackWindowState(job);
     s.SystemLoadInProgress = false;
     c.fropen->setVisible(false);
     s.JobLoadInProgress = 0;
@@ -302,6 +305,28 @@ void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
         c.cmbfuel(combo)->setText(saved[combo]);
     for (const BoxField& b : L::BlowerCombos)
         c.cmbfuel(b.box)->setText(saved[b.field]);
+}
+
+// What the window showed when the job was saved and the Open's steps leave otherwise: the
+// blower choices, which the loaders of every system refill, and the COP toggles, which the
+// Calculate releases when the shown system is a heat pump (no figure then depends on them).
+void JobOpening::giveBackWindowState(const Job& job) {
+    const QScopedValueRollback restoring(s.SystemLoadInProgress, true);
+    if (job.blowerLists)
+        for (auto [combo, items] : job.blowerLists->asKeyValueRange()) {
+            if (!c.cmbfuel.contains(combo) || c.cmbfuel(combo)->items() == items)
+                continue;
+            ComboBox* box = c.cmbfuel(combo);
+            const QString text = box->text();
+            box->clear();
+            box->addItems(items);
+            // The text shown chooses its item again, as the list it was picked from did.
+            const QSignalBlocker quiet(box);
+            box->setText(text);
+        }
+    if (job.kwShown && engine::isHeatPumpType(c.cmbfuel(8)->text()))
+        for (int stage = 0; stage < 2; ++stage)
+            c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
 }
 
 // A missing row was read as empty texts: its system opens empty, not with the previous job's.

@@ -55,6 +55,7 @@ bool JobSaving::SaveData() {
         }
         job.roi = JobGathering::roi(c, m_context.state);
         job.kwShown = JobGathering::kwShown(c);
+        job.blowerLists = JobGathering::blowerLists(c);
         const JobStore::SaveOutcome outcome = store.save(job);
         busy.reset();
         dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")

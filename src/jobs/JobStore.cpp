@@ -6,6 +6,7 @@
 #include "data/JetLike.h"
 #include "data/Transaction.h"
 #include "jobs/JobSchema.h"
+#include "jobs/SavedBlowerLists.h"
 #include "jobs/SavedStageTables.h"
 
 #include <utility>
@@ -222,6 +223,7 @@ std::optional<Job> JobStore::load(const QString& jobNumber, QStringList* missing
     else
         missing(QStringLiteral("roi"));
     SavedStageTables::read(db, job);
+    SavedBlowerLists::read(db, job);
     return job;
 }
 
@@ -248,6 +250,7 @@ JobStore::SaveOutcome JobStore::save(const Job& job) {
     else
         db.addRow(QStringLiteral("roi"), roi);
     SavedStageTables::write(db, job);
+    SavedBlowerLists::write(db, job);
     transaction.commit();
     return isNew ? SaveOutcome::Added : SaveOutcome::Updated;
 }
@@ -261,6 +264,7 @@ int JobStore::remove(const QStringList& jobNumbers) {
         for (const QString& table : JobSchema::tables())
             rows += db.deleteRows(table, QStringLiteral("jobnumber = ?"), {jobNumber});
         SavedStageTables::remove(db, jobNumber);
+        SavedBlowerLists::remove(db, jobNumber);
         if (rows > 0)
             ++removed;
     }

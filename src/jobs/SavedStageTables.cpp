@@ -12,8 +12,9 @@ namespace {
 const QString Table = QStringLiteral("stagetables");
 const QChar Separator = QLatin1Char('|');
 
-// The stored record the tables belong to, its cost fields (results) apart.
-QString fingerprint(const JobSystemRecord& record) {
+} // namespace
+
+QString SavedStageTables::fingerprint(const JobSystemRecord& record) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int field : JobSchema::systemFields()) {
         if (field >= 48 && field <= 55)
@@ -23,6 +24,8 @@ QString fingerprint(const JobSystemRecord& record) {
     }
     return QString::fromLatin1(hash.result().toHex());
 }
+
+namespace {
 
 QList<engine::StageTable*> tablesOf(engine::StageTables& t) {
     return {&t.highCapacity, &t.highPower, &t.lowCapacity, &t.lowPower};

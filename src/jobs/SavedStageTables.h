@@ -19,6 +19,8 @@ public:
     // Sets each system's tables saved with its record as loaded.
     static void read(Database& db, Job& job);
     static int remove(Database& db, const QString& jobNumber);
+    // The stored record the tables belong to, its cost fields (results) apart.
+    static QString fingerprint(const JobSystemRecord& record);
 };
 
 } // namespace corvalith

@@ -146,8 +146,12 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("stored");
         QTest::newRow("Celsius 35") << true << "35" << 95.0;
-        QTest::newRow("Celsius rounds to whole degrees") << true << "21.3" << 70.0;
-        QTest::newRow("Celsius half to even") << true << "-17.5" << 0.0;
+        // With the fewest decimals that give the tenth of a degree Celsius back.
+        QTest::newRow("Celsius whole °F") << true << "0.6" << 33.0;
+        QTest::newRow("Celsius in tenths") << true << "21.3" << 70.3;
+        QTest::newRow("Celsius below 0 °F") << true << "-17.5" << 0.5;
+        QTest::newRow("Celsius beyond tenths") << true << "21.333" << 70.4;
+        QTest::newRow("Celsius below 0 °C") << true << "-15.2" << 4.6;
         QTest::newRow("Celsius empty") << true << "" << 32.0;
         QTest::newRow("Fahrenheit unrounded") << false << "95.5" << 95.5;
         QTest::newRow("Fahrenheit empty") << false << "" << 0.0;

@@ -226,10 +226,6 @@ void WalkTest::fixedSequences() {
                  "the totals' ticks change the totals without the job summary following", Continue);
     QEXPECT_FAIL("a Celsius design temperature reopens",
                  "a Celsius design temperature is saved as whole degrees Fahrenheit", Continue);
-    QEXPECT_FAIL("pick lists of the opened job",
-                 "the COP toggles the Calculate's reload leaves differ from the window's after "
-                 "an Open over another job",
-                 Continue);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
