@@ -198,6 +198,11 @@ void JobOpening::load(const Job& job, QString& stationNote) {
         m_context.selection().ExistingCase14();
         keepSavedFan(column, job.systems[column]);
     }
+    // The next system's editor is written while the option of the one before is still set: a
+    // motor button that the writes raise gives that system its furnace's fan type.
+    for (int column = 0; column < 3; ++column)
+        if (!job.systems[column][L::MotorTypeField].isEmpty())
+            s.records.setField(L::MotorTypeField, column, job.systems[column][L::MotorTypeField]);
     s.SystemLoadInProgress = true;
 
     comparisons(job.roi);

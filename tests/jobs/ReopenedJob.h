@@ -78,7 +78,7 @@ public:
                                    const MainWindowControls& c, const MainWindowState& s,
                                    const MainWindowControls& reopenedControls) {
         const auto allowed = [&](const QString& name) {
-            return allowedDifference(name, s) ||
+            return allowedDifference(name, s) || (!resultsCurrent && completedByCalculate(name)) ||
                    (inHiddenRatingTabs(name, c) && inHiddenRatingTabs(name, reopenedControls));
         };
         QHash<QString, QString> reopenedValues;
@@ -173,6 +173,17 @@ private:
             QStringLiteral("^pickList\\((\\d),cmbfuel\\(15\\)\\)$"));
         const QRegularExpressionMatch list = savedList.match(name);
         return list.hasMatch() && manufacturerFurnace(list.captured(1).toInt());
+    }
+
+    // What a Calculate writes into its inputs: the kW or COP boxes it completes from the others,
+    // with their record fields, and the stage tables it builds for a manual heat pump. A window
+    // saved without current figures has them as typed or loaded; the Open's Calculate writes
+    // them, as the window's next one would.
+    static bool completedByCalculate(const QString& name) {
+        static const QRegularExpression completed(
+            QStringLiteral("^(stageTables\\(|fpdseer\\((26|37|39|43|44|45|46|47)\\)$|"
+                           "record\\((34|35|38|39|59|60|61|62),\\d\\)$)"));
+        return completed.match(name).hasMatch();
     }
 
     // A heat pump's rating box or caption while the rating tabs are hidden (a system without

@@ -171,6 +171,10 @@ const QList<FixedWalk>& fixedWalks() {
         // A temperature typed in Celsius reopens as typed.
         {"a Celsius design temperature reopens",
          {"job|6|R6-18", "unit|optTemp|1", "temperature|9|-15.2", "save"}},
+        // The blower choices the window lists, whichever system's furnace or fan type filled
+        // them, and the motor frame's choices the user's fan type filled, reopen as listed.
+        {"blower choices reopen", {"job|3|R6-19", "save"}},
+        {"blower choices of a fan type reopen", {"job|6|R6-20", "slot|2", "fan|12", "save"}},
         // The lists of a system without an outdoor unit are what its reopening gives.
         {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
         // An Open leaves no pick list of the job shown before.
@@ -224,8 +228,6 @@ void WalkTest::fixedSequences() {
                  Continue);
     QEXPECT_FAIL("the job summary follows the totals' ticks",
                  "the totals' ticks change the totals without the job summary following", Continue);
-    QEXPECT_FAIL("a Celsius design temperature reopens",
-                 "a Celsius design temperature is saved as whole degrees Fahrenheit", Continue);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
