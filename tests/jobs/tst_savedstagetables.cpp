@@ -1,5 +1,5 @@
 // The stage tables a job's systems were worked out with come back with the job, and only with
-// the record they were saved with.
+// the record they were saved with; so do the blower choices the window listed, with the four.
 #include "data/Database.h"
 #include "jobs/JobStore.h"
 #include "jobs/JobStoreTesting.h"
@@ -90,6 +90,25 @@ private slots:
         QCOMPARE(store.remove({QStringLiteral("ST-3")}), 1);
         Database d = db();
         QCOMPARE(rowCount(d, QStringLiteral("stagetables"), QStringLiteral("ST-3")), 0);
+    }
+
+    void blowerListsComeBackOnlyWithTheirRecords() {
+        JobStore store(m_dir.path());
+        Job job = taggedJob(QStringLiteral("BL-1"));
+        job.blowerLists = QMap<int, QStringList>{
+            {2, {"600", "800", "1,000 \"x\""}}, {3, {}}, {12, {"1/8", "1 1/8"}}};
+        store.save(job);
+        QCOMPARE(store.load(QStringLiteral("bl-1"))->blowerLists, job.blowerLists);
+
+        // A copy that knows no lists changes System III's furnace and saves.
+        db().execute(QStringLiteral("UPDATE sys3 SET sys14 = 'other model' WHERE jobnumber = ?"),
+                     {QStringLiteral("BL-1")});
+        QVERIFY(!store.load(QStringLiteral("BL-1"))->blowerLists);
+
+        store.save(job);
+        QCOMPARE(store.remove({QStringLiteral("BL-1")}), 1);
+        Database d = db();
+        QCOMPARE(rowCount(d, QStringLiteral("blowerlists"), QStringLiteral("BL-1")), 0);
     }
 };
 
