@@ -218,16 +218,6 @@ void WalkTest::fixedSequences() {
                  "the engine's COP and kW of a toggled stage differ from the oracle's in the "
                  "last digits",
                  Continue);
-    QEXPECT_FAIL("installation costs in one place",
-                 "the ROI cost table keeps one installation cost a system, a comparison its own",
-                 Continue);
-    QEXPECT_FAIL("figures follow a switch of the temperature unit",
-                 "a unit switch rewrites the design temperatures the figures came from", Continue);
-    QEXPECT_FAIL("ROI figures follow its cost parts",
-                 "the ROI's cost-part ticks change the operating costs without emptying the ROI",
-                 Continue);
-    QEXPECT_FAIL("the job summary follows the totals' ticks",
-                 "the totals' ticks change the totals without the job summary following", Continue);
     QEXPECT_FAIL("a Celsius design temperature reopens",
                  "a Celsius design temperature is saved as whole degrees Fahrenheit", Continue);
     QEXPECT_FAIL("pick lists of the opened job",
