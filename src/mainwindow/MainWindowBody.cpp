@@ -184,4 +184,8 @@ void MainWindowBody::Popbindata() {
     m_generalInformation->Popbindata();
 }
 
+void MainWindowBody::comparisonFiguresShown() {
+    m_calculate->comparisonsCalculated();
+}
+
 } // namespace corvalith

@@ -121,6 +121,8 @@ void ComparisonPairing::cmbcprClickUnguarded(int index) {
     if (system >= 0) {
         c.fpccost(FromInstallation + index)->setText(whole(s.roiCosts[4 + system]));
         c.fpccost(FromOperating + index)->setText(whole(s.roiCosts[system]));
+        // The rows were filled before the name was: they take the named system's costs now.
+        POPsysoc();
         followInstallationCosts();
     }
     s.SystemLoadInProgress = false;
