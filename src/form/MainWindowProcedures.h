@@ -35,6 +35,9 @@ public:
     }
     // The chosen station's hours into the bin hours table.
     virtual void Popbindata() = 0;
+    // Figures worked out from the comparisons (the savings calculator's refresh) are shown:
+    // they belong to the comparisons' inputs as these stand now.
+    virtual void comparisonFiguresShown() = 0;
 };
 
 } // namespace corvalith

@@ -60,6 +60,10 @@ void CalculateCommand::comparisonsCalculated() {
     m_results->comparisonsDone();
 }
 
+void CalculateCommand::unitSwitched() {
+    m_results->unitSwitched();
+}
+
 void CalculateCommand::calculateAll() {
     m_driver.beginCommand();
     int remembered = 0;

@@ -24,6 +24,8 @@ public:
     bool run();
     // The "ROI" tab's "Calculate" has shown its figures.
     void comparisonsCalculated();
+    // The temperature unit switch has rewritten the design temperatures.
+    void unitSwitched();
 
     void CalcClick();
     void CalcSystems();

@@ -11,6 +11,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemRecordLayout.h"
 #include "form/UtilityList.h"
 #include "platform/Dialogs.h"
 
@@ -157,6 +158,17 @@ void GeneralInformation::optTempClick(int index) {
         start.empty = c.fpdopt(start.box)->isEmpty();
         start.fahrenheit = StartTemperatures::fahrenheit(c, start.box, before);
     }
+    // The shown system's balance points are kept in °F too and shown in the unit.
+    struct BalancePoint {
+        NumberBox* box;
+        QString fahrenheit;
+    };
+    BalancePoint points[] = {{c.fpdseer(SystemRecordLayout::ThermalBalanceBox.box), {}},
+                             {c.fpdseer(SystemRecordLayout::EconomicBalanceBox.box), {}}};
+    for (BalancePoint& point : points)
+        if (!point.box->isEmpty())
+            point.fahrenheit =
+                numbers::plainText(engine::FromDisplayTemperature(point.box->text(), 0, before));
     if (!c.cmbbindata(0)->text().isEmpty())
         cmbbindataClick(0);
     if (index != 0 && index != 1)
@@ -167,6 +179,12 @@ void GeneralInformation::optTempClick(int index) {
     for (const Start& start : starts)
         if (!start.empty)
             StartTemperatures::show(c, start.box, start.fahrenheit);
+    const engine::TemperatureUnit shown =
+        fahrenheit ? engine::TemperatureUnit::Fahrenheit : engine::TemperatureUnit::Celsius;
+    for (const BalancePoint& point : points)
+        if (!point.fahrenheit.isEmpty())
+            point.box->setText(
+                numbers::plainText(engine::ToDisplayTemperature(point.fahrenheit, 0, shown)));
     const QStringList texts = CutoffLabels::texts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
                                                              : engine::TemperatureUnit::Celsius);
     // Only the texts change; the chosen position is what the calculation uses.

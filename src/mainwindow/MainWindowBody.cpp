@@ -132,6 +132,8 @@ void MainWindowBody::connectHandlers() {
         if (index == RoiCalculateButton)
             m_calculate->comparisonsCalculated();
     });
+    // After the switch's own handler, connected above: the results see the inputs it leaves.
+    c.optTemp.connect(&OptionButton::clicked, [this](int) { m_calculate->unitSwitched(); });
     JobProcedures& jobs = m_context.jobs();
     c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });
     // The motor panel is hidden when the window is sized: its grid fits itself when it gets
@@ -180,6 +182,10 @@ void MainWindowBody::System3() {
 
 void MainWindowBody::Popbindata() {
     m_generalInformation->Popbindata();
+}
+
+void MainWindowBody::comparisonFiguresShown() {
+    m_calculate->comparisonsCalculated();
 }
 
 } // namespace corvalith

@@ -64,6 +64,7 @@ public:
     void System2() override;
     void System3() override;
     void Popbindata() override;
+    void comparisonFiguresShown() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

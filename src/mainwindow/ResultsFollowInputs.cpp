@@ -31,6 +31,8 @@ constexpr int StationCombos[] = {0, 1};
 constexpr int InstallationBoxes[] = {4, 5};
 constexpr int RateBoxes[] = {7, 8};
 constexpr int FigureChecks[] = {10, 11, 12, 13};
+// "A/C", "Heating" and "Continuous Fan": what the operating costs compared take in.
+constexpr int CostPartChecks[] = {4, 8, 9};
 constexpr int CompareCheck = 18;
 constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
 // Figures of a record, not inputs: the costs and the reference numbers.
@@ -89,6 +91,8 @@ ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context
         watch(c.fpdroi(box), &NumberBox::changed);
     for (int check : FigureChecks)
         watch(c.chkdata(check), &CheckBox::clicked);
+    for (int check : CostPartChecks)
+        watch(c.chkdata(check), &CheckBox::clicked);
     watch(c.chkdata(CompareCheck), &CheckBox::clicked);
     for (int side : c.cmbcpr.indexes())
         watch(c.cmbcpr(side), &ComboBox::clicked);
@@ -119,6 +123,10 @@ bool ResultsFollowInputs::restoring() const {
            column < 0 || column > 3 || !m_context.controls.optsys(column)->value();
 }
 
+void ResultsFollowInputs::unitSwitched() {
+    inputChanged();
+}
+
 void ResultsFollowInputs::inputChanged() {
     if ((!m_shown && !m_comparisonsShown) || restoring())
         return;
@@ -143,7 +151,7 @@ QStringList ResultsFollowInputs::inputs() const {
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     for (int box : DesignTemperatureBoxes)
         values << numbers::plainText(
-            engine::FromDisplayTemperature(c.fpdopt(box)->text(), 1, unit));
+            engine::FromDisplayTemperature(c.fpdopt(box)->text(), 0, unit));
     for (int box : {StartTemperatures::Cooling, StartTemperatures::Heating})
         values << QString::number(StartTemperatures::fahrenheit(c, box));
     for (int box : NumberBoxes)
@@ -179,6 +187,8 @@ QStringList ResultsFollowInputs::comparisonInputs() const {
     for (int box : RateBoxes)
         values << c.fpdroi(box)->text();
     for (int check : FigureChecks)
+        values << QString::number(c.chkdata(check)->value());
+    for (int check : CostPartChecks)
         values << QString::number(c.chkdata(check)->value());
     for (int comparison = 1; comparison <= ComparisonTable::ComparisonCount; ++comparison)
         for (int row : ComparisonInputRows)

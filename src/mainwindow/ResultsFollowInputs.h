@@ -12,10 +12,9 @@ struct FormContext;
 // station, the loads and their correction factors, the design and start temperatures, the
 // prices, the BTU contents, the fan flags, and every system's own equipment, ratings, fuel,
 // blower and fan type) empties every shown result until the next one; a change of what only
-// the comparisons read (installation costs, Compare ticks, rates, the systems compared)
-// empties the comparisons' figures. What a job Open or a slot switch writes, and a switch of
-// the temperature unit, which keeps every value in °F, do not count; nor does a value typed
-// back as it was.
+// the comparisons read (installation costs, Compare ticks, rates, the cost parts included, the
+// systems compared) empties the comparisons' figures. What a job Open or a slot switch writes
+// does not count; nor does a value typed back as it was.
 class ResultsFollowInputs : public QObject {
 public:
     explicit ResultsFollowInputs(const FormContext& context);
@@ -25,6 +24,9 @@ public:
     void calculationDone();
     // The comparisons' figures on screen now belong to their inputs as they stand.
     void comparisonsDone();
+    // A switch of the temperature unit has ended. It writes the station's design temperatures
+    // again, over typed ones too; the inputs are compared once it is done, all in °F.
+    void unitSwitched();
 
 private:
     void inputChanged();

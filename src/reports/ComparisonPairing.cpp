@@ -66,6 +66,12 @@ void ComparisonPairing::POPsysoc() {
     ComparisonSystems::fillOperatingCosts(s.comparisons, s.roiCosts);
 }
 
+// A system's installation cost is the ROI cost table's: every comparison that names the system
+// shows it, whichever one it was typed in.
+void ComparisonPairing::followInstallationCosts() {
+    ComparisonSystems::fillInstallationCosts(s.comparisons, s.roiCosts);
+}
+
 void ComparisonPairing::ROIsys(int comparison) {
     ComparisonTable& t = s.comparisons;
     t.setCell(5, comparison,
@@ -88,6 +94,7 @@ void ComparisonPairing::keepShownCosts() {
         costs[system] = numbers::toLong(c.fpccost(FromOperating + side)->value());
     }
     s.roiCosts = costs;
+    followInstallationCosts();
 }
 
 void ComparisonPairing::cmbcprClick(int index) {
@@ -114,6 +121,9 @@ void ComparisonPairing::cmbcprClickUnguarded(int index) {
     if (system >= 0) {
         c.fpccost(FromInstallation + index)->setText(whole(s.roiCosts[4 + system]));
         c.fpccost(FromOperating + index)->setText(whole(s.roiCosts[system]));
+        // The rows were filled before the name was: they take the named system's costs now.
+        POPsysoc();
+        followInstallationCosts();
     }
     s.SystemLoadInProgress = false;
 }
@@ -181,6 +191,7 @@ void ComparisonPairing::fpccostChange(int index) {
         if (costs) {
             s.roiCosts[4 + system] = costs->first;
             s.roiCosts[system] = costs->second;
+            followInstallationCosts();
         }
     });
 }

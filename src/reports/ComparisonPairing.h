@@ -45,6 +45,8 @@ private:
     // The chosen comparison option's comparison (1 to 3), 0 when none is chosen.
     int chosenComparison() const;
     void show(CurrencyBox* box, const QString& amount);
+    // The installation cost rows of every comparison from the ROI cost table.
+    void followInstallationCosts();
 
     MainWindowControls& c;
     MainWindowState& s;

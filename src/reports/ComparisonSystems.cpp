@@ -10,15 +10,27 @@ int ComparisonSystems::indexOf(const QString& name) {
     return int(names.indexOf(name));
 }
 
-void ComparisonSystems::fillOperatingCosts(ComparisonTable& table, const RoiCostTable& costs) {
+namespace {
+constexpr int InstallationEntry = 4; // of the ROI cost table: entry 4 + s is system s's
+
+void fill(ComparisonTable& table, const RoiCostTable& costs, int fromRow, int toRow, int entry) {
     for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n) {
         // The to-system first, as the rows have always been filled.
-        for (const auto& [nameRow, costRow] : {std::pair{7, 11}, std::pair{6, 10}}) {
-            const int system = indexOf(table.cell(nameRow, n));
+        for (const auto& [nameRow, costRow] : {std::pair{7, toRow}, std::pair{6, fromRow}}) {
+            const int system = ComparisonSystems::indexOf(table.cell(nameRow, n));
             if (system >= 0)
-                table.setCell(costRow, n, QString::number(costs[system]));
+                table.setCell(costRow, n, QString::number(costs[entry + system]));
         }
     }
+}
+} // namespace
+
+void ComparisonSystems::fillOperatingCosts(ComparisonTable& table, const RoiCostTable& costs) {
+    fill(table, costs, 10, 11, 0);
+}
+
+void ComparisonSystems::fillInstallationCosts(ComparisonTable& table, const RoiCostTable& costs) {
+    fill(table, costs, 8, 9, InstallationEntry);
 }
 
 } // namespace corvalith

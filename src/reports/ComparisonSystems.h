@@ -16,6 +16,9 @@ public:
     // Rows 11 and 10 of each comparison take the operating cost (whole-number text) of the
     // system its rows 7 and 6 name; a row naming no system keeps its cost.
     static void fillOperatingCosts(ComparisonTable& table, const RoiCostTable& costs);
+    // Rows 9 and 8 likewise take the installation cost of the system rows 7 and 6 name: a
+    // system has one, whichever comparisons show it.
+    static void fillInstallationCosts(ComparisonTable& table, const RoiCostTable& costs);
 };
 
 } // namespace corvalith

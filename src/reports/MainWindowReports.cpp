@@ -73,8 +73,9 @@ void MainWindowReports::clearJobFigures() {
 
 void MainWindowReports::chkdataClick(int index) {
     m_pairing.chkdataClick(index);
+    // The job summary holds the totals as drawn: it is written with them.
     if ((index >= 0 && index <= 3) || (index >= 5 && index <= 7))
-        CalcCost();
+        DoInit();
 }
 
 } // namespace corvalith

@@ -30,8 +30,8 @@ public:
     void vbtgrdClick(int index) override;
     void clearJobFigures() override;
 
-    // The chkdata array: the comparison refresh, then the cost totals for the "Include
-    // Systems" and "System Options" boxes.
+    // The chkdata array: the comparison refresh, then the cost totals and the job summary for
+    // the "Include Systems" and "System Options" boxes.
     void chkdataClick(int index);
 
 private:

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
 #include "form/ProposalWindows.h"
 #include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
@@ -176,6 +177,7 @@ void SavingsCalculator::Refresh(int comparison) {
     PayCalc(comparison);
     CalcSavings(comparison);
     SetIni();
+    m_context.main().comparisonFiguresShown();
     tell(std::exchange(m_failure, std::nullopt));
 }
 

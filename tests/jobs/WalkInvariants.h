@@ -326,16 +326,19 @@ private:
         }
         const ComparisonTable table = m_oracle.comparisons(m_oracle.operatingCosts(all));
         const RoiFigures::Outcome outcome = m_oracle.roi(table);
+        // An ROI Calculate told of a missing installation cost leaves its keys empty.
+        const bool roiStops = outcome.missingInstallation != 0;
         for (int n = 1; n <= 3; ++n) {
             for (const SummaryKeys::ComparisonKey& key : SummaryKeys::Comparison)
                 if (key.row == 10 || key.row == 11)
-                    expected.append({SummaryKeys::comparisonKey(key, n), table.cell(key.row, n)});
+                    expected.append({SummaryKeys::comparisonKey(key, n),
+                                     roiStops ? QString() : table.cell(key.row, n)});
             const RoiFigures::Result& r = outcome.results[n - 1];
             const double results[] = {r.savings, r.roi, r.payback};
             for (int group = 0; group < 3; ++group)
                 expected.append(
                     {QString::fromLatin1(SummaryKeys::Results[group].name) + QString::number(n),
-                     numbers::plainText(results[group])});
+                     roiStops ? QString() : numbers::plainText(results[group])});
         }
         QStringList keys;
         for (const auto& [key, value] : expected)

@@ -172,6 +172,7 @@ public:
     ComparisonTable comparisons(const RoiCostTable& costs) const {
         ComparisonTable table = m_state.comparisons;
         ComparisonSystems::fillOperatingCosts(table, costs);
+        ComparisonSystems::fillInstallationCosts(table, costs);
         return table;
     }
 

@@ -161,6 +161,17 @@ const QList<FixedWalk>& fixedWalks() {
         // savings calculator take the same.
         {"installation costs in one place",
          {"job|6|R6-13", "installed|1|System I|Existing|1500|4500", "savings|3"}},
+        // The savings calculator's figures go with the installation costs they came from,
+        // whether or not a Calculate ran.
+        {"savings calculator figures follow the installation costs",
+         {"job|5|R6-19", "savings|1", "installed|1|System I|Existing|1500|6000"}},
+        // A system picked into a comparison brings its operating cost at once.
+        {"operating costs of the systems picked",
+         {"job|6|R6-20", "calculate", "installed|1|System II|System III|0|7000"}},
+        // An ROI Calculate that asks for an installation cost leaves no ROI key of before.
+        {"an ROI Calculate short of an installation cost",
+         {"job|3|R6-21", "calculate", "compare|3|1", "installed|1|System II|System III|0|7000",
+          "calculate"}},
         // Showing the other temperature unit puts the station's design temperatures in the
         // boxes: the figures go with the job's.
         {"figures follow a switch of the temperature unit",
@@ -216,18 +227,6 @@ void WalkTest::fixedSequences() {
             break;
     }
     tell(broken);
-    // Faults the walks found that are not mended yet: each row fails until it is, and then
-    // passes unexpectedly, which fails too, so its line here goes with the mend.
-    QEXPECT_FAIL("installation costs in one place",
-                 "the ROI cost table keeps one installation cost a system, a comparison its own",
-                 Continue);
-    QEXPECT_FAIL("figures follow a switch of the temperature unit",
-                 "a unit switch rewrites the design temperatures the figures came from", Continue);
-    QEXPECT_FAIL("ROI figures follow its cost parts",
-                 "the ROI's cost-part ticks change the operating costs without emptying the ROI",
-                 Continue);
-    QEXPECT_FAIL("the job summary follows the totals' ticks",
-                 "the totals' ticks change the totals without the job summary following", Continue);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 

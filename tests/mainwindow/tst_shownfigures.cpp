@@ -200,8 +200,6 @@ void ShownFiguresTest::resultsFollowTheInputs() {
         return;
     const ResultsOnScreen after = ResultsOnScreen::of(c, s);
     if (changes()[change].clears) {
-        QEXPECT_FAIL("the temperature unit over typed design temperatures",
-                     "the results follow no input while the unit switches", Abort);
         QVERIFY2(!after.anyShown(), qPrintable(after.costFields.join(' ') + " | " +
                                                after.costBoxes.join(' ') + " | " + after.runHours));
         // The command epilogue stores the empty boxes: every total it works out is 0.

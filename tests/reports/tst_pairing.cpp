@@ -75,6 +75,8 @@ void PairingTest::installationCostFollowsItsSystem() {
     w.type(w.c().fpccost(5), "4500");
     QCOMPARE(w.s().roiCosts[4 + SystemII], 4500);
     QCOMPARE(w.s().comparisons.cell(9, 1), QStringLiteral("4500"));
+    // One cost a system: Comparison III, not shown, has it at once for its ROI.
+    QCOMPARE(w.s().comparisons.cell(9, 3), QStringLiteral("4500"));
 
     w.showComparison(3);
     QCOMPARE(w.c().cmbcpr(1)->text(), QStringLiteral("System II"));
@@ -180,7 +182,8 @@ void PairingTest::costsAreWholeDollars() {
     w.c().fpccost(10)->setValue(33);
     w.type(w.c().fpccost(4), typed);
     QCOMPARE(w.s().roiCosts[4 + Existing], stored);
-    QCOMPARE(w.s().comparisons.cell(8, 1), typed);
+    // The comparison takes the system's cost as the table keeps it.
+    QCOMPARE(w.s().comparisons.cell(8, 1), QString::number(stored));
     w.type(w.c().fpccost(10), typed);
     QCOMPARE(w.s().roiCosts[SystemI], stored);
 }
@@ -216,7 +219,9 @@ void PairingTest::guardKeepsCodeWritesOutOfTheTables() {
     QCOMPARE(w.s().roiCosts, costs);
     w.c().fpccost(5)->setValue(8100);
     QCOMPARE(w.s().roiCosts[4 + SystemI], 8100);
-    QCOMPARE(w.s().comparisons.cell(8, 1), QStringLiteral("100"));
+    QCOMPARE(w.s().comparisons.cell(9, 1), QStringLiteral("8100"));
+    // The from-system's cost is still the table's, not what code wrote into its box.
+    QCOMPARE(w.s().comparisons.cell(8, 1), QString::number(costs[4 + Existing]));
 }
 
 void PairingTest::amountBeyond32BitsChangesNoTable() {
