@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 namespace corvalith {
 
@@ -95,8 +96,8 @@ void Grid::addItem(const QString& tabSeparated, int row) {
     m_model->insertDataRow(row - 1, tabSeparated.split(QLatin1Char('\t')));
 }
 
-void Grid::addRows(const QList<QStringList>& rows) {
-    m_model->appendDataRows(rows);
+void Grid::addRows(QList<QStringList> rows) {
+    m_model->appendDataRows(std::move(rows));
 }
 
 void Grid::removeItem(int row) {

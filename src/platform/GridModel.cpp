@@ -127,16 +127,15 @@ void GridModel::insertDataRow(int before, const QStringList& cells) {
     endInsertRows();
 }
 
-void GridModel::appendDataRows(const QList<QStringList>& rows) {
+void GridModel::appendDataRows(QList<QStringList> rows) {
     if (rows.isEmpty())
         return;
     const int first = int(m_cells.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     m_cells.reserve(first + rows.size());
-    for (const QStringList& cells : rows) {
-        QStringList row = cells.mid(0, m_header.size());
-        row.resize(m_header.size());
-        m_cells.append(std::move(row));
+    for (QStringList& cells : rows) {
+        cells.resize(m_header.size());
+        m_cells.append(std::move(cells));
     }
     m_backColors.resize(m_cells.size());
     endInsertRows();
