@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -180,10 +181,17 @@ void Grid::autoSize(int firstCol, int lastCol) {
     checkCol(lastCol);
     const QFontMetrics body(m_view->font());
     const QFontMetrics head(m_view->horizontalHeader()->font());
+    // Columns repeat their texts (units, ratings, empty cells); each is measured once.
+    QHash<QString, int> measured;
     for (int col = firstCol; col <= lastCol; ++col) {
         int widest = head.horizontalAdvance(m_model->header()[col]);
-        for (const QStringList& row : m_model->cells())
-            widest = std::max(widest, body.horizontalAdvance(row[col]));
+        for (const QStringList& row : m_model->cells()) {
+            const QString& text = row[col];
+            auto width = measured.constFind(text);
+            if (width == measured.cend())
+                width = measured.insert(text, body.horizontalAdvance(text));
+            widest = std::max(widest, *width);
+        }
         m_widths[col] = Twips::fromPixels(widest + TextPadding);
         applyWidth(col);
     }
