@@ -47,6 +47,20 @@ std::shared_ptr<sqlite3> ConnectionHold::find(const QString& path) {
     return held->connection;
 }
 
+ConnectionHold::Held* ConnectionHold::heldFor(const QString& path, const sqlite3* connection,
+                                              qint64 dataVersion) {
+    if (!t_hold)
+        return nullptr;
+    const auto held = t_hold->m_held.find(key(path));
+    if (held == t_hold->m_held.end() || held->connection.get() != connection)
+        return nullptr;
+    if (held->dataVersion != dataVersion) {
+        held->rows.clear();
+        held->dataVersion = dataVersion;
+    }
+    return &*held;
+}
+
 void ConnectionHold::keep(const QString& path, std::shared_ptr<sqlite3> connection) {
     if (t_hold)
         t_hold->m_held.insert(key(path), Held{std::move(connection), identity(path)});

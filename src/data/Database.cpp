@@ -206,6 +206,25 @@ std::vector<Row> Database::rows(const QString& sql, const QVariantList& paramete
     return result;
 }
 
+std::vector<Row> Database::heldRows(const QString& sql, const QVariantList& parameters) {
+    if (m_mode != Mode::ReadOnly || m_connection.use_count() < 2)
+        return rows(sql, parameters);
+    // Changes by any other connection, this process's or another's, change the data version.
+    const qint64 version = firstRow(QStringLiteral("PRAGMA data_version")).value(0).toLongLong();
+    ConnectionHold::Held* held = ConnectionHold::heldFor(m_path, handle(), version);
+    if (!held)
+        return rows(sql, parameters);
+    QString key = sql;
+    for (const QVariant& parameter : parameters)
+        key += QStringLiteral("\x1f%1:%2").arg(parameter.typeId()).arg(parameter.toString());
+    const auto kept = held->rows.constFind(key);
+    if (kept != held->rows.cend())
+        return *kept;
+    std::vector<Row> result = rows(sql, parameters);
+    held->rows.insert(key, result);
+    return result;
+}
+
 Row Database::firstRow(const QString& sql, const QVariantList& parameters) {
     Statement statement = prepare(sql);
     statement.bindAll(parameters);

@@ -59,6 +59,9 @@ public:
     int execute(const QString& sql, const QVariantList& parameters = {});
     // Every row of a query.
     std::vector<Row> rows(const QString& sql, const QVariantList& parameters = {});
+    // Every row of a query; on a connection shared through a ConnectionHold, asked again with
+    // the same parameters while the file is unchanged, the rows read the first time.
+    std::vector<Row> heldRows(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query: Error 3021 when it returns none.
     Row firstRow(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query, or nothing.

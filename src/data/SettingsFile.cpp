@@ -37,7 +37,15 @@ QString SettingsFile::read(const QString& section, const QString& key) const {
 }
 
 QStringList SettingsFile::readBatch(const QString& section, const QStringList& keys) const {
-    return IniDocument(readBytes(m_path)).values(section, keys);
+    QStringList values = IniDocument(readBytes(m_path)).values(section, keys);
+    for (const Entry& entry : m_held) {
+        if (entry.section.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (entry.key.compare(keys[i], Qt::CaseInsensitive) == 0)
+                values[i] = entry.value;
+    }
+    return values;
 }
 
 bool SettingsFile::write(const QString& section, const QString& key, const QString& value) {
@@ -51,7 +59,7 @@ bool SettingsFile::writeBatch(const QList<Entry>& entries) {
     }
     if (entries.isEmpty())
         return true;
-    if (m_holding) {
+    if (m_holds > 0) {
         m_held += entries;
         return true;
     }
@@ -62,11 +70,12 @@ bool SettingsFile::writeBatch(const QList<Entry>& entries) {
 }
 
 void SettingsFile::hold() {
-    m_holding = true;
+    ++m_holds;
 }
 
 bool SettingsFile::release() {
-    m_holding = false;
+    if (m_holds > 0 && --m_holds > 0)
+        return true;
     const QList<Entry> held = std::exchange(m_held, {});
     return writeBatch(held);
 }

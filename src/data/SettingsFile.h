@@ -38,14 +38,15 @@ public:
 
     // From hold() to release(), writes are kept in memory (reads see them) and release() puts
     // them all in with one read and one replace: a command that runs many writers replaces the
-    // file once. A write with bad names is refused at once, as it would be unheld.
+    // file once. A write with bad names is refused at once, as it would be unheld. Holds nest:
+    // the writes go in at the release of the outermost.
     void hold();
     // False when the held writes could not be written; the file is then as it was.
     bool release();
 
 private:
     QString m_path;
-    bool m_holding = false;
+    int m_holds = 0;
     QList<Entry> m_held;
 };
 

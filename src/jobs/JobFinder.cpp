@@ -12,6 +12,8 @@
 #include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
+#include <utility>
+
 namespace corvalith {
 
 namespace {
@@ -69,14 +71,18 @@ void JobFinder::ResetGrid() {
 void JobFinder::fill(std::vector<JobListEntry> entries) {
     QList<QStringList> rows;
     rows.reserve(qsizetype(entries.size()));
-    for (JobListEntry& entry : entries)
-        rows.append({std::move(entry.jobNumber), std::move(entry.customerName),
-                     std::move(entry.consultant)});
+    for (JobListEntry& entry : entries) {
+        QStringList& row = rows.emplaceBack();
+        row.reserve(3);
+        row.append(std::move(entry.jobNumber));
+        row.append(std::move(entry.customerName));
+        row.append(std::move(entry.consultant));
+    }
     entries.clear();
     Grid* grid = c.vsffind;
     const bool redraw = grid->redraw();
     grid->setRedraw(false);
-    grid->addRows(rows);
+    grid->addRows(std::move(rows));
     grid->setRedraw(redraw);
 }
 

@@ -76,12 +76,18 @@ void CalculateCommand::calculateAll() {
     // Through System I first, so that choosing Existing is a change even when it is shown.
     selectSystem(1);
     selectSystem(0);
-    for (int column = 0; column <= 3; ++column) {
-        if (column > 0)
-            selectSystem(column);
-        CalcClick();
-        m_driver.CalcFurnaceMBTUH();
+    try {
+        for (int column = 0; column <= 3; ++column) {
+            if (column > 0)
+                selectSystem(column);
+            CalcClick();
+            m_driver.CalcFurnaceMBTUH();
+        }
+    } catch (...) {
+        m_driver.sizeComparisonGrid();
+        throw;
     }
+    m_driver.sizeComparisonGrid();
     selectSystem(1);
     selectSystem(remembered);
 

@@ -14,6 +14,8 @@
 #include "form/SelectionProcedures.h"
 #include "platform/Dialogs.h"
 
+#include <utility>
+
 namespace corvalith {
 
 namespace {
@@ -239,15 +241,23 @@ void CalculationDriver::layOutComparisonGrid(int firstShownRow) {
                                      "",      "S3 HP Cost", "S3 Furnace Cost", "S3 HP COP"};
     for (int col = 0; col < 16; ++col)
         grid.setText(0, col, QString::fromLatin1(captions[col]));
-    grid.autoSize(0, 15);
-    for (int col : {4, 8, 12})
-        grid.setColWidth(col, 100);
+    m_comparisonLaidOut = true;
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     for (int n = 1; n <= 65; ++n)
         grid.setText(n, 0,
                      QString::number(engine::ToDisplayTemperature(double(n), 1, unit), 'f', 1));
     for (int row = 1; row <= 65; ++row)
         grid.setRowHidden(row, row < firstShownRow);
+}
+
+void CalculationDriver::sizeComparisonGrid() {
+    if (!std::exchange(m_comparisonLaidOut, false))
+        return;
+    Grid& grid = *c.vsfdata(10);
+    RedrawOff quiet(grid);
+    grid.autoSize(0, 15);
+    for (int col : {4, 8, 12})
+        grid.setColWidth(col, 100);
 }
 
 void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& columns) {

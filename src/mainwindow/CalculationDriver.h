@@ -29,7 +29,13 @@ public:
     void CalcFurnaceMBTUH();
 
     // A command starts: each design-condition warning is shown once until the next start.
-    void beginCommand() { m_shownOnce.clear(); }
+    void beginCommand() {
+        m_shownOnce.clear();
+        m_comparisonLaidOut = false;
+    }
+    // The columns of the HP/furnace comparison grid fitted to what they hold, once the systems
+    // of a command are calculated (measuring every cell is slow); nothing when none was.
+    void sizeComparisonGrid();
 
     // What the engine is given for the shown system.
     engine::SystemInputs gatherInputs() const;
@@ -50,6 +56,7 @@ private:
     MainWindowControls& c;
     MainWindowState& s;
     QSet<QString> m_shownOnce;
+    bool m_comparisonLaidOut = false;
     std::array<std::optional<engine::SystemResult>, 4> m_results;
 };
 

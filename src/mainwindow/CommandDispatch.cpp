@@ -1,6 +1,7 @@
 #include "mainwindow/CommandDispatch.h"
 
 #include "core/Error.h"
+#include "data/ConnectionHold.h"
 #include "data/DataErrorNumber.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -11,8 +12,15 @@
 #include "mainwindow/CopyPaste.h"
 #include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
+#include "reports/SummaryHold.h"
+
+#include <optional>
 
 namespace corvalith {
+
+namespace {
+constexpr int Calculate = 5;
+} // namespace
 
 CommandDispatch::CommandDispatch(const FormContext& context, ScreenSave& screenSave,
                                  Actions actions)
@@ -39,16 +47,25 @@ void CommandDispatch::vbtoptClick(int index) {
         return;
     // A command nested in a job open or a paste must leave their flag as it found it.
     const bool loading = s.SystemLoadInProgress;
+    // A Calculate looks the same files up and writes the job summary many times over: each file
+    // is opened once and the summary replaced once, and both are let go when it ends.
+    std::optional<ConnectionHold> connections;
+    std::optional<SummaryHold> summary;
+    if (index == Calculate) {
+        connections.emplace();
+        summary.emplace(m_context.settings);
+    }
     try {
         preamble();
-        if (!action(index))
-            return;
-        epilogue();
+        if (action(index))
+            epilogue();
     } catch (const Error& error) {
         // The busy pointer came back with the guards of the steps that set it.
         s.SystemLoadInProgress = loading;
         showFailure(error);
     }
+    if (summary)
+        summary->finish();
 }
 
 void CommandDispatch::preamble() {
@@ -80,7 +97,7 @@ void CommandDispatch::preamble() {
 
 bool CommandDispatch::action(int index) {
     switch (index) {
-    case 5:
+    case Calculate:
         return m_actions.calculate.run();
     case 20:
         m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "data/ConnectionHold.h"
 #include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
@@ -39,6 +40,8 @@ namespace corvalith {
 MainWindowLoad::MainWindowLoad(Parts parts) : p(parts) {}
 
 bool MainWindowLoad::run() {
+    // The defaults, the pickers' lists and the stations look up the same files many times over.
+    const ConnectionHold connections;
     MainWindowControls& c = p.context.controls;
     MainWindowState& s = p.context.state;
     SettingsFile& settings = p.context.settings;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "data/ConnectionHold.h"
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -61,6 +62,8 @@ SlotSwitch::SlotSwitch(const FormContext& context)
     : m_context(context), c(context.controls), s(context.state) {}
 
 void SlotSwitch::optsysClick(int index) {
+    // The restored combos' events look up the same files many times over.
+    const ConnectionHold connections;
     bool restoring = false;
     try {
         save();

@@ -5,10 +5,12 @@
 #include "platform/Twips.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 namespace corvalith {
 
@@ -95,8 +97,8 @@ void Grid::addItem(const QString& tabSeparated, int row) {
     m_model->insertDataRow(row - 1, tabSeparated.split(QLatin1Char('\t')));
 }
 
-void Grid::addRows(const QList<QStringList>& rows) {
-    m_model->appendDataRows(rows);
+void Grid::addRows(QList<QStringList> rows) {
+    m_model->appendDataRows(std::move(rows));
 }
 
 void Grid::removeItem(int row) {
@@ -179,10 +181,17 @@ void Grid::autoSize(int firstCol, int lastCol) {
     checkCol(lastCol);
     const QFontMetrics body(m_view->font());
     const QFontMetrics head(m_view->horizontalHeader()->font());
+    // Columns repeat their texts (units, ratings, empty cells); each is measured once.
+    QHash<QString, int> measured;
     for (int col = firstCol; col <= lastCol; ++col) {
         int widest = head.horizontalAdvance(m_model->header()[col]);
-        for (const QStringList& row : m_model->cells())
-            widest = std::max(widest, body.horizontalAdvance(row[col]));
+        for (const QStringList& row : m_model->cells()) {
+            const QString& text = row[col];
+            auto width = measured.constFind(text);
+            if (width == measured.cend())
+                width = measured.insert(text, body.horizontalAdvance(text));
+            widest = std::max(widest, *width);
+        }
         m_widths[col] = Twips::fromPixels(widest + TextPadding);
         applyWidth(col);
     }

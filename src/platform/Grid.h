@@ -48,8 +48,9 @@ public:
     void setText(int row, int col, const QString& text);
     // Adds a row of tab-separated cells at the end, or before row (at least 1).
     void addItem(const QString& tabSeparated, int row = -1);
-    // Adds rows of cells at the end in one step (for long fills).
-    void addRows(const QList<QStringList>& rows);
+    // Adds rows of cells at the end in one step (for long fills); rows given up are taken over
+    // without a copy.
+    void addRows(QList<QStringList> rows);
     void removeItem(int row);
 
     int colWidth(int col) const; // twips

@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
+
 namespace corvalith {
 
 namespace {
@@ -127,16 +129,21 @@ void GridModel::insertDataRow(int before, const QStringList& cells) {
     endInsertRows();
 }
 
-void GridModel::appendDataRows(const QList<QStringList>& rows) {
+void GridModel::appendDataRows(QList<QStringList> rows) {
     if (rows.isEmpty())
         return;
     const int first = int(m_cells.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    m_cells.reserve(first + rows.size());
-    for (const QStringList& cells : rows) {
-        QStringList row = cells.mid(0, m_header.size());
-        row.resize(m_header.size());
-        m_cells.append(std::move(row));
+    // Grown by half again at least: fills that add a row at a time stay linear.
+    const qsizetype needed = first + rows.size();
+    if (m_cells.capacity() < needed) {
+        const qsizetype capacity = std::max<qsizetype>(needed, first + first / 2);
+        m_cells.reserve(capacity);
+        m_backColors.reserve(capacity);
+    }
+    for (QStringList& cells : rows) {
+        cells.resize(m_header.size());
+        m_cells.append(std::move(cells));
     }
     m_backColors.resize(m_cells.size());
     endInsertRows();

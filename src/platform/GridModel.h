@@ -26,7 +26,7 @@ public:
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
     void insertDataRow(int before, const QStringList& cells);
-    void appendDataRows(const QList<QStringList>& rows);
+    void appendDataRows(QList<QStringList> rows);
     void removeDataRow(int row);
     // A data cell's own background colour; invalid when it has none.
     QColor backColor(int row, int col) const;

@@ -16,13 +16,17 @@ bool SummaryFile::write(const Keys& keys) {
         entries.append({section, key, value});
     if (m_settings.writeBatch(entries))
         return true;
+    reportNotWritten(m_settings);
+    return false;
+}
+
+void SummaryFile::reportNotWritten(const SettingsFile& settings) {
     Dialogs::instance().message(
         QStringLiteral("The job summary could not be written to %1. Proposals will show the "
                        "figures it held before until it can be written; check that the file "
                        "and its folder can be written.")
-            .arg(QDir::toNativeSeparators(m_settings.path())),
+            .arg(QDir::toNativeSeparators(settings.path())),
         MessageButtons::Ok, MessageIcon::Warning);
-    return false;
 }
 
 bool SummaryFile::clear(const QStringList& keys) {

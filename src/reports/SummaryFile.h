@@ -23,6 +23,8 @@ public:
     bool write(const Keys& keys);
     // Writes the keys empty.
     bool clear(const QStringList& keys);
+    // The message of a summary that could not be written.
+    static void reportNotWritten(const SettingsFile& settings);
 
 private:
     SettingsFile& m_settings;

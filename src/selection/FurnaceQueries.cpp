@@ -42,7 +42,8 @@ QStringList firstColumn(const std::vector<Row>& rows) {
 std::vector<Row> FurnaceQueries::query(FurnaceSource source, const QString& sql,
                                        const QVariantList& values) {
     Database db = m_databases.open(QLatin1String(tableOf(source).file), Database::Mode::ReadOnly);
-    return db.rows(sql, values);
+    // A command's restored combos ask the same queries again and again.
+    return db.heldRows(sql, values);
 }
 
 QStringList FurnaceQueries::makers(FurnaceSource source) {

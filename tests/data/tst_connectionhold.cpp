@@ -92,6 +92,28 @@ private slots:
         QVERIFY(QFile::rename(copy, m_path));
         QCOMPARE(unitCount(m_path), QStringLiteral("7"));
     }
+
+    // random() tells a kept result from one read again.
+    void heldRowsAreReadAgainOnlyWhenTheFileChanges() {
+        const QString sql =
+            QStringLiteral("SELECT random(), count(*) FROM units WHERE model <> ?1");
+        const auto ask = [&](const QVariant& model) {
+            const std::vector<Row> rows = readOnly(m_path).heldRows(sql, {model});
+            return rows.front().text(0) + QLatin1Char('/') + rows.front().text(1);
+        };
+        QVERIFY(ask(QStringLiteral("M-1")) != ask(QStringLiteral("M-1")));
+        const ConnectionHold hold;
+        const QString first = ask(QStringLiteral("M-1"));
+        QVERIFY(first.endsWith(QLatin1String("/2")));
+        QCOMPARE(ask(QStringLiteral("M-1")), first);
+        QVERIFY(ask(QStringLiteral("M-2")) != first);
+        QVERIFY(ask(1) != first); // a number is not the text of it
+        Database::open(m_path, Database::Mode::ReadWrite)
+            .execute(QStringLiteral("INSERT INTO units VALUES ('M-4')"));
+        const QString changed = ask(QStringLiteral("M-1"));
+        QVERIFY(changed.endsWith(QLatin1String("/3")));
+        QCOMPARE(ask(QStringLiteral("M-1")), changed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConnectionHold)

@@ -1,5 +1,6 @@
 #include "data/FileReplacement.h"
 #include "data/SettingsFile.h"
+#include "fixtures/ReplaceCounter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,9 +11,6 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using namespace corvalith;
 
@@ -28,42 +26,6 @@ void putBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
-
-// Counts the times a file of a folder is put in place (created or renamed over), which is
-// what one atomic replace does once.
-class ReplaceCounter {
-public:
-    ReplaceCounter(const QString& folder, QString name) : m_name(std::move(name)) {
-        m_fd = inotify_init1(IN_NONBLOCK);
-        if (m_fd >= 0)
-            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
-    }
-    ~ReplaceCounter() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    bool isValid() const { return m_fd >= 0; }
-    int count() {
-        alignas(inotify_event) char buf[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buf, sizeof buf);
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
-                if (e->len > 0 && QFile::decodeName(e->name) == m_name)
-                    ++m_count;
-                at += sizeof(inotify_event) + e->len;
-            }
-        }
-        return m_count;
-    }
-
-private:
-    int m_fd = -1;
-    int m_count = 0;
-    QString m_name;
-};
 
 const QByteArray fixtureLf = "; Mirelan settings shared by the maker's programs\n"
                              "[Ostrevan]\n"
@@ -94,6 +56,7 @@ private slots:
     void unwritablePlaceReportsFailure();
     void batchWritesWithOneReplace();
     void heldWritesGoInWithOneReplace();
+    void nestedHoldsWriteAtTheOutermostRelease();
     void staleCopiesGoAtTheNextWrite();
     void lockOfWriterKilledWhileTakingItIsBroken();
     void killedWriterLeavesNoCopy();
@@ -138,6 +101,29 @@ void TestSettingsFile::heldWritesGoInWithOneReplace() {
     // Released, each write replaces the file again.
     QVERIFY(file.write("Summary", "gain", "6"));
     QCOMPARE(replaces.count(), 2);
+}
+
+// A command held inside another (a Calculate inside an Open) leaves the writing to the outer one;
+// a batch read sees the held writes as a single read does.
+void TestSettingsFile::nestedHoldsWriteAtTheOutermostRelease() {
+    putBytes(m_path, "[Summary]\nloss=1\ngain=2\n");
+    SettingsFile file(m_path);
+    ReplaceCounter replaces(m_dir->path(), "Mirelan.ini");
+    QVERIFY(replaces.isValid());
+    file.hold();
+    QVERIFY(file.write("Summary", "loss", "3"));
+    file.hold();
+    QVERIFY(file.write("SUMMARY", "Gain", "4"));
+    QVERIFY(file.release());
+    QCOMPARE(replaces.count(), 0);
+    QCOMPARE(file.readBatch("summary", {"gain", "LOSS", "cost"}), QStringList({"4", "3", ""}));
+    QCOMPARE(file.readBatch("Other", {"loss"}), QStringList({""}));
+    QVERIFY(file.release());
+    QCOMPARE(replaces.count(), 1);
+    QCOMPARE(bytesOf(m_path), QByteArray("[Summary]\nloss=3\ngain=4\n"));
+    // A release without a hold writes nothing and ends no hold to come.
+    QVERIFY(file.release());
+    QCOMPARE(replaces.count(), 1);
 }
 
 void TestSettingsFile::defaultPathIsInConfigFolder() {

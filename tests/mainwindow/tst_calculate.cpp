@@ -5,8 +5,12 @@
 #include "engine/WorkedExpected.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/JobEntry.h"
+#include "fixtures/ReplaceCounter.h"
 #include "form/BlowerData.h"
+#include "form/SummaryKeys.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 #include <algorithm>
 #include <utility>
@@ -53,6 +57,19 @@ QStringList gridRows(const Grid& grid) {
         rows << cells.join(QLatin1Char('\t'));
     }
     return rows;
+}
+
+// The files under a folder that this process has open.
+QStringList openFilesUnder(const QString& folder) {
+    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    QStringList open;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        const QString target = fd.symLinkTarget();
+        if (target.startsWith(root))
+            open << target;
+    }
+    return open;
 }
 
 QStringList rowTexts(const std::vector<engine::GridRow>& rows) {
@@ -114,6 +131,7 @@ private slots:
     void workedExample_data();
     void workedExample();
     void fourSystemJob();
+    void nothingHeldAfterTheCommand();
     void designOutOfRangeShownOnce();
     void refusalLeavesZeroAndEmptyGrids_data();
     void refusalLeavesZeroAndEmptyGrids();
@@ -243,6 +261,43 @@ void TestCalculate::fourSystemJob() {
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
     QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("40000"));
     QVERIFY(c.optcomp(0)->value());
+}
+
+// A Calculate and a slot switch keep their files open only while they run, and a Calculate's
+// many summary writes replace the settings file once.
+void TestCalculate::nothingHeldAfterTheCommand() {
+    FourSystemWindow job;
+    QVERIFY(job.enter());
+    auto& c = job.f.c();
+    const QString dataFolder = job.f.world.dataFolder();
+    {
+        QFile open(job.f.world.dataFile(QStringLiteral("furnace.mdb")));
+        QVERIFY(open.open(QIODevice::ReadOnly));
+        QCOMPARE(openFilesUnder(dataFolder).size(), 1);
+    }
+    QCOMPARE(openFilesUnder(dataFolder), QStringList());
+    const QFileInfo settings(job.f.world.settingsPath());
+    ReplaceCounter replaces(settings.absolutePath(), settings.fileName());
+    QVERIFY(replaces.isValid());
+
+    job.script(job.messagesOf(job.oracle()));
+    job.calculate();
+    QVERIFY_ANSWERED(job.f.world.dialogs());
+    QCOMPARE(openFilesUnder(dataFolder), QStringList());
+    QCOMPARE(replaces.count(), 1);
+    // Both the ROI figures and the systems' costs went in with that one replace.
+    const SettingsFile file = job.f.world.settings();
+    QVERIFY(!file.read(SummaryKeys::section(),
+                       QLatin1String(SummaryKeys::Results[0].name) + QLatin1Char('1'))
+                 .isEmpty());
+    QVERIFY(!file.read(SummaryKeys::section(),
+                       SummaryKeys::sizePrefix(0) + QLatin1String(SummaryKeys::Costs[0].name))
+                 .isEmpty());
+
+    for (int slot : {3, 0, 1}) {
+        c.optsys(slot)->setValue(true);
+        QCOMPARE(openFilesUnder(dataFolder), QStringList());
+    }
 }
 
 void TestCalculate::designOutOfRangeShownOnce() {

@@ -142,6 +142,11 @@ void TestGrid::autoSizeFitsLongestText() {
     grid.setFontSize(grid.fontSize() * 2);
     grid.autoSize(0);
     QVERIFY(grid.view()->columnWidth(0) > before * 3 / 2);
+
+    // A text met again in a later column widens that column as well.
+    grid.setText(2, 2, "A much longer cell text than the rest");
+    grid.autoSize(0, 2);
+    QCOMPARE(grid.colWidth(2), grid.colWidth(0));
 }
 
 void TestGrid::alignmentPerColumn_data() {
