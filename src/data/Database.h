@@ -21,8 +21,8 @@ namespace corvalith {
 using FieldValues = std::vector<std::pair<QString, QVariant>>;
 
 // One open database file. Open it for one operation and let it go (it closes on destruction).
-// Every failure throws corvalith::Error with the numbers of DataErrorNumber.h; the text names
-// the file, never the key. Table and field names passed here are double-quoted in the SQL;
+// Every failure throws corvalith::Error with the database numbers of core/ErrorNumber.h; the text
+// names the file, never the key. Table and field names passed here are double-quoted in the SQL;
 // they must come from the program's fixed lists, never from user input.
 class Database {
 public:

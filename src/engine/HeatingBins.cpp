@@ -38,7 +38,7 @@ void buildLoadLine(CalculationContext& ctx) {
         entry += d;
         if (entry > std::numeric_limits<qint32>::max() ||
             entry < std::numeric_limits<qint32>::min())
-            throw Error::overflow();
+            throw Error(ErrorNumber::Overflow);
         ctx.out.loadLine[t] = qint32(entry);
     }
 }
@@ -51,7 +51,7 @@ void foldColdBins(CalculationContext& ctx) {
     for (int bin = 1; bin < designBin; ++bin)
         folded += ctx.out.binHours[bin - 1];
     if (folded > std::numeric_limits<qint32>::max())
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     ctx.out.binHours[designBin - 1] = qint32(folded);
 }
 

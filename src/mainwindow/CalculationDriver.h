@@ -43,7 +43,7 @@ private:
     void writeHeatingGrid(const engine::SystemResult& result);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
-    void emptyComparisonColumns();
+    void emptyComparisonColumns(int baseColumn);
     int shownColumn() const;
 
     const FormContext& m_context;

@@ -1,7 +1,7 @@
 #include "mainwindow/CommandDispatch.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -115,7 +115,7 @@ void CommandDispatch::epilogue() {
 }
 
 void CommandDispatch::showFailure(const Error& error) {
-    if (error.number() == DataErrorNumber::DuplicateValue) {
+    if (error.number() == ErrorNumber::DuplicateValue) {
         Dialogs::instance().message(QStringLiteral("Duplicate CFM entered!"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "refdata/frmrebate.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,6 @@
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
 #include "refdata/UtilityDataDeletion.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/editor/RichTextBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -367,7 +367,7 @@ void frmrebate::showNote() {
     try {
         c.rtbGM->loadFile(m_notePath);
     } catch (const Error& error) {
-        if (error.number() != RichTextErrorNumber::FileNotFound)
+        if (error.number() != ErrorNumber::FileNotFound)
             throw;
         c.rtbGM->setPlainText(
             QStringLiteral("The fan-efficiency note faneff.rtf is missing from the data folder."));

@@ -1,7 +1,7 @@
 // The job procedures on the real main window: the close request, the Save button and the
 // command bar's "Save" through the real slot switching, and the job finder's wiring.
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "fixtures/WindowTestFixture.h"
 #include "form/MainWindowControls.h"
@@ -251,7 +251,7 @@ private slots:
         } catch (const Error& error) {
             number = error.number();
         }
-        QCOMPARE(number, DataErrorNumber::DuplicateValue);
+        QCOMPARE(number, ErrorNumber::DuplicateValue);
     }
 };
 
