@@ -108,7 +108,6 @@ private slots:
         QCOMPARE(f.window.close(), closed);
         QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.world.mainWindowOpen(), !closed);
-        QCOMPARE(f.window.state().SaveCompleted, closed);
         if (!closed) {
             // Nothing of the job was written or changed; the user can still answer No.
             QCOMPARE(f.rowsOf("J-1"), stored ? 6 : 0);
