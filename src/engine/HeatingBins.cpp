@@ -68,9 +68,8 @@ void furnaceBin(CalculationContext& ctx, FurnaceLabels labels) {
     const double btu = ctx.in.rates.btuPerUnit;
     requireNonZero(ctx.adjustedAfue, "the furnace efficiency (AFUE)");
     requireNonZero(btu, "the BTU content of the fuel");
-    ctx.binCost = float(h * L * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
-                        ctx.in.binCostFactor);
-    ctx.addBinCost();
+    ctx.chargeBin(h * L * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
+                  ctx.in.binCostFactor);
     const bool electricLabel = electric && labels == FurnaceLabels::ByFuel;
     const double runtime = divideBy(L * 1000, F, "the furnace output");
     ctx.appendHeatingRow(electricLabel ? QStringLiteral("Electric Furnace")
