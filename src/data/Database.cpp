@@ -206,6 +206,15 @@ std::vector<Row> Database::rows(const QString& sql, const QVariantList& paramete
     return result;
 }
 
+QStringList Database::texts(const QString& sql, const QVariantList& parameters) {
+    const std::vector<Row> found = rows(sql, parameters);
+    QStringList texts;
+    texts.reserve(qsizetype(found.size()));
+    for (const Row& row : found)
+        texts.append(row.text(0));
+    return texts;
+}
+
 Row Database::firstRow(const QString& sql, const QVariantList& parameters) {
     Statement statement = prepare(sql);
     statement.bindAll(parameters);

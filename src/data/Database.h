@@ -59,6 +59,8 @@ public:
     int execute(const QString& sql, const QVariantList& parameters = {});
     // Every row of a query.
     std::vector<Row> rows(const QString& sql, const QVariantList& parameters = {});
+    // The first column of every row of a query, as text.
+    QStringList texts(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query: Error 3021 when it returns none.
     Row firstRow(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query, or nothing.
