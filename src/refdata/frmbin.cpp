@@ -7,6 +7,8 @@
 #include "form/MainWindowControls.h"
 #include "platform/Dialogs.h"
 #include "refdata/BinHourTotals.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -174,18 +176,10 @@ void frmbin::build() {
     layout->addLayout(middle, 1);
 }
 
-void frmbin::fillList(ComboBox& list, const QStringList& values) {
-    if (values.isEmpty())
-        return;
-    list.clear();
-    list.setText(values.first());
-    list.addItems(values);
-}
-
 void frmbin::Form_Load() {
     try {
-        fillList(*cmbunit(0), m_stations.states());
-        fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+        PickList::fill(*cmbunit(0), m_stations.states());
+        PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
         cmbunit(0)->setText(m_mainState.text());
         statePicked();
         cmbunit(1)->setText(m_mainCity.text());
@@ -207,22 +201,13 @@ void frmbin::cmbunitClick(int index) {
 }
 
 void frmbin::vbtoptClick(int index) {
-    try {
-        if (index == 15)
-            save();
-        else if (index == 1)
-            remove();
-        else if (index == 2)
-            close();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module,
-                     index == 15 ? QStringLiteral("Add / Update Record")
-                                 : QStringLiteral("Delete Record"));
-    }
+    EditorButtons{Module, QStringLiteral("Add / Update Record"), [this] { save(); },
+                  [this] { remove(); }, [this] { close(); }}
+        .click(index);
 }
 
 void frmbin::statePicked() {
-    fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
     showStation();
 }
 

@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "form/FormContext.h"
 #include "platform/Dialogs.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -219,18 +221,9 @@ void frmmanual::fpdseerValidate(int index) {
 }
 
 void frmmanual::vbtoptClick(int index) {
-    try {
-        if (index == 15)
-            save();
-        else if (index == 1)
-            remove();
-        else if (index == 2)
-            close();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module,
-                     index == 15 ? QStringLiteral("Add/Update Record")
-                                 : QStringLiteral("Delete Record"));
-    }
+    EditorButtons{Module, QStringLiteral("Add/Update Record"), [this] { save(); },
+                  [this] { remove(); }, [this] { close(); }}
+        .click(index);
 }
 
 ManualEquipmentType frmmanual::listedType() const {
@@ -249,14 +242,6 @@ std::optional<ManualEquipmentType> frmmanual::savedType() const {
     return listedType();
 }
 
-void frmmanual::fillList(ComboBox& list, const QStringList& values) {
-    if (values.isEmpty())
-        return;
-    list.clear();
-    list.setText(values.first());
-    list.addItems(values);
-}
-
 void frmmanual::showModelLabel() {
     Label15(39)->setText(listedType() == ManualEquipmentType::Furnace
                              ? QStringLiteral("Indoor Unit")
@@ -271,8 +256,8 @@ void frmmanual::typePicked(bool modelFromRecord) {
     Frame1->setVisible(!furnace);
     Frame2->setVisible(furnace);
     ManualEquipmentTable table(m_databases, type);
-    fillList(*cmbunit(0), table.makers());
-    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(0), table.makers());
+    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
     showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, modelFromRecord);
 }
 
@@ -281,7 +266,7 @@ void frmmanual::makerPicked() {
     showModelLabel();
     const ManualEquipmentType type = listedType();
     ManualEquipmentTable table(m_databases, type);
-    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
     showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, true);
 }
 

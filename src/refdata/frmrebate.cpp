@@ -8,6 +8,7 @@
 #include "platform/MessageLoopTurn.h"
 #include "platform/Twips.h"
 #include "refdata/DropDownOnlyKeys.h"
+#include "refdata/NamedRowEditing.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
@@ -29,6 +30,7 @@ namespace corvalith {
 namespace {
 
 const QString Module = QStringLiteral("frmrebate");
+const QString NameCaption = QStringLiteral("Rebate Name");
 const QString NoteFile = QStringLiteral("faneff.rtf");
 
 const char* const Headers[] = {"Rebate", "SEER", "EER", "HSPF", "AFUE", "FF%", "Unit Type"};
@@ -251,10 +253,8 @@ void frmrebate::vsfdataClick(int row) {
         return;
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
         Grid* grid = c.vsfdata(9);
-        if (row < 1 || row >= grid->rows())
+        if (!NamedRowEditing::pickRow(*grid, row))
             return;
-        grid->setRow(row);
-        grid->view()->setCurrentIndex(grid->view()->model()->index(row - 1, 0));
         if (const auto record = m_table.find(grid->text(row, 0)))
             showRecord(*record);
         PopTextBox();
@@ -278,35 +278,14 @@ void frmrebate::vbtutilityClick(int index) {
     if (m_lock.isHeld())
         return;
     guardedStep(Module, QStringLiteral("vbtutility Click"), [this, index] {
-        switch (index) {
-        case 0:
-            AddUpdate();
-            break;
-        case 1:
-            Delete();
-            break;
-        case 2:
-            close();
-            break;
-        case 3:
+        if (NamedRowEditing::click(
+                index, [this] { AddUpdate(); }, [this] { Delete(); }, [this] { close(); }))
+            return;
+        if (index == 3)
             showNote();
-            break;
-        case 4:
+        else if (index == 4)
             c.FrameGM->setVisible(false);
-            break;
-        default:
-            break;
-        }
     });
-}
-
-bool frmrebate::refuseEmptyName() {
-    if (!c.fptname->text().trimmed().isEmpty())
-        return false;
-    Dialogs::instance().message(
-        QStringLiteral("The Rebate Name is empty. Please type the name first."), MessageButtons::Ok,
-        MessageIcon::Warning);
-    return true;
 }
 
 RebateRecord frmrebate::boxRecord() const {
@@ -321,42 +300,34 @@ RebateRecord frmrebate::boxRecord() const {
     return record;
 }
 
+std::optional<qint64> frmrebate::storedRow() {
+    const auto stored = m_table.find(c.fptname->text());
+    return stored ? std::optional<qint64>(stored->rowId) : std::nullopt;
+}
+
 void frmrebate::AddUpdate() {
-    if (refuseEmptyName())
+    if (NamedRowEditing::refusesEmptyName(c.fptname->text(), NameCaption))
         return;
     const RebateRecord record = boxRecord();
     std::optional<QString> typeCode;
     if (const RebateTypeRule* rule = RebateUnitTypes::find(record.unitType))
         typeCode = rule->typeCode;
-    const auto stored = m_table.find(record.rebatename);
-    if (!stored) {
-        m_table.add(record, typeCode);
-        Dialogs::instance().message(QStringLiteral("Record Added"));
-    } else {
-        const MessageAnswer answer = Dialogs::instance().message(
-            QStringLiteral("Utility already exists, Do you wish to update existing data?"),
-            MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Save Data"));
-        if (answer != MessageAnswer::Yes)
-            return;
-        m_table.update(stored->rowId, record, typeCode);
-        Dialogs::instance().message(QStringLiteral("Record Updated"));
-    }
+    if (!NamedRowEditing::addOrUpdate(
+            storedRow(), [&] { m_table.add(record, typeCode); },
+            [&](qint64 rowId) { m_table.update(rowId, record, typeCode); }))
+        return;
     reload();
     emit programsChanged();
 }
 
 void frmrebate::Delete() {
-    const QString name = c.fptname->text();
-    // A row stored without a name is shown by a click on it and must be deletable too.
-    if (!m_table.find(name) && refuseEmptyName())
+    const std::optional<bool> removed = NamedRowEditing::remove(
+        c.fptname->text(), NameCaption, [this] { return storedRow(); },
+        [this](qint64 rowId) { m_table.remove(rowId); });
+    if (!removed)
         return;
-    if (!UtilityDataDeletion::confirmed(name))
-        return;
-    const auto stored = m_table.find(name);
-    if (stored)
-        m_table.remove(stored->rowId);
     reload();
-    if (stored) {
+    if (*removed) {
         emit programsChanged();
         UtilityDataDeletion::tellDeleted();
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace corvalith {
+
+// The Add / Update (15), Delete Record (1) and Exit (2) buttons of the weather-bin and the
+// manual-equipment editors.
+struct EditorButtons {
+    QString module;
+    QString saveCaption; // each window's own, for the error box of a failed save
+    std::function<void()> save;
+    std::function<void()> remove;
+    std::function<void()> close;
+
+    // Runs the button's step; a failure is shown in the error box under the step's caption.
+    void click(int index) const;
+};
+
+} // namespace corvalith
