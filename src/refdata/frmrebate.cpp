@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "refdata/DropDownOnlyKeys.h"
 #include "refdata/NamedRowEditing.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
@@ -34,12 +35,6 @@ const QString NameCaption = QStringLiteral("Rebate Name");
 const QString NoteFile = QStringLiteral("faneff.rtf");
 
 const char* const Headers[] = {"Rebate", "SEER", "EER", "HSPF", "AFUE", "FF%", "Unit Type"};
-
-CommandButton* button(const QString& caption, QWidget* parent) {
-    auto* shown = new CommandButton(caption, parent);
-    shown->widget()->setAutoDefault(false);
-    return shown;
-}
 
 void applies(NumberBox* box, bool on) {
     if (!on)
@@ -76,20 +71,7 @@ void frmrebate::build() {
     auto* page = new QVBoxLayout(this);
     page->addLayout(buildBoxes());
 
-    auto* grid = new Grid(this);
-    grid->setSelection(Grid::Selection::Rows);
-    c.vsfdata.add(9, grid);
-    page->addWidget(grid, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* const captions[] = {"Add/Update", "Delete", "Close"};
-    for (int index = 0; index < 3; ++index) {
-        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
-        c.vbtutility(index)->setMinimumWidth(Twips::toPixels(1400));
-        buttons->addWidget(c.vbtutility(index));
-    }
-    page->addLayout(buttons);
+    Grid* grid = NamedRowEditorLayout::addGridAndButtons(*page, *this, c.vsfdata, c.vbtutility);
 
     // The note lies over the right part of the window, outside the layout.
     c.FrameGM = new Panel(QStringLiteral("Fan Efficiency"), this);
@@ -98,7 +80,7 @@ void frmrebate::build() {
     note->addWidget(c.rtbGM, 1);
     auto* closeNote = new QHBoxLayout;
     closeNote->addStretch();
-    c.vbtutility.add(4, button(QStringLiteral("Close"), c.FrameGM));
+    c.vbtutility.add(4, NamedRowEditorLayout::button(QStringLiteral("Close"), c.FrameGM));
     closeNote->addWidget(c.vbtutility(4));
     note->addLayout(closeNote);
     c.FrameGM->setVisible(false);
@@ -150,7 +132,7 @@ QLayout* frmrebate::buildBoxes() {
         if (t.index == 4)
             c.hspfLabel = label;
     }
-    c.vbtutility.add(3, button(QStringLiteral("?"), this));
+    c.vbtutility.add(3, NamedRowEditorLayout::button(QStringLiteral("?"), this));
     c.vbtutility(3)->setFixedWidth(Twips::toPixels(360));
     boxes->addWidget(c.vbtutility(3), 4, 2, Qt::AlignLeft);
     boxes->setColumnStretch(1, 1);
@@ -252,12 +234,9 @@ void frmrebate::vsfdataClick(int row) {
     if (m_lock.isHeld())
         return;
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        Grid* grid = c.vsfdata(9);
-        if (!NamedRowEditing::pickRow(*grid, row))
-            return;
-        if (const auto record = m_table.find(grid->text(row, 0)))
-            showRecord(*record);
-        PopTextBox();
+        if (NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+                                        [this](const RebateRecord& record) { showRecord(record); }))
+            PopTextBox();
     });
 }
 
@@ -321,9 +300,8 @@ void frmrebate::AddUpdate() {
 }
 
 void frmrebate::Delete() {
-    const std::optional<bool> removed = NamedRowEditing::remove(
-        c.fptname->text(), NameCaption, [this] { return storedRow(); },
-        [this](qint64 rowId) { m_table.remove(rowId); });
+    const std::optional<bool> removed =
+        NamedRowEditing::remove(m_table, c.fptname->text(), NameCaption);
     if (!removed)
         return;
     reload();

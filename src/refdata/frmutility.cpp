@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "refdata/NamedRowEditing.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
@@ -33,14 +34,6 @@ constexpr double PriceLimit = 9000000000.0;
 const char* const Headers[] = {"Name",    "Summer KWH",    "Winter KWH", "HP KWH",
                                "Watts",   "Nat Gas/Therm", "BTU/Therm",  "LP Gal",
                                "BTU/Gal", "Oil/Gal",       "BTU/Gal"};
-
-CommandButton* button(const QString& caption, QWidget* parent) {
-    auto* shown = new CommandButton(caption, parent);
-    // Enter in a box must not click a button.
-    shown->widget()->setAutoDefault(false);
-    shown->setMinimumWidth(Twips::toPixels(1400));
-    return shown;
-}
 
 } // namespace
 
@@ -133,19 +126,7 @@ void frmutility::build() {
     values->setColumnStretch(7, 1);
     page->addLayout(values);
 
-    auto* grid = new Grid(this);
-    grid->setSelection(Grid::Selection::Rows);
-    c.vsfdata.add(9, grid);
-    page->addWidget(grid, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* const captions[] = {"Add/Update", "Delete", "Close"};
-    for (int index = 0; index < 3; ++index) {
-        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
-        buttons->addWidget(c.vbtutility(index));
-    }
-    page->addLayout(buttons);
+    Grid* grid = NamedRowEditorLayout::addGridAndButtons(*page, *this, c.vsfdata, c.vbtutility);
 
     c.vbtutility.connect(&CommandButton::clicked, [this](int index) { vbtutilityClick(index); });
     connect(grid, &Grid::clicked, this, [this](int row, int) { vsfdataClick(row); });
@@ -212,11 +193,8 @@ void frmutility::Load() {
 
 void frmutility::vsfdataClick(int row) {
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        Grid* grid = c.vsfdata(9);
-        if (!NamedRowEditing::pickRow(*grid, row))
-            return;
-        if (const auto record = m_table.find(grid->text(row, 0)))
-            showRecord(*record);
+        NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+                                    [this](const UtilityRecord& record) { showRecord(record); });
     });
 }
 
@@ -252,9 +230,8 @@ void frmutility::AddUpdate() {
 }
 
 void frmutility::Delete() {
-    const std::optional<bool> removed = NamedRowEditing::remove(
-        c.txtutility->text(), NameCaption, [this] { return storedRow(); },
-        [this](qint64 rowId) { m_table.remove(rowId); });
+    const std::optional<bool> removed =
+        NamedRowEditing::remove(m_table, c.txtutility->text(), NameCaption);
     if (!removed)
         return;
     GridLayout();
