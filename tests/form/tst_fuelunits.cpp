@@ -4,6 +4,7 @@
 #include "form/FuelUnits.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace corvalith;
 
@@ -45,20 +46,17 @@ private slots:
     }
 
     void noSuchOption() {
-        for (int index : {-1, 3}) {
+        const std::pair<const char*, std::function<void()>> calls[] = {
+            {"gas -1", [] { FuelUnits::gas(-1); }},
+            {"gas 3", [] { FuelUnits::gas(3); }},
+            {"liquid -1", [] { FuelUnits::liquid(-1); }},
+            {"liquid 2", [] { FuelUnits::liquid(2); }}};
+        for (const auto& [what, call] : calls) {
             try {
-                FuelUnits::gas(index);
-                QFAIL(qPrintable(QStringLiteral("gas %1 was taken").arg(index)));
+                call();
+                QFAIL(what);
             } catch (const Error& error) {
-                QCOMPARE(error.number(), 9);
-            }
-        }
-        for (int index : {-1, 2}) {
-            try {
-                FuelUnits::liquid(index);
-                QFAIL(qPrintable(QStringLiteral("liquid %1 was taken").arg(index)));
-            } catch (const Error& error) {
-                QCOMPARE(error.number(), 9);
+                QCOMPARE(error.number(), ErrorNumber::SubscriptOutOfRange);
             }
         }
     }

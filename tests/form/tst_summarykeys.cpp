@@ -63,7 +63,7 @@ private slots:
                 SummaryKeys::sizePrefix(column);
                 QFAIL(qPrintable(QStringLiteral("column %1 was taken").arg(column)));
             } catch (const Error& error) {
-                QCOMPARE(error.number(), 9);
+                QCOMPARE(error.number(), ErrorNumber::SubscriptOutOfRange);
             }
         }
     }
