@@ -177,27 +177,23 @@ void frmbin::build() {
 }
 
 void frmbin::Form_Load() {
-    try {
+    guardedStep(Module, QStringLiteral("Form Load"), [this] {
         PickList::fill(*cmbunit(0), m_stations.states());
         PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
         cmbunit(0)->setText(m_mainState.text());
         statePicked();
         cmbunit(1)->setText(m_mainCity.text());
         showStation();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
-    }
+    });
 }
 
 void frmbin::cmbunitClick(int index) {
-    try {
+    guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
         if (index == 0)
             statePicked();
         else if (index == 1)
             showStation();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
-    }
+    });
 }
 
 void frmbin::vbtoptClick(int index) {

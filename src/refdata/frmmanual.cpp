@@ -191,24 +191,18 @@ void frmmanual::ClearFields() {
 }
 
 void frmmanual::Form_Load() {
-    try {
-        typePicked(true);
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
-    }
+    guardedStep(Module, QStringLiteral("Form Load"), [this] { typePicked(true); });
 }
 
 void frmmanual::cmbunitClick(int index) {
-    try {
+    guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
         if (index == 3)
             typePicked(false);
         else if (index == 0)
             makerPicked();
         else if (index == 1)
             modelPicked();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
-    }
+    });
 }
 
 void frmmanual::fpdseerValidate(int index) {
