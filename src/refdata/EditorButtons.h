@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+
 #include <QString>
 #include <functional>
+
+class QBoxLayout;
 
 namespace corvalith {
 
@@ -14,6 +19,9 @@ struct EditorButtons {
     std::function<void()> remove;
     std::function<void()> close;
 
+    // Makes the three buttons into vbtopt, each added to the layout in that order.
+    static void addTo(ControlArray<CommandButton>& vbtopt, QBoxLayout& layout,
+                      const QString& saveCaption);
     // Runs the button's step; a failure is shown in the error box under the step's caption.
     void click(int index) const;
 };

@@ -22,6 +22,7 @@ namespace corvalith {
 
 namespace {
 const QString Module = QStringLiteral("frmbin");
+const QString SaveCaption = QStringLiteral("Add / Update Record");
 const QString SaveTitle = QStringLiteral("Add/Update records");
 constexpr int Bins = 30;
 constexpr double HoursOfAYear = 8760;
@@ -163,13 +164,7 @@ void frmbin::build() {
     side->addWidget(Frame1);
     side->addWidget(Frame2);
     side->addStretch(1);
-    const std::pair<int, const char*> buttons[] = {
-        {15, "Add / Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
-    for (const auto& [index, caption] : buttons) {
-        auto* button = new CommandButton(QString::fromLatin1(caption));
-        vbtopt.add(index, button);
-        side->addWidget(button);
-    }
+    EditorButtons::addTo(vbtopt, *side, SaveCaption);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Frame3, 3);
     middle->addLayout(side, 2);
@@ -197,8 +192,8 @@ void frmbin::cmbunitClick(int index) {
 }
 
 void frmbin::vbtoptClick(int index) {
-    EditorButtons{Module, QStringLiteral("Add / Update Record"), [this] { save(); },
-                  [this] { remove(); }, [this] { close(); }}
+    EditorButtons{Module, SaveCaption, [this] { save(); }, [this] { remove(); },
+                  [this] { close(); }}
         .click(index);
 }
 

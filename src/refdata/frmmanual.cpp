@@ -18,6 +18,7 @@ namespace corvalith {
 
 namespace {
 const QString Module = QStringLiteral("frmmanual");
+const QString SaveCaption = QStringLiteral("Add/Update Record");
 const QString Title = QStringLiteral("Add/Update");
 const QString AirConditioner = QStringLiteral("Air Conditioner");
 const QString HeatPump = QStringLiteral("Heat Pump");
@@ -127,13 +128,7 @@ void frmmanual::build() {
     layout->addLayout(frames, 1);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<int, const char*> captions[] = {
-        {15, "Add/Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
-    for (const auto& [index, caption] : captions) {
-        auto* button = new CommandButton(QString::fromLatin1(caption));
-        vbtopt.add(index, button);
-        buttons->addWidget(button);
-    }
+    EditorButtons::addTo(vbtopt, *buttons, SaveCaption);
     layout->addLayout(buttons);
 }
 
@@ -215,8 +210,8 @@ void frmmanual::fpdseerValidate(int index) {
 }
 
 void frmmanual::vbtoptClick(int index) {
-    EditorButtons{Module, QStringLiteral("Add/Update Record"), [this] { save(); },
-                  [this] { remove(); }, [this] { close(); }}
+    EditorButtons{Module, SaveCaption, [this] { save(); }, [this] { remove(); },
+                  [this] { close(); }}
         .click(index);
 }
 
