@@ -13,9 +13,9 @@ function(corvalith_add_test)
 endfunction()
 
 # corvalith_library(name [DIR dir] [SUBDIRS sub ...] DEPS dep ...): a library of every .cpp in
-# its folder and in the named subfolders of it. A folder whose sources have not been written yet
-# defines nothing. Shared, so that each of the many test programs does not carry its own copy of
-# every library (static copies with debug information filled the disk).
+# its folder and in the named subfolders of it. Shared, so that each of the many test programs
+# does not carry its own copy of every library (static copies with debug information filled the
+# disk).
 function(corvalith_library name)
   cmake_parse_arguments(L "" "DIR" "SUBDIRS;DEPS" ${ARGN})
   if(NOT L_DIR)
@@ -30,7 +30,7 @@ function(corvalith_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${source_globs})
   file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "corvalith_library(${name}): no sources in ${L_DIR}.")
   endif()
   add_library(${name} SHARED ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -45,7 +45,7 @@ function(corvalith_tests_in prefix)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(libname ${T_LIBS})
     if(NOT TARGET ${libname})
-      return()
+      message(FATAL_ERROR "corvalith_tests_in(${prefix}): no library named '${libname}'.")
     endif()
   endforeach()
   foreach(file ${tests})

@@ -23,7 +23,7 @@ void writeIcons(const QString& folder) {
     for (int size : {48, 256}) {
         const QString path = QDir(folder).filePath(QStringLiteral("corvalith-%1.png").arg(size));
         if (!ProductLogo::pixmap(QSize(size, size)).save(path, "PNG"))
-            throw Error(3000, QStringLiteral("'%1' cannot be written.").arg(path));
+            throw Error(ErrorNumber::General, QStringLiteral("'%1' cannot be written.").arg(path));
     }
 }
 

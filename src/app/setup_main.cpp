@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
             QTextStream(stdout) << "Added to the data folder: " << name << "\n";
     } catch (const Error& error) {
         err() << "corvalith-setup: " << error.description() << "\n";
-        if (error.number() == Installer::FolderExists)
+        if (error.number() == ErrorNumber::FolderExists)
             err() << "Use --force to replace it (its jobs and its database key are lost), or "
                      "--data-folder to lay another folder.\n";
         return Failure;

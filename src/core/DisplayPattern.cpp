@@ -58,7 +58,7 @@ QString DisplayPattern::format(double value) const {
         return plainText(value);
     const double shown = m_percent ? value * 100 : value;
     if (!std::isfinite(shown))
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     DecimalDigits d = DecimalDigits::fromDouble(shown);
     d.roundTo(m_fractionDigits, DecimalDigits::Tie::AwayFromZero);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ErrorNumber.h"
+
 #include <QString>
 #include <exception>
 
@@ -9,26 +11,18 @@ namespace corvalith {
 class Error : public std::exception {
 public:
     Error(int number, QString description);
+    // With the runtime's own description of the number: "Overflow", "Subscript out of range",
+    // "Division by zero", "Type mismatch", "No current record."...
+    explicit Error(int number);
 
     int number() const noexcept { return m_number; }
     const QString& description() const noexcept { return m_description; }
     const char* what() const noexcept override { return m_what.constData(); }
-
-    // The common runtime failures the program reports by number.
-    static Error overflow();       // 6 "Overflow"
-    static Error divisionByZero(); // 11 "Division by zero"
-    static Error typeMismatch();   // 13 "Type mismatch"
 
 private:
     int m_number;
     QString m_description;
     QByteArray m_what;
 };
-
-namespace ErrorNumber {
-constexpr int Overflow = 6;
-constexpr int DivisionByZero = 11;
-constexpr int TypeMismatch = 13;
-} // namespace ErrorNumber
 
 } // namespace corvalith

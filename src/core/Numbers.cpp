@@ -117,7 +117,7 @@ double valueOf(const Scan& s) {
         long double wide = 0;
         if (std::from_chars(first, last, wide).ec != std::errc() ||
             std::fabs(wide) > LargestPlainText)
-            throw Error::overflow();
+            throw Error(ErrorNumber::Overflow);
         const double largest = std::numeric_limits<double>::max();
         return negative ? -largest : largest;
     }
@@ -132,7 +132,7 @@ qsizetype skipBlanks(const QString& text, qsizetype pos) {
 
 void requireFinite(double value) {
     if (!std::isfinite(value))
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
 }
 
 QString plainTextWithDigits(double value, int significant, int fixedBelowExponent) {
@@ -186,7 +186,7 @@ double asNumber(const QString& text) {
 double converted(const QString& text) {
     const Scan s = scanNumber(text, skipBlanks(text, 0));
     if (s.number.empty() || skipBlanks(text, s.end) != text.size())
-        throw Error::typeMismatch();
+        throw Error(ErrorNumber::TypeMismatch);
     return valueOf(s);
 }
 
@@ -220,14 +220,14 @@ double roundHalfAway(double value, int decimals) {
 qint32 toLong(double value) {
     const double r = roundWholeHalfEven(value);
     if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     return static_cast<qint32>(r);
 }
 
 qint16 toInteger(double value) {
     const double r = roundWholeHalfEven(value);
     if (!(r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max()))
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     return static_cast<qint16>(r);
 }
 
@@ -251,8 +251,8 @@ double divide(double dividend, double divisor) {
     if (divisor == 0) {
         // 0 / 0 has no value at all and is reported as an overflow, as callers rely on.
         if (dividend == 0 || std::isnan(dividend))
-            throw Error::overflow();
-        throw Error::divisionByZero();
+            throw Error(ErrorNumber::Overflow);
+        throw Error(ErrorNumber::DivisionByZero);
     }
     const double q = dividend / divisor;
     requireFinite(q);

@@ -1,7 +1,7 @@
 #include "data/AttachedDatabase.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "data/JetLike.h"
 
@@ -17,7 +17,7 @@ AttachedDatabase::AttachedDatabase(Database& database, const QString& path, cons
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
     if (!info.isFile())
-        throw Error(DataErrorNumber::FileNotFound,
+        throw Error(ErrorNumber::DatabaseNotFound,
                     QStringLiteral("Could not find file '%1'.").arg(name));
     // Read-only, so the conversion never write-locks or changes it; a URI says so.
     const QString uri = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +

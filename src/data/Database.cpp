@@ -1,8 +1,8 @@
 #include "data/Database.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "data/ConnectionHold.h"
-#include "data/DataErrorNumber.h"
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
 #include "data/NumSqlFunction.h"
@@ -25,7 +25,7 @@ constexpr int BusyTimeoutMs = 2000;
 constexpr qint64 SmallestPage = 512;
 
 Error tooShort(const QString& name, qint64 size) {
-    return Error(DataErrorNumber::NotADatabase,
+    return Error(ErrorNumber::NotADatabase,
                  QStringLiteral("Unrecognized database format '%1': the file is empty or too "
                                 "short to be a database (%2 bytes).")
                      .arg(name)
@@ -76,7 +76,7 @@ Database Database::open(const QString& path, Mode mode, const std::optional<Data
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw Error(
-            DataErrorNumber::FileNotFound,
+            ErrorNumber::DatabaseNotFound,
             QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     // Such a file will not decrypt with any key: it is damaged, not locked by another key.
     if (info.size() < SmallestPage)
@@ -139,7 +139,7 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
         db.checkExistingFile(key);
     if (mode == Mode::ReadWrite && sqlite3_db_readonly(raw, "main") == 1)
         throw Error(
-            DataErrorNumber::CannotOpen,
+            ErrorNumber::CannotOpen,
             QStringLiteral("Cannot open '%1' for writing: the file is read-only.").arg(name));
     return db;
 }
@@ -154,7 +154,7 @@ void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
         rc = firstRead(handle());
     }
     if (rc == SQLITE_READONLY_ROLLBACK)
-        throw Error(DataErrorNumber::CannotOpen,
+        throw Error(ErrorNumber::CannotOpen,
                     QStringLiteral("Cannot open '%1': a change to it was cut off and must be "
                                    "rolled back, but the file cannot be written (it is "
                                    "read-only or locked).")
@@ -162,11 +162,11 @@ void Database::checkExistingFile(const std::optional<DatabaseKey>& key) {
     // The engine cannot tell a wrong key from a damaged file; only a plain header tells.
     if ((rc & 0xff) == SQLITE_NOTADB && key) {
         if (beginsWithPlainHeader(m_path))
-            throw Error(DataErrorNumber::NotADatabase,
+            throw Error(ErrorNumber::NotADatabase,
                         QStringLiteral("Unrecognized database format '%1': the file is a plain "
                                        "database where an encrypted one was expected.")
                             .arg(name));
-        throw Error(DataErrorNumber::NotValidPassword,
+        throw Error(ErrorNumber::NotValidPassword,
                     QStringLiteral("Not a valid password: '%1' cannot be opened with the "
                                    "installation's database password.")
                         .arg(name));
@@ -225,6 +225,15 @@ std::vector<Row> Database::heldRows(const QString& sql, const QVariantList& para
     return result;
 }
 
+QStringList Database::texts(const QString& sql, const QVariantList& parameters) {
+    const std::vector<Row> found = rows(sql, parameters);
+    QStringList texts;
+    texts.reserve(qsizetype(found.size()));
+    for (const Row& row : found)
+        texts.append(row.text(0));
+    return texts;
+}
+
 Row Database::firstRow(const QString& sql, const QVariantList& parameters) {
     Statement statement = prepare(sql);
     statement.bindAll(parameters);
@@ -260,7 +269,7 @@ QHash<QString, bool> Database::textColumns(const QString& table) {
         columns.insert(row.text(QStringLiteral("name")).toLower(),
                        SqlValue::hasTextAffinity(row.text(QStringLiteral("type"))));
     if (columns.isEmpty())
-        throw Error(DataErrorNumber::NoSuchTable,
+        throw Error(ErrorNumber::NoSuchTable,
                     QStringLiteral("Cannot find the input table or query '%1' in '%2'.")
                         .arg(table, fileName()));
     m_textColumns.insert(key, columns);
@@ -273,7 +282,7 @@ QVariant Database::storedValue(const QString& table, const QString& field, const
     const QHash<QString, bool> columns = textColumns(table);
     auto column = columns.constFind(field.toLower());
     if (column == columns.constEnd())
-        throw Error(DataErrorNumber::TooFewParameters,
+        throw Error(ErrorNumber::TooFewParameters,
                     QStringLiteral("Unknown field '%1' of table '%2' in '%3'.")
                         .arg(field, table, fileName()));
     // Numbers in text columns are kept as the plain text the screen shows.
@@ -360,7 +369,7 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
     if (SqlValue::hasTextAffinity(declared))
         declared += QStringLiteral(" COLLATE NOCASE");
     if (!tableExists(table))
-        throw Error(DataErrorNumber::NoSuchTable,
+        throw Error(ErrorNumber::NoSuchTable,
                     QStringLiteral("Cannot find the input table or query '%1' in '%2'.")
                         .arg(table, fileName()));
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")

@@ -21,8 +21,8 @@ namespace corvalith {
 using FieldValues = std::vector<std::pair<QString, QVariant>>;
 
 // One open database file. Open it for one operation and let it go (it closes on destruction).
-// Every failure throws corvalith::Error with the numbers of DataErrorNumber.h; the text names
-// the file, never the key. Table and field names passed here are double-quoted in the SQL;
+// Every failure throws corvalith::Error with the database numbers of core/ErrorNumber.h; the text
+// names the file, never the key. Table and field names passed here are double-quoted in the SQL;
 // they must come from the program's fixed lists, never from user input.
 class Database {
 public:
@@ -62,6 +62,9 @@ public:
     // Every row of a query; on a connection shared through a ConnectionHold, asked again with
     // the same parameters while the file is unchanged, the rows read the first time.
     std::vector<Row> heldRows(const QString& sql, const QVariantList& parameters = {});
+
+    // The first column of every row of a query, as text.
+    QStringList texts(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query: Error 3021 when it returns none.
     Row firstRow(const QString& sql, const QVariantList& parameters = {});
     // The first row of a query, or nothing.

@@ -1,7 +1,7 @@
 #include "data/DatabaseCompaction.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
@@ -114,7 +114,7 @@ QString DatabaseCompaction::copyPath(const QString& path) {
 void DatabaseCompaction::compact(const QString& path, const std::optional<DatabaseKey>& key) {
     if (!QFileInfo(path).isFile())
         throw Error(
-            DataErrorNumber::FileNotFound,
+            ErrorNumber::DatabaseNotFound,
             QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     const QString copy = copyPath(path);
     // A copy left by an interrupted run never replaced the original, so it can go.

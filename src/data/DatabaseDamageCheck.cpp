@@ -1,7 +1,7 @@
 #include "data/DatabaseDamageCheck.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 
 #include <QFileInfo>
@@ -27,7 +27,7 @@ QString identity(const QString& path) {
 }
 
 Error damaged(const Database& database, const QString& problem) {
-    return Error(DataErrorNumber::NotADatabase,
+    return Error(ErrorNumber::NotADatabase,
                  QStringLiteral("The database '%1' is damaged (%2). Nothing was written to it; "
                                 "use Repair Databases in the File menu to check it.")
                      .arg(database.fileName(), problem));
@@ -60,7 +60,7 @@ void DatabaseDamageCheck::require(Database& database) {
         found = problems(database);
     } catch (const Error& error) {
         // A page the check cannot even read.
-        if (error.number() != DataErrorNumber::NotADatabase)
+        if (error.number() != ErrorNumber::NotADatabase)
             throw;
         throw damaged(database, error.description());
     }

@@ -1,7 +1,7 @@
 #include "data/DatabaseRepair.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "data/DatabaseDamageCheck.h"
 
@@ -12,7 +12,7 @@ namespace corvalith {
 namespace {
 
 Error notRepairable(const QString& path, const QString& problem) {
-    return Error(DataErrorNumber::NotADatabase,
+    return Error(ErrorNumber::NotADatabase,
                  QStringLiteral("The database '%1' is damaged and cannot be repaired: %2")
                      .arg(QDir::toNativeSeparators(path), problem));
 }
@@ -32,7 +32,7 @@ void DatabaseRepair::repair(const QString& path, const std::optional<DatabaseKey
             return;
         }
     } catch (const Error& error) {
-        if (error.number() != DataErrorNumber::NotADatabase)
+        if (error.number() != ErrorNumber::NotADatabase)
             throw;
         throw notRepairable(path, error.description());
     }

@@ -1,7 +1,7 @@
 #include "data/InstallKey.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@ namespace corvalith {
 namespace {
 
 Error malformed(const QString& path, const QString& problem) {
-    return Error(DataErrorNumber::NotValidPassword,
+    return Error(ErrorNumber::NotValidPassword,
                  QStringLiteral("Not a valid password: the database password file '%1' %2.")
                      .arg(QDir::toNativeSeparators(path), problem));
 }
@@ -67,7 +67,7 @@ DatabaseKey InstallKey::create(const QString& dataFolder) {
     // Created with owner-only permissions from the start, so the key is never readable by others.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw Error(DataErrorNumber::General,
+        throw Error(ErrorNumber::General,
                     QStringLiteral("The database password file '%1' cannot be written (%2).")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray content = "[Database]\nKey=" + key.hexDigits() + "\n";
@@ -75,7 +75,7 @@ DatabaseKey InstallKey::create(const QString& dataFolder) {
     file.close();
     if (!written) {
         QFile::remove(path);
-        throw Error(DataErrorNumber::General,
+        throw Error(ErrorNumber::General,
                     QStringLiteral("The database password file '%1' cannot be written.")
                         .arg(QDir::toNativeSeparators(path)));
     }

@@ -1,8 +1,8 @@
 #include "data/Row.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
-#include "data/DataErrorNumber.h"
 #include "data/SqlValue.h"
 
 namespace corvalith {
@@ -31,14 +31,14 @@ bool Row::hasField(const QString& name) const {
 QVariant Row::value(const QString& name) const {
     const int index = indexOf(name);
     if (index < 0)
-        throw Error(DataErrorNumber::ItemNotFound,
+        throw Error(ErrorNumber::ItemNotFound,
                     QStringLiteral("Item not found in this collection: no field '%1'.").arg(name));
     return m_values.at(index);
 }
 
 QVariant Row::value(int index) const {
     if (index < 0 || index >= m_values.size())
-        throw Error(DataErrorNumber::ItemNotFound,
+        throw Error(ErrorNumber::ItemNotFound,
                     QStringLiteral("Item not found in this collection: no field %1.").arg(index));
     return m_values.at(index);
 }

@@ -1,6 +1,6 @@
 #include "data/SqliteError.h"
 
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/SqlFunctionFailure.h"
 #include "data/Sqlite.h"
 
@@ -16,7 +16,7 @@ QString afterColon(const QString& message) {
 }
 
 QString describe(int number, const QString& message, const QString& fileName) {
-    using namespace DataErrorNumber;
+    using namespace ErrorNumber;
     const QString in = QStringLiteral(" in '%1'").arg(fileName);
     switch (number) {
     case FieldExists:
@@ -50,7 +50,7 @@ QString describe(int number, const QString& message, const QString& fileName) {
 } // namespace
 
 int SqliteError::numberFor(int rc, const QString& message) {
-    using namespace DataErrorNumber;
+    using namespace ErrorNumber;
     switch (rc) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -103,7 +103,7 @@ Error SqliteError::from(sqlite3* db, int rc, const QString& fileName) {
 }
 
 Error SqliteError::general(const QString& fileName, const QString& problem) {
-    return Error(DataErrorNumber::General, QStringLiteral("'%1': %2").arg(fileName, problem));
+    return Error(ErrorNumber::General, QStringLiteral("'%1': %2").arg(fileName, problem));
 }
 
 } // namespace corvalith

@@ -1,7 +1,7 @@
 #include "data/Statement.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/SqlValue.h"
 #include "data/Sqlite.h"
 #include "data/SqliteError.h"
@@ -43,7 +43,7 @@ int Statement::parameterCount() const {
 
 Statement& Statement::bind(int position, const QVariant& value) {
     if (position < 1 || position > parameterCount())
-        throw Error(DataErrorNumber::TooFewParameters,
+        throw Error(ErrorNumber::TooFewParameters,
                     QStringLiteral("Parameter %1 of %2 does not exist in a query on '%3'.")
                         .arg(position)
                         .arg(parameterCount())
@@ -59,7 +59,7 @@ Statement& Statement::bind(int position, const QVariant& value) {
 Statement& Statement::bindAll(const QVariantList& values) {
     const int expected = parameterCount();
     if (values.size() < expected)
-        throw Error(DataErrorNumber::TooFewParameters,
+        throw Error(ErrorNumber::TooFewParameters,
                     QStringLiteral("Too few parameters. Expected %1, given %2, in a query on '%3'.")
                         .arg(expected)
                         .arg(values.size())
@@ -103,7 +103,7 @@ QStringList Statement::columnNames() const {
 
 Row Statement::row() const {
     if (!m_hasRow)
-        throw Error(DataErrorNumber::NoCurrentRecord,
+        throw Error(ErrorNumber::NoCurrentRecord,
                     QStringLiteral("No current record in '%1'.").arg(m_fileName));
     columnNames();
     const int count = sqlite3_column_count(m_stmt);
@@ -116,10 +116,10 @@ Row Statement::row() const {
 
 QString Statement::columnText(int column) const {
     if (!m_hasRow)
-        throw Error(DataErrorNumber::NoCurrentRecord,
+        throw Error(ErrorNumber::NoCurrentRecord,
                     QStringLiteral("No current record in '%1'.").arg(m_fileName));
     if (column < 0 || column >= sqlite3_column_count(m_stmt))
-        throw Error(DataErrorNumber::ItemNotFound,
+        throw Error(ErrorNumber::ItemNotFound,
                     QStringLiteral("Item not found in this collection: no field %1.").arg(column));
     if (sqlite3_column_type(m_stmt, column) == SQLITE_TEXT) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));

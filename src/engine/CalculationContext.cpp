@@ -8,6 +8,9 @@ namespace corvalith::engine {
 
 void CalculationContext::addBinCost() {
     out.heatingCostTotal = out.heatingCostTotal + binCost;
+}
+
+void CalculationContext::moveBinTemperatureOn() {
     const qint16 previous = currentBinTemperature;
     currentBinTemperature = SetBinTemperature(currentBin, currentBinTemperature);
     if (currentBinTemperature != previous || displayBinTemperature == 0)

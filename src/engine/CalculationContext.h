@@ -32,8 +32,13 @@ struct CalculationContext {
     double hours() const { return out.binHours[currentBin - 1]; }
     bool isFuel(const QString& fuel) const { return in.fuel == fuel; }
 
-    // Adds the bin cost of the row being composed to the heating cost total.
-    void addBinCost();
+    // Prices a share of the bin for the row being composed: its cost is added to the heating
+    // cost total, and the bin temperature moves on.
+    void chargeBin(double cost) {
+        binCost = float(cost);
+        addBinCost();
+        moveBinTemperatureOn();
+    }
 
     enum class Table { HighCapacity, HighPower, LowCapacity, LowPower };
     // A cell of the current bin read strictly: Error 13 naming the cell when not a number.
@@ -53,6 +58,9 @@ struct CalculationContext {
                           GridCell hpInput, GridCell fuelUnit, GridCell fuelCost);
 
 private:
+    void addBinCost();
+    void moveBinTemperatureOn();
+
     // Each cell is read once per calculation: the bins and both searches read the same cells.
     struct ParsedCell {
         enum : quint8 { Unread, Number, NotNumber } state = Unread;

@@ -80,7 +80,7 @@ void CoolingBins(CalculationContext& ctx) {
             out.coolingEfficiencyCaption = withEer ? QStringLiteral("EER") : QStringLiteral("SEER");
             coolingHours += r;
             if (coolingHours > std::numeric_limits<qint32>::max())
-                throw Error::overflow();
+                throw Error(ErrorNumber::Overflow);
             out.coolingHoursEntry = qint32(coolingHours);
         }
         x = x + 5;

@@ -3,6 +3,9 @@
 #include "engine/CalculationContext.h"
 #include "engine/GuardedMath.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace corvalith::engine {
 
 namespace {
@@ -32,6 +35,22 @@ Stage lowStage(const CalculationContext& ctx) {
             ctx.stageCell(CalculationContext::Table::LowPower, "low-stage input (kW)")};
 }
 
+// The terms a bin's prices are built of: its load and hours, the design load, the electric
+// rate and the cost factor.
+struct BinTerms {
+    double L, H, D, R, CF;
+};
+
+BinTerms binTerms(const CalculationContext& ctx) {
+    return {ctx.binLoad(), ctx.hours(), ctx.designLoad, ctx.in.rates.electricRate,
+            ctx.in.binCostFactor};
+}
+
+// A stage runs at most the whole of the bin's hours.
+float atMostWhole(double runFraction) {
+    return std::min(float(runFraction), 1.0f);
+}
+
 GridCell cop(const Stage& s) {
     return GridCell::number(divideBy(s.capacity, s.input * KwFactor, "the heat-pump input (kW)"));
 }
@@ -48,16 +67,13 @@ void appendHeatPumpRow(CalculationContext& ctx, const QString& type, const Stage
 }
 
 // The single-stage heat pump carries the bin alone: its run fraction is the load over its
-// capacity. Returns that fraction.
-float heatPumpCarriesBin(CalculationContext& ctx, const Stage& hp) {
-    ctx.runFraction = float(divideBy(ctx.binLoad(), hp.capacity, "the heat-pump capacity"));
-    if (ctx.runFraction > 1)
-        ctx.runFraction = 1;
+// capacity. Its row shows the bin load, or at a full run the load given.
+void heatPumpCarriesBin(CalculationContext& ctx, const Stage& hp, double loadShownAtFullRun) {
+    ctx.runFraction = atMostWhole(divideBy(ctx.binLoad(), hp.capacity, "the heat-pump capacity"));
     const float f = ctx.runFraction;
-    ctx.binCost =
-        float(ctx.in.rates.electricRate * f * ctx.hours() * hp.input * ctx.in.binCostFactor);
-    ctx.addBinCost();
-    return f;
+    ctx.chargeBin(ctx.in.rates.electricRate * f * ctx.hours() * hp.input * ctx.in.binCostFactor);
+    appendHeatPumpRow(ctx, HeatPump, hp, f < 1 ? ctx.binLoad() * 1000 : loadShownAtFullRun,
+                      GridCell::single(f), ctx.hours() * f);
 }
 
 // The electric backup's row, priced at the electric rate; it adds no run hours. The single-stage
@@ -73,8 +89,7 @@ void electricBackup(CalculationContext& ctx, double capacity, Backup backup) {
     requireNonZero(F, "the furnace output");
     const bool single = backup == Backup::SingleStage;
     ctx.runFraction = float(single ? (L - capacity) / (F / 1000) : (L - capacity) * 1000 / F);
-    ctx.binCost = float(H * ((L - capacity) / KwFactor) * CF * R);
-    ctx.addBinCost();
+    ctx.chargeBin(H * ((L - capacity) / KwFactor) * CF * R);
     const double runHours = single ? (L - capacity) * 1000 / F * H : double(ctx.runFraction) * H;
     ctx.appendHeatingRow(Furnace, GridCell::number((L - capacity) * 1000), GridCell::number(F),
                          GridCell::single(ctx.runFraction), GridCell::number(runHours),
@@ -96,8 +111,7 @@ void fuelFurnaceShare(CalculationContext& ctx, float g, double bldgLoss) {
     const double H = ctx.hours();
     const double F = ctx.furnaceOutput;
     ctx.runFraction = g;
-    ctx.binCost = float(H * (L * g) * ctx.in.rates.price / fuelDivisor(ctx) * ctx.in.binCostFactor);
-    ctx.addBinCost();
+    ctx.chargeBin(H * (L * g) * ctx.in.rates.price / fuelDivisor(ctx) * ctx.in.binCostFactor);
     const double hours = divideBy(L, F / 1000, "the furnace output") * H * g;
     ctx.appendHeatingRow(
         Furnace, GridCell::number(bldgLoss), GridCell::number(F), GridCell::single(g),
@@ -111,13 +125,39 @@ void fuelFurnaceShare(CalculationContext& ctx, float g, double bldgLoss) {
 void lowStageAlone(CalculationContext& ctx, const Stage& low) {
     const double L = ctx.binLoad();
     const double H = ctx.hours();
-    ctx.runFraction = float(divideBy(L, low.capacity, "the low-stage capacity"));
-    if (ctx.runFraction > 1)
-        ctx.runFraction = 1;
-    ctx.binCost =
-        float(ctx.in.rates.electricRate * H * ctx.runFraction * low.input * ctx.in.binCostFactor);
-    ctx.addBinCost();
+    ctx.runFraction = atMostWhole(divideBy(L, low.capacity, "the low-stage capacity"));
+    ctx.chargeBin(ctx.in.rates.electricRate * H * ctx.runFraction * low.input *
+                  ctx.in.binCostFactor);
     TwoHpLow(ctx);
+}
+
+// A bin that both stages carry: the stages and the terms of its prices.
+struct TwoStageBin {
+    Stage low, high;
+    double L, H, D, R, CF;
+};
+
+// The two-stage bins begin alike: the low stage alone carries a bin it can; a bin that wants
+// more is given with both stages.
+std::optional<TwoStageBin> bothStagesWanted(CalculationContext& ctx) {
+    const Stage low = lowStage(ctx);
+    if (low.capacity >= ctx.binLoad()) {
+        lowStageAlone(ctx, low);
+        return std::nullopt;
+    }
+    const Stage high = highStage(ctx);
+    const auto [L, H, D, R, CF] = binTerms(ctx);
+    return TwoStageBin{low, high, L, H, D, R, CF};
+}
+
+// The low stage's share of a bin that both stages carry. Returns that share.
+float lowStageShare(CalculationContext& ctx, const TwoStageBin& bin) {
+    const auto& [low, high, L, H, D, R, CF] = bin;
+    ctx.runFraction =
+        float(divideBy(D - L, D - low.capacity, "the design load less the low-stage capacity"));
+    const float f = ctx.runFraction;
+    ctx.chargeBin(R * H * low.input * CF * f);
+    return f;
 }
 
 } // namespace
@@ -129,48 +169,34 @@ void TwoHpLow(CalculationContext& ctx) {
 }
 
 void HPoneElectE(CalculationContext& ctx) {
-    const double L = ctx.binLoad();
-    const double H = ctx.hours();
-    const double D = ctx.designLoad;
-    const double R = ctx.in.rates.electricRate;
-    const double CF = ctx.in.binCostFactor;
+    const auto [L, H, D, R, CF] = binTerms(ctx);
     const Stage hp = highStage(ctx);
-    const double Q = hp.capacity;
-    const double K = hp.input;
-    if (Q >= L) {
-        const float f = heatPumpCarriesBin(ctx, hp);
-        appendHeatPumpRow(ctx, HeatPump, hp, L * 1000, GridCell::single(f), H * f);
+    if (hp.capacity >= L) {
+        heatPumpCarriesBin(ctx, hp, L * 1000);
         return;
     }
-    ctx.runFraction = float(divideBy(D - L, D - Q, "the design load less the heat-pump capacity"));
-    if (ctx.runFraction > 1)
-        ctx.runFraction = 1;
+    const double Q = hp.capacity;
+    const double K = hp.input;
+    ctx.runFraction =
+        atMostWhole(divideBy(D - L, D - Q, "the design load less the heat-pump capacity"));
     const float f = ctx.runFraction;
-    ctx.binCost = float(R * H * K * CF * f);
-    ctx.addBinCost();
+    ctx.chargeBin(R * H * K * CF * f);
     appendHeatPumpRow(ctx, HeatPump, hp, Q * 1000, GridCell::single(f), H * f);
     electricBackup(ctx, Q, Backup::SingleStage);
 }
 
 void HPOneAddE(CalculationContext& ctx) {
-    const double L = ctx.binLoad();
-    const double H = ctx.hours();
-    const double D = ctx.designLoad;
-    const double R = ctx.in.rates.electricRate;
-    const double CF = ctx.in.binCostFactor;
+    const auto [L, H, D, R, CF] = binTerms(ctx);
     const Stage hp = highStage(ctx);
-    const double Q = hp.capacity;
-    const double K = hp.input;
-    if (Q >= L) {
-        const float f = heatPumpCarriesBin(ctx, hp);
-        appendHeatPumpRow(ctx, HeatPump, hp, f < 1 ? L * 1000 : Q * 1000, GridCell::single(f),
-                          H * f);
+    if (hp.capacity >= L) {
+        heatPumpCarriesBin(ctx, hp, hp.capacity * 1000);
         return;
     }
+    const double Q = hp.capacity;
+    const double K = hp.input;
     ctx.runFraction = float(divideBy(Q, L, "the bin load"));
     const float f = ctx.runFraction;
-    ctx.binCost = float(R * f * H * K * CF);
-    ctx.addBinCost();
+    ctx.chargeBin(R * f * H * K * CF);
     const double h = f * H;
     const bool shares = D - L > Q;
     appendHeatPumpRow(ctx, HeatPump, hp, shares ? Q * 1000 : L * 1000 * f, GridCell::single(f), h);
@@ -180,51 +206,31 @@ void HPOneAddE(CalculationContext& ctx) {
 }
 
 void HPtwoElectE(CalculationContext& ctx) {
-    const double L = ctx.binLoad();
-    const Stage low = lowStage(ctx);
-    if (low.capacity >= L) {
-        lowStageAlone(ctx, low);
+    const std::optional<TwoStageBin> bin = bothStagesWanted(ctx);
+    if (!bin)
         return;
-    }
-    const double H = ctx.hours();
-    const double D = ctx.designLoad;
-    const double R = ctx.in.rates.electricRate;
-    const double CF = ctx.in.binCostFactor;
-    const Stage high = highStage(ctx);
+    const auto& [low, high, L, H, D, R, CF] = *bin;
     if (L > high.capacity) {
-        ctx.binCost = float(R * H * high.input * CF);
-        ctx.addBinCost();
+        ctx.chargeBin(R * H * high.input * CF);
         appendHeatPumpRow(ctx, TwoStageHigh, high, high.capacity * 1000,
                           GridCell::fixed(FullRuntime), H);
         electricBackup(ctx, high.capacity, Backup::TwoStage);
         return;
     }
-    ctx.runFraction =
-        float(divideBy(D - L, D - low.capacity, "the design load less the low-stage capacity"));
-    const float f = ctx.runFraction;
-    ctx.binCost = float(R * H * low.input * CF * f);
-    ctx.addBinCost();
+    const float f = lowStageShare(ctx, *bin);
     appendHeatPumpRow(ctx, TwoStageLow, low, low.capacity * 1000, GridCell::single(f), H * f);
     ctx.runFraction = float(1 - f);
     const float g = ctx.runFraction;
-    ctx.binCost = float(R * H * CF * high.input * g);
-    ctx.addBinCost();
+    ctx.chargeBin(R * H * CF * high.input * g);
     appendHeatPumpRow(ctx, TwoStageHigh, high, (L - low.capacity) * 1000, GridCell::single(g),
                       H * g);
 }
 
 void HPTwoAddE(CalculationContext& ctx) {
-    const double L = ctx.binLoad();
-    const Stage low = lowStage(ctx);
-    if (low.capacity >= L) {
-        lowStageAlone(ctx, low);
+    const std::optional<TwoStageBin> bin = bothStagesWanted(ctx);
+    if (!bin)
         return;
-    }
-    const double H = ctx.hours();
-    const double D = ctx.designLoad;
-    const double R = ctx.in.rates.electricRate;
-    const double CF = ctx.in.binCostFactor;
-    const Stage high = highStage(ctx);
+    const auto& [low, high, L, H, D, R, CF] = *bin;
     const double Q1 = low.capacity;
     const double Q2 = high.capacity;
     if (L > Q2) {
@@ -234,16 +240,13 @@ void HPTwoAddE(CalculationContext& ctx) {
         const bool atOrBelowBalance = b <= T && b >= X;
         // Where the stages do not share the bin, the high stage delivers Q2 of the load L.
         if (atOrBelowBalance || (b > T && b <= X))
-            ctx.runFraction =
-                float(divideBy(D - L, D - Q2, "the design load less the high-stage capacity"));
+            ctx.runFraction = atMostWhole(
+                divideBy(D - L, D - Q2, "the design load less the high-stage capacity"));
         else
-            ctx.runFraction = float(divideBy(Q2, L, "the bin load"));
-        if (ctx.runFraction > 1)
-            ctx.runFraction = 1;
+            ctx.runFraction = atMostWhole(divideBy(Q2, L, "the bin load"));
         const float f = ctx.runFraction;
         const double h = f * H;
-        ctx.binCost = float(R * f * H * high.input * CF);
-        ctx.addBinCost();
+        ctx.chargeBin(R * f * H * high.input * CF);
         const bool shares = D - L > Q2;
         const double bldgLoss = shares ? Q2 * 1000 : (atOrBelowBalance ? L * 1000 * f : L * 1000);
         appendHeatPumpRow(ctx, TwoStageHigh, high, bldgLoss, GridCell::single(f), h);
@@ -251,10 +254,7 @@ void HPTwoAddE(CalculationContext& ctx) {
         fuelFurnaceShare(ctx, g, shares ? (L - Q2) * 1000 : L * 1000 * g);
         return;
     }
-    ctx.runFraction = float(divideBy(D - L, D - Q1, "the design load less the low-stage capacity"));
-    const float f = ctx.runFraction;
-    ctx.binCost = float(R * H * low.input * CF * f);
-    ctx.addBinCost();
+    const float f = lowStageShare(ctx, *bin);
     const bool shares = D - L > Q1;
     const double h1 = shares ? H * f : (divideBy(L, Q1, "the low-stage capacity") * f * H);
     appendHeatPumpRow(ctx, TwoStageLow, low, shares ? Q1 * 1000 : L * 1000, GridCell::single(f),
@@ -262,8 +262,7 @@ void HPTwoAddE(CalculationContext& ctx) {
     // A share of exactly 0 stays 0: the low stage already carries the whole bin.
     ctx.runFraction = float(1 - f);
     const float g = ctx.runFraction;
-    ctx.binCost = float(high.input * R * g * H * CF);
-    ctx.addBinCost();
+    ctx.chargeBin(high.input * R * g * H * CF);
     const double h2 = shares ? H * g : (divideBy(L, Q2, "the high-stage capacity") * g * H);
     appendHeatPumpRow(ctx, TwoStageHigh, high, shares ? (L - Q1) * 1000 : L * 1000,
                       GridCell::single(g), h2);

@@ -38,7 +38,7 @@ void buildLoadLine(CalculationContext& ctx) {
         entry += d;
         if (entry > std::numeric_limits<qint32>::max() ||
             entry < std::numeric_limits<qint32>::min())
-            throw Error::overflow();
+            throw Error(ErrorNumber::Overflow);
         ctx.out.loadLine[t] = qint32(entry);
     }
 }
@@ -51,7 +51,7 @@ void foldColdBins(CalculationContext& ctx) {
     for (int bin = 1; bin < designBin; ++bin)
         folded += ctx.out.binHours[bin - 1];
     if (folded > std::numeric_limits<qint32>::max())
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     ctx.out.binHours[designBin - 1] = qint32(folded);
 }
 
@@ -68,9 +68,8 @@ void furnaceBin(CalculationContext& ctx, FurnaceLabels labels) {
     const double btu = ctx.in.rates.btuPerUnit;
     requireNonZero(ctx.adjustedAfue, "the furnace efficiency (AFUE)");
     requireNonZero(btu, "the BTU content of the fuel");
-    ctx.binCost = float(h * L * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
-                        ctx.in.binCostFactor);
-    ctx.addBinCost();
+    ctx.chargeBin(h * L * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
+                  ctx.in.binCostFactor);
     const bool electricLabel = electric && labels == FurnaceLabels::ByFuel;
     const double runtime = divideBy(L * 1000, F, "the furnace output");
     ctx.appendHeatingRow(electricLabel ? QStringLiteral("Electric Furnace")

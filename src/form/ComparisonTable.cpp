@@ -8,7 +8,7 @@ namespace {
 void checkIndex(int row, int comparison) {
     if (row < 0 || row >= ComparisonTable::RowCount || comparison < 1 ||
         comparison > ComparisonTable::ComparisonCount)
-        throw Error(9, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::SubscriptOutOfRange);
 }
 } // namespace
 

@@ -6,7 +6,7 @@ namespace corvalith {
 
 namespace {
 Error noSuchUnit() {
-    return Error(9, QStringLiteral("Subscript out of range"));
+    return Error(ErrorNumber::SubscriptOutOfRange);
 }
 } // namespace
 

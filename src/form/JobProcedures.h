@@ -8,8 +8,8 @@ class JobProcedures {
 public:
     virtual ~JobProcedures() = default;
 
-    // Clears SaveCompleted whenever the job was not written; failures reach the caller.
-    virtual void SaveData() = 0;
+    // True when the job was written; failures reach the caller.
+    virtual bool SaveData() = 0;
     virtual void DeleteData() = 0;
     // Resets the job finder's grid and lists every job (mnuopen).
     virtual void FillAllJobs() = 0;

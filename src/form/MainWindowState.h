@@ -55,8 +55,6 @@ struct MainWindowState {
     // While the temperature unit is switched the boxes show two units at once; the values in
     // °F stay the same.
     bool TemperatureUnitSwitching = false;
-    // Set before the close request's save, cleared by the save when nothing was written.
-    bool SaveCompleted = false;
 
     // Taken at the end of the load.
     FreshLoadState freshLoad;

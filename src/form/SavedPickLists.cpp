@@ -23,7 +23,7 @@ const QStringList& SavedPickLists::of(int combo) const {
     case 14:
         return indoorModels;
     default:
-        throw Error(9,
+        throw Error(ErrorNumber::SubscriptOutOfRange,
                     QStringLiteral("Subscript out of range: no pick list for combo %1").arg(combo));
     }
 }

@@ -9,7 +9,7 @@ namespace corvalith {
 namespace {
 QString prefixOf(int column, const char* const (&prefixes)[4]) {
     if (column < 0 || column > 3)
-        throw Error(9, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::SubscriptOutOfRange);
     return QString::fromLatin1(prefixes[column]);
 }
 

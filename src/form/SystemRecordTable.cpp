@@ -8,7 +8,7 @@ namespace {
 void checkIndex(int field, int column) {
     if (field < 0 || field >= SystemRecordTable::FieldCount || column < 0 ||
         column >= SystemRecordTable::ColumnCount)
-        throw Error(9, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::SubscriptOutOfRange);
 }
 } // namespace
 

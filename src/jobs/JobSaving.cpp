@@ -21,50 +21,42 @@ void JobSaving::selectSystem(int column) {
 
 bool JobSaving::SaveData() {
     MainWindowControls& c = m_context.controls;
-    bool& saveCompleted = m_context.state.SaveCompleted;
     Dialogs& dialogs = Dialogs::instance();
     const QString jobNumber = c.txtcust(10)->text();
     if (jobNumber.trimmed().isEmpty()) {
         dialogs.message(QStringLiteral("You must enter a job number!"));
-        saveCompleted = false;
         return false;
     }
-    try {
-        std::optional<BusyCursor> busy;
-        busy.emplace();
-        JobStore store(m_context.databases.folder());
-        if (store.exists(jobNumber)) {
-            busy.reset();
-            if (dialogs.message(
-                    QStringLiteral("Job# already exists, Do you wish to update existing data?"),
-                    MessageButtons::YesNo, MessageIcon::None,
-                    QStringLiteral("Save Data")) != MessageAnswer::Yes) {
-                saveCompleted = false;
-                return false;
-            }
-            busy.emplace();
-        }
-        Job job;
-        job.location = JobGathering::location(c);
-        // Leaving the shown system stores its screen; III first so that Existing is a change.
-        selectSystem(3);
-        for (int column : {0, 1, 2, 3}) {
-            selectSystem(column);
-            job.systems[column] = JobGathering::system(m_context.state, column);
-            job.stageTables[column] = JobGathering::stageTables(m_context.state, column);
-        }
-        job.roi = JobGathering::roi(c, m_context.state);
-        job.kwShown = JobGathering::kwShown(c);
-        job.blowerLists = JobGathering::blowerLists(c);
-        const JobStore::SaveOutcome outcome = store.save(job);
+    std::optional<BusyCursor> busy;
+    busy.emplace();
+    JobStore store(m_context.databases.folder());
+    if (store.exists(jobNumber)) {
         busy.reset();
-        dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")
-                                                                : QStringLiteral("Record Updated"));
-        return true;
-    } catch (...) {
-        saveCompleted = false;
-        throw;
+        if (dialogs.message(
+                QStringLiteral("Job# already exists, Do you wish to update existing data?"),
+                MessageButtons::YesNo, MessageIcon::None,
+                QStringLiteral("Save Data")) != MessageAnswer::Yes) {
+            return false;
+        }
+        busy.emplace();
     }
+    Job job;
+    job.location = JobGathering::location(c);
+    // Leaving the shown system stores its screen; III first so that Existing is a change.
+    selectSystem(3);
+    for (int column : {0, 1, 2, 3}) {
+        selectSystem(column);
+        job.systems[column] = JobGathering::system(m_context.state, column);
+        job.stageTables[column] = JobGathering::stageTables(m_context.state, column);
+    }
+    job.roi = JobGathering::roi(c, m_context.state);
+    job.kwShown = JobGathering::kwShown(c);
+    job.blowerLists = JobGathering::blowerLists(c);
+    const JobStore::SaveOutcome outcome = store.save(job);
+    busy.reset();
+    dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")
+                                                            : QStringLiteral("Record Updated"));
+    return true;
 }
 
 } // namespace corvalith

@@ -10,9 +10,8 @@ public:
     explicit JobSaving(const FormContext& context);
 
     // Walks the four systems through slot switching so each record holds its screen, then adds
-    // or (after asking) updates the job's six rows in one transaction. Clears SaveCompleted
-    // whenever the job was not written; a failure is then thrown on to the caller. True when
-    // the job was written.
+    // or (after asking) updates the job's six rows in one transaction. True when the job was
+    // written; a failure is thrown on to the caller.
     bool SaveData();
 
 private:

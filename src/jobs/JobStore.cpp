@@ -230,7 +230,7 @@ std::optional<Job> JobStore::load(const QString& jobNumber, QStringList* missing
 JobStore::SaveOutcome JobStore::save(const Job& job) {
     const QString& jobNumber = job.location.jobnumber;
     if (jobNumber.trimmed().isEmpty())
-        throw Error(BlankJobNumber, QStringLiteral("The job has no Job#."));
+        throw Error(ErrorNumber::BlankJobNumber, QStringLiteral("The job has no Job#."));
     Database db = DataFolderDatabases(m_dataFolder).open(FileName, Database::Mode::ReadWrite);
     Transaction transaction(db);
     const bool isNew = !firstRowId(db, QStringLiteral("location"), jobNumber);

@@ -26,8 +26,6 @@ enum class JobSearchColumn { JobNumber, CustomerName, Consultant };
 // throw corvalith::Error.
 class JobStore {
 public:
-    static constexpr int BlankJobNumber = 3315; // a job must have a Job# that is not blank
-
     enum class SaveOutcome { Added, Updated };
 
     explicit JobStore(QString dataFolder);

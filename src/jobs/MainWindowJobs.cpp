@@ -16,11 +16,7 @@ MainWindowJobs::MainWindowJobs(const FormContext& context)
     m_finder.connect();
 }
 
-void MainWindowJobs::SaveData() {
-    save();
-}
-
-bool MainWindowJobs::save() {
+bool MainWindowJobs::SaveData() {
     const bool written = JobSaving(m_context).SaveData();
     if (written)
         m_changes.keep();
@@ -52,7 +48,7 @@ bool MainWindowJobs::mayReplaceShownJob() {
     if (answer != MessageAnswer::Yes)
         return false;
     try {
-        return save();
+        return SaveData();
     } catch (const Error& error) {
         ShowErrorNumber(error.number());
         return false;

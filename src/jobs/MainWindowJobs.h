@@ -17,7 +17,8 @@ public:
     // Connects the finder's buttons.
     explicit MainWindowJobs(const FormContext& context);
 
-    void SaveData() override;
+    // A job written is then the unchanged job.
+    bool SaveData() override;
     void DeleteData() override;
     void FillAllJobs() override;
     void OpenJob() override;
@@ -30,8 +31,6 @@ public:
         QStringLiteral("Would you like to save this Job before opening another?");
 
 private:
-    // SaveData; true when the job was written, which is then the unchanged job.
-    bool save();
     bool mayReplaceShownJob();
 
     const FormContext& m_context;

@@ -34,19 +34,6 @@ MessageIcon iconOf(engine::MessageIcon icon) {
     return icon == engine::MessageIcon::Warning ? MessageIcon::Warning : MessageIcon::None;
 }
 
-int comparisonBaseColumn(int code) {
-    switch (code) {
-    case 1:
-        return 5;
-    case 2:
-        return 9;
-    case 3:
-        return 13;
-    default:
-        return 1;
-    }
-}
-
 // Redraw off while a grid is filled, back on (painting once) however the fill ends.
 class RedrawOff {
 public:
@@ -139,7 +126,8 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
 void CalculationDriver::Existing() {
     const int code = s.currentSystemCode;
     if (code < 1 || code > 4)
-        throw Error(9, QStringLiteral("Subscript out of range: no current system"));
+        throw Error(ErrorNumber::SubscriptOutOfRange,
+                    QStringLiteral("Subscript out of range: no current system"));
     // The previous calculation folded the cold bins; the station's own hours are wanted.
     m_context.main().Popbindata();
     // The pickers reload the outdoor model into the window; the engine goes on with what they
@@ -181,7 +169,7 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
     writeHeatingGrid(result);
     layOutComparisonGrid(result.comparisonFirstShownRow);
     // The system's columns hold what its own calculation gives, never an earlier system's.
-    emptyComparisonColumns();
+    emptyComparisonColumns(result.comparison.baseColumn);
     if (!refused &&
         result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
         writeComparisonColumns(result.comparison);
@@ -284,10 +272,9 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
     grid.setColHidden(b + 2, furnaceOnly);
 }
 
-void CalculationDriver::emptyComparisonColumns() {
+void CalculationDriver::emptyComparisonColumns(int b) {
     Grid& grid = *c.vsfdata(10);
     RedrawOff quiet(grid);
-    const int b = comparisonBaseColumn(s.currentSystemCode);
     for (int t = 1; t <= 65; ++t)
         for (int col = b; col <= b + 2; ++col)
             grid.setText(t, col, QString());

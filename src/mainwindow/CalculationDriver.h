@@ -49,7 +49,7 @@ private:
     void writeHeatingGrid(const engine::SystemResult& result);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
-    void emptyComparisonColumns();
+    void emptyComparisonColumns(int baseColumn);
     int shownColumn() const;
 
     const FormContext& m_context;

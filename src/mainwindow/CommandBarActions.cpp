@@ -25,7 +25,6 @@
 namespace corvalith {
 
 namespace {
-constexpr int FileNotFound = 53;
 
 // The window repaints between the files of a long operation.
 DataFolderMaintenance::Progress repaintProgress() {
@@ -90,10 +89,11 @@ void CommandBarActions::startCalculator() {
     // A fixed, known program by its full path: no search path decides what runs.
     const QString program = KnownPrograms::firstInstalled(KnownPrograms::calculator());
     if (program.isEmpty())
-        throw Error(FileNotFound, QStringLiteral("File not found: no calculator program is "
-                                                 "installed."));
+        throw Error(ErrorNumber::FileNotFound,
+                    QStringLiteral("File not found: no calculator program is "
+                                   "installed."));
     if (!Launcher::instance().startProgram(program))
-        throw Error(FileNotFound,
+        throw Error(ErrorNumber::FileNotFound,
                     QStringLiteral("The calculator %1 could not be started.").arg(program));
 }
 

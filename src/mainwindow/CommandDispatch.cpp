@@ -1,8 +1,8 @@
 #include "mainwindow/CommandDispatch.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "data/ConnectionHold.h"
-#include "data/DataErrorNumber.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -132,7 +132,7 @@ void CommandDispatch::epilogue() {
 }
 
 void CommandDispatch::showFailure(const Error& error) {
-    if (error.number() == DataErrorNumber::DuplicateValue) {
+    if (error.number() == ErrorNumber::DuplicateValue) {
         Dialogs::instance().message(QStringLiteral("Duplicate CFM entered!"));
         return;
     }

@@ -1,8 +1,8 @@
 #include "mainwindow/FanTypeButtons.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
-#include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "engine/BlowerPower.h"
 #include "form/MainWindowControls.h"
@@ -104,12 +104,12 @@ void FanTypeButtons::HighEfficiencyMotor() {
     const qint16 cfm = designCfm(numbers::asNumber(c.fpdopt(19)->text()));
     const std::optional<int> band = ecmBandCfm(cfm);
     if (!band)
-        throw Error(DataErrorNumber::NoCurrentRecord,
+        throw Error(ErrorNumber::NoCurrentRecord,
                     QStringLiteral("No ECM row fits a design air flow of %1 CFM.").arg(cfm));
     const std::vector<Row> rows = ecmRows(m_databases, *band);
     if (rows.empty())
         throw Error(
-            DataErrorNumber::NoCurrentRecord,
+            ErrorNumber::NoCurrentRecord,
             QStringLiteral("No current record: motor.mdb has no ECM row of %1 CFM.").arg(*band));
     clearLists(c, {2, 3, 17, 18, 19, 20, 21, 22});
 

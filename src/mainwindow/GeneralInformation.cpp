@@ -71,7 +71,7 @@ void GeneralInformation::statePick() {
                        {c.cmbbindata(1)->text()});
     }
     if (rows.empty())
-        throw Error(3021, QStringLiteral("No current record."));
+        throw Error(ErrorNumber::NoCurrentRecord);
     c.cmbbindata(0)->clear();
     writeDesignTemperatures(rows.front().number(QStringLiteral("summer")),
                             rows.front().number(QStringLiteral("winter")));

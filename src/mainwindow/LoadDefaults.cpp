@@ -72,7 +72,7 @@ void LoadDefaults::motorDefaults() {
         conv = db.firstRow(QStringLiteral("SELECT * FROM \"conv\""));
     }
     if (ecm.empty())
-        throw Error(3021, QStringLiteral("No current record."));
+        throw Error(ErrorNumber::NoCurrentRecord);
     Grid& grid = *c.vsfdata(1);
     GridLayouts::ecmTable(grid);
     c.fpdseer(13)->setText(ecm.front().text(QStringLiteral("cfm")));
@@ -109,7 +109,7 @@ void LoadDefaults::stationsAndDefaultJob() {
             QStringLiteral("SELECT DISTINCT \"state\" FROM \"bindata\" ORDER BY \"state\""));
     }
     if (states.empty())
-        throw Error(3021, QStringLiteral("No current record."));
+        throw Error(ErrorNumber::NoCurrentRecord);
     c.cmbbindata(1)->clear();
     c.cmbbindata(1)->addItems(firstColumn(states));
     {

@@ -2,9 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
 #include "data/ConnectionHold.h"
-#include "data/DataErrorNumber.h"
+
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "form/FormContext.h"
@@ -167,7 +168,7 @@ bool MainWindowLoad::run() {
         try {
             step();
         } catch (const Error& error) {
-            if (error.number() != DataErrorNumber::FieldExists)
+            if (error.number() != ErrorNumber::FieldExists)
                 tell(error);
         } catch (const std::exception& failure) {
             tell(libraryFailure(failure));

@@ -1,8 +1,8 @@
 #include "mainwindow/MotorDefaultsEcmGrid.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
-#include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "form/MainWindowControls.h"
 
@@ -13,7 +13,7 @@ const QString MotorFile = QStringLiteral("motor.mdb");
 const QString Ecm = QStringLiteral("ecm");
 
 Error noCurrentRecord() {
-    return Error(DataErrorNumber::NoCurrentRecord,
+    return Error(ErrorNumber::NoCurrentRecord,
                  QStringLiteral("No current record: no ECM row is chosen."));
 }
 

@@ -55,8 +55,8 @@ TextBox* frmopt::jobNumberBox() const {
     return controls().txtcust(10);
 }
 
-void frmopt::SaveData() {
-    m_body->context().jobs().SaveData();
+bool frmopt::SaveData() {
+    return m_body->context().jobs().SaveData();
 }
 
 void frmopt::closeEvent(QCloseEvent* event) {
@@ -83,16 +83,12 @@ bool frmopt::QueryUnload() {
         QStringLiteral("Would you like to save this Job before exiting?"),
         MessageButtons::YesNoCancel, MessageIcon::None);
     if (answer == MessageAnswer::Yes) {
-        bool& saveCompleted = state().SaveCompleted;
-        saveCompleted = true;
+        // A save that did not happen or failed keeps the window open with the job as it was.
         try {
-            SaveData();
+            if (!SaveData())
+                return false;
         } catch (const Error& error) {
-            // A failed save keeps the window open with the job as it was.
-            saveCompleted = false;
             ShowErrorNumber(error);
-        }
-        if (!saveCompleted) {
             return false;
         }
     } else if (answer != MessageAnswer::No) {

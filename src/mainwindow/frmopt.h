@@ -29,9 +29,8 @@ public:
     // load where it stood (false).
     bool Load();
 
-    // Saves the job through the job procedures, which clear the state's SaveCompleted whenever
-    // the job was not written.
-    void SaveData();
+    // Saves the job through the job procedures; true when it was written.
+    bool SaveData();
 
     // The content: every control, the shared state and the procedures of the window.
     MainWindowBody& body() const { return *m_body; }

@@ -9,16 +9,17 @@ QString withDetail(const QString& text, const QString& what) {
 } // namespace
 
 Error invalidPropertyValue(const QString& what) {
-    return Error(InvalidPropertyValue, withDetail(QStringLiteral("Invalid property value"), what));
+    return Error(ErrorNumber::InvalidPropertyValue,
+                 withDetail(QStringLiteral("Invalid property value"), what));
 }
 
 Error invalidArrayIndex(const QString& what) {
-    return Error(InvalidArrayIndex,
+    return Error(ErrorNumber::InvalidArrayIndex,
                  withDetail(QStringLiteral("Invalid property array index"), what));
 }
 
 Error arrayElementMissing(int index) {
-    return Error(ArrayElementMissing,
+    return Error(ErrorNumber::ArrayElementMissing,
                  QStringLiteral("Control array element '%1' doesn't exist").arg(index));
 }
 

@@ -5,10 +5,6 @@
 // The failures the controls raise, with the numbers the program reports.
 namespace corvalith::controlErrors {
 
-constexpr int InvalidPropertyValue = 380;
-constexpr int InvalidArrayIndex = 381;
-constexpr int ArrayElementMissing = 340;
-
 // 380 "Invalid property value", naming what was refused.
 Error invalidPropertyValue(const QString& what = QString());
 // 381 "Invalid property array index" (a grid row or column, a list index out of range).

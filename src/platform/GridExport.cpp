@@ -11,10 +11,6 @@
 
 namespace corvalith {
 
-namespace {
-constexpr int FileAccessError = 75;
-} // namespace
-
 QList<QStringList> GridExport::cells(const Grid& grid) {
     QList<QStringList> rows;
     rows.reserve(grid.rows());
@@ -48,13 +44,13 @@ void GridExport::save(const Grid& grid, const QString& path, GridFileFormat form
     const QByteArray bytes = encode(cells(grid), format);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Error(FileAccessError, file.errorString());
+        throw Error(ErrorNumber::FileAccess, file.errorString());
     if (const QString problem = FileBytes::writeAll(file, bytes); !problem.isEmpty()) {
         file.cancelWriting();
-        throw Error(FileAccessError, problem);
+        throw Error(ErrorNumber::FileAccess, problem);
     }
     if (!file.commit())
-        throw Error(FileAccessError, file.errorString());
+        throw Error(ErrorNumber::FileAccess, file.errorString());
 }
 
 } // namespace corvalith

@@ -16,7 +16,6 @@ namespace corvalith {
 
 namespace {
 
-constexpr int PrinterError = 482;
 // Smaller than this (8 points become 5) the grid could no longer be read on paper.
 constexpr double SmallestScale = 0.625;
 
@@ -137,7 +136,7 @@ bool GridPrinter::print(const Grid& grid, const GridPrintSettings& settings) {
 void GridPrinter::print(const Grid& grid, QPrinter& printer, const QStringList& heading) {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(PrinterError, QStringLiteral("Printer error"));
+        throw Error(ErrorNumber::PrinterError, QStringLiteral("Printer error"));
     QFont font = grid.view()->font();
     font.setPointSizeF(grid.fontSize());
     painter.setFont(font);

@@ -47,7 +47,7 @@ void NumberBox::setText(const QString& text) {
     }
     const std::optional<double> parsed = parseWritten(text);
     if (!parsed)
-        throw Error::typeMismatch();
+        throw Error(ErrorNumber::TypeMismatch);
     setValue(*parsed);
 }
 

@@ -20,7 +20,8 @@ struct Unref {
 template <class T> using Owned = std::unique_ptr<T, Unref>;
 
 Error storageFailure() {
-    return Error(7, QStringLiteral("The Excel file could not be built in memory"));
+    return Error(ErrorNumber::OutOfMemory,
+                 QStringLiteral("The Excel file could not be built in memory"));
 }
 } // namespace
 

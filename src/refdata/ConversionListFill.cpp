@@ -1,7 +1,7 @@
 #include "refdata/ConversionListFill.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -35,9 +35,9 @@ ConversionListFill::ConversionListFill(ConversionControls& controls, DataFolderD
 
 QString ConversionListFill::failureMessage(const Error& error, const QString& dataFolder) {
     const bool folderMissing = !QDir(dataFolder).exists();
-    if (folderMissing || error.number() == DataErrorNumber::NoSuchTable)
+    if (folderMissing || error.number() == ErrorNumber::NoSuchTable)
         return QStringLiteral("Please click on browse and select Directory Path");
-    if (error.number() == DataErrorNumber::NotADatabase)
+    if (error.number() == ErrorNumber::NotADatabase)
         return QStringLiteral("Database not in expected format, please exit and try again.");
     return QStringLiteral("The list could not be filled (error %1): %2")
         .arg(error.number())

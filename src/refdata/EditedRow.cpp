@@ -1,7 +1,7 @@
 #include "refdata/EditedRow.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/JetLike.h"
 #include "data/SqlValue.h"
 
@@ -16,7 +16,7 @@ EditedRow::EditedRow(Database& database, const QString& table)
         m_columns.emplace_back(row.text(QStringLiteral("name")),
                                SqlValue::hasTextAffinity(row.text(QStringLiteral("type"))));
     if (m_columns.empty())
-        throw Error(DataErrorNumber::NoSuchTable,
+        throw Error(ErrorNumber::NoSuchTable,
                     QStringLiteral("Cannot find the input table or query '%1' in '%2'.")
                         .arg(table, m_fileName));
 }
@@ -29,7 +29,7 @@ QVariant EditedRow::stored(const QString& column, const QString& text) const {
             return text;
         return isText ? QVariant(QString(QLatin1String(""))) : QVariant();
     }
-    throw Error(DataErrorNumber::TooFewParameters,
+    throw Error(ErrorNumber::TooFewParameters,
                 QStringLiteral("Unknown field '%1' of table '%2' in '%3'.")
                     .arg(column, m_table, m_fileName));
 }

@@ -1,8 +1,8 @@
 #include "refdata/MakerConversion.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "data/AttachedDatabase.h"
-#include "data/DataErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/DatabaseDamageCheck.h"
 #include "data/JetLike.h"
@@ -63,7 +63,7 @@ const ModelOrder& orderOf(const QString& table) {
     for (const ModelOrder& order : ModelOrders)
         if (table == QLatin1String(order.table))
             return order;
-    throw Error(DataErrorNumber::General,
+    throw Error(ErrorNumber::General,
                 QStringLiteral("'%1' is not a table of the conversion.").arg(table));
 }
 
@@ -133,7 +133,7 @@ int MakerConversion::copyFromMaster(ConversionCopy& copy, const CopyMap& map, co
     } catch (const Error& error) {
         // The statement runs on the working file and names it, whichever file was damaged; the
         // master's own check tells, and names the master.
-        if (error.number() == DataErrorNumber::NotADatabase) {
+        if (error.number() == ErrorNumber::NotADatabase) {
             Database master = m_databases.open(Master, Database::Mode::ReadOnly);
             DatabaseDamageCheck::require(master);
         }

@@ -7,14 +7,6 @@ namespace corvalith {
 
 namespace {
 const QString File = QStringLiteral("manualdata.mdb");
-
-QStringList firstColumn(const std::vector<Row>& rows) {
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const Row& row : rows)
-        texts.append(row.text(0));
-    return texts;
-}
 } // namespace
 
 ManualEquipmentTable::ManualEquipmentTable(DataFolderDatabases& databases, ManualEquipmentType type)
@@ -34,16 +26,16 @@ QString ManualEquipmentTable::tableName(ManualEquipmentType type) {
 
 QStringList ManualEquipmentTable::makers() {
     Database db = m_databases.open(File, Database::Mode::ReadOnly);
-    return firstColumn(db.rows(QStringLiteral("SELECT DISTINCT \"mfg\" FROM %1 ORDER BY \"mfg\"")
-                                   .arg(sql::identifier(m_table))));
+    return db.texts(QStringLiteral("SELECT DISTINCT \"mfg\" FROM %1 ORDER BY \"mfg\"")
+                        .arg(sql::identifier(m_table)));
 }
 
 QStringList ManualEquipmentTable::models(const QString& maker) {
     Database db = m_databases.open(File, Database::Mode::ReadOnly);
-    return firstColumn(db.rows(QStringLiteral("SELECT DISTINCT \"ODModel\" FROM %1 WHERE \"mfg\" "
-                                              "= ? ORDER BY \"ODModel\"")
-                                   .arg(sql::identifier(m_table)),
-                               {maker}));
+    return db.texts(QStringLiteral("SELECT DISTINCT \"ODModel\" FROM %1 WHERE \"mfg\" "
+                                   "= ? ORDER BY \"ODModel\"")
+                        .arg(sql::identifier(m_table)),
+                    {maker});
 }
 
 std::optional<Row> ManualEquipmentTable::record(const QString& maker, const QString& model) {

@@ -1,18 +1,8 @@
 #include "refdata/RebateTable.h"
 
-#include "core/Error.h"
-#include "data/DataFolderDatabases.h"
-
 namespace corvalith {
 
 namespace {
-
-const QString File = QStringLiteral("rebate.mdb");
-const QString Table = QStringLiteral("unitrebate");
-
-// Fields are taken by name, so a missing one is an error (a double-quoted name that is no
-// column would read as its own text).
-const QString SelectRows = QStringLiteral("SELECT rowid AS \"(row)\", * FROM \"unitrebate\"");
 
 RebateRecord readRecord(const Row& row) {
     const auto text = [&row](const char* field) { return row.text(QString::fromLatin1(field)); };
@@ -25,16 +15,6 @@ RebateRecord readRecord(const Row& row) {
                         text("HSPF"),
                         text("AFUE"),
                         text("Perc")};
-}
-
-// A field the table lacks is named with the table and the file.
-RebateRecord recordOf(const Row& row) {
-    try {
-        return readRecord(row);
-    } catch (const Error& error) {
-        throw Error(error.number(),
-                    QStringLiteral("%1 (table %2 of %3)").arg(error.description(), Table, File));
-    }
 }
 
 FieldValues fieldsOf(const RebateRecord& record, const std::optional<QString>& typeCode) {
@@ -52,44 +32,29 @@ FieldValues fieldsOf(const RebateRecord& record, const std::optional<QString>& t
 
 } // namespace
 
+RebateTable::RebateTable(DataFolderDatabases& databases)
+    : m_rows(databases, QStringLiteral("rebate.mdb"), QStringLiteral("unitrebate"),
+             QStringLiteral("rebatename")) {}
+
 std::vector<RebateRecord> RebateTable::all() {
-    std::vector<Row> rows;
-    {
-        auto db = m_databases.open(File, Database::Mode::ReadOnly);
-        rows = db.rows(SelectRows + QStringLiteral(" ORDER BY \"rebatename\", rowid"));
-    }
-    std::vector<RebateRecord> records;
-    records.reserve(rows.size());
-    for (const Row& row : rows)
-        records.push_back(recordOf(row));
-    return records;
+    return m_rows.all(readRecord);
 }
 
 std::optional<RebateRecord> RebateTable::find(const QString& name) {
-    auto db = m_databases.open(File, Database::Mode::ReadOnly);
-    const auto row = db.firstRowIfAny(
-        SelectRows +
-            QStringLiteral(" WHERE \"rebatename\" = ? OR (? = '' AND \"rebatename\" IS NULL) "
-                           "ORDER BY rowid"),
-        {name, name});
-    if (!row)
-        return std::nullopt;
-    return recordOf(*row);
+    return m_rows.find(name, readRecord);
 }
 
 void RebateTable::add(const RebateRecord& record, const std::optional<QString>& typeCode) {
-    m_databases.open(File, Database::Mode::ReadWrite).addRow(Table, fieldsOf(record, typeCode));
+    m_rows.add(fieldsOf(record, typeCode));
 }
 
 void RebateTable::update(qint64 rowId, const RebateRecord& record,
                          const std::optional<QString>& typeCode) {
-    m_databases.open(File, Database::Mode::ReadWrite)
-        .editRows(Table, fieldsOf(record, typeCode), QStringLiteral("rowid = ?"), {rowId});
+    m_rows.update(rowId, fieldsOf(record, typeCode));
 }
 
 void RebateTable::remove(qint64 rowId) {
-    m_databases.open(File, Database::Mode::ReadWrite)
-        .deleteRows(Table, QStringLiteral("rowid = ?"), {rowId});
+    m_rows.remove(rowId);
 }
 
 } // namespace corvalith

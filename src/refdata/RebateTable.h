@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/NamedRowTable.h"
 #include "refdata/RebateRecord.h"
 
 #include <optional>
@@ -7,13 +8,10 @@
 
 namespace corvalith {
 
-class DataFolderDatabases;
-
-// The table unitrebate of rebate.mdb. Every call opens the file, works and lets it go; names
-// travel as parameters and compare without regard to case. Failures throw corvalith::Error.
+// The table unitrebate of rebate.mdb, its rows named by rebatename (NamedRowTable).
 class RebateTable {
 public:
-    explicit RebateTable(DataFolderDatabases& databases) : m_databases(databases) {}
+    explicit RebateTable(DataFolderDatabases& databases);
 
     // Every row in name order.
     std::vector<RebateRecord> all();
@@ -27,7 +25,7 @@ public:
     void remove(qint64 rowId);
 
 private:
-    DataFolderDatabases& m_databases;
+    NamedRowTable m_rows;
 };
 
 } // namespace corvalith

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/NamedRowTable.h"
 #include "refdata/UtilityRecord.h"
 
 #include <QStringList>
@@ -8,15 +9,12 @@
 
 namespace corvalith {
 
-class DataFolderDatabases;
-
-// The table utilitydata of utility.mdb. Every call opens the file, works and lets it go; names
-// travel as parameters and compare without regard to case. Failures throw corvalith::Error.
+// The table utilitydata of utility.mdb, its rows named by utility (NamedRowTable).
 class UtilityTable {
 public:
     static constexpr int ValueCount = 10;
 
-    explicit UtilityTable(DataFolderDatabases& databases) : m_databases(databases) {}
+    explicit UtilityTable(DataFolderDatabases& databases);
 
     // summercost, wintercost, hpcost, watts, natcost, therm, lpcost, lpgal, oilcost, oilgal.
     static const QStringList& valueFields();
@@ -31,7 +29,7 @@ public:
     void remove(qint64 rowId);
 
 private:
-    DataFolderDatabases& m_databases;
+    NamedRowTable m_rows;
 };
 
 } // namespace corvalith

@@ -7,14 +7,6 @@ namespace corvalith {
 namespace {
 const QString File = QStringLiteral("wbin.mdb");
 const QString Table = QStringLiteral("bindata");
-
-QStringList firstColumn(const std::vector<Row>& rows) {
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const Row& row : rows)
-        texts.append(row.text(0));
-    return texts;
-}
 } // namespace
 
 WeatherStationTable::WeatherStationTable(DataFolderDatabases& databases) : m_databases(databases) {}
@@ -38,15 +30,15 @@ const QStringList& WeatherStationTable::valueColumns() {
 
 QStringList WeatherStationTable::states() {
     Database db = m_databases.open(File, Database::Mode::ReadOnly);
-    return firstColumn(
-        db.rows(QStringLiteral("SELECT DISTINCT \"state\" FROM \"bindata\" ORDER BY \"state\"")));
+    return db.texts(
+        QStringLiteral("SELECT DISTINCT \"state\" FROM \"bindata\" ORDER BY \"state\""));
 }
 
 QStringList WeatherStationTable::cities(const QString& state) {
     Database db = m_databases.open(File, Database::Mode::ReadOnly);
-    return firstColumn(db.rows(
+    return db.texts(
         QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? ORDER BY \"city\""),
-        {state}));
+        {state});
 }
 
 std::optional<Row> WeatherStationTable::station(const QString& state, const QString& city) {

@@ -7,6 +7,8 @@
 #include "form/MainWindowControls.h"
 #include "platform/Dialogs.h"
 #include "refdata/BinHourTotals.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -20,6 +22,7 @@ namespace corvalith {
 
 namespace {
 const QString Module = QStringLiteral("frmbin");
+const QString SaveCaption = QStringLiteral("Add / Update Record");
 const QString SaveTitle = QStringLiteral("Add/Update records");
 constexpr int Bins = 30;
 constexpr double HoursOfAYear = 8760;
@@ -161,68 +164,41 @@ void frmbin::build() {
     side->addWidget(Frame1);
     side->addWidget(Frame2);
     side->addStretch(1);
-    const std::pair<int, const char*> buttons[] = {
-        {15, "Add / Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
-    for (const auto& [index, caption] : buttons) {
-        auto* button = new CommandButton(QString::fromLatin1(caption));
-        vbtopt.add(index, button);
-        side->addWidget(button);
-    }
+    EditorButtons::addTo(vbtopt, *side, SaveCaption);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Frame3, 3);
     middle->addLayout(side, 2);
     layout->addLayout(middle, 1);
 }
 
-void frmbin::fillList(ComboBox& list, const QStringList& values) {
-    if (values.isEmpty())
-        return;
-    list.clear();
-    list.setText(values.first());
-    list.addItems(values);
-}
-
 void frmbin::Form_Load() {
-    try {
-        fillList(*cmbunit(0), m_stations.states());
-        fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+    guardedStep(Module, QStringLiteral("Form Load"), [this] {
+        PickList::fill(*cmbunit(0), m_stations.states());
+        PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
         cmbunit(0)->setText(m_mainState.text());
         statePicked();
         cmbunit(1)->setText(m_mainCity.text());
         showStation();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
-    }
+    });
 }
 
 void frmbin::cmbunitClick(int index) {
-    try {
+    guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
         if (index == 0)
             statePicked();
         else if (index == 1)
             showStation();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
-    }
+    });
 }
 
 void frmbin::vbtoptClick(int index) {
-    try {
-        if (index == 15)
-            save();
-        else if (index == 1)
-            remove();
-        else if (index == 2)
-            close();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module,
-                     index == 15 ? QStringLiteral("Add / Update Record")
-                                 : QStringLiteral("Delete Record"));
-    }
+    EditorButtons{Module, SaveCaption, [this] { save(); }, [this] { remove(); },
+                  [this] { close(); }}
+        .click(index);
 }
 
 void frmbin::statePicked() {
-    fillList(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
     showStation();
 }
 

@@ -51,7 +51,6 @@ public:
 
 private:
     void build();
-    void fillList(ComboBox& list, const QStringList& values);
     void statePicked();
     void showStation();
     // Heating Hours and Cooling Hours of the 30 bin texts, "-35" first.

@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "form/FormContext.h"
 #include "platform/Dialogs.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -16,6 +18,7 @@ namespace corvalith {
 
 namespace {
 const QString Module = QStringLiteral("frmmanual");
+const QString SaveCaption = QStringLiteral("Add/Update Record");
 const QString Title = QStringLiteral("Add/Update");
 const QString AirConditioner = QStringLiteral("Air Conditioner");
 const QString HeatPump = QStringLiteral("Heat Pump");
@@ -125,13 +128,7 @@ void frmmanual::build() {
     layout->addLayout(frames, 1);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<int, const char*> captions[] = {
-        {15, "Add/Update Record"}, {1, "Delete Record"}, {2, "Exit"}};
-    for (const auto& [index, caption] : captions) {
-        auto* button = new CommandButton(QString::fromLatin1(caption));
-        vbtopt.add(index, button);
-        buttons->addWidget(button);
-    }
+    EditorButtons::addTo(vbtopt, *buttons, SaveCaption);
     layout->addLayout(buttons);
 }
 
@@ -189,24 +186,18 @@ void frmmanual::ClearFields() {
 }
 
 void frmmanual::Form_Load() {
-    try {
-        typePicked(true);
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("Form Load"));
-    }
+    guardedStep(Module, QStringLiteral("Form Load"), [this] { typePicked(true); });
 }
 
 void frmmanual::cmbunitClick(int index) {
-    try {
+    guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
         if (index == 3)
             typePicked(false);
         else if (index == 0)
             makerPicked();
         else if (index == 1)
             modelPicked();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module, QStringLiteral("cmbunit Click"));
-    }
+    });
 }
 
 void frmmanual::fpdseerValidate(int index) {
@@ -219,18 +210,9 @@ void frmmanual::fpdseerValidate(int index) {
 }
 
 void frmmanual::vbtoptClick(int index) {
-    try {
-        if (index == 15)
-            save();
-        else if (index == 1)
-            remove();
-        else if (index == 2)
-            close();
-    } catch (const Error& error) {
-        ShowErrorBox(error, Module,
-                     index == 15 ? QStringLiteral("Add/Update Record")
-                                 : QStringLiteral("Delete Record"));
-    }
+    EditorButtons{Module, SaveCaption, [this] { save(); }, [this] { remove(); },
+                  [this] { close(); }}
+        .click(index);
 }
 
 ManualEquipmentType frmmanual::listedType() const {
@@ -249,14 +231,6 @@ std::optional<ManualEquipmentType> frmmanual::savedType() const {
     return listedType();
 }
 
-void frmmanual::fillList(ComboBox& list, const QStringList& values) {
-    if (values.isEmpty())
-        return;
-    list.clear();
-    list.setText(values.first());
-    list.addItems(values);
-}
-
 void frmmanual::showModelLabel() {
     Label15(39)->setText(listedType() == ManualEquipmentType::Furnace
                              ? QStringLiteral("Indoor Unit")
@@ -271,8 +245,8 @@ void frmmanual::typePicked(bool modelFromRecord) {
     Frame1->setVisible(!furnace);
     Frame2->setVisible(furnace);
     ManualEquipmentTable table(m_databases, type);
-    fillList(*cmbunit(0), table.makers());
-    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(0), table.makers());
+    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
     showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, modelFromRecord);
 }
 
@@ -281,7 +255,7 @@ void frmmanual::makerPicked() {
     showModelLabel();
     const ManualEquipmentType type = listedType();
     ManualEquipmentTable table(m_databases, type);
-    fillList(*cmbunit(1), table.models(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
     showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, true);
 }
 

@@ -50,7 +50,6 @@ private:
     void build();
     QWidget* buildUnitFrame();
     QWidget* buildFurnaceFrame();
-    void fillList(ComboBox& list, const QStringList& values);
     // The type whose table the lists show: any text but the two of Frame1 shows furnaces.
     ManualEquipmentType listedType() const;
     // The type a save or a delete works on; none for a text that is not one of the three.

@@ -1,18 +1,20 @@
 #include "refdata/frmrebate.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageLoopTurn.h"
 #include "platform/Twips.h"
 #include "refdata/DropDownOnlyKeys.h"
+#include "refdata/NamedRowEditing.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
 #include "refdata/UtilityDataDeletion.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/editor/RichTextBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -29,15 +31,10 @@ namespace corvalith {
 namespace {
 
 const QString Module = QStringLiteral("frmrebate");
+const QString NameCaption = QStringLiteral("Rebate Name");
 const QString NoteFile = QStringLiteral("faneff.rtf");
 
 const char* const Headers[] = {"Rebate", "SEER", "EER", "HSPF", "AFUE", "FF%", "Unit Type"};
-
-CommandButton* button(const QString& caption, QWidget* parent) {
-    auto* shown = new CommandButton(caption, parent);
-    shown->widget()->setAutoDefault(false);
-    return shown;
-}
 
 void applies(NumberBox* box, bool on) {
     if (!on)
@@ -74,20 +71,7 @@ void frmrebate::build() {
     auto* page = new QVBoxLayout(this);
     page->addLayout(buildBoxes());
 
-    auto* grid = new Grid(this);
-    grid->setSelection(Grid::Selection::Rows);
-    c.vsfdata.add(9, grid);
-    page->addWidget(grid, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* const captions[] = {"Add/Update", "Delete", "Close"};
-    for (int index = 0; index < 3; ++index) {
-        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
-        c.vbtutility(index)->setMinimumWidth(Twips::toPixels(1400));
-        buttons->addWidget(c.vbtutility(index));
-    }
-    page->addLayout(buttons);
+    Grid* grid = NamedRowEditorLayout::addGridAndButtons(*page, *this, c.vsfdata, c.vbtutility);
 
     // The note lies over the right part of the window, outside the layout.
     c.FrameGM = new Panel(QStringLiteral("Fan Efficiency"), this);
@@ -96,7 +80,7 @@ void frmrebate::build() {
     note->addWidget(c.rtbGM, 1);
     auto* closeNote = new QHBoxLayout;
     closeNote->addStretch();
-    c.vbtutility.add(4, button(QStringLiteral("Close"), c.FrameGM));
+    c.vbtutility.add(4, NamedRowEditorLayout::button(QStringLiteral("Close"), c.FrameGM));
     closeNote->addWidget(c.vbtutility(4));
     note->addLayout(closeNote);
     c.FrameGM->setVisible(false);
@@ -148,7 +132,7 @@ QLayout* frmrebate::buildBoxes() {
         if (t.index == 4)
             c.hspfLabel = label;
     }
-    c.vbtutility.add(3, button(QStringLiteral("?"), this));
+    c.vbtutility.add(3, NamedRowEditorLayout::button(QStringLiteral("?"), this));
     c.vbtutility(3)->setFixedWidth(Twips::toPixels(360));
     boxes->addWidget(c.vbtutility(3), 4, 2, Qt::AlignLeft);
     boxes->setColumnStretch(1, 1);
@@ -250,14 +234,9 @@ void frmrebate::vsfdataClick(int row) {
     if (m_lock.isHeld())
         return;
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        Grid* grid = c.vsfdata(9);
-        if (row < 1 || row >= grid->rows())
-            return;
-        grid->setRow(row);
-        grid->view()->setCurrentIndex(grid->view()->model()->index(row - 1, 0));
-        if (const auto record = m_table.find(grid->text(row, 0)))
-            showRecord(*record);
-        PopTextBox();
+        if (NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+                                        [this](const RebateRecord& record) { showRecord(record); }))
+            PopTextBox();
     });
 }
 
@@ -278,35 +257,14 @@ void frmrebate::vbtutilityClick(int index) {
     if (m_lock.isHeld())
         return;
     guardedStep(Module, QStringLiteral("vbtutility Click"), [this, index] {
-        switch (index) {
-        case 0:
-            AddUpdate();
-            break;
-        case 1:
-            Delete();
-            break;
-        case 2:
-            close();
-            break;
-        case 3:
+        if (NamedRowEditing::click(
+                index, [this] { AddUpdate(); }, [this] { Delete(); }, [this] { close(); }))
+            return;
+        if (index == 3)
             showNote();
-            break;
-        case 4:
+        else if (index == 4)
             c.FrameGM->setVisible(false);
-            break;
-        default:
-            break;
-        }
     });
-}
-
-bool frmrebate::refuseEmptyName() {
-    if (!c.fptname->text().trimmed().isEmpty())
-        return false;
-    Dialogs::instance().message(
-        QStringLiteral("The Rebate Name is empty. Please type the name first."), MessageButtons::Ok,
-        MessageIcon::Warning);
-    return true;
 }
 
 RebateRecord frmrebate::boxRecord() const {
@@ -321,42 +279,33 @@ RebateRecord frmrebate::boxRecord() const {
     return record;
 }
 
+std::optional<qint64> frmrebate::storedRow() {
+    const auto stored = m_table.find(c.fptname->text());
+    return stored ? std::optional<qint64>(stored->rowId) : std::nullopt;
+}
+
 void frmrebate::AddUpdate() {
-    if (refuseEmptyName())
+    if (NamedRowEditing::refusesEmptyName(c.fptname->text(), NameCaption))
         return;
     const RebateRecord record = boxRecord();
     std::optional<QString> typeCode;
     if (const RebateTypeRule* rule = RebateUnitTypes::find(record.unitType))
         typeCode = rule->typeCode;
-    const auto stored = m_table.find(record.rebatename);
-    if (!stored) {
-        m_table.add(record, typeCode);
-        Dialogs::instance().message(QStringLiteral("Record Added"));
-    } else {
-        const MessageAnswer answer = Dialogs::instance().message(
-            QStringLiteral("Utility already exists, Do you wish to update existing data?"),
-            MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Save Data"));
-        if (answer != MessageAnswer::Yes)
-            return;
-        m_table.update(stored->rowId, record, typeCode);
-        Dialogs::instance().message(QStringLiteral("Record Updated"));
-    }
+    if (!NamedRowEditing::addOrUpdate(
+            storedRow(), [&] { m_table.add(record, typeCode); },
+            [&](qint64 rowId) { m_table.update(rowId, record, typeCode); }))
+        return;
     reload();
     emit programsChanged();
 }
 
 void frmrebate::Delete() {
-    const QString name = c.fptname->text();
-    // A row stored without a name is shown by a click on it and must be deletable too.
-    if (!m_table.find(name) && refuseEmptyName())
+    const std::optional<bool> removed =
+        NamedRowEditing::remove(m_table, c.fptname->text(), NameCaption);
+    if (!removed)
         return;
-    if (!UtilityDataDeletion::confirmed(name))
-        return;
-    const auto stored = m_table.find(name);
-    if (stored)
-        m_table.remove(stored->rowId);
     reload();
-    if (stored) {
+    if (*removed) {
         emit programsChanged();
         UtilityDataDeletion::tellDeleted();
     }
@@ -367,7 +316,7 @@ void frmrebate::showNote() {
     try {
         c.rtbGM->loadFile(m_notePath);
     } catch (const Error& error) {
-        if (error.number() != RichTextErrorNumber::FileNotFound)
+        if (error.number() != ErrorNumber::FileNotFound)
             throw;
         c.rtbGM->setPlainText(
             QStringLiteral("The fan-efficiency note faneff.rtf is missing from the data folder."));

@@ -61,7 +61,8 @@ private:
     RebateRecord boxRecord() const;
     void AddUpdate();
     void Delete();
-    bool refuseEmptyName();
+    // The row of the name shown.
+    std::optional<qint64> storedRow();
     void showNote();
 
     RebateTable m_table;

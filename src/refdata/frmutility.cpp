@@ -4,6 +4,8 @@
 #include "core/Numbers.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "refdata/NamedRowEditing.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
@@ -24,6 +26,7 @@ namespace corvalith {
 namespace {
 
 const QString Module = QStringLiteral("frmutility");
+const QString NameCaption = QStringLiteral("Utility Name");
 constexpr int NameWidth = 2500;  // twips
 constexpr int ValueWidth = 1500; // twips
 constexpr double PriceLimit = 9000000000.0;
@@ -31,14 +34,6 @@ constexpr double PriceLimit = 9000000000.0;
 const char* const Headers[] = {"Name",    "Summer KWH",    "Winter KWH", "HP KWH",
                                "Watts",   "Nat Gas/Therm", "BTU/Therm",  "LP Gal",
                                "BTU/Gal", "Oil/Gal",       "BTU/Gal"};
-
-CommandButton* button(const QString& caption, QWidget* parent) {
-    auto* shown = new CommandButton(caption, parent);
-    // Enter in a box must not click a button.
-    shown->widget()->setAutoDefault(false);
-    shown->setMinimumWidth(Twips::toPixels(1400));
-    return shown;
-}
 
 } // namespace
 
@@ -131,19 +126,7 @@ void frmutility::build() {
     values->setColumnStretch(7, 1);
     page->addLayout(values);
 
-    auto* grid = new Grid(this);
-    grid->setSelection(Grid::Selection::Rows);
-    c.vsfdata.add(9, grid);
-    page->addWidget(grid, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* const captions[] = {"Add/Update", "Delete", "Close"};
-    for (int index = 0; index < 3; ++index) {
-        c.vbtutility.add(index, button(QString::fromLatin1(captions[index]), this));
-        buttons->addWidget(c.vbtutility(index));
-    }
-    page->addLayout(buttons);
+    Grid* grid = NamedRowEditorLayout::addGridAndButtons(*page, *this, c.vsfdata, c.vbtutility);
 
     c.vbtutility.connect(&CommandButton::clicked, [this](int index) { vbtutilityClick(index); });
     connect(grid, &Grid::clicked, this, [this](int row, int) { vsfdataClick(row); });
@@ -210,41 +193,16 @@ void frmutility::Load() {
 
 void frmutility::vsfdataClick(int row) {
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        Grid* grid = c.vsfdata(9);
-        if (row < 1 || row >= grid->rows())
-            return;
-        grid->setRow(row);
-        grid->view()->setCurrentIndex(grid->view()->model()->index(row - 1, 0));
-        if (const auto record = m_table.find(grid->text(row, 0)))
-            showRecord(*record);
+        NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+                                    [this](const UtilityRecord& record) { showRecord(record); });
     });
 }
 
 void frmutility::vbtutilityClick(int index) {
     guardedStep(Module, QStringLiteral("vbtutility Click"), [this, index] {
-        switch (index) {
-        case 0:
-            AddUpdate();
-            break;
-        case 1:
-            Delete();
-            break;
-        case 2:
-            close();
-            break;
-        default:
-            break;
-        }
+        NamedRowEditing::click(
+            index, [this] { AddUpdate(); }, [this] { Delete(); }, [this] { close(); });
     });
-}
-
-bool frmutility::refuseEmptyName() {
-    if (!c.txtutility->text().trimmed().isEmpty())
-        return false;
-    Dialogs::instance().message(
-        QStringLiteral("The Utility Name is empty. Please type the name first."),
-        MessageButtons::Ok, MessageIcon::Warning);
-    return true;
 }
 
 QStringList frmutility::boxValues() const {
@@ -254,40 +212,31 @@ QStringList frmutility::boxValues() const {
     return values;
 }
 
+std::optional<qint64> frmutility::storedRow() {
+    const auto stored = m_table.find(c.txtutility->text());
+    return stored ? std::optional<qint64>(stored->rowId) : std::nullopt;
+}
+
 void frmutility::AddUpdate() {
-    if (refuseEmptyName())
-        return;
     const QString name = c.txtutility->text();
-    const auto stored = m_table.find(name);
-    if (!stored) {
-        m_table.add(name, boxValues());
-        Dialogs::instance().message(QStringLiteral("Record Added"));
-    } else {
-        const MessageAnswer answer = Dialogs::instance().message(
-            QStringLiteral("Utility already exists, Do you wish to update existing data?"),
-            MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Save Data"));
-        if (answer != MessageAnswer::Yes)
-            return;
-        m_table.update(stored->rowId, boxValues());
-        Dialogs::instance().message(QStringLiteral("Record Updated"));
-    }
+    if (NamedRowEditing::refusesEmptyName(name, NameCaption))
+        return;
+    if (!NamedRowEditing::addOrUpdate(
+            storedRow(), [&] { m_table.add(name, boxValues()); },
+            [&](qint64 rowId) { m_table.update(rowId, boxValues()); }))
+        return;
     GridLayout();
     GridFill(m_table.all());
 }
 
 void frmutility::Delete() {
-    const QString name = c.txtutility->text();
-    // A row stored without a name is shown by a click on it and must be deletable too.
-    if (!m_table.find(name) && refuseEmptyName())
+    const std::optional<bool> removed =
+        NamedRowEditing::remove(m_table, c.txtutility->text(), NameCaption);
+    if (!removed)
         return;
-    if (!UtilityDataDeletion::confirmed(name))
-        return;
-    const auto stored = m_table.find(name);
-    if (stored)
-        m_table.remove(stored->rowId);
     GridLayout();
     showAll();
-    if (stored)
+    if (*removed)
         UtilityDataDeletion::tellDeleted();
 }
 

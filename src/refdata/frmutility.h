@@ -40,7 +40,8 @@ private:
     void showAll();
     void AddUpdate();
     void Delete();
-    bool refuseEmptyName();
+    // The row of the name shown.
+    std::optional<qint64> storedRow();
     QStringList boxValues() const;
 
     UtilityTable m_table;

@@ -28,7 +28,7 @@ void add(std::array<qint64, engine::BinCount + 1>& cells, const QString& tempera
     const double dollars = std::floor(numbers::asNumber(cost));
     const double sum = double(cells[bin]) + dollars;
     if (sum < std::numeric_limits<qint32>::min() || sum > std::numeric_limits<qint32>::max())
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     cells[bin] = qint64(sum);
 }
 } // namespace

@@ -11,7 +11,7 @@ namespace corvalith {
 namespace {
 double finite(double value) {
     if (!std::isfinite(value))
-        throw Error::overflow();
+        throw Error(ErrorNumber::Overflow);
     return value;
 }
 } // namespace

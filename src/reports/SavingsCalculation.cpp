@@ -57,14 +57,14 @@ public:
 
     void put(R role, double value) {
         if (!std::isfinite(value))
-            throw Error::overflow();
+            throw Error(ErrorNumber::Overflow);
         f.setValue(role, value);
         const auto at = std::find(m_order.begin(), m_order.end(), role);
         m_reached = std::max(m_reached, std::distance(m_order.begin(), at) + 1);
     }
     void putAmount(R role, double amount) {
         if (!std::isfinite(amount))
-            throw Error::overflow();
+            throw Error(ErrorNumber::Overflow);
         put(role, currency(amount));
     }
     void stopped() {

@@ -1,6 +1,6 @@
 #include "selection/FailureReport.h"
 
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "platform/Dialogs.h"
 #include "shell/ShowErrorBox.h"
 
@@ -28,7 +28,7 @@ void FailureReport::step(const std::function<void()>& body) {
         body();
     } catch (const Error& error) {
         keep(error);
-        if (error.number() == DataErrorNumber::TooFewParameters)
+        if (error.number() == ErrorNumber::TooFewParameters)
             throw LeaveHandler{};
     }
 }
@@ -45,7 +45,7 @@ void FailureReport::show() {
         return;
     const Error error = *m_first;
     m_first.reset();
-    if (error.number() == DataErrorNumber::TooFewParameters) {
+    if (error.number() == ErrorNumber::TooFewParameters) {
         Dialogs::instance().message(QStringLiteral("Please select database location"));
         return;
     }

@@ -1,24 +1,20 @@
 #include "selection/RecordField.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/Numbers.h"
-#include "data/DataErrorNumber.h"
 #include "data/Row.h"
 
 namespace corvalith {
 
-namespace {
-constexpr int InvalidUseOfNull = 94;
-} // namespace
-
 void RecordField::require(const QString& name, bool valueNeeded) const {
     if (!m_record.hasField(name))
-        throw Error(DataErrorNumber::TooFewParameters,
+        throw Error(ErrorNumber::TooFewParameters,
                     QStringLiteral("Too few parameters or unknown field: table '%1' has no field "
                                    "'%2'.")
                         .arg(QString::fromLatin1(m_table), name));
     if (valueNeeded && m_record.isNull(name))
-        throw Error(InvalidUseOfNull,
+        throw Error(ErrorNumber::InvalidUseOfNull,
                     QStringLiteral("Invalid use of Null: field '%2' of table '%1' has no value.")
                         .arg(QString::fromLatin1(m_table), name));
 }

@@ -1,7 +1,7 @@
 #include "shell/SchemaUpgrade.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/Transaction.h"
@@ -46,7 +46,7 @@ void addColumnSkippingExisting(Database& database, const QString& table, const Q
     try {
         database.addColumn(table, column, type);
     } catch (const Error& error) {
-        if (error.number() != DataErrorNumber::FieldExists) {
+        if (error.number() != ErrorNumber::FieldExists) {
             throw;
         }
     }
@@ -68,7 +68,7 @@ void SchemaUpgrade::run(double lastRunVersion) {
         UpgradeDatabaseSchema();
     } catch (const Error& error) {
         // The rest of it follows at the next start, its markers still being missing.
-        if (error.number() != DataErrorNumber::FieldExists) {
+        if (error.number() != ErrorNumber::FieldExists) {
             throw;
         }
     }

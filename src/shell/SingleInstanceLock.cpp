@@ -57,12 +57,10 @@ SingleInstanceLock::Outcome SingleInstanceLock::acquire() {
     if (m_lock->isLocked() || m_lock->tryLock(0))
         return Outcome::Acquired;
     if (m_lock->error() == QLockFile::LockFailedError) {
+        // The lock itself takes over one left by a copy that is gone, or an empty or unreadable
+        // one past the stale time; what it keeps is a running copy's, or one it cannot remove.
         if (heldByLivingProcess())
             return Outcome::HeldByRunningCopy;
-        // Left by a copy that is gone but not judged so by the lock itself (an unreadable one):
-        // removed under the system's lock on the file, which a running copy would hold.
-        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0))
-            return Outcome::Acquired;
     }
     m_problem = whyNotMade();
     return Outcome::CannotBeMade;

@@ -511,12 +511,12 @@ void TestNumbers::divide() {
 }
 
 void TestNumbers::errorCarriesNumberAndDescription() {
-    const Error overflow = Error::overflow();
+    const Error overflow = Error(ErrorNumber::Overflow);
     QCOMPARE(overflow.number(), 6);
     QCOMPARE(overflow.description(), QStringLiteral("Overflow"));
-    QCOMPARE(Error::divisionByZero().number(), 11);
-    QCOMPARE(Error::divisionByZero().description(), QStringLiteral("Division by zero"));
-    QCOMPARE(Error::typeMismatch().number(), 13);
+    QCOMPARE(Error(ErrorNumber::DivisionByZero).number(), 11);
+    QCOMPARE(Error(ErrorNumber::DivisionByZero).description(), QStringLiteral("Division by zero"));
+    QCOMPARE(Error(ErrorNumber::TypeMismatch).number(), 13);
     const Error custom(3024, QString::fromUtf8("Could not find file 'x.mdb' \xc3\xa9"));
     QCOMPARE(custom.number(), 3024);
     QCOMPARE(QString::fromUtf8(custom.what()),

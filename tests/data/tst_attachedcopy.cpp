@@ -2,8 +2,8 @@
 // it, the plain text of numbers and the program's own SQL functions with their errors.
 #include "DataTestFiles.h"
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "data/AttachedDatabase.h"
-#include "data/DataErrorNumber.h"
 #include "data/Database.h"
 #include "data/DatabaseKey.h"
 #include "data/SqlFunction.h"
@@ -70,7 +70,7 @@ private slots:
             // The attached file is read-only, and only the working file is locked for writing.
             QCOMPARE(
                 failureOf([&] { db.execute(QStringLiteral("DELETE FROM master.ari")); }).number(),
-                DataErrorNumber::CannotOpen);
+                ErrorNumber::CannotOpen);
             transaction.commit();
         }
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM ari")), 2001);
@@ -81,14 +81,14 @@ private slots:
         // Detached with its object.
         QCOMPARE(
             failureOf([&] { db.execute(QStringLiteral("SELECT 1 FROM master.ari")); }).number(),
-            DataErrorNumber::NoSuchTable);
+            ErrorNumber::NoSuchTable);
     }
 
     void attachFailuresNameTheFile_data() {
         QTest::addColumn<bool>("missing");
         QTest::addColumn<int>("number");
-        QTest::newRow("missing file") << true << DataErrorNumber::FileNotFound;
-        QTest::newRow("another key") << false << DataErrorNumber::NotADatabase;
+        QTest::newRow("missing file") << true << ErrorNumber::DatabaseNotFound;
+        QTest::newRow("another key") << false << ErrorNumber::NotADatabase;
     }
     void attachFailuresNameTheFile() {
         QFETCH(bool, missing);
@@ -151,7 +151,7 @@ private slots:
         QVERIFY2(error.description().contains(text), qPrintable(error.description()));
         // A later failure of the engine's own is reported as the engine's again.
         QCOMPARE(failureOf([&] { db.rows(QStringLiteral("SELECT * FROM nowhere")); }).number(),
-                 DataErrorNumber::NoSuchTable);
+                 ErrorNumber::NoSuchTable);
     }
 
     void functionResults() {

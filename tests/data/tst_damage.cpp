@@ -3,7 +3,7 @@
 // codes, not its texts, decide the numbers.
 #include "DataTestFiles.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DatabaseCompaction.h"
 #include "data/DatabaseRepair.h"
 #include "data/InstallKey.h"
@@ -56,8 +56,8 @@ private slots:
                                       FileDamage::MiddlePageGarbage, FileDamage::HeaderGarbage}) {
                 // A first page that will not decrypt cannot be told from another key's.
                 const int number = encrypted && damage == FileDamage::HeaderGarbage
-                                       ? DataErrorNumber::NotValidPassword
-                                       : DataErrorNumber::NotADatabase;
+                                       ? ErrorNumber::NotValidPassword
+                                       : ErrorNumber::NotADatabase;
                 QTest::addRow("%s, %s", encrypted ? "protected" : "plain", test::damageName(damage))
                     << encrypted << damage << number;
             }
@@ -120,12 +120,12 @@ private slots:
 
         const auto [read, readText] =
             failure([&] { db.rows(QStringLiteral("SELECT * FROM ari ORDER BY model")); });
-        QCOMPARE(read, DataErrorNumber::NotADatabase);
+        QCOMPARE(read, ErrorNumber::NotADatabase);
         QVERIFY2(readText.contains(QStringLiteral("utility.mdb")), qPrintable(readText));
 
         const auto [compacted, compactText] =
             failure([&] { DatabaseCompaction::compact(file, key); });
-        QCOMPARE(compacted, DataErrorNumber::NotADatabase);
+        QCOMPARE(compacted, ErrorNumber::NotADatabase);
         QVERIFY2(compactText.contains(QStringLiteral("Repair")), qPrintable(compactText));
         QCOMPARE(test::fileBytes(file), damaged);
         QVERIFY(!QFileInfo::exists(DatabaseCompaction::copyPath(file)));
@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("number");
-        using namespace DataErrorNumber;
+        using namespace ErrorNumber;
         QTest::newRow("corrupt") << SQLITE_CORRUPT << "anything" << NotADatabase;
         QTest::newRow("not a database") << SQLITE_NOTADB << "" << NotADatabase;
         QTest::newRow("malformed as text only")

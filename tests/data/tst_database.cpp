@@ -1,6 +1,6 @@
 #include "DataTestFiles.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "data/JetLike.h"
 #include "data/Transaction.h"
@@ -60,7 +60,7 @@ private slots:
         QString description;
         QCOMPARE(
             errorNumberOf([&] { Database::open(missing, Database::Mode(mode)); }, &description),
-            DataErrorNumber::FileNotFound);
+            ErrorNumber::DatabaseNotFound);
         QVERIFY(description.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFileInfo::exists(missing));
     }
@@ -81,14 +81,14 @@ private slots:
         QString description;
         QCOMPARE(
             errorNumberOf([&] { Database::open(path, Database::Mode::ReadOnly); }, &description),
-            DataErrorNumber::NotADatabase);
+            ErrorNumber::NotADatabase);
         QVERIFY(description.contains(QStringLiteral("utility.mdb")));
     }
 
     void readOnlyRefusesWrites() {
         Database db = Database::open(m_path, Database::Mode::ReadOnly);
         QCOMPARE(errorNumberOf([&] { db.execute(QStringLiteral("DELETE FROM location")); }),
-                 DataErrorNumber::CannotOpen);
+                 ErrorNumber::CannotOpen);
         QCOMPARE(db.rows(QStringLiteral("SELECT * FROM location")).size(), size_t(2));
     }
 
@@ -146,7 +146,7 @@ private slots:
                      db.addRow(QStringLiteral("location"),
                                {{QStringLiteral("jobnumber"), QStringLiteral("J-200")}});
                  }),
-                 DataErrorNumber::DuplicateValue);
+                 ErrorNumber::DuplicateValue);
     }
 
     void numFunction_data() {
@@ -178,7 +178,7 @@ private slots:
             db.firstRow(QStringLiteral("SELECT num(?)"), {QStringLiteral("1E999")});
             QFAIL("no error");
         } catch (const Error& error) {
-            QCOMPARE(error.number(), DataErrorNumber::General);
+            QCOMPARE(error.number(), ErrorNumber::General);
         }
         QCOMPARE(db.firstRow(QStringLiteral("SELECT num('3')")).value(0).toDouble(), 3.0);
     }
@@ -236,21 +236,20 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("duplicate key")
             << QStringLiteral("INSERT INTO location (jobnumber) VALUES ('J-100')")
-            << DataErrorNumber::DuplicateValue << QStringLiteral("custdata.mdb");
-        QTest::newRow("unknown column")
-            << QStringLiteral("SELECT hpkw FROM location") << DataErrorNumber::TooFewParameters
-            << QStringLiteral("hpkw");
+            << ErrorNumber::DuplicateValue << QStringLiteral("custdata.mdb");
+        QTest::newRow("unknown column") << QStringLiteral("SELECT hpkw FROM location")
+                                        << ErrorNumber::TooFewParameters << QStringLiteral("hpkw");
         QTest::newRow("unknown column in insert")
             << QStringLiteral("INSERT INTO location (hpkw) VALUES (1)")
-            << DataErrorNumber::TooFewParameters << QStringLiteral("hpkw");
+            << ErrorNumber::TooFewParameters << QStringLiteral("hpkw");
         QTest::newRow("too few parameters")
             << QStringLiteral("SELECT * FROM location WHERE jobnumber = ?")
-            << DataErrorNumber::TooFewParameters << QStringLiteral("custdata.mdb");
+            << ErrorNumber::TooFewParameters << QStringLiteral("custdata.mdb");
         QTest::newRow("no such table") << QStringLiteral("SELECT * FROM sys0")
-                                       << DataErrorNumber::NoSuchTable << QStringLiteral("sys0");
+                                       << ErrorNumber::NoSuchTable << QStringLiteral("sys0");
         QTest::newRow("field exists") << QStringLiteral("ALTER TABLE location ADD COLUMN loss TEXT")
-                                      << DataErrorNumber::FieldExists << QStringLiteral("loss");
-        QTest::newRow("syntax") << QStringLiteral("SELEC 1") << DataErrorNumber::General
+                                      << ErrorNumber::FieldExists << QStringLiteral("loss");
+        QTest::newRow("syntax") << QStringLiteral("SELEC 1") << ErrorNumber::General
                                 << QStringLiteral("custdata.mdb");
     }
     void errorNumbers() {
@@ -269,16 +268,16 @@ private slots:
                      db.firstRow(QStringLiteral("SELECT * FROM location WHERE jobnumber = ?"),
                                  {QStringLiteral("none")});
                  }),
-                 DataErrorNumber::NoCurrentRecord);
+                 ErrorNumber::NoCurrentRecord);
         Statement statement = db.prepare(QStringLiteral("SELECT * FROM location"));
-        QCOMPARE(errorNumberOf([&] { statement.row(); }), DataErrorNumber::NoCurrentRecord);
+        QCOMPARE(errorNumberOf([&] { statement.row(); }), ErrorNumber::NoCurrentRecord);
         QVERIFY(statement.next());
         QCOMPARE(errorNumberOf([&] { statement.value(QStringLiteral("hpkw")); }),
-                 DataErrorNumber::ItemNotFound);
+                 ErrorNumber::ItemNotFound);
         QVERIFY(statement.next());
         QVERIFY(!statement.next());
         QCOMPARE(errorNumberOf([&] { statement.text(QStringLiteral("jobnumber")); }),
-                 DataErrorNumber::NoCurrentRecord);
+                 ErrorNumber::NoCurrentRecord);
     }
 
     void addColumn() {
@@ -299,13 +298,13 @@ private slots:
                                       QStringLiteral("TEXT (50)"));
                      },
                      &description),
-                 DataErrorNumber::FieldExists);
+                 ErrorNumber::FieldExists);
         QVERIFY(description.contains(QStringLiteral("HPKW")));
         QCOMPARE(errorNumberOf([&] {
                      db.addColumn(QStringLiteral("sys9"), QStringLiteral("x"),
                                   QStringLiteral("TEXT"));
                  }),
-                 DataErrorNumber::NoSuchTable);
+                 ErrorNumber::NoSuchTable);
         QVERIFY(errorNumberOf([&] {
                     db.addColumn(QStringLiteral("location"), QStringLiteral("x"),
                                  QStringLiteral("TEXT; DROP TABLE location"));
@@ -328,7 +327,7 @@ private slots:
                 transaction.commit();
                 QFAIL("the duplicate row was accepted");
             } catch (const Error& error) {
-                QCOMPARE(error.number(), DataErrorNumber::DuplicateValue);
+                QCOMPARE(error.number(), ErrorNumber::DuplicateValue);
             }
             QVERIFY(!db.inTransaction());
         }
@@ -390,7 +389,7 @@ private slots:
                                {{QStringLiteral("jobnumber"), QStringLiteral("J-999")}});
                      transaction.commit([] {});
                  }),
-                 DataErrorNumber::General);
+                 ErrorNumber::General);
         QVERIFY(!db.inTransaction());
         QVERIFY(db.rows(QStringLiteral("SELECT * FROM systems")).empty());
     }

@@ -1,6 +1,6 @@
 #include "DataTestFiles.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/InstallKey.h"
 
@@ -62,13 +62,13 @@ private slots:
     void openFailures_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("number");
-        QTest::newRow("wrong key") << "wrong key" << DataErrorNumber::NotValidPassword;
-        QTest::newRow("no key") << "no key" << DataErrorNumber::NotADatabase;
+        QTest::newRow("wrong key") << "wrong key" << ErrorNumber::NotValidPassword;
+        QTest::newRow("no key") << "no key" << ErrorNumber::NotADatabase;
         QTest::newRow("first page damaged, with key")
-            << "damage 100" << DataErrorNumber::NotValidPassword;
+            << "damage 100" << ErrorNumber::NotValidPassword;
         QTest::newRow("plain file where encrypted expected")
-            << "plain" << DataErrorNumber::NotADatabase;
-        QTest::newRow("plain damaged file") << "plain damaged" << DataErrorNumber::NotADatabase;
+            << "plain" << ErrorNumber::NotADatabase;
+        QTest::newRow("plain damaged file") << "plain damaged" << ErrorNumber::NotADatabase;
     }
     void openFailures() {
         QFETCH(QString, fault);
@@ -96,8 +96,8 @@ private slots:
         // A damaged page past the first one is found when it is read.
         test::damage(m_path, 8 * 1024 + 10, 200);
         Database db = Database::open(m_path, Database::Mode::ReadOnly, m_key);
-        checkError([&] { db.rows(QStringLiteral("SELECT * FROM ari")); },
-                   DataErrorNumber::NotADatabase, QStringLiteral("data1.mdb"));
+        checkError([&] { db.rows(QStringLiteral("SELECT * FROM ari")); }, ErrorNumber::NotADatabase,
+                   QStringLiteral("data1.mdb"));
     }
 
     void folderOpensByName() {
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(databases.open(QStringLiteral("wbin.mdb"), Database::Mode::ReadWrite)
                     .tableExists(QStringLiteral("bindata")));
         checkError([&] { databases.open(QStringLiteral("gasdata.mdb"), Database::Mode::ReadOnly); },
-                   DataErrorNumber::FileNotFound, QStringLiteral("gasdata.mdb"));
+                   ErrorNumber::DatabaseNotFound, QStringLiteral("gasdata.mdb"));
         QVERIFY(!QFile::exists(databases.path(QStringLiteral("gasdata.mdb"))));
     }
 
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(QFile::copy(m_path, other.filePath(QStringLiteral("data1.mdb"))));
         DataFolderDatabases databases(other.path());
         checkError([&] { databases.open(QStringLiteral("data1.mdb"), Database::Mode::ReadOnly); },
-                   DataErrorNumber::NotValidPassword,
+                   ErrorNumber::NotValidPassword,
                    QDir::toNativeSeparators(other.filePath(QStringLiteral("install.ini"))));
     }
 

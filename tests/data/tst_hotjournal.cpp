@@ -4,7 +4,7 @@
 // A change that the disk cannot take fails and leaves neither a changed file nor a journal.
 #include "DataTestFiles.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/InstallKey.h"
 #include "data/Transaction.h"
@@ -168,7 +168,7 @@ private slots:
         const QByteArray output = child.readAllStandardOutput().trimmed();
         QVERIFY(QFile::setPermissions(dir.path(), folderAccess | QFile::WriteOwner));
         QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(output, QByteArray::number(DataErrorNumber::CannotOpen));
+        QCOMPARE(output, QByteArray::number(ErrorNumber::CannotOpen));
         QCOMPARE(test::fileBytes(file), killed);
         QVERIFY(QFileInfo::exists(file + QStringLiteral("-journal")));
     }

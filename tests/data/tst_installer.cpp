@@ -2,7 +2,7 @@
 // replaced, the key file, the time it takes, the corvalith-setup program, and the readers of
 // the sample sources.
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFiles.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
@@ -121,8 +121,8 @@ private slots:
         QTest::addColumn<bool>("laid");     // install() returns true
         QTest::addColumn<int>("error");     // or fails with this number
         QTest::addColumn<bool>("replaced"); // the folder's old content is gone
-        QTest::newRow("refused") << int(ExistingFolder::Refuse) << false << Installer::FolderExists
-                                 << false;
+        QTest::newRow("refused") << int(ExistingFolder::Refuse) << false
+                                 << ErrorNumber::FolderExists << false;
         QTest::newRow("kept") << int(ExistingFolder::Keep) << false << 0 << false;
         QTest::newRow("replaced") << int(ExistingFolder::Replace) << true << 0 << true;
     }
@@ -160,8 +160,8 @@ private slots:
         const QString folder = freshPath();
         QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
         writeFile(folder, "not a folder");
-        QCOMPARE(installError(folder, existing(ExistingFolder::Refuse)), Installer::FolderExists);
-        QCOMPARE(installError(folder, existing(ExistingFolder::Replace)), Installer::FolderAccess);
+        QCOMPARE(installError(folder, existing(ExistingFolder::Refuse)), ErrorNumber::FolderExists);
+        QCOMPARE(installError(folder, existing(ExistingFolder::Replace)), ErrorNumber::FileAccess);
         QCOMPARE(readAll(folder), QByteArray("not a folder"));
         QVERIFY(siblingsOf(folder).isEmpty());
     }
@@ -171,7 +171,7 @@ private slots:
         const QString parentFile = m_root.filePath(QStringLiteral("a file"));
         writeFile(parentFile, "x");
         const QString folder = parentFile + QStringLiteral("/Corvalith-17");
-        QCOMPARE(installError(folder, {}), Installer::FolderAccess);
+        QCOMPARE(installError(folder, {}), ErrorNumber::FileAccess);
         QCOMPARE(readAll(parentFile), QByteArray("x"));
     }
 
@@ -315,7 +315,7 @@ private slots:
             CsvTable::parse(csv, QStringLiteral("rows/x/y.csv"));
             QFAIL("damaged sample data was accepted");
         } catch (const Error& error) {
-            QCOMPARE(error.number(), DataErrorNumber::General);
+            QCOMPARE(error.number(), ErrorNumber::General);
             QVERIFY(error.description().contains(QLatin1String("rows/x/y.csv")));
         }
     }

@@ -1,7 +1,7 @@
 // The contents of a freshly laid data folder: the schema of every file, the sample rows, the
 // encryption of the protected files, and what the sqlite3 and sqlcipher programs make of them.
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFiles.h"
 #include "data/Database.h"
 #include "data/InstallKey.h"
@@ -438,7 +438,7 @@ private slots:
                 QFAIL("opened without the installation's key");
             } catch (const Error& error) {
                 QCOMPARE(error.number(),
-                         wrong ? DataErrorNumber::NotValidPassword : DataErrorNumber::NotADatabase);
+                         wrong ? ErrorNumber::NotValidPassword : ErrorNumber::NotADatabase);
             }
         }
         Database db = Database::open(path, Database::Mode::ReadOnly, key);

@@ -1,5 +1,5 @@
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/InstallKey.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ private slots:
             InstallKey::read(m_dir.path());
             QFAIL("a key was read");
         } catch (const Error& error) {
-            QCOMPARE(error.number(), DataErrorNumber::NotValidPassword);
+            QCOMPARE(error.number(), ErrorNumber::NotValidPassword);
             QVERIFY2(error.description().contains(
                          QDir::toNativeSeparators(InstallKey::filePath(m_dir.path()))),
                      qPrintable(error.description()));

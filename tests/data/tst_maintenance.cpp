@@ -1,6 +1,6 @@
 #include "DataTestFiles.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFiles.h"
 #include "data/DataFolderDatabases.h"
 #include "data/DataFolderMaintenance.h"
@@ -98,15 +98,14 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("number");
         QTest::newRow("copy cannot be written")
-            << QStringLiteral("aridata.mdb") << "blocked" << DataErrorNumber::General;
+            << QStringLiteral("aridata.mdb") << "blocked" << ErrorNumber::General;
         QTest::newRow("wrong key")
-            << QStringLiteral("aridata.mdb") << "wrong key" << DataErrorNumber::NotValidPassword;
+            << QStringLiteral("aridata.mdb") << "wrong key" << ErrorNumber::NotValidPassword;
         // A protected file that will not decrypt cannot be told from one with another key.
         QTest::newRow("protected, not a database")
-            << QStringLiteral("aridata.mdb") << "not a database"
-            << DataErrorNumber::NotValidPassword;
+            << QStringLiteral("aridata.mdb") << "not a database" << ErrorNumber::NotValidPassword;
         QTest::newRow("plain, not a database")
-            << QStringLiteral("utility.mdb") << "not a database" << DataErrorNumber::NotADatabase;
+            << QStringLiteral("utility.mdb") << "not a database" << ErrorNumber::NotADatabase;
     }
     void failedCopyLeavesOriginal() {
         QFETCH(QString, name);
@@ -139,7 +138,7 @@ private slots:
         QFile::remove(path(QStringLiteral("rebate.mdb")));
         QCOMPARE(
             errorOf([&] { DatabaseCompaction::compact(path(QStringLiteral("rebate.mdb")), {}); }),
-            DataErrorNumber::FileNotFound);
+            ErrorNumber::DatabaseNotFound);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("rebate.mdb"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("newrebate.mdb"))));
     }
@@ -163,7 +162,7 @@ private slots:
         QString description;
         const int number =
             errorOf([&] { DatabaseRepair::repair(path(name), keyOf(name)); }, &description);
-        QCOMPARE(number, damaged ? DataErrorNumber::NotADatabase : 0);
+        QCOMPARE(number, damaged ? ErrorNumber::NotADatabase : 0);
         if (damaged)
             QVERIFY2(description.contains(name), qPrintable(description));
         else
@@ -201,7 +200,7 @@ private slots:
                          });
                      },
                      &description),
-                 DataErrorNumber::NotADatabase);
+                 ErrorNumber::NotADatabase);
         QVERIFY(description.contains(damagedName));
         QCOMPARE(seen.last(), damagedName);
         QVERIFY(seen.size() < DataFiles::repairOrder().size());

@@ -28,7 +28,6 @@ public:
         : shown(shownSystem), m_databases(m_dir.path()),
           m_settings(m_dir.path() + QStringLiteral("/Mirelan.ini")) {
         context.procedures.jobs = this;
-        s.SaveCompleted = true;
         layJobDatabase(m_dir.path());
         auto* page = new QVBoxLayout(&root);
         page->addWidget(new CustomerTab(c));
@@ -41,7 +40,7 @@ public:
         c.optsys.connect(&OptionButton::clicked, [this](int index) { optsysClick(index); });
     }
 
-    void SaveData() override {}
+    bool SaveData() override { return true; }
     void DeleteData() override {}
     void FillAllJobs() override {}
     void OpenJob() override { ++opens; }

@@ -1,5 +1,5 @@
 // Saving the job shown in the main window: what is read from which control, the walk through
-// the systems, the questions and messages, and SaveCompleted on every way out.
+// the systems, the questions and messages, and whether the job was written on every way out.
 #include "core/Error.h"
 #include "jobs/JobSaving.h"
 #include "jobs/JobTestWindow.h"
@@ -71,8 +71,7 @@ private slots:
         w.s.roiCosts = {10, 11, 12, 13, 14, 15, 16, 17};
         w.screenModel = "s3f9";
         w.dialogs.expectMessage("Record Added");
-        JobSaving(w.context).SaveData();
-        QVERIFY(w.s.SaveCompleted);
+        QVERIFY(JobSaving(w.context).SaveData());
 
         const Row l = rowOf(w, "location", "J1");
         const std::pair<const char*, const char*> texts[] = {
@@ -219,8 +218,7 @@ private slots:
         JobTestWindow w(2);
         w.c.txtcust(10)->setText(jobNumber);
         w.dialogs.expectMessage("You must enter a job number!");
-        JobSaving(w.context).SaveData();
-        QVERIFY(!w.s.SaveCompleted);
+        QVERIFY(!JobSaving(w.context).SaveData());
         QVERIFY(w.switches.isEmpty());
         QCOMPARE(jobRows(w), 0);
     }
@@ -237,15 +235,12 @@ private slots:
         w.c.optsys(1)->setValue(true);
         w.switches.clear();
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::No);
-        JobSaving(w.context).SaveData();
-        QVERIFY(!w.s.SaveCompleted);
+        QVERIFY(!JobSaving(w.context).SaveData());
         QVERIFY(w.switches.isEmpty());
         QCOMPARE(rowOf(w, "location", "J1").text("custname"), QString("First"));
 
-        w.s.SaveCompleted = true;
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::Yes).expectMessage("Record Updated");
-        JobSaving(w.context).SaveData();
-        QVERIFY(w.s.SaveCompleted);
+        QVERIFY(JobSaving(w.context).SaveData());
         QCOMPARE(rowOf(w, "location", "J1").text("custname"), QString("Second"));
         QCOMPARE(jobRows(w), 6);
         const auto& prompts = w.dialogs.prompts();
@@ -274,7 +269,6 @@ private slots:
             "CREATE TRIGGER fail BEFORE INSERT ON sys2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
         w.c.txtcust(10)->setText("J1");
         QVERIFY_THROWS_EXCEPTION(Error, JobSaving(w.context).SaveData());
-        QVERIFY(!w.s.SaveCompleted);
         QCOMPARE(jobRows(w), 0);
     }
 
@@ -288,7 +282,6 @@ private slots:
         } catch (const Error& error) {
             QCOMPARE(error.number(), 3024);
         }
-        QVERIFY(!w.s.SaveCompleted);
     }
 };
 

@@ -216,7 +216,7 @@ private slots:
     void blankJobNumberIsRefused() {
         QFETCH(QString, jobNumber);
         JobStore store(folder());
-        QCOMPARE(saveError(store, taggedJob(jobNumber)), JobStore::BlankJobNumber);
+        QCOMPARE(saveError(store, taggedJob(jobNumber)), ErrorNumber::BlankJobNumber);
         QVERIFY(dump().isEmpty());
     }
 

@@ -1,7 +1,7 @@
 // The job procedures on the real main window: the close request, the Save button and the
 // command bar's "Save" through the real slot switching, and the job finder's wiring.
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "fixtures/WindowTestFixture.h"
 #include "form/MainWindowControls.h"
@@ -108,7 +108,6 @@ private slots:
         QCOMPARE(f.window.close(), closed);
         QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.world.mainWindowOpen(), !closed);
-        QCOMPARE(f.window.state().SaveCompleted, closed);
         if (!closed) {
             // Nothing of the job was written or changed; the user can still answer No.
             QCOMPARE(f.rowsOf("J-1"), stored ? 6 : 0);
@@ -251,7 +250,7 @@ private slots:
         } catch (const Error& error) {
             number = error.number();
         }
-        QCOMPARE(number, DataErrorNumber::DuplicateValue);
+        QCOMPARE(number, ErrorNumber::DuplicateValue);
     }
 };
 

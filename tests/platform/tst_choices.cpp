@@ -278,7 +278,7 @@ void TestChoices::comboListIndexFromCode() {
         combo.setListIndex(3);
         QFAIL("index past the list accepted");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), controlErrors::InvalidArrayIndex);
+        QCOMPARE(error.number(), ErrorNumber::InvalidArrayIndex);
     }
 }
 
@@ -370,7 +370,7 @@ void TestChoices::pickOnlyComboRefusesAbsentText() {
         combo.setText("Set Manual Cutoff");
         QFAIL("absent text accepted");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), controlErrors::InvalidPropertyValue);
+        QCOMPARE(error.number(), ErrorNumber::InvalidPropertyValue);
         QVERIFY(error.description().contains("Invalid property value"));
         QVERIFY(error.description().contains("Set Manual Cutoff"));
     }
@@ -416,7 +416,7 @@ void TestChoices::pickOnlyTakesTextOutsideList() {
         combo.setText("Geothermal");
         QFAIL("absent text accepted");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), controlErrors::InvalidPropertyValue);
+        QCOMPARE(error.number(), ErrorNumber::InvalidPropertyValue);
     }
     combo.setListIndex(1);
     QCOMPARE(combo.text(), QStringLiteral("Air Conditioner"));
@@ -486,7 +486,7 @@ void TestChoices::controlArrayDispatchesIndex() {
         vbtopt.at(3);
         QFAIL("missing element given");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), controlErrors::ArrayElementMissing);
+        QCOMPARE(error.number(), ErrorNumber::ArrayElementMissing);
     }
     QVERIFY_THROWS_EXCEPTION(Error, vbtopt.add(5, &late));
 }

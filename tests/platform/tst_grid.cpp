@@ -323,7 +323,7 @@ void TestGrid::cellsOutsideTheGridAreErrors() {
             call();
             return false;
         } catch (const Error& error) {
-            return error.number() == controlErrors::InvalidArrayIndex;
+            return error.number() == ErrorNumber::InvalidArrayIndex;
         }
     };
     QVERIFY(expectIndexError([&] { grid.text(2, 0); }));

@@ -3,7 +3,7 @@
 #include "OutdoorRecords.h"
 #include "SelectionFixture.h"
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/InstallKey.h"
 #include "platform/ControlErrors.h"
 
@@ -116,7 +116,7 @@ void TestBadInput::textThatIsNoNumber() {
            {"EER", "12"}});
     f.show(Ac, 8, "Sample Air Co.", "SAC-T", "SCA-T");
     const Error error = failureOf([&] { f.selection().ExistingCase11(); });
-    QCOMPARE(error.number(), controlErrors::InvalidPropertyValue);
+    QCOMPARE(error.number(), ErrorNumber::InvalidPropertyValue);
     QVERIFY2(error.description().contains("fpdseer(25)"), qPrintable(error.description()));
     // The leading-number forms read it as 0 instead.
     f.run("data1.mdb", QStringLiteral("UPDATE ari SET SEER = '14', CAPACITY = 'n/a' WHERE "
@@ -135,7 +135,7 @@ void TestBadInput::missingColumn() {
     f.run("data1.mdb", QStringLiteral("ALTER TABLE ari2 RENAME TO ari"));
     f.show(Ac, 8, "Sample Air Co.", "SAC14-24", "KC-24A");
     Error error = failureOf([&] { f.selection().ExistingCase11(); });
-    QCOMPARE(error.number(), DataErrorNumber::TooFewParameters);
+    QCOMPARE(error.number(), ErrorNumber::TooFewParameters);
     QVERIFY2(error.description().contains("EER") && error.description().contains("ari"),
              qPrintable(error.description()));
     QCOMPARE(f.box(25), QStringLiteral("14.5"));
@@ -144,7 +144,7 @@ void TestBadInput::missingColumn() {
     f.run("data1.mdb", QStringLiteral("DROP TABLE ari"));
     f.run("data1.mdb", QStringLiteral("ALTER TABLE ari2 RENAME TO ari"));
     error = failureOf([&] { f.selection().ExistingCase11(); });
-    QCOMPARE(error.number(), DataErrorNumber::TooFewParameters);
+    QCOMPARE(error.number(), ErrorNumber::TooFewParameters);
     QVERIFY2(error.description().contains("IDModel"), qPrintable(error.description()));
 }
 
@@ -153,14 +153,14 @@ void TestBadInput::badFiles_data() {
     QTest::addColumn<int>("source");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("number");
-    QTest::newRow("missing") << "data1.mdb" << 8 << "missing" << DataErrorNumber::FileNotFound;
-    QTest::newRow("locked") << "equipdata.mdb" << 9 << "locked" << DataErrorNumber::CannotOpen;
+    QTest::newRow("missing") << "data1.mdb" << 8 << "missing" << ErrorNumber::DatabaseNotFound;
+    QTest::newRow("locked") << "equipdata.mdb" << 9 << "locked" << ErrorNumber::CannotOpen;
     QTest::newRow("damaged, plain file")
-        << "manualdata.mdb" << 12 << "damaged" << DataErrorNumber::NotADatabase;
+        << "manualdata.mdb" << 12 << "damaged" << ErrorNumber::NotADatabase;
     QTest::newRow("damaged, database header")
-        << "data1.mdb" << 8 << "damaged header" << DataErrorNumber::NotADatabase;
+        << "data1.mdb" << 8 << "damaged header" << ErrorNumber::NotADatabase;
     QTest::newRow("another key") << "data1.mdb" << 8 << "another key"
-                                 << DataErrorNumber::NotValidPassword;
+                                 << ErrorNumber::NotValidPassword;
 }
 
 void TestBadInput::badFiles() {

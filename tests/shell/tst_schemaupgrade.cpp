@@ -2,7 +2,7 @@
 // types, order, starting values), a second start, the early end of UpgradeDatabaseSchema on
 // "field already exists", a missing file, and a fresh installation that needs nothing.
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
 #include "data/Database.h"
 #include "data/InstallKey.h"
@@ -323,7 +323,7 @@ void TestSchemaUpgrade::missingEquipdataStopsAtB2() {
         SchemaUpgrade(databases).run(2);
         QFAIL("the upgrade went on without equipdata.mdb");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), DataErrorNumber::FileNotFound);
+        QCOMPARE(error.number(), ErrorNumber::DatabaseNotFound);
     }
     QVERIFY(!QFile::exists(m_folder + QStringLiteral("/equipdata.mdb")));
     Database data1 = databases.open(QStringLiteral("data1.mdb"), Database::Mode::ReadOnly);

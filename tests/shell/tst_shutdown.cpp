@@ -89,7 +89,6 @@ void TestShutdown::yesWithoutJobNumberStaysOpen() {
         .expectMessage(QStringLiteral("You must enter a job number!"));
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
-    QVERIFY(!window.state().SaveCompleted);
     QVERIFY(fixture.settingsBytes().isEmpty());
 
     // The user can then give a Job# or answer No and close.

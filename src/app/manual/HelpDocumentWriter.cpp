@@ -63,8 +63,9 @@ void HelpDocumentWriter::write(const ManualChapters& text, const QString& path) 
     QSaveFile file(path);
     const QByteArray bytes = html(text).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(3000, QStringLiteral("'%1' cannot be written (%2).")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(ErrorNumber::General,
+                    QStringLiteral("'%1' cannot be written (%2).")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace corvalith

@@ -10,13 +10,12 @@ namespace corvalith {
 
 namespace {
 
-constexpr int FileNotFound = 53;
-
 QString readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(FileNotFound, QStringLiteral("'%1' cannot be read (%2).")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(ErrorNumber::FileNotFound,
+                    QStringLiteral("'%1' cannot be read (%2).")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return QString::fromUtf8(file.readAll());
 }
 

@@ -23,7 +23,6 @@ constexpr int Dpi = 300;
 // The text layout takes the lengths of formats (margins, tabs, pictures, padding) at 96 to the
 // inch and scales them to the device; the page size is the device's own.
 constexpr qreal Inch = 96;
-constexpr int GeneralError = 3000;
 
 // Letter in device pixels, and the margins of the text on it in format lengths.
 struct PageGeometry {
@@ -207,7 +206,7 @@ void ManualPdfWriter::fitPictures(QTextDocument& document, qreal width) const {
             const auto picture = m_pictures.constFind(name);
             if (picture == m_pictures.constEnd())
                 throw Error(
-                    GeneralError,
+                    ErrorNumber::General,
                     QStringLiteral("The manual shows the picture '%1', which was not taken.")
                         .arg(name));
             document.addResource(QTextDocument::ImageResource, QUrl(format.name()), *picture);
@@ -256,7 +255,7 @@ void ManualPdfWriter::write(const QString& markdown, const QString& pdfPath) con
     QPainter painter;
     if (!painter.begin(&writer))
         throw Error(
-            GeneralError,
+            ErrorNumber::General,
             QStringLiteral("'%1' cannot be written.").arg(QDir::toNativeSeparators(pdfPath)));
     drawTitlePage(painter, geometry, m_title);
     int pageNumber = 1;
@@ -264,7 +263,7 @@ void ManualPdfWriter::write(const QString& markdown, const QString& pdfPath) con
     drawPages(painter, writer, chapters, geometry, pageNumber);
     if (!painter.end())
         throw Error(
-            GeneralError,
+            ErrorNumber::General,
             QStringLiteral("'%1' cannot be written.").arg(QDir::toNativeSeparators(pdfPath)));
 }
 

@@ -76,7 +76,8 @@ void takeResults(frmopt& window, QHash<QString, QImage>& pictures) {
 QHash<QString, QImage> ManualPictures::take() {
     QTemporaryDir root;
     if (!root.isValid())
-        throw Error(75, QStringLiteral("No temporary folder for the manual's pictures."));
+        throw Error(ErrorNumber::FileAccess,
+                    QStringLiteral("No temporary folder for the manual's pictures."));
     const ConfigurationFolder configuration(root.filePath(QStringLiteral("config")));
     const QString dataFolder = root.filePath(QStringLiteral("data"));
     InstallOptions options;
@@ -90,8 +91,9 @@ QHash<QString, QImage> ManualPictures::take() {
     {
         frmopt window;
         if (!window.Load())
-            throw Error(3000, QStringLiteral("The main window did not load for its pictures: %1")
-                                  .arg(dialogs.messages().join(QStringLiteral("; "))));
+            throw Error(ErrorNumber::General,
+                        QStringLiteral("The main window did not load for its pictures: %1")
+                            .arg(dialogs.messages().join(QStringLiteral("; "))));
         takeMainWindow(window, pictures);
         takeResults(window, pictures);
         WindowTour(window).visitAll([&](QWidget& shown, const QString& name) {

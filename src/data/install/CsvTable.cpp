@@ -1,14 +1,14 @@
 #include "data/install/CsvTable.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 
 namespace corvalith {
 
 namespace {
 
 Error badCsv(const QString& sourceName, int record, const QString& problem) {
-    return Error(DataErrorNumber::General,
+    return Error(ErrorNumber::General,
                  QStringLiteral("The sample data '%1' is damaged in record %2: %3.")
                      .arg(sourceName)
                      .arg(record)

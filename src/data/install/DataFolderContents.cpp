@@ -1,7 +1,7 @@
 #include "data/install/DataFolderContents.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFiles.h"
 #include "data/InstallKey.h"
 #include "data/install/SampleDatabase.h"
@@ -16,7 +16,7 @@ namespace {
 
 Error cannotWrite(const QString& path, const QString& reason) {
     return Error(
-        DataErrorNumber::General,
+        ErrorNumber::General,
         QStringLiteral("'%1' cannot be written (%2).").arg(QDir::toNativeSeparators(path), reason));
 }
 

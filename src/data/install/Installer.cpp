@@ -24,7 +24,7 @@ QString native(const QString& path) {
 }
 
 Error accessError(const QString& what) {
-    return Error(Installer::FolderAccess, what);
+    return Error(ErrorNumber::FileAccess, what);
 }
 
 // A name beside `target` that nothing uses: ".<name>.<tag>-<random>".
@@ -115,7 +115,7 @@ bool Installer::install(const QString& folder, const InstallOptions& options,
             return false;
         }
         if (options.existing == ExistingFolder::Refuse)
-            throw Error(FolderExists,
+            throw Error(ErrorNumber::FolderExists,
                         QStringLiteral("The data folder '%1' exists already and is not replaced.")
                             .arg(native(path)));
         if (!target.isDir() || target.isSymLink())

@@ -23,9 +23,6 @@ struct InstallOptions {
 // temporary name and moved into place whole, so a failure never leaves a half-laid folder.
 class Installer {
 public:
-    static constexpr int FolderExists = 58; // the data folder exists and is not replaced
-    static constexpr int FolderAccess = 75; // a folder cannot be made, moved or removed
-
     // Returns false when an existing folder was kept, true when a fresh one was laid. Every
     // failure throws corvalith::Error naming the folder or file. addedDocuments, when given,
     // receives the names of the documents added to a kept folder.

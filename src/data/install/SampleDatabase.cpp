@@ -1,7 +1,7 @@
 #include "data/install/SampleDatabase.h"
 
 #include "core/Error.h"
-#include "data/DataErrorNumber.h"
+#include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "data/JetLike.h"
 #include "data/Transaction.h"
@@ -21,7 +21,7 @@ const QString SampleRoot = QStringLiteral(":/sample/");
 QByteArray sampleFile(const QString& relativePath) {
     QFile file(SampleRoot + relativePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(DataErrorNumber::General,
+        throw Error(ErrorNumber::General,
                     QStringLiteral("The sample data '%1' is missing from this installer.")
                         .arg(relativePath));
     return file.readAll();

@@ -52,18 +52,19 @@ void ReportPrinter::paint(QPrinter& printer, const QList<ReportPage>& pages) {
         // The PDF writer says nothing of why it failed: ask the file first.
         QFile file(printer.outputFileName());
         if (!file.open(QIODevice::WriteOnly))
-            throw Error(PrinterError, QStringLiteral("Cannot write %1: %2")
-                                          .arg(printer.outputFileName(), file.errorString()));
+            throw Error(ErrorNumber::PrinterError,
+                        QStringLiteral("Cannot write %1: %2")
+                            .arg(printer.outputFileName(), file.errorString()));
     }
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(
-            PrinterError,
+            ErrorNumber::PrinterError,
             QStringLiteral("Cannot print to %1: the printer did not start").arg(target(printer)));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
-            throw Error(PrinterError,
+            throw Error(ErrorNumber::PrinterError,
                         QStringLiteral("Cannot print to %1: no new page").arg(target(printer)));
         painter.save();
         painter.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
@@ -72,7 +73,7 @@ void ReportPrinter::paint(QPrinter& printer, const QList<ReportPage>& pages) {
         painter.restore();
     }
     if (!painter.end())
-        throw Error(PrinterError,
+        throw Error(ErrorNumber::PrinterError,
                     QStringLiteral("Cannot print to %1: output not finished").arg(target(printer)));
 }
 

@@ -20,7 +20,6 @@ public:
     static constexpr int Margin = 360;
     static constexpr int PrintableWidth = PaperWidth - 2 * Margin;
     static constexpr int PrintableHeight = PaperHeight - 2 * Margin;
-    static constexpr int PrinterError = 482;
 
     // The document name and the page layout of the reports.
     static void setUp(QPrinter& printer, const QString& documentName);

@@ -12,13 +12,10 @@
 
 namespace corvalith {
 
-namespace {
-constexpr int InvalidCall = 5;
-}
-
 void ReportSection::adopt(std::unique_ptr<ReportControl> control) {
     if (this->control(control->name()))
-        throw Error(InvalidCall, QStringLiteral("Control %1 already exists").arg(control->name()));
+        throw Error(ErrorNumber::InvalidCall,
+                    QStringLiteral("Control %1 already exists").arg(control->name()));
     m_controls.push_back(std::move(control));
 }
 
@@ -32,7 +29,8 @@ ReportControl* ReportSection::control(const QString& name) const {
 template <class Control> Control& ReportSection::find(const QString& name) const {
     auto* found = dynamic_cast<Control*>(control(name));
     if (!found)
-        throw Error(InvalidCall, QStringLiteral("No control %1 of that kind").arg(name));
+        throw Error(ErrorNumber::InvalidCall,
+                    QStringLiteral("No control %1 of that kind").arg(name));
     return *found;
 }
 

@@ -8,7 +8,6 @@
 namespace corvalith {
 
 namespace {
-constexpr int SubscriptOutOfRange = 381;
 constexpr int DefaultWidth = 960;
 constexpr int Padding = 45; // twips inside a cell's edges
 } // namespace
@@ -48,7 +47,7 @@ ReportTable::Cell& ReportTable::cell(int row, int col) {
 
 const ReportTable::Cell& ReportTable::cell(int row, int col) const {
     if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
-        throw Error(SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::InvalidArrayIndex, QStringLiteral("Subscript out of range"));
     return m_cells[qsizetype(row) * m_cols + col];
 }
 
@@ -70,19 +69,19 @@ void ReportTable::setAlignment(int row, int col, Qt::Alignment alignment) {
 
 int ReportTable::colWidth(int col) const {
     if (col < 0 || col >= m_cols)
-        throw Error(SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::InvalidArrayIndex, QStringLiteral("Subscript out of range"));
     return m_widths[col];
 }
 
 void ReportTable::setColWidth(int col, int twips) {
     if (col < 0 || col >= m_cols)
-        throw Error(SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::InvalidArrayIndex, QStringLiteral("Subscript out of range"));
     m_widths[col] = std::max(0, twips);
 }
 
 int ReportTable::rowHeight(int row) const {
     if (row < 0 || row >= m_rows)
-        throw Error(SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Error(ErrorNumber::InvalidArrayIndex, QStringLiteral("Subscript out of range"));
     return m_rowHeight;
 }
 

@@ -1,9 +1,9 @@
 #include "richtext/rtf/RichTextFile.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "core/FileBytes.h"
 #include "richtext/document/RichDocument.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/rtf/PlainTextCodec.h"
 #include "richtext/rtf/RtfReader.h"
 #include "richtext/rtf/RtfWriter.h"
@@ -36,25 +36,23 @@ std::unique_ptr<RichDocument> RichTextFile::read(const QString& path) {
         return nullptr;
     const QFileInfo info(path);
     if (info.isDir())
-        throw fileError(RichTextErrorNumber::FileAccess, path, QStringLiteral("is a folder"));
+        throw fileError(ErrorNumber::FileAccess, path, QStringLiteral("is a folder"));
     if (!info.exists())
-        throw fileError(RichTextErrorNumber::FileNotFound, path, QStringLiteral("was not found"));
+        throw fileError(ErrorNumber::FileNotFound, path, QStringLiteral("was not found"));
     if (info.size() > MaxSize)
-        throw fileError(RichTextErrorNumber::FileTooLarge, path,
-                        QStringLiteral("is larger than 64 MB"));
+        throw fileError(ErrorNumber::FileTooLarge, path, QStringLiteral("is larger than 64 MB"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError(RichTextErrorNumber::FileAccess, path,
+        throw fileError(ErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be read: %1").arg(file.errorString()));
     const QByteArray bytes = file.read(MaxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw fileError(RichTextErrorNumber::FileAccess, path,
+        throw fileError(ErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be read: %1").arg(file.errorString()));
     if (bytes.size() > MaxSize)
-        throw fileError(RichTextErrorNumber::FileTooLarge, path,
-                        QStringLiteral("is larger than 64 MB"));
+        throw fileError(ErrorNumber::FileTooLarge, path, QStringLiteral("is larger than 64 MB"));
     if (bytes.left(BinaryProbe).contains('\0'))
-        throw fileError(RichTextErrorNumber::NotADocument, path,
+        throw fileError(ErrorNumber::NotADocument, path,
                         QStringLiteral("is not a document (it holds binary data)"));
     auto document = std::make_unique<RichDocument>();
     if (isRtf(bytes)) {
@@ -80,15 +78,15 @@ bool RichTextFile::write(const QString& path, const RichDocument& document) {
         isTextPath(path) ? PlainTextCodec::write(document) : RtfWriter::write(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileError(RichTextErrorNumber::FileAccess, path,
+        throw fileError(ErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be written: %1").arg(file.errorString()));
     if (const QString problem = FileBytes::writeAll(file, bytes); !problem.isEmpty()) {
         file.cancelWriting();
-        throw fileError(RichTextErrorNumber::FileAccess, path,
+        throw fileError(ErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be written: %1").arg(problem));
     }
     if (!file.commit())
-        throw fileError(RichTextErrorNumber::FileAccess, path,
+        throw fileError(ErrorNumber::FileAccess, path,
                         QStringLiteral("cannot be written: %1").arg(file.errorString()));
     return true;
 }

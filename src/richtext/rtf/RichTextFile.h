@@ -9,7 +9,7 @@ class RichDocument;
 
 // Documents on disk. ".rtf", ".sse" and ".bu" files are RTF and ".txt" files text; reading
 // decides by content ("{\rtf" is RTF, anything else text), writing by extension. Failures throw
-// corvalith::Error naming the file and the problem (RichTextErrorNumber); an empty path is a
+// corvalith::Error naming the file and the problem (core/ErrorNumber.h); an empty path is a
 // cancelled choice: nothing is read or written.
 class RichTextFile {
 public:

@@ -1,15 +1,15 @@
 #include "richtext/rtf/RtfReadLimits.h"
 
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "richtext/document/DocumentPicture.h"
-#include "richtext/document/RichTextErrorNumber.h"
 
 namespace corvalith {
 
 namespace {
 
 [[noreturn]] void refuse(const QString& problem) {
-    throw Error(RichTextErrorNumber::FileTooLarge, problem);
+    throw Error(ErrorNumber::FileTooLarge, problem);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace corvalith {
 struct DocumentPicture;
 
 // How much a file may make the reader build, so that a hostile one is refused before it
-// exhausts the machine. A refusal throws corvalith::Error (RichTextErrorNumber::FileTooLarge)
+// exhausts the machine. A refusal throws corvalith::Error (ErrorNumber::FileTooLarge)
 // whose description says what the file holds too much of.
 class RtfReadLimits {
 public:

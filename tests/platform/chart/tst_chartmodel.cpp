@@ -136,7 +136,7 @@ void TestChartModel::indexesAndValuesRefused() {
     Chart chart;
     chart.setRowCount(2);
     chart.setColumnCount(3);
-    using namespace controlErrors;
+    using namespace ErrorNumber;
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"row 0", [&] { chart.setRow(0); }},
         {"row past the count", [&] { chart.setRow(3); }},

@@ -364,7 +364,7 @@ void TestReport::unwritableFile() {
         tall.report.writePdf(path);
         QFAIL("no failure");
     } catch (const Error& error) {
-        QCOMPARE(error.number(), ReportPrinter::PrinterError);
+        QCOMPARE(error.number(), ErrorNumber::PrinterError);
         QVERIFY2(error.description().contains(path), qPrintable(error.description()));
         QVERIFY2(error.description().contains(QStringLiteral("No such file")),
                  qPrintable(error.description()));

@@ -1,8 +1,8 @@
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "richtext/document/DocumentMerge.h"
 #include "richtext/document/RichDocument.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/editor/EditorCanvas.h"
 #include "richtext/editor/EditorCommand.h"
 #include "richtext/editor/RichTextEditor.h"
@@ -92,9 +92,9 @@ void TestEditorOperations::failedReadNamesTheFileAndKeepsTheDocument_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<int>("number");
-    QTest::newRow("missing") << "missing.rtf" << QByteArray() << RichTextErrorNumber::FileNotFound;
+    QTest::newRow("missing") << "missing.rtf" << QByteArray() << ErrorNumber::FileNotFound;
     QTest::newRow("binary") << "picture.sse" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
-                            << RichTextErrorNumber::NotADocument;
+                            << ErrorNumber::NotADocument;
 }
 
 void TestEditorOperations::failedReadNamesTheFileAndKeepsTheDocument() {

@@ -1,8 +1,8 @@
 // The read-only note box: it shows what it is given in place of what it showed, keeps what
 // it showed when a file cannot be read, and takes no typing.
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "richtext/document/RichDocument.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/editor/RichTextBox.h"
 
 #include <QFile>
@@ -51,7 +51,7 @@ private slots:
             box.loadFile(QStringLiteral("/nonexistent/folder/note.rtf"));
             QFAIL("no error");
         } catch (const Error& error) {
-            QCOMPARE(error.number(), RichTextErrorNumber::FileNotFound);
+            QCOMPARE(error.number(), ErrorNumber::FileNotFound);
         }
         QCOMPARE(box.plainText(), QStringLiteral("Kept"));
     }

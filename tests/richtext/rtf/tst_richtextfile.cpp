@@ -1,7 +1,7 @@
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "richtext/document/MergeField.h"
 #include "richtext/document/RichDocument.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/rtf/RichTextFile.h"
 #include "richtext/support/DocumentDump.h"
 
@@ -96,10 +96,10 @@ void TestRichTextFile::readsByContent() {
 void TestRichTextFile::badFilesFailNamingTheFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("number");
-    QTest::newRow("missing") << QStringLiteral("missing.rtf") << RichTextErrorNumber::FileNotFound;
-    QTest::newRow("a folder") << QStringLiteral("folder.rtf") << RichTextErrorNumber::FileAccess;
-    QTest::newRow("binary") << QStringLiteral("picture.bu") << RichTextErrorNumber::NotADocument;
-    QTest::newRow("over 64 MB") << QStringLiteral("huge.txt") << RichTextErrorNumber::FileTooLarge;
+    QTest::newRow("missing") << QStringLiteral("missing.rtf") << ErrorNumber::FileNotFound;
+    QTest::newRow("a folder") << QStringLiteral("folder.rtf") << ErrorNumber::FileAccess;
+    QTest::newRow("binary") << QStringLiteral("picture.bu") << ErrorNumber::NotADocument;
+    QTest::newRow("over 64 MB") << QStringLiteral("huge.txt") << ErrorNumber::FileTooLarge;
 }
 
 void TestRichTextFile::badFilesFailNamingTheFile() {
@@ -173,7 +173,7 @@ void TestRichTextFile::failedWriteKeepsTheOldFile() {
             RichTextFile::write(target, document);
             QFAIL("no error");
         } catch (const Error& error) {
-            QCOMPARE(error.number(), RichTextErrorNumber::FileAccess);
+            QCOMPARE(error.number(), ErrorNumber::FileAccess);
             QVERIFY2(error.description().contains(target), qPrintable(error.description()));
         }
     }

@@ -2,9 +2,9 @@
 // memory and time without bound. Each limit is tried at its value and one past it, through the
 // file reader, whose refusal names the file.
 #include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "richtext/document/DocumentPicture.h"
 #include "richtext/document/RichDocument.h"
-#include "richtext/document/RichTextErrorNumber.h"
 #include "richtext/rtf/RichTextFile.h"
 #include "richtext/rtf/RtfReadLimits.h"
 #include "richtext/rtf/RtfReader.h"
@@ -124,7 +124,7 @@ Outcome TestRtfLimits::read(const QByteArray& body) {
         QString description = error.description();
         description.replace(QLatin1Char('"') + path + QLatin1Char('"'), QStringLiteral("<file>"));
         outcome.refusal = description;
-        if (error.number() != RichTextErrorNumber::FileTooLarge)
+        if (error.number() != ErrorNumber::FileTooLarge)
             outcome.refusal += QStringLiteral(" (error %1)").arg(error.number());
     }
     return outcome;

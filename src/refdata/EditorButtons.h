@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+
+namespace corvalith {
+
+// The Add / Update (15), Delete Record (1) and Exit (2) buttons of the weather-bin and the
+// manual-equipment editors.
+struct EditorButtons {
+    QString module;
+    QString saveCaption; // each window's own, for the error box of a failed save
+    std::function<void()> save;
+    std::function<void()> remove;
+    std::function<void()> close;
+
+    // Makes the three buttons into vbtopt, each added to the layout in that order.
+    static void addTo(ControlArray<CommandButton>& vbtopt, QBoxLayout& layout,
+                      const QString& saveCaption);
+    // Runs the button's step; a failure is shown in the error box under the step's caption.
+    void click(int index) const;
+};
+
+} // namespace corvalith
