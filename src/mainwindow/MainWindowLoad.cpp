@@ -5,7 +5,6 @@
 #include "core/ErrorNumber.h"
 #include "core/Numbers.h"
 #include "data/ConnectionHold.h"
-
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "form/FormContext.h"
