@@ -42,9 +42,11 @@ QString amountOf(const NumberBox* box) {
 // the system that failed and those it did not reach have none, and their 0 is no cost. A
 // text naming no system is compared as it stands.
 bool hasCosts(const SystemRecordTable& records, const QString& name) {
+    constexpr int HeatingCostField = 48;
+    constexpr int CoolingCostField = 49;
     const int system = ComparisonSystems::indexOf(name);
-    return system < 0 || !records.field(48, system).isEmpty() ||
-           !records.field(49, system).isEmpty();
+    return system < 0 || !records.field(HeatingCostField, system).isEmpty() ||
+           !records.field(CoolingCostField, system).isEmpty();
 }
 
 // The comparisons as made: one of a system without costs is not made.
