@@ -35,6 +35,7 @@ constexpr int FigureChecks[] = {10, 11, 12, 13};
 constexpr int CostPartChecks[] = {4, 8, 9};
 constexpr int CompareCheck = 18;
 constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
+constexpr int EmptiedCostBoxes[] = {15, 17}; // annual heating and cooling cost
 // Figures of a record, not inputs: the costs and the reference numbers.
 constexpr int ReferenceFields[] = {70, 71, 73};
 
@@ -80,6 +81,11 @@ ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context
     watch(c.fpbMod, &YesNoBox::changed);
     watch(c.cmbManual, &ComboBox::changed);
     watch(c.cmbManual, &ComboBox::clicked);
+    // The equipment handlers empty the shown system's heating and cooling costs on a pick,
+    // the same item picked again too.
+    for (int box : EmptiedCostBoxes)
+        QObject::connect(c.fpccost(box), &NumberBox::changed, this,
+                         [this, box] { costEmptied(box); });
     // The loaders set the toggles without a click.
     for (int toggle : c.vbthp.indexes())
         QObject::connect(c.vbthp(toggle)->widget(), &QPushButton::toggled, this,
@@ -125,6 +131,16 @@ bool ResultsFollowInputs::restoring() const {
 
 void ResultsFollowInputs::unitSwitched() {
     inputChanged();
+}
+
+// Left half empty, the shown system would store the rest of its costs into its record, and
+// the totals and comparisons would take them: every result goes with these.
+void ResultsFollowInputs::costEmptied(int box) {
+    if (!m_shown || restoring() || !m_context.controls.fpccost(box)->isEmpty())
+        return;
+    m_shown = false;
+    m_comparisonsShown = false;
+    ShownResults(m_context).clear();
 }
 
 void ResultsFollowInputs::inputChanged() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void inputChanged();
+    void costEmptied(int box);
     bool restoring() const;
     // The inputs as the calculation reads them, temperatures in °F, the shown system's as
     // its record would store them.

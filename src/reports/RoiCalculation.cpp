@@ -8,6 +8,7 @@
 #include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
 #include "reports/ComparisonPairing.h"
+#include "reports/ComparisonSystems.h"
 #include "reports/RoiChart.h"
 #include "reports/RoiFigures.h"
 #include "reports/SummaryFile.h"
@@ -35,6 +36,26 @@ int loanBox(int n) {
 
 QString amountOf(const NumberBox* box) {
     return numbers::plainText(box->value());
+}
+
+// Whether the system a comparison names has yearly costs: after a "Calculate" that stopped,
+// the system that failed and those it did not reach have none, and their 0 is no cost. A
+// text naming no system is compared as it stands.
+bool hasCosts(const SystemRecordTable& records, const QString& name) {
+    constexpr int HeatingCostField = 48;
+    constexpr int CoolingCostField = 49;
+    const int system = ComparisonSystems::indexOf(name);
+    return system < 0 || !records.field(HeatingCostField, system).isEmpty() ||
+           !records.field(CoolingCostField, system).isEmpty();
+}
+
+// The comparisons as made: one of a system without costs is not made.
+ComparisonTable made(const ComparisonTable& table, const SystemRecordTable& records) {
+    ComparisonTable result = table;
+    for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n)
+        if (!hasCosts(records, table.cell(6, n)) || !hasCosts(records, table.cell(7, n)))
+            result.setCell(5, n, QStringLiteral("0"));
+    return result;
 }
 } // namespace
 
@@ -69,7 +90,8 @@ void RoiCalculation::run() {
     options.loanInterest = c.chkdata(13)->value() != 0;
     options.incomeRate = c.fpdroi(7)->value();
     options.loanRate = c.fpdroi(8)->value();
-    const RoiFigures::Outcome outcome = RoiFigures::calculate(s.comparisons, options);
+    const ComparisonTable comparisons = made(s.comparisons, s.records);
+    const RoiFigures::Outcome outcome = RoiFigures::calculate(comparisons, options);
 
     // The boxes in the order they are worked out, so a missing installation cost is told
     // after the comparisons before it show their results.
@@ -87,7 +109,7 @@ void RoiCalculation::run() {
         c.fpdroi(incomeBox(n))->setValue(r.incomeInterest);
         c.fpdroi(loanBox(n))->setValue(r.loanInterest);
     }
-    RoiChart::draw(c, s.comparisons);
+    RoiChart::draw(c, comparisons);
     writeKeys();
 }
 

@@ -147,9 +147,12 @@ public:
             fields[i] = numbers::plainText(costs[i]);
         return fields;
     }
+    // A system whose calculation fails has no costs: what it had worked out goes nowhere.
     static SystemRecordTable costRecords(const Slots& all) {
         SystemRecordTable table;
         for (int column = 0; column < 4; ++column) {
+            if (all[column].result.status == engine::CalculationStatus::Failed)
+                continue;
             const std::array<QString, 8> fields = costFields(all[column].result.costs);
             for (int i = 0; i < 8; ++i)
                 table.setField(48 + i, column, fields[i]);

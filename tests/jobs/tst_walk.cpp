@@ -172,6 +172,16 @@ const QList<FixedWalk>& fixedWalks() {
         {"an ROI Calculate short of an installation cost",
          {"job|3|R6-21", "calculate", "compare|3|1", "installed|1|System II|System III|0|7000",
           "calculate"}},
+        // A pick of the heat-pump mode it already has empties the system's heating and
+        // cooling costs: the rest of its figures go with them, and nothing is worked out from
+        // the rest.
+        {"figures follow the costs a pick empties",
+         {"job|3|R6-22", "system|1|2", "calculate", "mode|1|4|Operate Heat Pump Down to TBP",
+          "slot|0", "tick|8"}},
+        // After a Calculate that stops, a comparison of a system it did not work out has no
+        // figures: its costs are missing, not 0.
+        {"no comparison of a system the Calculate did not reach",
+         {"job|1|R6-23", "pick|1|10|Sample Manual Co.", "compare|3|1", "calculate"}},
         // Showing the other temperature unit puts the station's design temperatures in the
         // boxes: the figures go with the job's.
         {"figures follow a switch of the temperature unit",
