@@ -52,6 +52,10 @@ bool NamedRowEditing::addOrUpdate(std::optional<qint64> storedRow, const std::fu
     return true;
 }
 
+void NamedRowEditing::tellDeleted() {
+    UtilityDataDeletion::tellDeleted();
+}
+
 std::optional<bool> NamedRowEditing::remove(const QString& name, const QString& caption,
                                             const StoredRow& storedRow, const RowStep& remove) {
     if (!storedRow() && refusesEmptyName(name, caption))

@@ -33,12 +33,14 @@ public:
     // False when the user keeps the stored row.
     static bool addOrUpdate(std::optional<qint64> storedRow, const std::function<void()>& add,
                             const RowStep& update);
-    // The Delete of the name shown from the table (RebateTable, UtilityTable): nothing when
-    // refused (an empty name that no row has) or not confirmed; otherwise whether a row was
-    // removed. A row stored without a name is shown by a click on it and is deleted too.
+    // The Delete of the name shown from the table (RebateTable, UtilityTable): nothing more
+    // when refused (an empty name that no row has) or not confirmed; otherwise the row, if
+    // stored, goes, the window shows the table again (refresh, told whether a row went) and a
+    // removal is told. A row stored without a name is shown by a click on it and goes too.
     template <typename Table>
-    static std::optional<bool> remove(Table& table, const QString& name, const QString& caption) {
-        return remove(
+    static void remove(Table& table, const QString& name, const QString& caption,
+                       const std::function<void(bool removed)>& refresh) {
+        const std::optional<bool> removed = remove(
             name, caption,
             [&]() -> std::optional<qint64> {
                 if (const auto stored = table.find(name))
@@ -46,10 +48,16 @@ public:
                 return std::nullopt;
             },
             [&](qint64 rowId) { table.remove(rowId); });
+        if (!removed)
+            return;
+        refresh(*removed);
+        if (*removed)
+            tellDeleted();
     }
 
 private:
     static bool pickRow(Grid& grid, int row);
+    static void tellDeleted();
     static std::optional<bool> remove(const QString& name, const QString& caption,
                                       const StoredRow& storedRow, const RowStep& remove);
 };

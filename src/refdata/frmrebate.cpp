@@ -14,7 +14,6 @@
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
-#include "refdata/UtilityDataDeletion.h"
 #include "richtext/editor/RichTextBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
@@ -300,15 +299,11 @@ void frmrebate::AddUpdate() {
 }
 
 void frmrebate::Delete() {
-    const std::optional<bool> removed =
-        NamedRowEditing::remove(m_table, c.fptname->text(), NameCaption);
-    if (!removed)
-        return;
-    reload();
-    if (*removed) {
-        emit programsChanged();
-        UtilityDataDeletion::tellDeleted();
-    }
+    NamedRowEditing::remove(m_table, c.fptname->text(), NameCaption, [this](bool removed) {
+        reload();
+        if (removed)
+            emit programsChanged();
+    });
 }
 
 void frmrebate::showNote() {

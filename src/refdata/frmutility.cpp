@@ -9,7 +9,6 @@
 #include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
-#include "refdata/UtilityDataDeletion.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -230,14 +229,10 @@ void frmutility::AddUpdate() {
 }
 
 void frmutility::Delete() {
-    const std::optional<bool> removed =
-        NamedRowEditing::remove(m_table, c.txtutility->text(), NameCaption);
-    if (!removed)
-        return;
-    GridLayout();
-    showAll();
-    if (*removed)
-        UtilityDataDeletion::tellDeleted();
+    NamedRowEditing::remove(m_table, c.txtutility->text(), NameCaption, [this](bool) {
+        GridLayout();
+        showAll();
+    });
 }
 
 } // namespace corvalith
