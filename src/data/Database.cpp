@@ -215,8 +215,13 @@ std::vector<Row> Database::heldRows(const QString& sql, const QVariantList& para
     if (!held)
         return rows(sql, parameters);
     QString key = sql;
-    for (const QVariant& parameter : parameters)
-        key += QStringLiteral("\x1f%1:%2").arg(parameter.typeId()).arg(parameter.toString());
+    for (const QVariant& parameter : parameters) {
+        const bool bytes = parameter.typeId() == QMetaType::QByteArray;
+        key += QStringLiteral("\x1f%1:%2")
+                   .arg(parameter.typeId())
+                   .arg(bytes ? QString::fromLatin1(parameter.toByteArray().toHex())
+                              : parameter.toString());
+    }
     const auto kept = held->rows.constFind(key);
     if (kept != held->rows.cend())
         return *kept;

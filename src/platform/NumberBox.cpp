@@ -35,9 +35,11 @@ void NumberBox::setValue(double value) {
 QString NumberBox::text() const {
     if (m_empty)
         return QString();
-    if (m_precision == Precision::Single)
-        return numbers::plainTextSingle(float(m_value));
-    return numbers::plainText(m_value);
+    // Read far more often than set (the summary panel and the records copy it at every event).
+    if (!m_text)
+        m_text = m_precision == Precision::Single ? numbers::plainTextSingle(float(m_value))
+                                                  : numbers::plainText(m_value);
+    return *m_text;
 }
 
 void NumberBox::setText(const QString& text) {
@@ -94,6 +96,7 @@ void NumberBox::setRange(double minimum, double maximum) {
 
 void NumberBox::setPrecision(Precision precision) {
     m_precision = precision;
+    m_text.reset();
     if (!m_empty)
         m_value = kept(m_value);
     refresh();
@@ -175,6 +178,7 @@ void NumberBox::store(double value, bool empty) {
     const bool same = empty == m_empty && (empty || value == m_value);
     m_value = value;
     m_empty = empty;
+    m_text.reset();
     refresh();
     if (!same)
         emit changed();
@@ -199,6 +203,7 @@ void NumberBox::typed(const QString& text) {
         return;
     m_value = value;
     m_empty = empty;
+    m_text.reset();
     emit changed();
 }
 

@@ -65,6 +65,7 @@ private:
 
     double m_value = 0;
     bool m_empty = true;
+    mutable std::optional<QString> m_text; // text() of the value, made when first asked
     int m_decimals = -1;
     int m_fewestDecimals = -1;
     double m_entryValue = 0;
