@@ -219,12 +219,9 @@ void JobOpening::load(const Job& job, QString& stationNote) {
             s.stageTables(L::codeOf(column)) = *job.stageTables[column];
     // Which boxes the loaders left shown decides which the calculation works out from the
     // others: the saved choice, its boxes shown, without the click that converts them.
-    if (job.kwShown) {
-        // Part of the restore: no input change of the job shown before.
-        const QScopedValueRollback restoring(s.SystemLoadInProgress, true);
+    if (job.kwShown)
         for (int stage = 0; stage < 2; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
-    }
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
     // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
