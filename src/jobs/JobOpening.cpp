@@ -5,7 +5,6 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
-#include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -220,12 +219,9 @@ void JobOpening::load(const Job& job, QString& stationNote) {
             s.stageTables(L::codeOf(column)) = *job.stageTables[column];
     // Which boxes the loaders left shown decides which the calculation works out from the
     // others: the saved choice, its boxes shown, without the click that converts them.
-    if (job.kwShown) {
-        // Part of the restore: no input change of the job shown before.
-        const QScopedValueRollback restoring(s.SystemLoadInProgress, true);
+    if (job.kwShown)
         for (int stage = 0; stage < 2; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
-    }
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
     // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
@@ -314,7 +310,8 @@ void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
 
 // What the window showed when the job was saved and the Open's steps leave otherwise: the
 // blower choices, which the loaders of every system refill, and the COP toggles, which the
-// Calculate releases when the shown system is a heat pump (no figure then depends on them).
+// Calculate and its reloads set (no figure depends on them: a heat pump is worked out with both
+// released).
 void JobOpening::giveBackWindowState(const Job& job) {
     const QScopedValueRollback restoring(s.SystemLoadInProgress, true);
     if (job.blowerLists)
@@ -329,7 +326,7 @@ void JobOpening::giveBackWindowState(const Job& job) {
             const QSignalBlocker quiet(box);
             box->setText(text);
         }
-    if (job.kwShown && engine::isHeatPumpType(c.cmbfuel(8)->text()))
+    if (job.kwShown)
         for (int stage = 0; stage < 2; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
 }

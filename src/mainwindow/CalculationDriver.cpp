@@ -82,6 +82,11 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
     in.heatPumpMode = c.cmbfuel(4)->text();
     in.manualCutoffPosition = c.cmbManual->listIndex();
     in.ratings = EngineBoxes::ratings(c);
+    // A heat pump is worked out as when it is the system shown, whose Calculate releases both
+    // toggles first: its figures never depend on which system is shown or what a pick in
+    // another system left the toggles at.
+    if (engine::isHeatPumpType(in.unitType))
+        in.ratings.low.copTogglePressed = in.ratings.high.copTogglePressed = false;
     in.stageTables = s.stageTableColumns.at(code - 1);
 
     in.fuel = c.cmbfuel(7)->text();

@@ -1,7 +1,6 @@
 #include "mainwindow/ResultsFollowInputs.h"
 
 #include "core/Numbers.h"
-#include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -12,7 +11,6 @@
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/ScreenSave.h"
 
-#include <QPushButton>
 #include <algorithm>
 #include <iterator>
 
@@ -86,10 +84,8 @@ ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context
     for (int box : EmptiedCostBoxes)
         QObject::connect(c.fpccost(box), &NumberBox::changed, this,
                          [this, box] { costEmptied(box); });
-    // The loaders set the toggles without a click.
     for (int toggle : c.vbthp.indexes())
-        QObject::connect(c.vbthp(toggle)->widget(), &QPushButton::toggled, this,
-                         [this] { inputChanged(); });
+        watch(c.vbthp(toggle), &CommandButton::clicked);
     // The "ROI" tab.
     for (int box : InstallationBoxes)
         watch(c.fpccost(box), &NumberBox::changed);
@@ -176,11 +172,6 @@ QStringList ResultsFollowInputs::inputs() const {
         values << c.fpccost(box)->text();
     for (int flag : c.chkfan.indexes())
         values << QString::number(c.chkfan(flag)->value());
-    // Every system's stage ratings are completed by the toggles as the Calculate leaves them:
-    // it releases both when the shown system is a heat pump.
-    const bool released = engine::isHeatPumpType(c.cmbfuel(8)->text());
-    for (int toggle : c.vbthp.indexes())
-        values << QString::number(!released && c.vbthp(toggle)->isPressed());
 
     SystemRecordTable records = s.records;
     ScreenSave::store(c, records, s.currentSystemColumn);

@@ -156,6 +156,15 @@ private:
         if (std::any_of(finder.begin(), finder.end(),
                         [&](const QString& control) { return name.startsWith(control); }))
             return true;
+        // The fuel rates of a system without a fuel: it keeps those of the fuel it had, which
+        // no figure reads and an Open does not give.
+        static const QRegularExpression rates(QStringLiteral("^fuelRates\\(([1-4])\\)$"));
+        if (const QRegularExpressionMatch m = rates.match(name); m.hasMatch()) {
+            static const QStringList fuels{engine::names::Electric, engine::names::NatGas,
+                                           engine::names::LpGas, engine::names::FuelOil};
+            const int column = SystemRecordLayout::columnOf(m.captured(1).toInt());
+            return !fuels.contains(s.records.field(7, column));
+        }
         // The equipment and rebate searches' criteria (cmbfuel 26 to 31), which no job holds.
         static const QRegularExpression search(QStringLiteral("^cmbfuel\\((2[6-9]|3[01])\\)"));
         if (search.match(name).hasMatch())

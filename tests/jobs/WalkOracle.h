@@ -86,7 +86,8 @@ public:
                                          &r.kw47,       &r.cop17,      &r.cop47};
             for (int i = 0; i < 6; ++i)
                 *boxes[i] = box(f(fields[i]));
-            r.copTogglePressed = togglePressed(toggle);
+            // A heat pump's ratings are completed as when it is shown: both toggles released.
+            r.copTogglePressed = !engine::isHeatPumpType(f(8)) && c.vbthp(toggle)->isPressed();
             return r;
         };
         in.ratings.low = stage({32, 33, 34, 35, 59, 60}, 0);
@@ -213,11 +214,6 @@ private:
             return {};
         return box(numbers::plainText(
             engine::ToDisplayTemperature(numbers::asNumber(text), 0, DisplayUnit::of(c))));
-    }
-    // The Calculate's command releases both toggles first when the shown system is a heat
-    // pump: the state a pick left them in is then no input of any figure.
-    bool togglePressed(int toggle) const {
-        return !engine::isHeatPumpType(c.cmbfuel(8)->text()) && c.vbthp(toggle)->isPressed();
     }
     double value(int box) const { return c.fpdopt(box)->value(); }
     double product(int box, int factor) const {

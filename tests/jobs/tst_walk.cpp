@@ -154,7 +154,7 @@ const QList<FixedWalk>& fixedWalks() {
         {"an electric furnace picked again",
          {"job|6|R6-9", "load|18|60000", "system|3|1", "pick|3|14|MAN-EL15"}},
         // Found by the random walks. The COP toggles are the window's, not the slot's: a pick in
-        // one slot changes what the others' figures come from, so they go with it.
+        // one slot sets them, and no other slot's figures may come from that.
         {"figures follow the COP toggles",
          {"job|5|R6-14", "slot|1", "calculate", "pick|1|11|SCA-M36V"}},
         // A system's installation cost is one value: the ROI tab, the comparison table and the
