@@ -51,15 +51,25 @@ void DesignConditions::echoesAndStartTemperatures() {
         return;
     auto* heating = c.fpdopt(9);
     auto* cooling = c.fpdopt(10);
-    auto* startCooling = c.fpdopt(16);
-    auto* startHeating = c.fpdopt(22);
     const auto toOther = [&](double t) {
         return *unit == engine::TemperatureUnit::Fahrenheit ? (t - 32) * 5 / 9 : t * 9 / 5 + 32;
     };
     writeEcho(heating, c.fpdopt(14), toOther(heating->value()));
     writeEcho(cooling, c.fpdopt(15), toOther(cooling->value()));
-    writeEcho(startCooling, c.fpdopt(17), toOther(startCooling->value()));
-    writeEcho(startHeating, c.fpdopt(23), toOther(startHeating->value()));
+    for (auto [start, echo] :
+         {std::pair{StartTemperatures::Cooling, 17}, std::pair{StartTemperatures::Heating, 23}}) {
+        NumberBox* box = c.fpdopt(start);
+        const qint16 fahrenheit = StartTemperatures::fahrenheit(c, start);
+        // Jobs and the calculation keep a start temperature in whole °F: a Celsius box shows
+        // the whole °F it stands for, so the window shows what a save keeps.
+        if (*unit == engine::TemperatureUnit::Celsius && !box->isEmpty()) {
+            const double kept = engine::ToDisplayTemperature(fahrenheit, 1, *unit);
+            if (box->value() != kept)
+                box->setValue(kept);
+        }
+        writeEcho(box, c.fpdopt(echo),
+                  *unit == engine::TemperatureUnit::Celsius ? fahrenheit : toOther(box->value()));
+    }
     s.startCoolingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
     s.startHeatingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
 }

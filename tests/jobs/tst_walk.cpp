@@ -192,6 +192,9 @@ const QList<FixedWalk>& fixedWalks() {
         // A temperature typed in Celsius reopens as typed.
         {"a Celsius design temperature reopens",
          {"job|6|R6-18", "unit|optTemp|1", "temperature|9|-15.2", "save"}},
+        // A start temperature is kept in whole °F: the box shows what the job keeps.
+        {"a Celsius start temperature reopens",
+         {"job|6|R6-19", "unit|optTemp|1", "temperature|16|21.9", "temperature|22|17.3", "save"}},
         // The blower choices the window lists, whichever system's furnace or fan type filled
         // them, and the motor frame's choices the user's fan type filled, reopen as listed.
         {"blower choices reopen", {"job|3|R6-19", "save"}},
