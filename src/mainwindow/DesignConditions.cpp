@@ -7,6 +7,8 @@
 #include "form/MainWindowState.h"
 #include "form/StartTemperatures.h"
 
+#include <QLineEdit>
+
 namespace corvalith {
 
 namespace {
@@ -30,10 +32,18 @@ DesignConditions::DesignConditions(MainWindowControls& controls, MainWindowState
     : c(controls), s(state) {}
 
 void DesignConditions::connect() {
-    c.fpdopt.connect(&NumberBox::changed, [this](int index) { handle(index); });
+    c.fpdopt.connect(&NumberBox::changed, [this](int index) {
+        // Typing goes on until the box is left; a write from code is whole.
+        if (!c.fpdopt(index)->editor()->hasFocus())
+            showKeptStartTemperature(index);
+        handle(index);
+    });
     for (int index : c.fpdopt.indexes())
         QObject::connect(c.fpdopt(index), &InputBox::validate, c.fpdopt(index),
-                         [this, index](bool&) { handle(index); });
+                         [this, index](bool&) {
+                             showKeptStartTemperature(index);
+                             handle(index);
+                         });
 }
 
 void DesignConditions::handle(int index) {
@@ -51,27 +61,32 @@ void DesignConditions::echoesAndStartTemperatures() {
         return;
     auto* heating = c.fpdopt(9);
     auto* cooling = c.fpdopt(10);
-    const auto toOther = [&](double t) {
-        return *unit == engine::TemperatureUnit::Fahrenheit ? (t - 32) * 5 / 9 : t * 9 / 5 + 32;
+    const bool fahrenheit = *unit == engine::TemperatureUnit::Fahrenheit;
+    const auto toOther = [&](double t) { return fahrenheit ? (t - 32) * 5 / 9 : t * 9 / 5 + 32; };
+    // In Celsius the echo is the whole °F the start temperature is kept in.
+    const auto startEcho = [&](int box) {
+        return fahrenheit ? toOther(c.fpdopt(box)->value())
+                          : double(StartTemperatures::fahrenheit(c, box));
     };
     writeEcho(heating, c.fpdopt(14), toOther(heating->value()));
     writeEcho(cooling, c.fpdopt(15), toOther(cooling->value()));
-    for (auto [start, echo] :
-         {std::pair{StartTemperatures::Cooling, 17}, std::pair{StartTemperatures::Heating, 23}}) {
-        NumberBox* box = c.fpdopt(start);
-        const qint16 fahrenheit = StartTemperatures::fahrenheit(c, start);
-        // Jobs and the calculation keep a start temperature in whole °F: a Celsius box shows
-        // the whole °F it stands for, so the window shows what a save keeps.
-        if (*unit == engine::TemperatureUnit::Celsius && !box->isEmpty()) {
-            const double kept = engine::ToDisplayTemperature(fahrenheit, 1, *unit);
-            if (box->value() != kept)
-                box->setValue(kept);
-        }
-        writeEcho(box, c.fpdopt(echo),
-                  *unit == engine::TemperatureUnit::Celsius ? fahrenheit : toOther(box->value()));
-    }
+    writeEcho(c.fpdopt(StartTemperatures::Cooling), c.fpdopt(17),
+              startEcho(StartTemperatures::Cooling));
+    writeEcho(c.fpdopt(StartTemperatures::Heating), c.fpdopt(23),
+              startEcho(StartTemperatures::Heating));
     s.startCoolingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
     s.startHeatingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
+}
+
+void DesignConditions::showKeptStartTemperature(int index) {
+    NumberBox* box = c.fpdopt(index);
+    if ((index != StartTemperatures::Cooling && index != StartTemperatures::Heating) ||
+        box->isEmpty() || DisplayUnit::chosen(c) != engine::TemperatureUnit::Celsius)
+        return;
+    const double kept = engine::ToDisplayTemperature(StartTemperatures::fahrenheit(c, index), 1,
+                                                     engine::TemperatureUnit::Celsius);
+    if (box->value() != kept)
+        box->setValue(kept);
 }
 
 void DesignConditions::BinInfo() {

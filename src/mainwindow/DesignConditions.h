@@ -20,6 +20,9 @@ public:
 
 private:
     void echoesAndStartTemperatures();
+    // A Celsius start temperature, once written, shows the whole °F that jobs and the
+    // calculation keep, so the window shows what a save keeps.
+    void showKeptStartTemperature(int index);
     void correctedLoads();
 
     MainWindowControls& c;

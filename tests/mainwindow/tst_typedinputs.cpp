@@ -175,15 +175,20 @@ void TypedInputsTest::startTemperaturesFollowTheUnit_data() {
     QTest::addColumn<QString>("typed");        // in °C
     QTest::addColumn<int>("fahrenheit");       // what the calculation and the job keep
     QTest::addColumn<QString>("echoShown");
+    QTest::addColumn<QString>("keptShown"); // the box once left: the whole °F in °C
 
     QTest::newRow("cooling 21 C is 70 F") << 16 << 17 << "21.1"
-                                          << "21" << 70 << "70";
+                                          << "21" << 70 << "70"
+                                          << "21.1";
     QTest::newRow("cooling 24 C") << 16 << 17 << "21.1"
-                                  << "24" << 75 << "75";
+                                  << "24" << 75 << "75"
+                                  << "23.9";
     QTest::newRow("heating 15.5 C") << 22 << 23 << "18.3"
-                                    << "15.5" << 60 << "60";
+                                    << "15.5" << 60 << "60"
+                                    << "15.6";
     QTest::newRow("heating 18.3 C is 65 F") << 22 << 23 << "18.3"
-                                            << "18.3" << 65 << "65";
+                                            << "18.3" << 65 << "65"
+                                            << "18.3";
 }
 
 void TypedInputsTest::startTemperaturesFollowTheUnit() {
@@ -193,6 +198,7 @@ void TypedInputsTest::startTemperaturesFollowTheUnit() {
     QFETCH(QString, typed);
     QFETCH(int, fahrenheit);
     QFETCH(QString, echoShown);
+    QFETCH(QString, keptShown);
     TypingFixture f;
     QVERIFY(f.start(1));
     auto& c = f.c();
@@ -210,6 +216,7 @@ void TypedInputsTest::startTemperaturesFollowTheUnit() {
     f.type(c.fpdopt(box), typed, c.fpdopt(18));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QCOMPARE(c.fpdopt(echo)->editor()->text(), echoShown);
+    QCOMPARE(c.fpdopt(box)->editor()->text(), keptShown);
     QCOMPARE(box == 16 ? s.startCoolingTemperature : s.startHeatingTemperature, qint16(fahrenheit));
     const JobLocation stored = JobGathering::location(c);
     QCOMPARE(box == 16 ? stored.startAC : stored.stophtg, qint16(fahrenheit));
