@@ -254,7 +254,9 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
 void ComboBox::keepChoice(const std::function<void()>& change) {
     // Qt chooses the first item added to an empty list (which would replace an editable
     // combo's text), and clearing empties the text; the chosen item and the text stay as
-    // they were unless the chosen item itself goes.
+    // they were unless the chosen item itself goes. An editable combo's text that an added
+    // item holds chooses that item, as writing the text would: the choice must not depend on
+    // whether the text came before its list or after.
     const QString text = m_combo->currentText();
     const int before = m_combo->currentIndex();
     const QString chosen = before >= 0 ? m_combo->itemText(before) : QString();
@@ -265,6 +267,8 @@ void ComboBox::keepChoice(const std::function<void()>& change) {
         after = m_combo->currentIndex();
         if (after < 0 || m_combo->itemText(after) != chosen)
             after = m_combo->findText(chosen, Qt::MatchExactly);
+    } else if (m_style == Style::Editable && !text.isEmpty()) {
+        after = m_combo->findText(text, Qt::MatchExactly);
     }
     if (m_combo->currentIndex() != after)
         m_combo->setCurrentIndex(after);

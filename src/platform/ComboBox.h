@@ -13,6 +13,7 @@ namespace corvalith {
 // - changed() (Change): the text typed by the user, or written from code with setText().
 // - clicked() (Click): a pick from the list by the user, or a list index set from code.
 // - clearing, adding and removing items raise nothing and keep an editable combo's text.
+// - an editable combo's text chooses the item that holds it, however the list came to hold it.
 // - clearAll() empties the list and the text, raising nothing.
 // Use these calls, not the inner QComboBox's, so the events keep to these rules.
 class ComboBox : public QWidget {

@@ -201,6 +201,9 @@ const QList<FixedWalk>& fixedWalks() {
         {"blower choices of a fan type reopen", {"job|6|R6-20", "slot|2", "fan|12", "save"}},
         // The lists of a system without an outdoor unit are what its reopening gives.
         {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
+        // A maker pick fills the model and coil lists under the texts it chose: those items are
+        // chosen, as the reopened job's are.
+        {"picked items reopen chosen", {"job|3|R6-24", "pick|0|10|Sample Manual Co.", "save"}},
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},

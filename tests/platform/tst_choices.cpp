@@ -296,9 +296,14 @@ void TestChoices::comboAddingAndClearingKeepText() {
     QCOMPARE(editable.text(), QStringLiteral("Saved Maker"));
     QCOMPARE(editable.count(), 0);
 
-    // Writing the shown text again chooses the item that now holds it, raising nothing.
-    editable.addItems({"Saved Maker", "Other"});
+    // The shown text chooses the item that holds it, whether the list is filled under it or
+    // the text is written again, raising nothing.
+    editable.addItems({"Other", "Saved Maker", "Saved Maker"});
+    QCOMPARE(editable.listIndex(), 1);
+    QCOMPARE(editable.text(), QStringLiteral("Saved Maker"));
+    editable.clear();
     QCOMPARE(editable.listIndex(), -1);
+    editable.addItems({"Saved Maker", "Other"});
     editable.setText("Saved Maker");
     QCOMPARE(editable.listIndex(), 0);
     editable.clear();
