@@ -99,6 +99,13 @@ void SlotSwitch::restore(int index, int column) {
         skipMismatch([&] {
             c.optunit(L::FirstSource + i)->setValue(truthValue(field(L::SourceFields + i)));
         });
+    // An option already set is not clicked, so the clicks alone would leave the motor buttons
+    // as the system shown before had them: they are set as the clicks of all the shown
+    // system's options in turn set them (the manufacturer furnaces disable them, a later
+    // outdoor "Manual" enables them again).
+    const bool motorChoice = c.optunit(12)->value() || !c.optunit(10)->value();
+    c.vbtopt(12)->setEnabled(motorChoice);
+    c.vbtopt(14)->setEnabled(motorChoice);
     skipMismatch(
         [&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)

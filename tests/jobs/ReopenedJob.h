@@ -3,6 +3,7 @@
 #include "FreshProgram.h"
 #include "WalkWindow.h"
 #include "fixtures/WindowDump.h"
+#include "form/SummaryKeys.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -94,6 +95,9 @@ public:
                 continue;
             QStringList& list = result ? results : inputs;
             const auto other = reopenedValues.constFind(name);
+            if (other != reopenedValues.constEnd() && other->isEmpty() &&
+                isSavingsCalculatorKey(name))
+                continue;
             if (other == reopenedValues.constEnd())
                 list << name + QStringLiteral(": not shown by the reopened job");
             else if (*other != value)
@@ -148,6 +152,20 @@ public:
 
 private:
     static constexpr int CompareTick = 18;
+
+    // The savings calculator's keys: its life, inflation, interest and term entries belong to
+    // no job (the job file has no place for them, and the dump sets its boxes aside), and an
+    // Open empties them with its boxes, so that no proposal carries another job's figures. A
+    // reopened job shows them empty; any other value would come from elsewhere.
+    static bool isSavingsCalculatorKey(const QString& name) {
+        static const QSet<QString> keys = [] {
+            QSet<QString> set;
+            for (const QString& key : SummaryKeys::savingsCalculatorKeys())
+                set.insert(QStringLiteral("summary.") + key);
+            return set;
+        }();
+        return keys.contains(name);
+    }
 
     // Entries a fresh program that opened the job may show otherwise, each for its reason.
     static bool allowedDifference(const QString& name, const MainWindowState& s) {

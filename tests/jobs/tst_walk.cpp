@@ -203,7 +203,12 @@ const QList<FixedWalk>& fixedWalks() {
         {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
         // A maker pick fills the model and coil lists under the texts it chose: those items are
         // chosen, as the reopened job's are.
-        {"picked items reopen chosen", {"job|3|R6-24", "pick|0|10|Sample Manual Co.", "save"}},
+        {"picked items reopen chosen", {"job|3|R6-26", "pick|0|10|Sample Manual Co.", "save"}},
+
+        // The savings calculator's entries belong to no job: a reopened job shows it empty.
+        {"a reopened job's savings calculator", {"job|6|R6-24", "calculate", "savings|2", "save"}},
+        // The motor buttons follow the shown system's sources, not the system shown before.
+        {"motor buttons of a manufacturer furnace", {"job|2|R6-25", "system|3|3", "save"}},
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
