@@ -1,6 +1,7 @@
 #include "jobs/SavedBlowerLists.h"
 
 #include "data/Database.h"
+#include "jobs/JobSideTable.h"
 #include "jobs/SavedStageTables.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@ namespace corvalith {
 
 namespace {
 
-const QString Table = QStringLiteral("blowerlists");
+const JobSideTable Table(QStringLiteral("blowerlists"), QStringLiteral("records TEXT, lists TEXT"));
 
 QString recordsOf(const Job& job) {
     QStringList parts;
@@ -49,32 +50,23 @@ std::optional<QMap<int, QStringList>> decode(const QString& text) {
 } // namespace
 
 void SavedBlowerLists::write(Database& db, const Job& job) {
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (jobnumber TEXT COLLATE NOCASE, "
-                              "records TEXT, lists TEXT)")
-                   .arg(Table));
-    remove(db, job.location.jobnumber);
+    Table.clearForSave(db, job.location.jobnumber);
     if (!job.blowerLists)
         return;
-    db.addRow(Table, {{QStringLiteral("jobnumber"), job.location.jobnumber},
-                      {QStringLiteral("records"), recordsOf(job)},
-                      {QStringLiteral("lists"), encode(*job.blowerLists)}});
+    Table.add(db, job.location.jobnumber,
+              {{QStringLiteral("records"), recordsOf(job)},
+               {QStringLiteral("lists"), encode(*job.blowerLists)}});
 }
 
 void SavedBlowerLists::read(Database& db, Job& job) {
-    if (!db.tableExists(Table))
-        return;
-    const auto row = db.firstRowIfAny(
-        QStringLiteral("SELECT records, lists FROM \"%1\" WHERE jobnumber = ? ORDER BY rowid")
-            .arg(Table),
-        {job.location.jobnumber});
-    if (row && row->text(QStringLiteral("records")) == recordsOf(job))
-        job.blowerLists = decode(row->text(QStringLiteral("lists")));
+    const std::vector<Row> rows =
+        Table.rows(db, QStringLiteral("records, lists"), job.location.jobnumber);
+    if (!rows.empty() && rows.front().text(QStringLiteral("records")) == recordsOf(job))
+        job.blowerLists = decode(rows.front().text(QStringLiteral("lists")));
 }
 
 int SavedBlowerLists::remove(Database& db, const QString& jobNumber) {
-    if (!db.tableExists(Table))
-        return 0;
-    return db.deleteRows(Table, QStringLiteral("jobnumber = ?"), {jobNumber});
+    return Table.remove(db, jobNumber);
 }
 
 } // namespace corvalith

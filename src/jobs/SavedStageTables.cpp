@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "jobs/JobSchema.h"
+#include "jobs/JobSideTable.h"
 
 #include <QCryptographicHash>
 
@@ -9,7 +10,8 @@ namespace corvalith {
 
 namespace {
 
-const QString Table = QStringLiteral("stagetables");
+const JobSideTable Table(QStringLiteral("stagetables"),
+                         QStringLiteral("system INTEGER, record TEXT, tables TEXT, kwshown TEXT"));
 const QChar Separator = QLatin1Char('|');
 
 } // namespace
@@ -56,10 +58,7 @@ std::optional<engine::StageTables> decode(const QString& text) {
 } // namespace
 
 void SavedStageTables::write(Database& db, const Job& job) {
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (jobnumber TEXT COLLATE NOCASE, "
-                              "system INTEGER, record TEXT, tables TEXT, kwshown TEXT)")
-                   .arg(Table));
-    remove(db, job.location.jobnumber);
+    Table.clearForSave(db, job.location.jobnumber);
     QString kwShown;
     if (job.kwShown)
         for (bool pressed : *job.kwShown)
@@ -67,23 +66,17 @@ void SavedStageTables::write(Database& db, const Job& job) {
     for (int column = 0; column < 4; ++column) {
         if (!job.stageTables[column])
             continue;
-        db.addRow(Table, {{QStringLiteral("jobnumber"), job.location.jobnumber},
-                          {QStringLiteral("system"), column},
-                          {QStringLiteral("record"), fingerprint(job.systems[column])},
-                          {QStringLiteral("tables"), encode(*job.stageTables[column])},
-                          {QStringLiteral("kwshown"), kwShown}});
+        Table.add(db, job.location.jobnumber,
+                  {{QStringLiteral("system"), column},
+                   {QStringLiteral("record"), fingerprint(job.systems[column])},
+                   {QStringLiteral("tables"), encode(*job.stageTables[column])},
+                   {QStringLiteral("kwshown"), kwShown}});
     }
 }
 
 void SavedStageTables::read(Database& db, Job& job) {
-    if (!db.tableExists(Table))
-        return;
     const std::vector<Row> rows =
-        db.rows(QStringLiteral("SELECT system, record, tables, kwshown FROM \"%1\" WHERE "
-                               "jobnumber = ? "
-                               "ORDER BY rowid")
-                    .arg(Table),
-                {job.location.jobnumber});
+        Table.rows(db, QStringLiteral("system, record, tables, kwshown"), job.location.jobnumber);
     for (const Row& row : rows) {
         const int column = int(row.number(QStringLiteral("system")));
         if (column < 0 || column > 3 ||
@@ -97,9 +90,7 @@ void SavedStageTables::read(Database& db, Job& job) {
 }
 
 int SavedStageTables::remove(Database& db, const QString& jobNumber) {
-    if (!db.tableExists(Table))
-        return 0;
-    return db.deleteRows(Table, QStringLiteral("jobnumber = ?"), {jobNumber});
+    return Table.remove(db, jobNumber);
 }
 
 } // namespace corvalith
