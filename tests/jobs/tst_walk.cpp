@@ -204,6 +204,9 @@ const QList<FixedWalk>& fixedWalks() {
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
+        // The Open's Calculate switches from System III to System I, whose fuel reloads a furnace
+        // of System III's maker: System I keeps the fan type it was saved with.
+        {"a fan type the Open's Calculate reloads", {"job|5|R6-24", "fan|14", "save"}},
     };
     return walks;
 }
