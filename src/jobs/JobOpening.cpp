@@ -231,6 +231,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // every system keeps the one it was saved with, which its figures were worked out with.
     keepSavedMotorTypes(job);
     showMotorFrame();
+    m_context.selection().RefreshSystemSummary();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();
     m_context.reports().DoInit();

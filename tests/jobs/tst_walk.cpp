@@ -207,6 +207,9 @@ const QList<FixedWalk>& fixedWalks() {
         // The Open's Calculate switches from System III to System I, whose fuel reloads a furnace
         // of System III's maker: System I keeps the fan type it was saved with.
         {"a fan type the Open's Calculate reloads", {"job|5|R6-24", "fan|14", "save"}},
+        // A furnace of "MFG Data" gives the fan type: the motor buttons stay disabled, whichever
+        // outdoor source the system shown before had.
+        {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
     };
     return walks;
 }
