@@ -208,7 +208,8 @@ const QList<FixedWalk>& fixedWalks() {
         // of System III's maker: System I keeps the fan type it was saved with.
         {"a fan type the Open's Calculate reloads", {"job|5|R6-24", "fan|14", "save"}},
         // A furnace of "MFG Data" gives the fan type: the motor buttons stay disabled, whichever
-        // outdoor source the system shown before had.
+        // outdoor source the system shown before had, and the panel shows the type the system
+        // keeps after the Open's Calculate.
         {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
     };
     return walks;
