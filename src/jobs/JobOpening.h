@@ -31,6 +31,8 @@ private:
     void location(const JobLocation& l, QString& stationNote);
     void fillRecord(int column, const JobSystemRecord& record);
     void keepSavedFan(int column, const JobSystemRecord& saved);
+    void keepSavedMotorTypes(const Job& job);
+    void showMotorFrame();
     void giveBackWindowState(const Job& job);
     void writeEditor(int column);
     void comparisons(const JobRoi& roi);

@@ -212,6 +212,13 @@ const QList<FixedWalk>& fixedWalks() {
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
+        // The Open's Calculate switches from System III to System I, whose fuel reloads a furnace
+        // of System III's maker: System I keeps the fan type it was saved with.
+        {"a fan type the Open's Calculate reloads", {"job|5|R6-24", "fan|14", "save"}},
+        // A furnace of "MFG Data" gives the fan type: the motor buttons stay disabled, whichever
+        // outdoor source the system shown before had, and the panel shows the type the system
+        // keeps after the Open's Calculate.
+        {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
     };
     return walks;
 }
