@@ -40,7 +40,7 @@ void SourceOptions::optunitClick(int index) {
         case 8:
             c.fpdseer(25)->setBackColor(AriSeer);
             c.fpdseer(2)->clear();
-            outdoorMotorButtons();
+            motorButtons(true);
             outdoorRatings(true);
             c.fpdseer(2)->setBackColor(White);
             checkWorkingData(index);
@@ -63,7 +63,7 @@ void SourceOptions::optunitClick(int index) {
         case 12:
             c.fpdseer(25)->setBackColor(windowBackground());
             c.fpdseer(2)->clear();
-            outdoorMotorButtons();
+            motorButtons(true);
             c.fpdseer(1)->setVisible(false);
             c.Label15(8)->setVisible(false);
             c.fpdseer(2)->setVisible(true);
@@ -94,12 +94,6 @@ void SourceOptions::outdoorRatings(bool ari) {
     c.Label15(19)->setText(QStringLiteral("ARI Ref."));
     c.Label15(19)->setVisible(ari);
     c.Label15(18)->setText(QStringLiteral("EER"));
-}
-
-// An outdoor source leaves the indoor one's say: the furnace data of "MFG Data" gives the fan
-// type, so the buttons stay disabled whichever system was shown before.
-void SourceOptions::outdoorMotorButtons() {
-    motorButtons(!c.optunit(10)->value());
 }
 
 void SourceOptions::motorButtons(bool enabled) {

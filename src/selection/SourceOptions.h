@@ -17,7 +17,6 @@ public:
 
 private:
     void outdoorRatings(bool ari);
-    void outdoorMotorButtons();
     void motorButtons(bool enabled);
     void gamaBoxes(bool shown);
     // Asks to open the conversion window when the working table holds no maker.

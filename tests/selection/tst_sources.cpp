@@ -129,12 +129,6 @@ void TestSources::eachOptionSetsTheEditor() {
     c.optunit(10)->setValue(true);
     QVERIFY(c.Label38->isHidden() && !c.vbtopt(12)->isEnabled() && !c.vbtopt(14)->isEnabled());
     QVERIFY(gamaBoxesHidden());
-    // An outdoor source chosen beside it leaves them disabled.
-    for (int outdoor : {8, 12}) {
-        c.optunit(outdoor)->setValue(true);
-        QVERIFY2(!c.vbtopt(12)->isEnabled() && !c.vbtopt(14)->isEnabled(),
-                 qPrintable(QString::number(outdoor)));
-    }
     c.fpbMod->setValue(1);
     c.optunit(13)->setValue(true);
     QVERIFY(shown(c.Label38) && motorButtons() && gamaBoxesHidden());
