@@ -33,37 +33,37 @@ struct SystemInputs {
     TemperatureUnit unit = TemperatureUnit::Fahrenheit;
 
     // Outdoor unit.
-    QString unitType;     // cmbfuel(8)
-    BoxValue seer;        // fpdseer(25)
-    BoxValue eer;         // fpdseer(2)
-    BoxValue coolingBtuh; // fpdseer(1), BTU/h
+    QString unitType;     // cmbfuel(FuelCombo::OutdoorType)
+    BoxValue seer;        // fpdseer(SeerBox::Seer)
+    BoxValue eer;         // fpdseer(SeerBox::Eer)
+    BoxValue coolingBtuh; // fpdseer(SeerBox::Capacity), BTU/h
     OutdoorSource outdoorSource = OutdoorSource::None;
-    QString heatPumpMode;          // cmbfuel(4)
+    QString heatPumpMode;          // cmbfuel(FuelCombo::HeatPumpMode)
     int manualCutoffPosition = -1; // cmbManual, -1 when none is chosen
     RatingValues ratings;          // heat-pump rating and balance-point boxes
     StageTables stageTables;       // this system's column of the four stage tables
 
     // Furnace.
-    QString fuel;               // cmbfuel(7)
-    BoxValue firstStageOutput;  // fpdseer(21), BTU/h
-    BoxValue secondStageOutput; // fpdseer(8), BTU/h
-    BoxValue afue;              // fpdseer(22), percent
+    QString fuel;               // cmbfuel(FuelCombo::IndoorFuel)
+    BoxValue firstStageOutput;  // fpdseer(SeerBox::FirstStage), BTU/h
+    BoxValue secondStageOutput; // fpdseer(SeerBox::SecondStage), BTU/h
+    BoxValue afue;              // fpdseer(SeerBox::Afue), percent
     double modulating = 0;      // fpbMod, not 0 = modulating
     IndoorSource indoorSource = IndoorSource::None;
 
     // Design conditions.
-    double correctedHeatLoss = 0; // fpdopt(0), BTU/h
-    double designHeatLoss = 0;    // fpdopt(18), BTU/h
-    double correctedHeatGain = 0; // fpdopt(1), BTU/h
-    QString heatingDesignBox;     // fpdopt(9), in the display unit
-    QString coolingDesignBox;     // fpdopt(10), in the display unit
+    double correctedHeatLoss = 0; // fpdopt(OptBox::HeatLossCorrected), BTU/h
+    double designHeatLoss = 0;    // fpdopt(OptBox::HeatLoss), BTU/h
+    double correctedHeatGain = 0; // fpdopt(OptBox::HeatGainCorrected), BTU/h
+    QString heatingDesignBox;     // fpdopt(OptBox::HeatingDesign), in the display unit
+    QString coolingDesignBox;     // fpdopt(OptBox::CoolingDesign), in the display unit
     qint16 startCooling = 70;     // °F
     qint16 startHeating = 65;     // °F
     double binCostFactor = 1.0;
 
     // Prices.
     FuelRates rates;
-    BoxValue summerRate; // fpccost(0), $/kWh
+    BoxValue summerRate; // fpccost(CostBox::SummerElectric), $/kWh
 
     // Blower motors and the fan flags (chkfan, by index).
     BlowerWatts highEfficiency; // cmbfuel 20, 3, 21, 22

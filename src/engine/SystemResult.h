@@ -35,14 +35,14 @@ struct RunHours {
 
 // The six blower-motor option costs and the two annual totals (the system editor's cost boxes).
 struct AnnualCosts {
-    double ecmFurnace = 0;     // fpccost(21)
-    double ecmCooling = 0;     // fpccost(22)
-    double ecmContinuous = 0;  // fpccost(23)
-    double convFurnace = 0;    // fpccost(24)
-    double convCooling = 0;    // fpccost(25)
-    double convContinuous = 0; // fpccost(26)
-    double cooling = 0;        // fpccost(17)
-    double heating = 0;        // fpccost(15)
+    double ecmFurnace = 0;     // fpccost(CostBox::EcmFurnace)
+    double ecmCooling = 0;     // fpccost(CostBox::EcmCooling)
+    double ecmContinuous = 0;  // fpccost(CostBox::EcmContinuous)
+    double convFurnace = 0;    // fpccost(CostBox::ConventionalFurnace)
+    double convCooling = 0;    // fpccost(CostBox::ConventionalCooling)
+    double convContinuous = 0; // fpccost(CostBox::ConventionalContinuous)
+    double cooling = 0;        // fpccost(CostBox::AnnualCooling)
+    double heating = 0;        // fpccost(CostBox::AnnualHeating)
 };
 
 // Everything one system's bin calculation produces and changes.

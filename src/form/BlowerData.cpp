@@ -1,6 +1,7 @@
 #include "form/BlowerData.h"
 
 #include "data/Row.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 
 namespace corvalith {
@@ -44,13 +45,15 @@ void BlowerData::Fandata(const Row& furnace) {
     }
     if (!ariWatts) {
         empty({2, 3, 13, 18, 21, 24});
-        c.cmbfuel(24)->setText(furnace.text(QStringLiteral("clgcfm")));
+        c.cmbfuel(FuelCombo::CoolingConventionalWatts)
+            ->setText(furnace.text(QStringLiteral("clgcfm")));
     }
     empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
     const QString heating = furnace.text(QStringLiteral("htgcfm"));
-    c.cmbfuel(25)->setText(heating);
-    c.cmbfuel(1)->setText(heating);
-    c.cmbfuel(23)->setText(furnace.text(QStringLiteral("clgcont")));
+    c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->setText(heating);
+    c.cmbfuel(FuelCombo::HeatPumpConventionalWatts)->setText(heating);
+    c.cmbfuel(FuelCombo::ContinuousConventionalWatts)
+        ->setText(furnace.text(QStringLiteral("clgcont")));
 }
 
 void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
@@ -66,23 +69,23 @@ void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
         const QString continuousWatts = furnace.text(QString::fromLatin1(size.continuousWatts));
         const QString continuousCfm = QString::fromLatin1(size.continuousCfm);
         if (!ariWatts) {
-            c.cmbfuel(18)->addItem(cfm);
-            c.cmbfuel(2)->addItem(cfm);
-            c.cmbfuel(21)->addItem(watts);
-            c.cmbfuel(3)->addItem(watts);
+            c.cmbfuel(FuelCombo::CoolingCfm)->addItem(cfm);
+            c.cmbfuel(FuelCombo::HeatPumpCfm)->addItem(cfm);
+            c.cmbfuel(FuelCombo::CoolingEcmWatts)->addItem(watts);
+            c.cmbfuel(FuelCombo::HeatPumpEcmWatts)->addItem(watts);
         }
-        c.cmbfuel(22)->addItem(continuousWatts);
-        c.cmbfuel(20)->setText(furnace.text(QStringLiteral("htgcfm")));
-        c.cmbfuel(17)->addItem(continuousCfm);
+        c.cmbfuel(FuelCombo::ContinuousEcmWatts)->addItem(continuousWatts);
+        c.cmbfuel(FuelCombo::FurnaceEcmWatts)->setText(furnace.text(QStringLiteral("htgcfm")));
+        c.cmbfuel(FuelCombo::ContinuousCfm)->addItem(continuousCfm);
         if (first) {
             if (!ariWatts) {
-                c.cmbfuel(18)->setText(cfm);
-                c.cmbfuel(2)->setText(cfm);
-                c.cmbfuel(21)->setText(watts);
-                c.cmbfuel(3)->setText(watts);
+                c.cmbfuel(FuelCombo::CoolingCfm)->setText(cfm);
+                c.cmbfuel(FuelCombo::HeatPumpCfm)->setText(cfm);
+                c.cmbfuel(FuelCombo::CoolingEcmWatts)->setText(watts);
+                c.cmbfuel(FuelCombo::HeatPumpEcmWatts)->setText(watts);
             }
-            c.cmbfuel(22)->setText(continuousWatts);
-            c.cmbfuel(17)->setText(continuousCfm);
+            c.cmbfuel(FuelCombo::ContinuousEcmWatts)->setText(continuousWatts);
+            c.cmbfuel(FuelCombo::ContinuousCfm)->setText(continuousCfm);
             first = false;
         }
     }
@@ -91,18 +94,18 @@ void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
 void BlowerData::ARIFandata(const Row& outdoor) {
     if (c.chkari(0)->value() == 0)
         return;
-    const bool noFurnace = c.cmbfuel(7)->text() == QLatin1String("None");
+    const bool noFurnace = c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None");
     const QString watts = outdoor.text(QStringLiteral("indoorfanwatts"));
     if (isVariableSpeed(outdoor)) {
         empty({13, 18, 21, 24});
         if (noFurnace)
             empty({1, 2, 3, 12, 16, 17, 19, 20, 22, 23, 25});
-        c.cmbfuel(21)->setText(watts);
+        c.cmbfuel(FuelCombo::CoolingEcmWatts)->setText(watts);
     } else {
         empty({2, 3, 13, 18, 21, 24});
         if (noFurnace)
             empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
-        c.cmbfuel(24)->setText(watts);
+        c.cmbfuel(FuelCombo::CoolingConventionalWatts)->setText(watts);
     }
 }
 

@@ -6,14 +6,14 @@ namespace corvalith {
 
 // The BTU content and captions that the gas and liquid unit options stand for.
 struct GasUnit {
-    double btuPerUnit;    // fpdopt(5)
+    double btuPerUnit;    // fpdopt(OptBox::GasBtu)
     QString priceCaption; // Label6
     QString btuCaption;   // Label10
 };
 
 struct LiquidUnit {
-    double lpBtuPerUnit;   // fpdopt(6)
-    double oilBtuPerUnit;  // fpdopt(7)
+    double lpBtuPerUnit;   // fpdopt(OptBox::PropaneBtu)
+    double oilBtuPerUnit;  // fpdopt(OptBox::OilBtu)
     QString lpCaption;     // Label7
     QString lpBtuCaption;  // Label11
     QString oilCaption;    // Label8

@@ -4,6 +4,7 @@
 #include "engine/Temperatures.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
 
 namespace corvalith {
 
@@ -83,7 +84,8 @@ void GridLayouts::comparison(MainWindowControls& c) {
         grid.setText(n, 0,
                      QString::number(engine::ToDisplayTemperature(double(n), 1, unit), 'f', 1));
 
-    const double t = engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit);
+    const double t =
+        engine::FromDisplayTemperature(c.fpdopt(OptBox::HeatingDesign)->text(), 0, unit);
     if (t > 1 && t < 65) {
         const int r = int(numbers::roundHalfEven(t));
         for (int row = 1; row <= r; ++row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Temperatures.h"
+#include "form/OptBox.h"
 
 #include <QtGlobal>
 
@@ -8,12 +9,13 @@ namespace corvalith {
 
 struct MainWindowControls;
 
-// "Start Cooling at:" (fpdopt(16)) and "Start Heating at:" (fpdopt(22)) show the display unit,
-// as the design temperatures do, while jobs, defaults and the calculation keep whole °F.
+// "Start Cooling at:" (fpdopt(OptBox::StartCooling)) and "Start Heating at:"
+// (fpdopt(OptBox::StartHeating)) show the display unit, as the design temperatures do, while jobs,
+// defaults and the calculation keep whole °F.
 class StartTemperatures {
 public:
-    static constexpr int Cooling = 16;
-    static constexpr int Heating = 22;
+    static constexpr int Cooling = OptBox::StartCooling;
+    static constexpr int Heating = OptBox::StartHeating;
 
     // The box's temperature in whole °F; 0 when it is empty.
     static qint16 fahrenheit(const MainWindowControls& c, int box);

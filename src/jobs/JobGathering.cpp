@@ -2,9 +2,13 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 
@@ -42,35 +46,35 @@ JobLocation JobGathering::location(const MainWindowControls& c) {
     JobLocation l;
     l.city = c.cmbbindata(0)->text();
     l.state = c.cmbbindata(1)->text();
-    l.outclg = storedFahrenheit(c.fpdopt(10)->text(), unit);
-    l.outhtg = storedFahrenheit(c.fpdopt(9)->text(), unit);
-    l.summerkw = c.fpccost(0)->text();
-    l.winterkw = c.fpccost(16)->text();
-    l.hpkw = c.fpccost(11)->text();
-    l.natgas = c.fpccost(1)->text();
-    l.lpgas = c.fpccost(2)->text();
-    l.oil = c.fpccost(3)->text();
-    l.watts = c.fpdopt(4)->text();
-    l.therm = c.fpdopt(5)->text();
-    l.lpgal = c.fpdopt(6)->text();
-    l.oilgal = c.fpdopt(7)->text();
+    l.outclg = storedFahrenheit(c.fpdopt(OptBox::CoolingDesign)->text(), unit);
+    l.outhtg = storedFahrenheit(c.fpdopt(OptBox::HeatingDesign)->text(), unit);
+    l.summerkw = c.fpccost(CostBox::SummerElectric)->text();
+    l.winterkw = c.fpccost(CostBox::WinterElectric)->text();
+    l.hpkw = c.fpccost(CostBox::HeatPumpElectric)->text();
+    l.natgas = c.fpccost(CostBox::NaturalGas)->text();
+    l.lpgas = c.fpccost(CostBox::Propane)->text();
+    l.oil = c.fpccost(CostBox::FuelOil)->text();
+    l.watts = c.fpdopt(OptBox::ElectricBtu)->text();
+    l.therm = c.fpdopt(OptBox::GasBtu)->text();
+    l.lpgal = c.fpdopt(OptBox::PropaneBtu)->text();
+    l.oilgal = c.fpdopt(OptBox::OilBtu)->text();
     l.date = c.fpddate->text();
-    l.custname = c.txtcust(0)->text();
-    l.jobnumber = c.txtcust(10)->text();
-    l.address1 = c.txtcust(1)->text();
-    l.address2 = c.txtcust(2)->text();
-    l.custcity = c.txtcust(3)->text();
-    l.custstate = c.txtcust(4)->text();
-    l.zip = c.txtcust(5)->text();
-    l.homeph = c.txtcust(6)->text();
-    l.workph = c.txtcust(7)->text();
-    l.email = c.txtcust(8)->text();
-    l.consultant = c.txtcust(11)->text();
-    l.notes = c.txtcust(24)->text();
-    l.loss = c.fpdopt(18)->text();
-    l.gain = c.fpdopt(19)->text();
-    l.cfactor = c.fpdopt(13)->value();
-    l.cgfactor = c.fpdopt(20)->value();
+    l.custname = c.txtcust(CustomerBox::Name)->text();
+    l.jobnumber = c.txtcust(CustomerBox::JobNumber)->text();
+    l.address1 = c.txtcust(CustomerBox::Address)->text();
+    l.address2 = c.txtcust(CustomerBox::Address2)->text();
+    l.custcity = c.txtcust(CustomerBox::City)->text();
+    l.custstate = c.txtcust(CustomerBox::State)->text();
+    l.zip = c.txtcust(CustomerBox::Zip)->text();
+    l.homeph = c.txtcust(CustomerBox::HomePhone)->text();
+    l.workph = c.txtcust(CustomerBox::WorkPhone)->text();
+    l.email = c.txtcust(CustomerBox::Email)->text();
+    l.consultant = c.txtcust(CustomerBox::SalesConsultant)->text();
+    l.notes = c.txtcust(CustomerBox::Notes)->text();
+    l.loss = c.fpdopt(OptBox::HeatLoss)->text();
+    l.gain = c.fpdopt(OptBox::HeatGain)->text();
+    l.cfactor = c.fpdopt(OptBox::HeatLossCfactor)->value();
+    l.cgfactor = c.fpdopt(OptBox::HeatGainCfactor)->value();
     // Whole degrees as the INTEGER columns hold them (Error 6 beyond their range).
     l.startAC = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
     l.stophtg = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
@@ -117,8 +121,8 @@ JobRoi JobGathering::roi(const MainWindowControls& c, const MainWindowState& sta
         comparison.fromOperatingCost = t.cell(10, n);
         comparison.toOperatingCost = t.cell(11, n);
     }
-    roi.incomeRate = c.fpdroi(7)->text();
-    roi.loanRate = c.fpdroi(8)->text();
+    roi.incomeRate = c.fpdroi(RoiBox::IncomeRate)->text();
+    roi.loanRate = c.fpdroi(RoiBox::LoanRate)->text();
     for (int entry = 0; entry < 8; ++entry)
         roi.costs[entry] = state.roiCosts[entry];
     return roi;

@@ -91,8 +91,8 @@ std::optional<Cell> systemProblem(int column, const JobSystemRecord& r,
     };
     const auto box = [&](const BoxField& b) { return isNumberText(r[b.field]); };
 
-    std::vector<BoxField> boxes{L::Kw2Box,  L::CapacityBox,       L::SecondStageBox,
-                                L::HspfBox, L::ThermalBalanceBox, L::EconomicBalanceBox};
+    std::vector<BoxField> boxes{L::SecondStageKwBox, L::CapacityBox,       L::SecondStageBox,
+                                L::HspfBox,          L::ThermalBalanceBox, L::EconomicBalanceBox};
     boxes.insert(boxes.end(), std::begin(L::FurnaceBoxes), std::end(L::FurnaceBoxes));
     boxes.insert(boxes.end(), std::begin(L::StageBoxes), std::end(L::StageBoxes));
     boxes.insert(boxes.end(), std::begin(L::CopBoxes), std::end(L::CopBoxes));

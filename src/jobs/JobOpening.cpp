@@ -6,15 +6,22 @@
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/DataCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 #include "form/ReportProcedures.h"
+#include "form/RoiBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
@@ -37,10 +44,7 @@ namespace {
 
 using L = SystemRecordLayout;
 
-constexpr int CompareBox = 18;
 // vbtopt: the motor buttons of the tab "Indoor Fan Type".
-constexpr int HighEfficiencyButton = 12;
-constexpr int ConventionalButton = 14;
 
 // The fields an Open reads into a system record, the stored ones but 56; the others keep what
 // they held.
@@ -113,7 +117,7 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
         return false;
     // Only the shown job is ever saved.
     const bool maySaveHaveWritten =
-        c.txtcust(10)->text().compare(jobNumber, Qt::CaseInsensitive) == 0;
+        c.txtcust(CustomerBox::JobNumber)->text().compare(jobNumber, Qt::CaseInsensitive) == 0;
     if (mayReplace && maySaveHaveWritten && !read())
         return false;
     const auto partlyLoaded = [&](const Error& error) {
@@ -178,11 +182,11 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     s.JobLoadInProgress = 1;
     location(job.location, stationNote);
 
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     fillRecord(0, job.systems[0]);
     s.currentSystemCode = L::codeOf(0);
     s.currentSystemColumn = 0;
-    c.optsys(0)->setValue(true);
+    c.optsys(SystemOption::Existing)->setValue(true);
     writeEditor(0);
     m_context.selection().ExistingCase11();
     m_context.selection().ExistingCase14();
@@ -207,7 +211,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     m_context.reports().optcompClick(0);
     s.SystemLoadInProgress = false;
 
-    c.optsys(0)->setValue(true);
+    c.optsys(SystemOption::Existing)->setValue(true);
     // Leaving System III stored what its loaders had just shown; for a unit the equipment
     // databases lack, that is empty boxes. Like the other three, it keeps its stored record.
     fillRecord(3, job.systems[3]);
@@ -225,7 +229,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // The grid emptied at the start took the unit shown then; a Calculate that stops leaves
     // it in the opened job's unit, whichever job was shown before.
     ShownResults(m_context).layOutComparison();
-    c.vbtopt(5)->click();
+    c.vbtopt(OptButton::Calculate)->click();
     // The Calculate's last slot switches write a system's fuel while the furnace maker of the
     // system before is shown, which reloads a furnace of that maker and stores its fan type:
     // every system keeps the one it was saved with, which its figures were worked out with.
@@ -259,13 +263,14 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
                                c.cmbbindata(1)->text());
     }
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    c.fpdopt(10)->setText(designTemperature(l.outclg, unit));
-    c.fpdopt(9)->setText(designTemperature(l.outhtg, unit));
+    c.fpdopt(OptBox::CoolingDesign)->setText(designTemperature(l.outclg, unit));
+    c.fpdopt(OptBox::HeatingDesign)->setText(designTemperature(l.outhtg, unit));
 
-    c.fpdopt(13)->setText(l.cfactorEmpty ? QString() : numbers::plainText(l.cfactor));
+    c.fpdopt(OptBox::HeatLossCfactor)
+        ->setText(l.cfactorEmpty ? QString() : numbers::plainText(l.cfactor));
     StartTemperatures::show(c, StartTemperatures::Cooling, l.startAC);
     StartTemperatures::show(c, StartTemperatures::Heating, l.stophtg);
-    c.fpdopt(20)->setText(numbers::plainText(l.cgfactor));
+    c.fpdopt(OptBox::HeatGainCfactor)->setText(numbers::plainText(l.cgfactor));
     const std::pair<int, const QString*> prices[] = {{0, &l.summerkw}, {16, &l.winterkw},
                                                      {11, &l.hpkw},    {1, &l.natgas},
                                                      {2, &l.lpgas},    {3, &l.oil}};
@@ -282,10 +287,14 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
         {7, &l.workph},   {8, &l.email},      {11, &l.consultant}, {24, &l.notes}};
     for (const auto& [box, text] : customer)
         c.txtcust(box)->setText(*text);
-    c.fpdopt(18)->setText(l.loss);
-    c.fpdopt(19)->setText(l.gain);
-    c.fpdopt(0)->setValue(c.fpdopt(18)->value() * c.fpdopt(13)->value());
-    c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
+    c.fpdopt(OptBox::HeatLoss)->setText(l.loss);
+    c.fpdopt(OptBox::HeatGain)->setText(l.gain);
+    c.fpdopt(OptBox::HeatLossCorrected)
+        ->setValue(c.fpdopt(OptBox::HeatLoss)->value() *
+                   c.fpdopt(OptBox::HeatLossCfactor)->value());
+    c.fpdopt(OptBox::HeatGainCorrected)
+        ->setValue(c.fpdopt(OptBox::HeatGain)->value() *
+                   c.fpdopt(OptBox::HeatGainCfactor)->value());
 
     m_context.main().Popbindata();
 }
@@ -297,8 +306,9 @@ void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
     if (!motor.isEmpty() && s.records.field(L::MotorTypeField, column) != motor) {
         const QScopedValueRollback byProgram(s.FanTypeSetByProgram, true);
         try {
-            m_context.main().vbtoptClick(motor == QLatin1String("v") ? HighEfficiencyButton
-                                                                     : ConventionalButton);
+            m_context.main().vbtoptClick(motor == QLatin1String("v")
+                                             ? OptButton::HighEfficiencyMotor
+                                             : OptButton::ConventionalMotor);
         } catch (const Error&) {
             // The saved watts below are what the system's figures come from either way.
         }
@@ -377,7 +387,7 @@ void JobOpening::writeEditor(int column) {
         box(L::CapacityBox);
     }
     box(L::SecondStageBox);
-    box(L::Kw2Box);
+    box(L::SecondStageKwBox);
     for (int i = 0; i < 3; ++i)
         box(L::FurnaceBoxes[i]);
 }
@@ -402,20 +412,20 @@ void JobOpening::comparisons(const JobRoi& roi) {
                                                                              : QStringLiteral("0"));
     };
     fill();
-    c.fpdroi(7)->setText(roi.incomeRate);
-    c.fpdroi(8)->setText(roi.loanRate);
+    c.fpdroi(RoiBox::IncomeRate)->setText(roi.incomeRate);
+    c.fpdroi(RoiBox::LoanRate)->setText(roi.loanRate);
     ticks();
 
-    c.fpccost(9)->setText(t.cell(10, 1));
-    c.fpccost(10)->setText(t.cell(11, 1));
-    c.chkdata(CompareBox)->setValue(numbers::toInteger(numbers::asNumber(t.cell(5, 1))));
+    c.fpccost(CostBox::OperatingFrom)->setText(t.cell(10, 1));
+    c.fpccost(CostBox::OperatingTo)->setText(t.cell(11, 1));
+    c.chkdata(DataCheck::Compare)->setValue(numbers::toInteger(numbers::asNumber(t.cell(5, 1))));
     // The tick's Click stores it into the comparison chosen on the tab, which the user may
     // have changed while the finder was shown: each comparison keeps its own.
     ticks();
     c.cmbcpr(0)->setText(t.cell(6, 1));
     c.cmbcpr(1)->setText(t.cell(7, 1));
-    c.fpccost(4)->setText(t.cell(8, 1));
-    c.fpccost(5)->setText(t.cell(9, 1));
+    c.fpccost(CostBox::InstallationFrom)->setText(t.cell(8, 1));
+    c.fpccost(CostBox::InstallationTo)->setText(t.cell(9, 1));
     s.currentComparison = 1;
     s.roiCosts = roi.costs;
 }

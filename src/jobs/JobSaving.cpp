@@ -1,6 +1,7 @@
 #include "jobs/JobSaving.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/CustomerBox.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -22,7 +23,7 @@ void JobSaving::selectSystem(int column) {
 bool JobSaving::SaveData() {
     MainWindowControls& c = m_context.controls;
     Dialogs& dialogs = Dialogs::instance();
-    const QString jobNumber = c.txtcust(10)->text();
+    const QString jobNumber = c.txtcust(CustomerBox::JobNumber)->text();
     if (jobNumber.trimmed().isEmpty()) {
         dialogs.message(QStringLiteral("You must enter a job number!"));
         return false;

@@ -9,6 +9,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "jobs/BinStations.h"
 #include "jobs/StationChoice.h"
 #include "platform/Dialogs.h"
@@ -99,12 +100,12 @@ void SiblingImport::loads() {
         }
     }
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    c.fpdopt(18)->setText(loss);
-    c.fpdopt(19)->setText(gain);
-    c.fpdopt(10)->setText(
-        shownTemperature(settings.read(Loads, QStringLiteral("Outdoorclg")), unit));
-    c.fpdopt(9)->setText(
-        shownTemperature(settings.read(Loads, QStringLiteral("Outdoorhtg")), unit));
+    c.fpdopt(OptBox::HeatLoss)->setText(loss);
+    c.fpdopt(OptBox::HeatGain)->setText(gain);
+    c.fpdopt(OptBox::CoolingDesign)
+        ->setText(shownTemperature(settings.read(Loads, QStringLiteral("Outdoorclg")), unit));
+    c.fpdopt(OptBox::HeatingDesign)
+        ->setText(shownTemperature(settings.read(Loads, QStringLiteral("Outdoorhtg")), unit));
     station();
 }
 
@@ -140,9 +141,10 @@ void SiblingImport::station() {
         return;
     }
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    c.fpdopt(10)->setText(
-        numbers::plainText(engine::ToDisplayTemperature(design->summer, 0, unit)));
-    c.fpdopt(9)->setText(numbers::plainText(engine::ToDisplayTemperature(design->winter, 0, unit)));
+    c.fpdopt(OptBox::CoolingDesign)
+        ->setText(numbers::plainText(engine::ToDisplayTemperature(design->summer, 0, unit)));
+    c.fpdopt(OptBox::HeatingDesign)
+        ->setText(numbers::plainText(engine::ToDisplayTemperature(design->winter, 0, unit)));
     m_context.main().Popbindata();
 }
 

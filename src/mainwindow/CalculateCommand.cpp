@@ -4,10 +4,13 @@
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
+#include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculationDriver.h"
@@ -36,7 +39,8 @@ CalculateCommand::CalculateCommand(const FormContext& context, CalculationDriver
 CalculateCommand::~CalculateCommand() = default;
 
 bool CalculateCommand::run() {
-    if (c.cmbfuel(23)->text().isEmpty() && c.cmbfuel(22)->text().isEmpty()) {
+    if (c.cmbfuel(FuelCombo::ContinuousConventionalWatts)->text().isEmpty() &&
+        c.cmbfuel(FuelCombo::ContinuousEcmWatts)->text().isEmpty()) {
         Dialogs::instance().message(QStringLiteral("Please select Indoor Fan Type"));
         return false;
     }
@@ -121,20 +125,21 @@ void CalculateCommand::CalcClick() {
 
 void CalculateCommand::fillFuelRates(int code) {
     engine::FuelRates& rates = s.fuelRates(code);
-    const double electric = c.chkHPKW->value() ? c.fpccost(11)->value() : c.fpccost(16)->value();
-    const QString fuel = c.cmbfuel(7)->text();
+    const double electric = c.chkHPKW->value() ? c.fpccost(CostBox::HeatPumpElectric)->value()
+                                               : c.fpccost(CostBox::WinterElectric)->value();
+    const QString fuel = c.cmbfuel(FuelCombo::IndoorFuel)->text();
     if (fuel == engine::names::Electric) {
         rates.price = electric;
-        rates.btuPerUnit = c.fpdopt(4)->value();
+        rates.btuPerUnit = c.fpdopt(OptBox::ElectricBtu)->value();
     } else if (fuel == engine::names::NatGas) {
-        rates.price = c.fpccost(1)->value();
-        rates.btuPerUnit = c.fpdopt(5)->value();
+        rates.price = c.fpccost(CostBox::NaturalGas)->value();
+        rates.btuPerUnit = c.fpdopt(OptBox::GasBtu)->value();
     } else if (fuel == engine::names::LpGas) {
-        rates.price = c.fpccost(2)->value();
-        rates.btuPerUnit = c.fpdopt(6)->value();
+        rates.price = c.fpccost(CostBox::Propane)->value();
+        rates.btuPerUnit = c.fpdopt(OptBox::PropaneBtu)->value();
     } else if (fuel == engine::names::FuelOil) {
-        rates.price = c.fpccost(3)->value();
-        rates.btuPerUnit = c.fpdopt(7)->value();
+        rates.price = c.fpccost(CostBox::FuelOil)->value();
+        rates.btuPerUnit = c.fpdopt(OptBox::OilBtu)->value();
     }
     rates.electricRate = electric;
 }
@@ -181,7 +186,7 @@ void CalculateCommand::CalcSystems() {
             ->setValue(field(L::SourceFields + i) == QLatin1String("True"));
     for (const BoxField& b : L::CostBoxes)
         c.fpccost(b.box)->setText(field(b.field));
-    box(L::Kw2Box);
+    box(L::SecondStageKwBox);
     for (const BoxField& b : L::CopBoxes)
         box(b);
     temperature(L::EconomicBalanceBox);
@@ -201,10 +206,10 @@ void CalculateCommand::showRunHours() {
     const int tab = c.gridTab->currentTab();
     const int code = SystemRecordLayout::codeOf(tab >= 0 && tab <= 3 ? tab : 3);
     const engine::RunHours& hours = s.runHours(code);
-    c.fpdopt(2)->setValue(hours.cooling);
-    c.fpdopt(3)->setValue(hours.furnace);
-    c.fpdopt(12)->setValue(hours.heatPump);
-    c.fpdopt(8)->setValue(hours.continuousFan());
+    c.fpdopt(OptBox::CoolingHours)->setValue(hours.cooling);
+    c.fpdopt(OptBox::FurnaceHours)->setValue(hours.furnace);
+    c.fpdopt(OptBox::HeatPumpHours)->setValue(hours.heatPump);
+    c.fpdopt(OptBox::FanHours)->setValue(hours.continuousFan());
 }
 
 void CalculateCommand::showFailure(const Error& error) {

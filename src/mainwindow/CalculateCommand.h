@@ -11,8 +11,8 @@ struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
 
-// The "Calculate" command (vbtopt(5)) and the calculation of the shown system: CalcClick,
-// CalcSystems, SystemData, the fuel rate fill and the run-hour boxes of "Bin Analysis".
+// The "Calculate" command (vbtopt(OptButton::Calculate)) and the calculation of the shown system:
+// CalcClick, CalcSystems, SystemData, the fuel rate fill and the run-hour boxes of "Bin Analysis".
 class CalculateCommand {
 public:
     CalculateCommand(const FormContext& context, CalculationDriver& driver);

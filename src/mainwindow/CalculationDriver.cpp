@@ -4,14 +4,19 @@
 #include "core/Numbers.h"
 #include "engine/BinCalculation.h"
 #include "engine/WeatherBins.h"
+#include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/EngineBoxes.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
+#include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
 #include <utility>
@@ -69,17 +74,17 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
     in.system = static_cast<engine::SystemCode>(code);
     in.unit = DisplayUnit::of(c);
 
-    in.unitType = c.cmbfuel(8)->text();
-    in.seer = boxOf(c.fpdseer(25));
-    in.eer = boxOf(c.fpdseer(2));
-    in.coolingBtuh = boxOf(c.fpdseer(1));
-    if (c.optunit(8)->value())
+    in.unitType = c.cmbfuel(FuelCombo::OutdoorType)->text();
+    in.seer = boxOf(c.fpdseer(SeerBox::Seer));
+    in.eer = boxOf(c.fpdseer(SeerBox::Eer));
+    in.coolingBtuh = boxOf(c.fpdseer(SeerBox::Capacity));
+    if (c.optunit(UnitOption::OutdoorAri)->value())
         in.outdoorSource = engine::OutdoorSource::AriMfgData;
-    else if (c.optunit(9)->value())
+    else if (c.optunit(UnitOption::OutdoorMfg)->value())
         in.outdoorSource = engine::OutdoorSource::MfgData;
-    else if (c.optunit(12)->value())
+    else if (c.optunit(UnitOption::OutdoorManual)->value())
         in.outdoorSource = engine::OutdoorSource::Manual;
-    in.heatPumpMode = c.cmbfuel(4)->text();
+    in.heatPumpMode = c.cmbfuel(FuelCombo::HeatPumpMode)->text();
     in.manualCutoffPosition = c.cmbManual->listIndex();
     in.ratings = EngineBoxes::ratings(c);
     // A heat pump is worked out as when it is the system shown, whose Calculate releases both
@@ -89,29 +94,29 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
         in.ratings.low.copTogglePressed = in.ratings.high.copTogglePressed = false;
     in.stageTables = s.stageTableColumns.at(code - 1);
 
-    in.fuel = c.cmbfuel(7)->text();
-    in.firstStageOutput = boxOf(c.fpdseer(21));
-    in.secondStageOutput = boxOf(c.fpdseer(8));
-    in.afue = boxOf(c.fpdseer(22));
+    in.fuel = c.cmbfuel(FuelCombo::IndoorFuel)->text();
+    in.firstStageOutput = boxOf(c.fpdseer(SeerBox::FirstStage));
+    in.secondStageOutput = boxOf(c.fpdseer(SeerBox::SecondStage));
+    in.afue = boxOf(c.fpdseer(SeerBox::Afue));
     in.modulating = c.fpbMod->value();
-    if (c.optunit(11)->value())
+    if (c.optunit(UnitOption::IndoorGama)->value())
         in.indoorSource = engine::IndoorSource::GamaData;
-    else if (c.optunit(10)->value())
+    else if (c.optunit(UnitOption::IndoorMfg)->value())
         in.indoorSource = engine::IndoorSource::MfgData;
-    else if (c.optunit(13)->value())
+    else if (c.optunit(UnitOption::IndoorManual)->value())
         in.indoorSource = engine::IndoorSource::ManualElectric;
 
-    in.correctedHeatLoss = c.fpdopt(0)->value();
-    in.designHeatLoss = c.fpdopt(18)->value();
-    in.correctedHeatGain = c.fpdopt(1)->value();
-    in.heatingDesignBox = c.fpdopt(9)->text();
-    in.coolingDesignBox = c.fpdopt(10)->text();
+    in.correctedHeatLoss = c.fpdopt(OptBox::HeatLossCorrected)->value();
+    in.designHeatLoss = c.fpdopt(OptBox::HeatLoss)->value();
+    in.correctedHeatGain = c.fpdopt(OptBox::HeatGainCorrected)->value();
+    in.heatingDesignBox = c.fpdopt(OptBox::HeatingDesign)->text();
+    in.coolingDesignBox = c.fpdopt(OptBox::CoolingDesign)->text();
     in.startCooling = s.startCoolingTemperature;
     in.startHeating = s.startHeatingTemperature;
     in.binCostFactor = s.BinCostFactor;
 
     in.rates = s.fuelRateColumns.at(code - 1);
-    in.summerRate = boxOf(c.fpccost(0));
+    in.summerRate = boxOf(c.fpccost(CostBox::SummerElectric));
 
     const auto watts = [&](int furnace, int heatPump, int cooling, int continuous) {
         return engine::BlowerWatts{c.cmbfuel(furnace)->text(), c.cmbfuel(heatPump)->text(),
@@ -186,8 +191,8 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
             s.binHours[bin] = result.binHours[bin - 1];
     }
     s.binHours[32] = result.coolingHoursEntry;
-    if (!refused && engine::isCoolingType(c.cmbfuel(8)->text()))
-        c.fpdopt(2)->setValue(result.coolingHoursEntry);
+    if (!refused && engine::isCoolingType(c.cmbfuel(FuelCombo::OutdoorType)->text()))
+        c.fpdopt(OptBox::CoolingHours)->setValue(result.coolingHoursEntry);
 
     const engine::AnnualCosts& k = result.costs;
     const std::pair<int, double> boxes[] = {
@@ -197,7 +202,7 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
         c.fpccost(index)->setValue(value);
     // The heating cost box is written only by a calculation that reached its end.
     if (result.status == engine::CalculationStatus::Done || refused)
-        c.fpccost(15)->setValue(k.heating);
+        c.fpccost(CostBox::AnnualHeating)->setValue(k.heating);
 }
 
 void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result) {

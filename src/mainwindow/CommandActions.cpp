@@ -3,6 +3,7 @@
 #include "data/DataFolderDatabases.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "mainwindow/CommandBarActions.h"
 #include "mainwindow/CorrectionFactors.h"
 #include "mainwindow/FanTypeButtons.h"
@@ -47,20 +48,20 @@ CommandActions::~CommandActions() = default;
 
 bool CommandActions::handles(int index) const {
     switch (index) {
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-    case 16:
-    case 19:
-    case 21:
-    case 22:
-    case 23:
+    case OptButton::SaveCustomer:
+    case OptButton::DeleteCustomer:
+    case OptButton::SaveCfactorDefault:
+    case OptButton::CloseCfactorDefault:
+    case OptButton::SaveMotorDefaults:
+    case OptButton::SelectUtilityCost:
+    case OptButton::SetAsDefault:
+    case OptButton::HighEfficiencyMotor:
+    case OptButton::ConventionalMotor:
+    case OptButton::CloseMotorDefaults:
+    case OptButton::SaveConventionalMotor:
+    case OptButton::AddEcmMotor:
+    case OptButton::DeleteEcmMotor:
+    case OptButton::UpdateEcmMotor:
         return true;
     default:
         return SearchPanels::handles(index);
@@ -70,45 +71,45 @@ bool CommandActions::handles(int index) const {
 bool CommandActions::run(int index) {
     Parts& p = *m_parts;
     switch (index) {
-    case 2:
+    case OptButton::SaveCustomer:
         return p.jobButtons.SaveCustomerInfo();
-    case 3:
+    case OptButton::DeleteCustomer:
         p.jobButtons.DeleteCustomerInfo();
         break;
-    case 6:
+    case OptButton::SaveCfactorDefault:
         p.correctionFactors.SaveAsDefault();
         break;
-    case 7:
+    case OptButton::CloseCfactorDefault:
         p.correctionFactors.Close();
         break;
-    case 8:
+    case OptButton::SaveMotorDefaults:
         p.motorDefaults.SaveFanFlags();
         break;
-    case 9:
+    case OptButton::SelectUtilityCost:
         p.utilityButton.Click();
         break;
-    case 11:
+    case OptButton::SetAsDefault:
         p.correctionFactors.SetAsDefaultJob();
         break;
-    case 12:
+    case OptButton::HighEfficiencyMotor:
         p.fanTypes.HighEfficiencyMotor();
         break;
-    case 14:
+    case OptButton::ConventionalMotor:
         p.fanTypes.ConventionalMotor();
         break;
-    case 16:
+    case OptButton::CloseMotorDefaults:
         p.motorDefaults.Close();
         break;
-    case 19:
+    case OptButton::SaveConventionalMotor:
         p.motorDefaults.SaveConventionalMotor();
         break;
-    case 21:
+    case OptButton::AddEcmMotor:
         p.ecmGrid.Add();
         break;
-    case 22:
+    case OptButton::DeleteEcmMotor:
         p.ecmGrid.Delete();
         break;
-    case 23:
+    case OptButton::UpdateEcmMotor:
         p.ecmGrid.Update();
         break;
     default:

@@ -3,9 +3,12 @@
 #include "core/Error.h"
 #include "core/ErrorNumber.h"
 #include "data/ConnectionHold.h"
+#include "form/CostBox.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
 #include "form/ReportProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculateCommand.h"
@@ -82,12 +85,12 @@ void CommandDispatch::preamble() {
                                           QStringLiteral("Ground Loop Geothermal/Closed Loop"),
                                           QStringLiteral("Water Loop Geothermal"),
                                           QStringLiteral("Ground Water Geothermal/Open Loop")};
-    if (heatPumps.contains(c.cmbfuel(8)->text())) {
+    if (heatPumps.contains(c.cmbfuel(FuelCombo::OutdoorType)->text())) {
         c.vbthp(0)->setPressed(false);
         c.vbthp(1)->setPressed(false);
     }
 
-    if (c.chkHPKW->value() && c.fpccost(11)->value() == 0)
+    if (c.chkHPKW->value() && c.fpccost(CostBox::HeatPumpElectric)->value() == 0)
         Dialogs::instance().message(
             QStringLiteral("Warning: Your heat pump electrical rate is 0 cents!"),
             MessageButtons::Ok, MessageIcon::Warning);
@@ -99,16 +102,16 @@ bool CommandDispatch::action(int index) {
     switch (index) {
     case Calculate:
         return m_actions.calculate.run();
-    case 20:
+    case OptButton::CopyOutdoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);
         return true;
-    case 15:
+    case OptButton::PasteOutdoor:
         m_actions.copyPaste.paste(CopyPaste::Unit::Outdoor);
         return true;
-    case 34:
+    case OptButton::CopyIndoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Indoor);
         return true;
-    case 35:
+    case OptButton::PasteIndoor:
         m_actions.copyPaste.paste(CopyPaste::Unit::Indoor);
         return true;
     default:

@@ -1,6 +1,7 @@
 #include "mainwindow/CopyPaste.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -70,10 +71,11 @@ void CopyPaste::paste(Unit unit) {
     const bool loading = s.SystemLoadInProgress;
     s.SystemLoadInProgress = true;
     m_context.main().optsysClick(shown);
-    if (unit == Unit::Outdoor && shown != 0 && c.cmbfuel(15)->text() == QLatin1String("None") &&
+    if (unit == Unit::Outdoor && shown != 0 &&
+        c.cmbfuel(FuelCombo::IndoorMaker)->text() == QLatin1String("None") &&
         isGeothermal(s.records.field(8, shown))) {
-        c.cmbfuel(7)->setText(QStringLiteral("Electric"));
-        m_context.selection().cmbfuelClick(7);
+        c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
+        m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }
     s.SystemLoadInProgress = loading;
 }

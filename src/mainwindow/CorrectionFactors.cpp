@@ -2,9 +2,11 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/StartTemperatures.h"
 
 namespace corvalith {
@@ -52,10 +54,10 @@ CorrectionFactors::CorrectionFactors(MainWindowControls& controls, MainWindowSta
 void CorrectionFactors::SaveAsDefault() {
     auto db = m_databases.open(DefaultFile, Database::Mode::ReadWrite);
     const qlonglong id = firstRowId(db, QStringLiteral("settings"));
-    const double loss = numbers::asNumber(c.fpdopt(11)->text());
-    c.fpdopt(13)->setValue(c.fpdopt(11)->value());
-    const double gain = numbers::asNumber(c.fpdopt(21)->text());
-    c.fpdopt(20)->setValue(c.fpdopt(21)->value());
+    const double loss = numbers::asNumber(c.fpdopt(OptBox::DefaultHeatLossCfactor)->text());
+    c.fpdopt(OptBox::HeatLossCfactor)->setValue(c.fpdopt(OptBox::DefaultHeatLossCfactor)->value());
+    const double gain = numbers::asNumber(c.fpdopt(OptBox::DefaultHeatGainCfactor)->text());
+    c.fpdopt(OptBox::HeatGainCfactor)->setValue(c.fpdopt(OptBox::DefaultHeatGainCfactor)->value());
     s.BinCostFactor = 1.0;
     db.editRows(QStringLiteral("settings"),
                 {{QStringLiteral("cfactor"), loss}, {QStringLiteral("cgfactor"), gain}},
@@ -72,16 +74,16 @@ void CorrectionFactors::SetAsDefaultJob() {
         {QStringLiteral("state"), c.cmbbindata(1)->text()},
         {QStringLiteral("outclg"), fahrenheit(c, 10)},
         {QStringLiteral("outhtg"), fahrenheit(c, 9)},
-        {QStringLiteral("summerkw"), c.fpccost(0)->text()},
-        {QStringLiteral("winterkw"), c.fpccost(16)->text()},
-        {QStringLiteral("hpkw"), c.fpccost(11)->text()},
-        {QStringLiteral("natgas"), c.fpccost(1)->text()},
-        {QStringLiteral("lpgas"), c.fpccost(2)->text()},
-        {QStringLiteral("oil"), c.fpccost(3)->text()},
-        {QStringLiteral("watts"), c.fpdopt(4)->text()},
-        {QStringLiteral("therm"), c.fpdopt(5)->text()},
-        {QStringLiteral("lpgal"), c.fpdopt(6)->text()},
-        {QStringLiteral("oilgal"), c.fpdopt(7)->text()},
+        {QStringLiteral("summerkw"), c.fpccost(CostBox::SummerElectric)->text()},
+        {QStringLiteral("winterkw"), c.fpccost(CostBox::WinterElectric)->text()},
+        {QStringLiteral("hpkw"), c.fpccost(CostBox::HeatPumpElectric)->text()},
+        {QStringLiteral("natgas"), c.fpccost(CostBox::NaturalGas)->text()},
+        {QStringLiteral("lpgas"), c.fpccost(CostBox::Propane)->text()},
+        {QStringLiteral("oil"), c.fpccost(CostBox::FuelOil)->text()},
+        {QStringLiteral("watts"), c.fpdopt(OptBox::ElectricBtu)->text()},
+        {QStringLiteral("therm"), c.fpdopt(OptBox::GasBtu)->text()},
+        {QStringLiteral("lpgal"), c.fpdopt(OptBox::PropaneBtu)->text()},
+        {QStringLiteral("oilgal"), c.fpdopt(OptBox::OilBtu)->text()},
         {QStringLiteral("arimfg"), c.chkari(0)->value() != 0 ? 1 : 0},
         {QStringLiteral("StartAC"), wholeDegrees(c, 16)},
         {QStringLiteral("stophtg"), wholeDegrees(c, 22)},

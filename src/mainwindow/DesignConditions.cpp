@@ -5,6 +5,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/StartTemperatures.h"
 
 #include <QLineEdit>
@@ -47,11 +48,13 @@ void DesignConditions::connect() {
 }
 
 void DesignConditions::handle(int index) {
-    if (index == 9 || index == 10 || index == 16 || index == 22)
+    if (index == OptBox::HeatingDesign || index == OptBox::CoolingDesign ||
+        index == OptBox::StartCooling || index == OptBox::StartHeating)
         echoesAndStartTemperatures();
-    if (index == 9 || index == 10)
+    if (index == OptBox::HeatingDesign || index == OptBox::CoolingDesign)
         BinInfo();
-    if (index == 13 || index == 18 || index == 19 || index == 20)
+    if (index == OptBox::HeatLossCfactor || index == OptBox::HeatLoss ||
+        index == OptBox::HeatGain || index == OptBox::HeatGainCfactor)
         correctedLoads();
 }
 
@@ -59,8 +62,8 @@ void DesignConditions::echoesAndStartTemperatures() {
     const auto unit = DisplayUnit::chosen(c);
     if (!unit)
         return;
-    auto* heating = c.fpdopt(9);
-    auto* cooling = c.fpdopt(10);
+    auto* heating = c.fpdopt(OptBox::HeatingDesign);
+    auto* cooling = c.fpdopt(OptBox::CoolingDesign);
     const bool fahrenheit = *unit == engine::TemperatureUnit::Fahrenheit;
     const auto toOther = [&](double t) { return fahrenheit ? (t - 32) * 5 / 9 : t * 9 / 5 + 32; };
     // In Celsius the echo is the whole °F the start temperature is kept in.
@@ -68,11 +71,11 @@ void DesignConditions::echoesAndStartTemperatures() {
         return fahrenheit ? toOther(c.fpdopt(box)->value())
                           : double(StartTemperatures::fahrenheit(c, box));
     };
-    writeEcho(heating, c.fpdopt(14), toOther(heating->value()));
-    writeEcho(cooling, c.fpdopt(15), toOther(cooling->value()));
-    writeEcho(c.fpdopt(StartTemperatures::Cooling), c.fpdopt(17),
+    writeEcho(heating, c.fpdopt(OptBox::HeatingDesignOtherUnit), toOther(heating->value()));
+    writeEcho(cooling, c.fpdopt(OptBox::CoolingDesignOtherUnit), toOther(cooling->value()));
+    writeEcho(c.fpdopt(StartTemperatures::Cooling), c.fpdopt(OptBox::StartCoolingOtherUnit),
               startEcho(StartTemperatures::Cooling));
-    writeEcho(c.fpdopt(StartTemperatures::Heating), c.fpdopt(23),
+    writeEcho(c.fpdopt(StartTemperatures::Heating), c.fpdopt(OptBox::StartHeatingOtherUnit),
               startEcho(StartTemperatures::Heating));
     s.startCoolingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
     s.startHeatingTemperature = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
@@ -90,16 +93,18 @@ void DesignConditions::showKeptStartTemperature(int index) {
 }
 
 void DesignConditions::BinInfo() {
-    const auto bins =
-        engine::BinInfo(c.fpdopt(9)->text(), c.fpdopt(10)->text(), DisplayUnit::of(c));
+    const auto bins = engine::BinInfo(c.fpdopt(OptBox::HeatingDesign)->text(),
+                                      c.fpdopt(OptBox::CoolingDesign)->text(), DisplayUnit::of(c));
     s.designHeatingBin = bins.heatingBin;
     s.designCoolingBin = bins.coolingBin;
 }
 
 void DesignConditions::correctedLoads() {
     s.BinCostFactor = 1;
-    writeProduct(c.fpdopt(18), c.fpdopt(13), c.fpdopt(0));
-    writeProduct(c.fpdopt(19), c.fpdopt(20), c.fpdopt(1));
+    writeProduct(c.fpdopt(OptBox::HeatLoss), c.fpdopt(OptBox::HeatLossCfactor),
+                 c.fpdopt(OptBox::HeatLossCorrected));
+    writeProduct(c.fpdopt(OptBox::HeatGain), c.fpdopt(OptBox::HeatGainCfactor),
+                 c.fpdopt(OptBox::HeatGainCorrected));
 }
 
 } // namespace corvalith

@@ -5,8 +5,12 @@
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "engine/BlowerPower.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
 #include <cmath>
@@ -63,7 +67,7 @@ int FanTypeButtons::coolingTons(double capacity) {
 }
 
 bool FanTypeButtons::gamaChosen() const {
-    return c.optunit(11)->value();
+    return c.optunit(UnitOption::IndoorGama)->value();
 }
 
 bool FanTypeButtons::mayChange() {
@@ -87,7 +91,7 @@ std::optional<QString> FanTypeButtons::gamaFurnaceWatts() {
     auto db = m_databases.open(QStringLiteral("gasdata.mdb"), Database::Mode::ReadOnly);
     const auto row = db.firstRowIfAny(
         QStringLiteral("SELECT \"pe\" FROM \"furn\" WHERE \"mfg\" = ? AND \"Model\" = ?"),
-        {c.cmbfuel(15)->text(), c.cmbfuel(14)->text()});
+        {c.cmbfuel(FuelCombo::IndoorMaker)->text(), c.cmbfuel(FuelCombo::IndoorModel)->text()});
     if (!row)
         return std::nullopt;
     return row->text(0);
@@ -101,7 +105,7 @@ void FanTypeButtons::HighEfficiencyMotor() {
     c.Frame10->setVisible(true);
     setTexts(c, {25, 24, 23, 1}, QString());
 
-    const qint16 cfm = designCfm(numbers::asNumber(c.fpdopt(19)->text()));
+    const qint16 cfm = designCfm(numbers::asNumber(c.fpdopt(OptBox::HeatGain)->text()));
     const std::optional<int> band = ecmBandCfm(cfm);
     if (!band)
         throw Error(ErrorNumber::NoCurrentRecord,
@@ -120,12 +124,12 @@ void FanTypeButtons::HighEfficiencyMotor() {
         if (row.number(QStringLiteral("25static")) > 0) {
             const QString watts = row.text(QStringLiteral("25static"));
             if (!continuousSet) {
-                c.cmbfuel(22)->setText(watts);
-                c.cmbfuel(17)->setText(ecmCfm);
+                c.cmbfuel(FuelCombo::ContinuousEcmWatts)->setText(watts);
+                c.cmbfuel(FuelCombo::ContinuousCfm)->setText(ecmCfm);
                 continuousSet = true;
             }
-            c.cmbfuel(22)->addItem(watts);
-            c.cmbfuel(17)->addItem(ecmCfm);
+            c.cmbfuel(FuelCombo::ContinuousEcmWatts)->addItem(watts);
+            c.cmbfuel(FuelCombo::ContinuousCfm)->addItem(ecmCfm);
         }
         if (row.number(QStringLiteral("50static")) > 0) {
             const QString watts = row.text(QStringLiteral("50static"));
@@ -143,10 +147,10 @@ void FanTypeButtons::HighEfficiencyMotor() {
 
     if (!gamaChosen())
         return;
-    c.cmbfuel(19)->clear();
+    c.cmbfuel(FuelCombo::FurnaceCfm)->clear();
     if (const auto watts = gamaFurnaceWatts())
-        c.cmbfuel(20)->setText(*watts);
-    const double capacity = numbers::asNumber(c.fpdseer(1)->text());
+        c.cmbfuel(FuelCombo::FurnaceEcmWatts)->setText(*watts);
+    const double capacity = numbers::asNumber(c.fpdseer(SeerBox::Capacity)->text());
     if (capacity > 1) {
         const int tonsCfm = 400 * coolingTons(capacity);
         const std::vector<Row> sized = ecmRows(m_databases, tonsCfm);
@@ -170,8 +174,9 @@ void FanTypeButtons::ConventionalMotor() {
     setTexts(c, {12, 13, 16, 0}, QStringLiteral("1/2"));
     qint32 watts = 0;
     try {
-        watts = engine::MotorCalc(QStringLiteral("1/2"), c.fpdseer(10)->text(),
-                                  c.fpdseer(11)->text(), c.fpdseer(12)->text());
+        watts = engine::MotorCalc(QStringLiteral("1/2"), c.fpdseer(SeerBox::MotorVolts)->text(),
+                                  c.fpdseer(SeerBox::MotorEfficiency)->text(),
+                                  c.fpdseer(SeerBox::MotorPowerFactor)->text());
     } catch (const Error& error) {
         if (error.number() != ErrorNumber::DivisionByZero)
             throw;
@@ -183,9 +188,9 @@ void FanTypeButtons::ConventionalMotor() {
 
     if (!gamaChosen())
         return;
-    c.cmbfuel(12)->clear();
+    c.cmbfuel(FuelCombo::FurnaceHp)->clear();
     if (const auto furnaceWatts = gamaFurnaceWatts())
-        c.cmbfuel(25)->setText(*furnaceWatts);
+        c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->setText(*furnaceWatts);
 }
 
 } // namespace corvalith

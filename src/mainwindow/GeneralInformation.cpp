@@ -10,6 +10,7 @@
 #include "form/FuelUnits.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UtilityList.h"
@@ -58,8 +59,8 @@ void GeneralInformation::cmbbindataClick(int index) {
 
 void GeneralInformation::writeDesignTemperatures(double summer, double winter) {
     const auto unit = DisplayUnit::of(c);
-    c.fpdopt(10)->setValue(engine::ToDisplayTemperature(summer, 1, unit));
-    c.fpdopt(9)->setValue(engine::ToDisplayTemperature(winter, 1, unit));
+    c.fpdopt(OptBox::CoolingDesign)->setValue(engine::ToDisplayTemperature(summer, 1, unit));
+    c.fpdopt(OptBox::HeatingDesign)->setValue(engine::ToDisplayTemperature(winter, 1, unit));
 }
 
 void GeneralInformation::statePick() {
@@ -192,17 +193,17 @@ void GeneralInformation::optTempClick(int index) {
         c.cmbManual->widget()->setItemText(i, texts[i]);
     c.Label42->setText(fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
     c.Label43->setText(fahrenheit ? QStringLiteral("°C") : QStringLiteral("°F"));
-    c.fpdopt(9)->setDecimals(fahrenheit ? 0 : 1);
-    c.fpdopt(10)->setDecimals(fahrenheit ? 0 : 1);
-    c.fpdopt(14)->setDecimals(fahrenheit ? 1 : 0);
-    c.fpdopt(15)->setDecimals(fahrenheit ? 1 : 0);
+    c.fpdopt(OptBox::HeatingDesign)->setDecimals(fahrenheit ? 0 : 1);
+    c.fpdopt(OptBox::CoolingDesign)->setDecimals(fahrenheit ? 0 : 1);
+    c.fpdopt(OptBox::HeatingDesignOtherUnit)->setDecimals(fahrenheit ? 1 : 0);
+    c.fpdopt(OptBox::CoolingDesignOtherUnit)->setDecimals(fahrenheit ? 1 : 0);
 }
 
 void GeneralInformation::optGasClick() {
     for (int index = 0; index < 3; ++index) {
         if (c.optGas(index)->value()) {
             const GasUnit unit = FuelUnits::gas(index);
-            c.fpdopt(5)->setValue(unit.btuPerUnit);
+            c.fpdopt(OptBox::GasBtu)->setValue(unit.btuPerUnit);
             c.Label6->setText(unit.priceCaption);
             c.Label10->setText(unit.btuCaption);
             return;
@@ -214,8 +215,8 @@ void GeneralInformation::optLiquidClick() {
     for (int index = 0; index < 2; ++index) {
         if (c.optLiquid(index)->value()) {
             const LiquidUnit unit = FuelUnits::liquid(index);
-            c.fpdopt(6)->setValue(unit.lpBtuPerUnit);
-            c.fpdopt(7)->setValue(unit.oilBtuPerUnit);
+            c.fpdopt(OptBox::PropaneBtu)->setValue(unit.lpBtuPerUnit);
+            c.fpdopt(OptBox::OilBtu)->setValue(unit.oilBtuPerUnit);
             c.Label7->setText(unit.lpCaption);
             c.Label11->setText(unit.lpBtuCaption);
             c.Label8->setText(unit.oilCaption);

@@ -1,5 +1,6 @@
 #include "mainwindow/JobButtons.h"
 
+#include "form/CustomerBox.h"
 #include "form/FormContext.h"
 #include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
@@ -11,7 +12,7 @@ JobButtons::JobButtons(const FormContext& context) : m_context(context), c(conte
 
 bool JobButtons::confirmSave(const MainWindowControls& c) {
     auto& dialogs = Dialogs::instance();
-    if (c.txtcust(10)->text().isEmpty()) {
+    if (c.txtcust(CustomerBox::JobNumber)->text().isEmpty()) {
         dialogs.message(QStringLiteral("Please enter Job#"));
         return false;
     }

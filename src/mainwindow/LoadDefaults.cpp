@@ -9,6 +9,8 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/MakerLists.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
 #include "form/StartTemperatures.h"
 #include "mainwindow/GeneralInformation.h"
 #include "platform/ControlErrors.h"
@@ -43,11 +45,11 @@ void LoadDefaults::correctionFactors() {
         row = db.firstRow(QStringLiteral("SELECT * FROM \"settings\""));
     }
     const QString loss = row.text(QStringLiteral("cfactor"));
-    c.fpdopt(11)->setText(loss);
-    c.fpdopt(13)->setText(loss);
+    c.fpdopt(OptBox::DefaultHeatLossCfactor)->setText(loss);
+    c.fpdopt(OptBox::HeatLossCfactor)->setText(loss);
     const QString gain = row.text(QStringLiteral("cgfactor"));
-    c.fpdopt(21)->setText(gain);
-    c.fpdopt(20)->setText(gain);
+    c.fpdopt(OptBox::DefaultHeatGainCfactor)->setText(gain);
+    c.fpdopt(OptBox::HeatGainCfactor)->setText(gain);
 }
 
 void LoadDefaults::fanFlags() {
@@ -75,17 +77,17 @@ void LoadDefaults::motorDefaults() {
         throw Error(ErrorNumber::NoCurrentRecord);
     Grid& grid = *c.vsfdata(1);
     GridLayouts::ecmTable(grid);
-    c.fpdseer(13)->setText(ecm.front().text(QStringLiteral("cfm")));
-    c.fpdseer(14)->setText(ecm.front().text(QStringLiteral("50static")));
-    c.fpdseer(15)->setText(ecm.front().text(QStringLiteral("25static")));
+    c.fpdseer(SeerBox::EcmCfm)->setText(ecm.front().text(QStringLiteral("cfm")));
+    c.fpdseer(SeerBox::EcmWattsHalfInch)->setText(ecm.front().text(QStringLiteral("50static")));
+    c.fpdseer(SeerBox::EcmWattsQuarterInch)->setText(ecm.front().text(QStringLiteral("25static")));
     for (const auto& row : ecm)
         grid.addItem(
             QStringList{row.text(QStringLiteral("cfm")), row.text(QStringLiteral("50static")),
                         row.text(QStringLiteral("25static")), row.text(QStringLiteral("rec"))}
                 .join(QLatin1Char('\t')));
-    c.fpdseer(10)->setText(conv.text(QStringLiteral("volts")));
-    c.fpdseer(11)->setText(conv.text(QStringLiteral("eff")));
-    c.fpdseer(12)->setText(conv.text(QStringLiteral("Pf")));
+    c.fpdseer(SeerBox::MotorVolts)->setText(conv.text(QStringLiteral("volts")));
+    c.fpdseer(SeerBox::MotorEfficiency)->setText(conv.text(QStringLiteral("eff")));
+    c.fpdseer(SeerBox::MotorPowerFactor)->setText(conv.text(QStringLiteral("Pf")));
 }
 
 void LoadDefaults::selectListEntry(int comboIndex, const QString& text) {
@@ -123,10 +125,10 @@ void LoadDefaults::stationsAndDefaultJob() {
     c.optLiquid(numbers::toInteger(job.number(QStringLiteral("liquidunit"))))->setValue(true);
     selectListEntry(1, job.text(QStringLiteral("state")));
     const auto unit = DisplayUnit::of(c);
-    c.fpdopt(10)->setValue(
-        engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
-    c.fpdopt(9)->setValue(
-        engine::ToDisplayTemperature(job.text(QStringLiteral("outhtg")), 0, unit));
+    c.fpdopt(OptBox::CoolingDesign)
+        ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
+    c.fpdopt(OptBox::HeatingDesign)
+        ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outhtg")), 0, unit));
     const std::pair<const char*, int> prices[] = {{"summerkw", 0}, {"winterkw", 16}, {"hpkw", 11},
                                                   {"natgas", 1},   {"lpgas", 2},     {"oil", 3}};
     for (const auto& [field, box] : prices)

@@ -2,10 +2,12 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
 #include "form/ReportProcedures.h"
 #include "platform/Dialogs.h"
 
@@ -62,7 +64,8 @@ void MainTabs::SSTab1Click() {
         }
         for (int option = 0; option < 3; ++option) {
             if (c.optcomp(option)->value()) {
-                s.comparisons.setCell(5, option + 1, c.chkdata(18)->value() ? "1" : "0");
+                s.comparisons.setCell(5, option + 1,
+                                      c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
                 break;
             }
         }
@@ -76,9 +79,9 @@ void MainTabs::SSTab1Click() {
 
 void MainTabs::SSTab4Click(int previousTab) {
     if (previousTab == 0)
-        m_context.main().vbtoptClick(30);
+        m_context.main().vbtoptClick(OptButton::RefreshOutdoorRebates);
     else if (previousTab == 1)
-        m_context.main().vbtoptClick(26);
+        m_context.main().vbtoptClick(OptButton::RefreshOutdoor);
 }
 
 void MainTabs::gridTabClick() {

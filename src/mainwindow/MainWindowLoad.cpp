@@ -7,15 +7,21 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
 #include "form/HeatPumpRatings.h"
 #include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/ReferenceWindows.h"
+#include "form/SeerBox.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
@@ -92,15 +98,16 @@ bool MainWindowLoad::run() {
         },
         [&] {
             for (int comparison = 3; comparison >= 1; --comparison) {
-                s.comparisons.setCell(5, comparison, c.chkdata(18)->value() ? "1" : "0");
+                s.comparisons.setCell(5, comparison,
+                                      c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
                 s.comparisons.setCell(6, comparison, c.cmbcpr(0)->text());
                 s.comparisons.setCell(7, comparison, c.cmbcpr(1)->text());
-                s.comparisons.setCell(8, comparison, c.fpccost(4)->text());
-                s.comparisons.setCell(9, comparison, c.fpccost(5)->text());
+                s.comparisons.setCell(8, comparison, c.fpccost(CostBox::InstallationFrom)->text());
+                s.comparisons.setCell(9, comparison, c.fpccost(CostBox::InstallationTo)->text());
             }
             for (int comparison = 1; comparison <= 3; ++comparison) {
-                s.comparisons.setCell(10, comparison, c.fpccost(9)->text());
-                s.comparisons.setCell(11, comparison, c.fpccost(10)->text());
+                s.comparisons.setCell(10, comparison, c.fpccost(CostBox::OperatingFrom)->text());
+                s.comparisons.setCell(11, comparison, c.fpccost(CostBox::OperatingTo)->text());
             }
         },
         [&] { p.heatPumpRatings.ClearHPvar(); },
@@ -126,11 +133,15 @@ bool MainWindowLoad::run() {
             p.designConditions.BinInfo();
         },
         [&] {
-            c.fpdopt(0)->setValue(c.fpdopt(18)->value() * c.fpdopt(13)->value());
-            c.fpdopt(1)->setValue(c.fpdopt(19)->value() * c.fpdopt(20)->value());
+            c.fpdopt(OptBox::HeatLossCorrected)
+                ->setValue(c.fpdopt(OptBox::HeatLoss)->value() *
+                           c.fpdopt(OptBox::HeatLossCfactor)->value());
+            c.fpdopt(OptBox::HeatGainCorrected)
+                ->setValue(c.fpdopt(OptBox::HeatGain)->value() *
+                           c.fpdopt(OptBox::HeatGainCfactor)->value());
         },
         [&] {
-            c.optsys(0)->setValue(true);
+            c.optsys(SystemOption::Existing)->setValue(true);
             s.currentSystemColumn = 0;
             procedures.SystemE();
             procedures.System1();
@@ -190,27 +201,27 @@ void MainWindowLoad::stateDefaults() {
 
 void MainWindowLoad::unitEditorReset() {
     MainWindowControls& c = p.context.controls;
-    c.fpdseer(2)->clear();
-    c.fpdseer(1)->clear();
-    c.fpdseer(25)->clear();
+    c.fpdseer(SeerBox::Eer)->clear();
+    c.fpdseer(SeerBox::Capacity)->clear();
+    c.fpdseer(SeerBox::Seer)->clear();
     c.vbthp(0)->setPressed(true);
-    c.fpdseer(45)->clear();
-    c.fpdseer(26)->clear();
-    c.fpdseer(37)->setVisible(true);
-    c.fpdseer(39)->setVisible(true);
-    c.fpdseer(31)->clear();
-    c.fpdseer(35)->clear();
-    c.fpdseer(26)->setVisible(false);
-    c.fpdseer(45)->setVisible(false);
-    c.fpdseer(37)->clear();
-    c.fpdseer(39)->clear();
+    c.fpdseer(SeerBox::LowCop47)->clear();
+    c.fpdseer(SeerBox::LowCop17)->clear();
+    c.fpdseer(SeerBox::LowKw17)->setVisible(true);
+    c.fpdseer(SeerBox::LowKw47)->setVisible(true);
+    c.fpdseer(SeerBox::LowCapacity17)->clear();
+    c.fpdseer(SeerBox::LowCapacity47)->clear();
+    c.fpdseer(SeerBox::LowCop17)->setVisible(false);
+    c.fpdseer(SeerBox::LowCop47)->setVisible(false);
+    c.fpdseer(SeerBox::LowKw17)->clear();
+    c.fpdseer(SeerBox::LowKw47)->clear();
     auto& tables = p.context.state.stageTables(4);
     for (int row = engine::StageTable::FirstRow; row <= engine::StageTable::LastRow; ++row) {
         tables.lowCapacity[row] = QStringLiteral("NA");
         tables.lowPower[row] = QStringLiteral("NA");
     }
-    c.cmbfuel(10)->setText(QStringLiteral("None"));
-    c.fpdseer(2)->clear();
+    c.cmbfuel(FuelCombo::OutdoorMaker)->setText(QStringLiteral("None"));
+    c.fpdseer(SeerBox::Eer)->clear();
 }
 
 void MainWindowLoad::gridFont() {

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
 
 namespace corvalith {
 
@@ -35,9 +36,9 @@ void MotorDefaults::SaveFanFlags() {
 
 void MotorDefaults::SaveConventionalMotor() {
     const FieldValues values = {
-        {QStringLiteral("volts"), numbers::plainText(c.fpdseer(10)->value())},
-        {QStringLiteral("eff"), numbers::plainText(c.fpdseer(11)->value())},
-        {QStringLiteral("Pf"), numbers::plainText(c.fpdseer(12)->value())}};
+        {QStringLiteral("volts"), numbers::plainText(c.fpdseer(SeerBox::MotorVolts)->value())},
+        {QStringLiteral("eff"), numbers::plainText(c.fpdseer(SeerBox::MotorEfficiency)->value())},
+        {QStringLiteral("Pf"), numbers::plainText(c.fpdseer(SeerBox::MotorPowerFactor)->value())}};
     auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
     editFirstRow(db, QStringLiteral("conv"), values);
 }

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
 
 namespace corvalith {
 
@@ -18,9 +19,11 @@ Error noCurrentRecord() {
 }
 
 FieldValues boxValues(const MainWindowControls& c) {
-    return {{QStringLiteral("cfm"), numbers::asNumber(c.fpdseer(13)->text())},
-            {QStringLiteral("50static"), numbers::asNumber(c.fpdseer(14)->text())},
-            {QStringLiteral("25static"), numbers::asNumber(c.fpdseer(15)->text())}};
+    return {{QStringLiteral("cfm"), numbers::asNumber(c.fpdseer(SeerBox::EcmCfm)->text())},
+            {QStringLiteral("50static"),
+             numbers::asNumber(c.fpdseer(SeerBox::EcmWattsHalfInch)->text())},
+            {QStringLiteral("25static"),
+             numbers::asNumber(c.fpdseer(SeerBox::EcmWattsQuarterInch)->text())}};
 }
 
 void copyRowToBoxes(MainWindowControls& c, int row) {

@@ -1,7 +1,10 @@
 #include "mainwindow/RatingBoxes.h"
 
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
+#include "form/UnitOption.h"
 
 namespace corvalith {
 
@@ -22,8 +25,8 @@ void RatingBoxes::connect() {
 void RatingBoxes::fpdseerChange(int index) {
     m_selection.RefreshSystemSummary();
     electricOutput(index);
-    if (index == 25 && c.optunit(12)->value())
-        convert(25, 2, EerPerSeer);
+    if (index == SeerBox::Seer && c.optunit(UnitOption::OutdoorManual)->value())
+        convert(SeerBox::Seer, SeerBox::Eer, EerPerSeer);
 }
 
 void RatingBoxes::fpdseerValidate(int index) {
@@ -35,12 +38,12 @@ void RatingBoxes::cmbManualClick() {
 }
 
 void RatingBoxes::electricOutput(int index) {
-    if (c.cmbfuel(7)->text() != QLatin1String("Electric"))
+    if (c.cmbfuel(FuelCombo::IndoorFuel)->text() != QLatin1String("Electric"))
         return;
-    if (index == 0)
-        convert(0, 8, BtuPerKwh);
-    else if (index == 23)
-        convert(23, 21, BtuPerKwh);
+    if (index == SeerBox::SecondStageKw)
+        convert(SeerBox::SecondStageKw, SeerBox::SecondStage, BtuPerKwh);
+    else if (index == SeerBox::FirstStageKw)
+        convert(SeerBox::FirstStageKw, SeerBox::FirstStage, BtuPerKwh);
 }
 
 void RatingBoxes::convert(int source, int target, double factor) {

@@ -2,10 +2,14 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 #include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
@@ -19,21 +23,25 @@ namespace corvalith {
 namespace {
 using L = SystemRecordLayout;
 
-constexpr int DesignTemperatureBoxes[] = {9, 10};
-constexpr int NumberBoxes[] = {4, 5, 6, 7, 13, 18, 19, 20}; // BTU contents, loads, Cfactors
-constexpr int PriceBoxes[] = {0, 1, 2, 3, 11, 16};
+constexpr int DesignTemperatureBoxes[] = {OptBox::HeatingDesign, OptBox::CoolingDesign};
+constexpr int NumberBoxes[] = {OptBox::ElectricBtu, OptBox::GasBtu,          OptBox::PropaneBtu,
+                               OptBox::OilBtu,      OptBox::HeatLossCfactor, OptBox::HeatLoss,
+                               OptBox::HeatGain,    OptBox::HeatGainCfactor};
+constexpr int PriceBoxes[] = {CostBox::SummerElectric,   CostBox::NaturalGas,
+                              CostBox::Propane,          CostBox::FuelOil,
+                              CostBox::HeatPumpElectric, CostBox::WinterElectric};
 constexpr int StationCombos[] = {0, 1};
 // What the comparisons read besides the systems' costs: the income and loan rates, the
 // figures asked for, and each comparison's Compare tick, systems and installation costs as
 // the tab's handlers store them (the tab shows one comparison at a time).
-constexpr int InstallationBoxes[] = {4, 5};
-constexpr int RateBoxes[] = {7, 8};
-constexpr int FigureChecks[] = {10, 11, 12, 13};
+constexpr int InstallationBoxes[] = {CostBox::InstallationFrom, CostBox::InstallationTo};
+constexpr int RateBoxes[] = {RoiBox::IncomeRate, RoiBox::LoanRate};
+constexpr int FigureChecks[] = {DataCheck::Roi, DataCheck::Payback, DataCheck::IncomeInterest,
+                                DataCheck::LoanInterest};
 // "A/C", "Heating" and "Continuous Fan": what the operating costs compared take in.
-constexpr int CostPartChecks[] = {4, 8, 9};
-constexpr int CompareCheck = 18;
+constexpr int CostPartChecks[] = {DataCheck::RoiCooling, DataCheck::RoiHeating, DataCheck::RoiFan};
 constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
-constexpr int EmptiedCostBoxes[] = {15, 17}; // annual heating and cooling cost
+constexpr int EmptiedCostBoxes[] = {CostBox::AnnualHeating, CostBox::AnnualCooling};
 // Figures of a record, not inputs: the costs and the reference numbers.
 constexpr int ReferenceFields[] = {70, 71, 73};
 
@@ -95,7 +103,7 @@ ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context
         watch(c.chkdata(check), &CheckBox::clicked);
     for (int check : CostPartChecks)
         watch(c.chkdata(check), &CheckBox::clicked);
-    watch(c.chkdata(CompareCheck), &CheckBox::clicked);
+    watch(c.chkdata(DataCheck::Compare), &CheckBox::clicked);
     for (int side : c.cmbcpr.indexes())
         watch(c.cmbcpr(side), &ComboBox::clicked);
 }

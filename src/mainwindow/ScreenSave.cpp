@@ -40,7 +40,7 @@ void ScreenSave::store(const MainWindowControls& c, SystemRecordTable& r, int co
     using L = SystemRecordLayout;
     const auto set = [&](int field, const QString& text) { r.setField(field, column, text); };
     const auto box = [&](const BoxField& b) { set(b.field, c.fpdseer(b.box)->text()); };
-    box(L::Kw2Box);
+    box(L::SecondStageKwBox);
     for (const BoxField& b : L::CopBoxes)
         box(b);
     set(L::EconomicBalanceBox.field, fahrenheitField(c, L::EconomicBalanceBox.box));

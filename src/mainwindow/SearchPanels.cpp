@@ -2,6 +2,7 @@
 
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/ReferenceWindows.h"
 #include "form/SelectionProcedures.h"
 
@@ -24,38 +25,38 @@ void SearchPanels::outdoorSearch() {
 void SearchPanels::Run(int index) {
     SelectionProcedures& selection = m_context.selection();
     switch (index) {
-    case 24:
+    case OptButton::SearchOutdoor:
         c.Frame17->setVisible(true);
         outdoorSearch();
         selection.PopRebates();
         selection.ShowRebateValue();
         break;
-    case 25:
+    case OptButton::CloseOutdoorSearch:
         c.Frame17->setVisible(false);
         break;
-    case 26:
+    case OptButton::RefreshOutdoor:
         outdoorSearch();
         break;
-    case 27:
+    case OptButton::SearchIndoor:
         c.Frame24->setVisible(true);
         selection.PopSearchFurn();
         selection.PopRebates();
         selection.ShowRebateValue();
         break;
-    case 28:
+    case OptButton::CloseIndoorSearch:
         c.Frame24->setVisible(false);
         break;
-    case 29:
+    case OptButton::RefreshIndoor:
         selection.PopSearchFurn();
         break;
-    case 30:
+    case OptButton::RefreshOutdoorRebates:
         selection.PopRebateValues();
         break;
-    case 31:
-    case 33:
+    case OptButton::OutdoorRebateEditor:
+    case OptButton::IndoorRebateEditor:
         m_context.referenceWindows().frmrebate();
         break;
-    case 32:
+    case OptButton::RefreshIndoorRebates:
         selection.PopIndoorRebateValues();
         break;
     default:

@@ -9,8 +9,10 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
+#include "form/UnitOption.h"
 #include "selection/FurnaceQueries.h"
 #include "selection/GeothermalRatingRow.h"
 #include "shell/ShowErrorBox.h"
@@ -103,9 +105,10 @@ void SlotSwitch::restore(int index, int column) {
     // as the system shown before had them: they are set as the clicks of all the shown
     // system's options in turn set them (the manufacturer furnaces disable them, a later
     // outdoor "Manual" enables them again).
-    const bool motorChoice = c.optunit(12)->value() || !c.optunit(10)->value();
-    c.vbtopt(12)->setEnabled(motorChoice);
-    c.vbtopt(14)->setEnabled(motorChoice);
+    const bool motorChoice =
+        c.optunit(UnitOption::OutdoorManual)->value() || !c.optunit(UnitOption::IndoorMfg)->value();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->setEnabled(motorChoice);
+    c.vbtopt(OptButton::ConventionalMotor)->setEnabled(motorChoice);
     skipMismatch(
         [&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
@@ -155,7 +158,7 @@ void SlotSwitch::restoreBoxes(int column) {
         skipMismatch([&] { setTemperature(c.fpdseer(b.box), field(b.field), DisplayUnit::of(c)); });
     };
 
-    box(L::Kw2Box);
+    box(L::SecondStageKwBox);
     box(L::SecondStageBox);
     temperature(L::ThermalBalanceBox);
     for (const BoxField& b : L::FurnaceBoxes)
@@ -202,9 +205,9 @@ void SlotSwitch::restorePickLists(int column, bool loading) {
 // database that cannot be read leaves the list empty, as the preload leaves it.
 void SlotSwitch::indoorMakers() {
     std::optional<FurnaceSource> source;
-    if (c.optunit(11)->value())
+    if (c.optunit(UnitOption::IndoorGama)->value())
         source = FurnaceSource::Gama;
-    else if (c.optunit(13)->value())
+    else if (c.optunit(UnitOption::IndoorManual)->value())
         source = FurnaceSource::Manual;
     ComboBox* box = c.cmbfuel(L::IndoorMakerCombo);
     box->clear();
@@ -225,7 +228,7 @@ void SlotSwitch::finalPass(int column) {
     for (const BoxField& b : L::StageBoxes)
         box(b);
     skipMismatch([&] { c.chkHPKW->setValue(wholeNumber(field(L::UseHpRateField))); });
-    box(L::Kw2Box);
+    box(L::SecondStageKwBox);
     box(L::SecondStageBox);
     skipMismatch([&] {
         setTemperature(c.fpdseer(L::ThermalBalanceBox.box), field(L::ThermalBalanceBox.field),

@@ -2,6 +2,7 @@
 
 #include "data/DataFolderDatabases.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/UtilityList.h"
 
 namespace corvalith {
@@ -10,7 +11,7 @@ UtilityButton::UtilityButton(MainWindowControls& controls, DataFolderDatabases& 
     : c(controls), m_databases(databases) {}
 
 void UtilityButton::Click() {
-    if (!c.vbtopt(9)->isPressed()) {
+    if (!c.vbtopt(OptButton::SelectUtilityCost)->isPressed()) {
         c.lstutility->setVisible(false);
         return;
     }

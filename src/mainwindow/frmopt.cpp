@@ -51,10 +51,6 @@ TabControl* frmopt::SSTab1() const {
     return controls().SSTab1;
 }
 
-TextBox* frmopt::jobNumberBox() const {
-    return controls().txtcust(10);
-}
-
 bool frmopt::SaveData() {
     return m_body->context().jobs().SaveData();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mainwindow/RoomFactories.h"
-#include "platform/TextBox.h"
 
 #include <QMainWindow>
 
@@ -37,8 +36,6 @@ public:
     MainWindowControls& controls() const;
     MainWindowState& state() const;
     TabControl* SSTab1() const;
-    // txtcust(10), "Job#".
-    TextBox* jobNumberBox() const;
 
 signals:
     // The window has closed for good (the version is recorded, every window closed).

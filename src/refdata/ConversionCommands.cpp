@@ -3,8 +3,10 @@
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/UnitOption.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
@@ -218,19 +220,21 @@ void ConversionCommands::followWorkingMakers(const QStringList& furnaces) {
         list.clear();
         list.addItems(makers);
     };
-    if (!main.optunit.contains(8)) // a main window without its system editor
+    if (!main.optunit.contains(UnitOption::OutdoorAri)) // a main window without its system editor
         return;
-    if (main.optunit(8)->value() && !main.optunit(9)->value()) {
-        const QString type = main.cmbfuel(8)->text();
+    if (main.optunit(UnitOption::OutdoorAri)->value() &&
+        !main.optunit(UnitOption::OutdoorMfg)->value()) {
+        const QString type = main.cmbfuel(FuelCombo::OutdoorType)->text();
         const int searchType = type == QLatin1String("Air Conditioner")        ? 0
                                : type == QLatin1String("Air to Air Heat Pump") ? 1
                                : type.contains(QLatin1String("Geothermal"))    ? 2
                                                                                : -1;
         if (searchType >= 0)
-            offer(*main.cmbfuel(10), WorkingMakerNames::outdoor(m_context.databases, searchType));
+            offer(*main.cmbfuel(FuelCombo::OutdoorMaker),
+                  WorkingMakerNames::outdoor(m_context.databases, searchType));
     }
-    if (main.optunit(11)->value())
-        offer(*main.cmbfuel(15), furnaces);
+    if (main.optunit(UnitOption::IndoorGama)->value())
+        offer(*main.cmbfuel(FuelCombo::IndoorMaker), furnaces);
 }
 
 void ConversionCommands::close() {
@@ -244,13 +248,13 @@ void ConversionCommands::close() {
                 if (main.opttype(type)->value()) {
                     // Both tabs of the outdoor search panel, as the type's choice fills them.
                     const QStringList outdoor = WorkingMakerNames::outdoor(databases, type);
-                    MakerLists::refill(*main.cmbfuel(5), outdoor);
-                    MakerLists::refill(*main.cmbfuel(28), outdoor);
+                    MakerLists::refill(*main.cmbfuel(FuelCombo::OutdoorSearchMaker), outdoor);
+                    MakerLists::refill(*main.cmbfuel(FuelCombo::OutdoorRebateMaker), outdoor);
                     break;
                 }
             const QStringList furnaces = WorkingMakerNames::furnaces(databases);
-            MakerLists::refill(*main.cmbfuel(6), furnaces);
-            MakerLists::refill(*main.cmbfuel(30), furnaces);
+            MakerLists::refill(*main.cmbfuel(FuelCombo::IndoorSearchMaker), furnaces);
+            MakerLists::refill(*main.cmbfuel(FuelCombo::IndoorRebateMaker), furnaces);
             followWorkingMakers(furnaces);
         } catch (const Error& error) {
             failure = error;

@@ -20,7 +20,7 @@ struct RebateEditorControls {
     ComboBox* cmbtype = nullptr;
     // 5 SEER, 6 EER, 4 HSPF (or COP), 7 AFUE, 0 Fan/Furnace%.
     ControlArray<NumberBox> fpdopt;
-    QLabel* hspfLabel = nullptr; // the label of fpdopt(4)
+    QLabel* hspfLabel = nullptr; // the label of fpdopt(RebateBox::Hspf)
     TextBox* fptnum = nullptr;   // hidden: the shown row's autonum
     Panel* FrameGM = nullptr;    // the fan-efficiency note
     RichTextBox* rtbGM = nullptr;

@@ -4,6 +4,7 @@
 #include "form/FormContext.h"
 #include "platform/Dialogs.h"
 #include "refdata/EditorButtons.h"
+#include "refdata/ManualUnitBox.h"
 #include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
@@ -144,20 +145,22 @@ QWidget* frmmanual::buildUnitFrame() {
         heading->setFont(font);
     }
     grid->addWidget(both, 0, 0, 1, 3);
-    grid->addWidget(captioned("A/C SEER", rangedBox(fpdseer, 1, 3, 40)), 1, 0);
-    grid->addWidget(fpdseer(1), 1, 1);
-    grid->addWidget(captioned("A/C Capacity BTU", rangedBox(fpdseer, 0, 3, 1200000)), 2, 0);
-    grid->addWidget(fpdseer(0), 2, 1);
+    grid->addWidget(captioned("A/C SEER", rangedBox(fpdseer, ManualUnitBox::Seer, 3, 40)), 1, 0);
+    grid->addWidget(fpdseer(ManualUnitBox::Seer), 1, 1);
+    grid->addWidget(
+        captioned("A/C Capacity BTU", rangedBox(fpdseer, ManualUnitBox::Capacity, 3, 1200000)), 2,
+        0);
+    grid->addWidget(fpdseer(ManualUnitBox::Capacity), 2, 1);
     grid->addWidget(heatPumps, 3, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Temp.")), 4, 0);
     grid->addWidget(new QLabel(QStringLiteral("CAP (MHB)")), 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("COP")), 4, 2);
     grid->addWidget(new QLabel(QStringLiteral("17 F.")), 5, 0);
-    grid->addWidget(rangedBox(fpdseer, 5, 0, 1000), 5, 1);
-    grid->addWidget(rangedBox(fpdseer, 7, 0, 200), 5, 2);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::LowCapacity17, 0, 1000), 5, 1);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::LowCop17, 0, 200), 5, 2);
     grid->addWidget(new QLabel(QStringLiteral("47 F.")), 6, 0);
-    grid->addWidget(rangedBox(fpdseer, 6, 0, 1000), 6, 1);
-    grid->addWidget(rangedBox(fpdseer, 8, 0, 200), 6, 2);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::LowCapacity47, 0, 1000), 6, 1);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::LowCop47, 0, 200), 6, 2);
     grid->setRowStretch(7, 1);
     return Frame1;
 }
@@ -166,16 +169,17 @@ QWidget* frmmanual::buildFurnaceFrame() {
     Frame2 = new Panel;
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* grid = new QGridLayout(Frame2);
-    grid->addWidget(captioned("Furnace AFUE", rangedBox(fpdseer, 2, 3, 100)), 0, 0);
-    grid->addWidget(fpdseer(2), 0, 1);
+    grid->addWidget(captioned("Furnace AFUE", rangedBox(fpdseer, ManualUnitBox::Afue, 3, 100)), 0,
+                    0);
+    grid->addWidget(fpdseer(ManualUnitBox::Afue), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("1st Stage")), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("2nd Stage")), 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("BTU")), 2, 0);
-    grid->addWidget(rangedBox(fpdseer, 4, 0, 5000000), 2, 1);
-    grid->addWidget(rangedBox(fpdseer, 3, 0, 5000000), 2, 2);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::FirstStage, 0, 5000000), 2, 1);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::SecondStage, 0, 5000000), 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("KW")), 3, 0);
-    grid->addWidget(rangedBox(fpdseer, 9, 0, 1000), 3, 1);
-    grid->addWidget(rangedBox(fpdseer, 10, 0, 200), 3, 2);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::FirstStageKw, 0, 1000), 3, 1);
+    grid->addWidget(rangedBox(fpdseer, ManualUnitBox::SecondStageKw, 0, 200), 3, 2);
     grid->setRowStretch(4, 1);
     return Frame2;
 }

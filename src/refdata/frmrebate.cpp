@@ -11,6 +11,7 @@
 #include "refdata/NamedRowEditing.h"
 #include "refdata/NamedRowEditorLayout.h"
 #include "refdata/NumberTypingNote.h"
+#include "refdata/RebateBox.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
@@ -192,11 +193,11 @@ void frmrebate::fitColumns() {
 
 void frmrebate::showRecord(const RebateRecord& record) {
     c.cmbtype->setText(record.unitType);
-    showStoredValue(*c.fpdopt(4), record.hspf);
-    showStoredValue(*c.fpdopt(5), record.seer);
-    showStoredValue(*c.fpdopt(6), record.eer);
-    showStoredValue(*c.fpdopt(7), record.afue);
-    showStoredValue(*c.fpdopt(0), record.perc);
+    showStoredValue(*c.fpdopt(RebateBox::Hspf), record.hspf);
+    showStoredValue(*c.fpdopt(RebateBox::Seer), record.seer);
+    showStoredValue(*c.fpdopt(RebateBox::Eer), record.eer);
+    showStoredValue(*c.fpdopt(RebateBox::Afue), record.afue);
+    showStoredValue(*c.fpdopt(RebateBox::FanFurnacePercent), record.perc);
     c.fptname->setText(record.rebatename);
     c.fptnum->setText(record.autonum);
 }
@@ -220,11 +221,11 @@ void frmrebate::PopTextBox() {
     const RebateTypeRule* rule = RebateUnitTypes::find(c.cmbtype->text());
     if (!rule)
         return;
-    applies(c.fpdopt(5), rule->seer);
-    applies(c.fpdopt(6), rule->eer);
-    applies(c.fpdopt(4), rule->hspf);
-    applies(c.fpdopt(7), rule->afue);
-    applies(c.fpdopt(0), rule->perc);
+    applies(c.fpdopt(RebateBox::Seer), rule->seer);
+    applies(c.fpdopt(RebateBox::Eer), rule->eer);
+    applies(c.fpdopt(RebateBox::Hspf), rule->hspf);
+    applies(c.fpdopt(RebateBox::Afue), rule->afue);
+    applies(c.fpdopt(RebateBox::FanFurnacePercent), rule->perc);
     if (!rule->hspfCaption.isEmpty())
         c.hspfLabel->setText(rule->hspfCaption);
 }
@@ -270,11 +271,11 @@ RebateRecord frmrebate::boxRecord() const {
     RebateRecord record;
     record.rebatename = c.fptname->text();
     record.unitType = c.cmbtype->text();
-    record.hspf = numbers::plainText(c.fpdopt(4)->value());
-    record.seer = numbers::plainText(c.fpdopt(5)->value());
-    record.eer = numbers::plainText(c.fpdopt(6)->value());
-    record.afue = numbers::plainText(c.fpdopt(7)->value());
-    record.perc = numbers::plainText(c.fpdopt(0)->value());
+    record.hspf = numbers::plainText(c.fpdopt(RebateBox::Hspf)->value());
+    record.seer = numbers::plainText(c.fpdopt(RebateBox::Seer)->value());
+    record.eer = numbers::plainText(c.fpdopt(RebateBox::Eer)->value());
+    record.afue = numbers::plainText(c.fpdopt(RebateBox::Afue)->value());
+    record.perc = numbers::plainText(c.fpdopt(RebateBox::FanFurnacePercent)->value());
     return record;
 }
 

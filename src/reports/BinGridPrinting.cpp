@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
 #include "platform/GridPrinter.h"
 #include "shell/ShowErrorBox.h"
@@ -39,11 +40,14 @@ void BinGridPrinting::print(const QList<Grid*>& grids, QPageLayout::Orientation 
         try {
             FontSizeRestore restore(*grid);
             setFontSize(*grid, PrintFontSize);
-            const QString name = documentName(c.txtcust(10)->text(), c.txtcust(0)->text(),
-                                              c.txtcust(11)->text(), c.Label33->text());
+            const QString name = documentName(
+                c.txtcust(CustomerBox::JobNumber)->text(), c.txtcust(CustomerBox::Name)->text(),
+                c.txtcust(CustomerBox::SalesConsultant)->text(), c.Label33->text());
             const QStringList heading{c.Label33->text(),
-                                      jobLine(c.txtcust(10)->text(), c.txtcust(0)->text(),
-                                              c.txtcust(11)->text(), Clock::today())};
+                                      jobLine(c.txtcust(CustomerBox::JobNumber)->text(),
+                                              c.txtcust(CustomerBox::Name)->text(),
+                                              c.txtcust(CustomerBox::SalesConsultant)->text(),
+                                              Clock::today())};
             GridPrinter::print(*grid, {name, orientation, MarginTwips, true, heading});
         } catch (const Error& error) {
             ShowErrorNumber(error);

@@ -2,6 +2,7 @@
 
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/SystemRecordLayout.h"
 
 namespace corvalith {
@@ -62,10 +63,10 @@ void BinGridViews::showBinGrid(bool cooling) {
                                      : QStringLiteral("color: red"));
     show(cooling ? coolingGrids[system] : heatingGrids[system]);
     const engine::RunHours& hours = s.runHours(SystemRecordLayout::codeOf(system));
-    c.fpdopt(2)->setValue(hours.cooling);
-    c.fpdopt(3)->setValue(hours.furnace);
-    c.fpdopt(12)->setValue(hours.heatPump);
-    c.fpdopt(8)->setValue(hours.continuousFan());
+    c.fpdopt(OptBox::CoolingHours)->setValue(hours.cooling);
+    c.fpdopt(OptBox::FurnaceHours)->setValue(hours.furnace);
+    c.fpdopt(OptBox::HeatPumpHours)->setValue(hours.heatPump);
+    c.fpdopt(OptBox::FanHours)->setValue(hours.continuousFan());
 }
 
 void BinGridViews::showComparisonGrid() {

@@ -2,6 +2,8 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -15,12 +17,10 @@
 namespace corvalith {
 
 namespace {
-constexpr int FromInstallation = 4;
-constexpr int FromOperating = 9;
-constexpr int CompareBox = 18;
 
 bool isPairedCostBox(int index) {
-    return index == 4 || index == 5 || index == 9 || index == 10;
+    return index == CostBox::InstallationFrom || index == CostBox::InstallationTo ||
+           index == CostBox::OperatingFrom || index == CostBox::OperatingTo;
 }
 
 QString whole(qint32 amount) {
@@ -54,8 +54,9 @@ void ComparisonPairing::show(CurrencyBox* box, const QString& amount) {
 }
 
 void ComparisonPairing::ROIcstcalc() {
-    const CostTotals::Parts parts{c.chkdata(4)->value() != 0, c.chkdata(8)->value() != 0,
-                                  c.chkdata(9)->value() != 0};
+    const CostTotals::Parts parts{c.chkdata(DataCheck::RoiCooling)->value() != 0,
+                                  c.chkdata(DataCheck::RoiHeating)->value() != 0,
+                                  c.chkdata(DataCheck::RoiFan)->value() != 0};
     std::array<qint32, 4> costs{};
     for (int system = 0; system < 4; ++system)
         costs[system] = CostTotals::systemTotal(s.records, system, parts);
@@ -75,13 +76,13 @@ void ComparisonPairing::followInstallationCosts() {
 void ComparisonPairing::ROIsys(int comparison) {
     ComparisonTable& t = s.comparisons;
     t.setCell(5, comparison,
-              c.chkdata(CompareBox)->value() ? QStringLiteral("1") : QStringLiteral("0"));
+              c.chkdata(DataCheck::Compare)->value() ? QStringLiteral("1") : QStringLiteral("0"));
     t.setCell(6, comparison, c.cmbcpr(0)->text());
     t.setCell(7, comparison, c.cmbcpr(1)->text());
-    t.setCell(8, comparison, c.fpccost(4)->text());
-    t.setCell(9, comparison, c.fpccost(5)->text());
-    t.setCell(10, comparison, c.fpccost(9)->text());
-    t.setCell(11, comparison, c.fpccost(10)->text());
+    t.setCell(8, comparison, c.fpccost(CostBox::InstallationFrom)->text());
+    t.setCell(9, comparison, c.fpccost(CostBox::InstallationTo)->text());
+    t.setCell(10, comparison, c.fpccost(CostBox::OperatingFrom)->text());
+    t.setCell(11, comparison, c.fpccost(CostBox::OperatingTo)->text());
 }
 
 void ComparisonPairing::keepShownCosts() {
@@ -90,8 +91,8 @@ void ComparisonPairing::keepShownCosts() {
         const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
         if (system < 0)
             continue;
-        costs[4 + system] = numbers::toLong(c.fpccost(FromInstallation + side)->value());
-        costs[system] = numbers::toLong(c.fpccost(FromOperating + side)->value());
+        costs[4 + system] = numbers::toLong(c.fpccost(CostBox::InstallationFrom + side)->value());
+        costs[system] = numbers::toLong(c.fpccost(CostBox::OperatingFrom + side)->value());
     }
     s.roiCosts = costs;
     followInstallationCosts();
@@ -119,8 +120,8 @@ void ComparisonPairing::cmbcprClickUnguarded(int index) {
     s.comparisons.setCell(6 + index, chosen, name);
     const int system = ComparisonSystems::indexOf(name);
     if (system >= 0) {
-        c.fpccost(FromInstallation + index)->setText(whole(s.roiCosts[4 + system]));
-        c.fpccost(FromOperating + index)->setText(whole(s.roiCosts[system]));
+        c.fpccost(CostBox::InstallationFrom + index)->setText(whole(s.roiCosts[4 + system]));
+        c.fpccost(CostBox::OperatingFrom + index)->setText(whole(s.roiCosts[system]));
         // The rows were filled before the name was: they take the named system's costs now.
         POPsysoc();
         followInstallationCosts();
@@ -157,15 +158,15 @@ void ComparisonPairing::optcompClickUnguarded(int index) {
 
     // Each cell is read as its box is written: showing "Compare" refreshes the cost rows.
     const auto row = [&](int r) { return s.comparisons.cell(r, n); };
-    show(c.fpccost(9), row(10));
-    show(c.fpccost(10), row(11));
-    c.chkdata(CompareBox)->setValue(numbers::toInteger(numbers::asNumber(row(5))));
+    show(c.fpccost(CostBox::OperatingFrom), row(10));
+    show(c.fpccost(CostBox::OperatingTo), row(11));
+    c.chkdata(DataCheck::Compare)->setValue(numbers::toInteger(numbers::asNumber(row(5))));
     c.cmbcpr(0)->setText(row(6));
     c.cmbcpr(1)->setText(row(7));
-    show(c.fpccost(4), row(8));
-    show(c.fpccost(5), row(9));
-    show(c.fpccost(9), row(10));
-    show(c.fpccost(10), row(11));
+    show(c.fpccost(CostBox::InstallationFrom), row(8));
+    show(c.fpccost(CostBox::InstallationTo), row(9));
+    show(c.fpccost(CostBox::OperatingFrom), row(10));
+    show(c.fpccost(CostBox::OperatingTo), row(11));
     s.currentComparison = n;
 
     cmbcprClickUnguarded(0);
@@ -177,16 +178,17 @@ void ComparisonPairing::fpccostChange(int index) {
     if (s.SystemLoadInProgress || !isPairedCostBox(index))
         return;
     guarded(QStringLiteral("fpccost Change"), [&] {
-        const int side = index == 4 || index == 9 ? 0 : 1;
+        const int side =
+            index == CostBox::InstallationFrom || index == CostBox::OperatingFrom ? 0 : 1;
         const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
         // Converted before anything is stored, so an amount beyond 32 bits changes nothing.
         std::optional<std::pair<qint32, qint32>> costs;
         if (system >= 0)
-            costs = std::pair{numbers::toLong(c.fpccost(FromInstallation + side)->value()),
-                              numbers::toLong(c.fpccost(FromOperating + side)->value())};
+            costs = std::pair{numbers::toLong(c.fpccost(CostBox::InstallationFrom + side)->value()),
+                              numbers::toLong(c.fpccost(CostBox::OperatingFrom + side)->value())};
         if (const int chosen = chosenComparison()) {
-            s.comparisons.setCell(8, chosen, c.fpccost(4)->text());
-            s.comparisons.setCell(9, chosen, c.fpccost(5)->text());
+            s.comparisons.setCell(8, chosen, c.fpccost(CostBox::InstallationFrom)->text());
+            s.comparisons.setCell(9, chosen, c.fpccost(CostBox::InstallationTo)->text());
         }
         if (costs) {
             s.roiCosts[4 + system] = costs->first;
@@ -203,13 +205,13 @@ void ComparisonPairing::chkdataClick(int index) {
         for (int side = 0; side < 2; ++side) {
             const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
             if (system >= 0)
-                c.fpccost(FromOperating + side)->setText(whole(s.roiCosts[system]));
+                c.fpccost(CostBox::OperatingFrom + side)->setText(whole(s.roiCosts[system]));
         }
-        if (index == CompareBox) {
+        if (index == DataCheck::Compare) {
             if (const int chosen = chosenComparison())
                 s.comparisons.setCell(5, chosen,
-                                      c.chkdata(CompareBox)->value() ? QStringLiteral("1")
-                                                                     : QStringLiteral("0"));
+                                      c.chkdata(DataCheck::Compare)->value() ? QStringLiteral("1")
+                                                                             : QStringLiteral("0"));
         }
     });
 }

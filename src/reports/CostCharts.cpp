@@ -4,6 +4,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "platform/Dialogs.h"
 #include "reports/BinCostFigures.h"
 #include "reports/MbtuhChartFigures.h"
@@ -98,7 +99,8 @@ void CostCharts::costPerMbtuh() {
     chart->setCategoryAxisTitle(QStringLiteral("Temperature"));
     chart->setValueAxisTitle(QStringLiteral("Cost per MBTUH ($)"));
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    const double design = engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit);
+    const double design =
+        engine::FromDisplayTemperature(c.fpdopt(OptBox::HeatingDesign)->text(), 0, unit);
     const Grid* grid = c.vsfdata(10);
     const MbtuhChartFigures figures = MbtuhChartFigures::of(
         design,

@@ -1,6 +1,7 @@
 #include "reports/CostRefresh.h"
 
 #include "core/Error.h"
+#include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "reports/CostCharts.h"
@@ -13,8 +14,9 @@ void CostRefresh::SystemCostCalc() {
     std::array<bool, 4> included{};
     for (int column = 0; column < 4; ++column)
         included[column] = c.chkdata(column)->value() != 0;
-    const CostTotals::Parts parts{c.chkdata(7)->value() != 0, c.chkdata(6)->value() != 0,
-                                  c.chkdata(5)->value() != 0};
+    const CostTotals::Parts parts{c.chkdata(DataCheck::GraphCooling)->value() != 0,
+                                  c.chkdata(DataCheck::GraphHeating)->value() != 0,
+                                  c.chkdata(DataCheck::GraphFan)->value() != 0};
     s.annualCosts = CostTotals::annualCosts(s.records, included, parts);
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
+#include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/ReportProcedures.h"
 #include "form/SummaryKeys.h"
 
@@ -59,11 +61,18 @@ SummaryFile::Keys JobSummary::keys() const {
     const auto fahrenheit = [&](int box) {
         return numbers::plainText(engine::FromDisplayTemperature(c.fpdopt(box)->value(), 0, unit));
     };
-    const QString job[] = {
-        amountOf(c.fpdopt(0)),   amountOf(c.fpdopt(1)),   c.cmbbindata(0)->text(),
-        c.cmbbindata(1)->text(), fahrenheit(10),          fahrenheit(9),
-        amountOf(c.fpccost(0)),  amountOf(c.fpccost(16)), amountOf(c.fpccost(11)),
-        amountOf(c.fpccost(1)),  amountOf(c.fpccost(2)),  amountOf(c.fpccost(3))};
+    const QString job[] = {amountOf(c.fpdopt(OptBox::HeatLossCorrected)),
+                           amountOf(c.fpdopt(OptBox::HeatGainCorrected)),
+                           c.cmbbindata(0)->text(),
+                           c.cmbbindata(1)->text(),
+                           fahrenheit(10),
+                           fahrenheit(9),
+                           amountOf(c.fpccost(CostBox::SummerElectric)),
+                           amountOf(c.fpccost(CostBox::WinterElectric)),
+                           amountOf(c.fpccost(CostBox::HeatPumpElectric)),
+                           amountOf(c.fpccost(CostBox::NaturalGas)),
+                           amountOf(c.fpccost(CostBox::Propane)),
+                           amountOf(c.fpccost(CostBox::FuelOil))};
     static_assert(std::size(job) == std::size(SummaryKeys::Job));
     for (std::size_t i = 0; i < std::size(job); ++i)
         keys.append({QString::fromLatin1(SummaryKeys::Job[i].name), job[i]});

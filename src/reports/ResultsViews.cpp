@@ -7,6 +7,7 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/ReportWindows.h"
 #include "reports/HeatLossFigures.h"
 #include "shell/ShowErrorBox.h"
@@ -105,7 +106,8 @@ void ResultsViews::heatLoss() {
     chart->setColumnCount(1);
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     const HeatLossFigures figures = HeatLossFigures::of(
-        engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit), c.fpdopt(0)->value(), unit);
+        engine::FromDisplayTemperature(c.fpdopt(OptBox::HeatingDesign)->text(), 0, unit),
+        c.fpdopt(OptBox::HeatLossCorrected)->value(), unit);
     chart->setRowCount(int(figures.labels.size()));
     chart->setColumn(1);
     chart->setColumnLabel(QStringLiteral("BTU Loss"));

@@ -2,9 +2,11 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/RoiBox.h"
 #include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
 #include "reports/ComparisonPairing.h"
@@ -84,12 +86,12 @@ void RoiCalculation::run() {
     m_pairing.POPsysoc();
 
     RoiFigures::Options options;
-    options.roi = c.chkdata(10)->value() != 0;
-    options.payback = c.chkdata(11)->value() != 0;
-    options.incomeInterest = c.chkdata(12)->value() != 0;
-    options.loanInterest = c.chkdata(13)->value() != 0;
-    options.incomeRate = c.fpdroi(7)->value();
-    options.loanRate = c.fpdroi(8)->value();
+    options.roi = c.chkdata(DataCheck::Roi)->value() != 0;
+    options.payback = c.chkdata(DataCheck::Payback)->value() != 0;
+    options.incomeInterest = c.chkdata(DataCheck::IncomeInterest)->value() != 0;
+    options.loanInterest = c.chkdata(DataCheck::LoanInterest)->value() != 0;
+    options.incomeRate = c.fpdroi(RoiBox::IncomeRate)->value();
+    options.loanRate = c.fpdroi(RoiBox::LoanRate)->value();
     const ComparisonTable comparisons = made(s.comparisons, s.records);
     const RoiFigures::Outcome outcome = RoiFigures::calculate(comparisons, options);
 

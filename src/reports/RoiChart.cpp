@@ -2,7 +2,9 @@
 
 #include "core/Numbers.h"
 #include "form/ComparisonTable.h"
+#include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/RoiBox.h"
 
 namespace corvalith {
 
@@ -12,10 +14,10 @@ void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
 
 void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonTable& comparisons) {
     QList<std::pair<QString, double>> bars;
-    if (c.chkdata(12)->value() != 0)
-        bars.append({QStringLiteral("Income Interest"), c.fpdroi(7)->value()});
-    if (c.chkdata(13)->value() != 0)
-        bars.append({QStringLiteral("Loan Interest"), c.fpdroi(8)->value()});
+    if (c.chkdata(DataCheck::IncomeInterest)->value() != 0)
+        bars.append({QStringLiteral("Income Interest"), c.fpdroi(RoiBox::IncomeRate)->value()});
+    if (c.chkdata(DataCheck::LoanInterest)->value() != 0)
+        bars.append({QStringLiteral("Loan Interest"), c.fpdroi(RoiBox::LoanRate)->value()});
     const char* names[] = {"Comparison I ROI", "Comparison II ROI", "Comparison III ROI"};
     for (int n = 1; n <= 3; ++n)
         if (numbers::asNumber(comparisons.cell(5, n)) == 1)

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/CostBox.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
@@ -169,7 +170,9 @@ void SavingsCalculator::Refresh(int comparison) {
     main.optcomp(comparison - 1)->setValue(true);
     SavingsBoxes boxes(c, comparison);
     boxes.setValue(R::Investment,
-                   numbers::roundHalfEven(main.fpccost(5)->value() - main.fpccost(4)->value(), 4));
+                   numbers::roundHalfEven(main.fpccost(CostBox::InstallationTo)->value() -
+                                              main.fpccost(CostBox::InstallationFrom)->value(),
+                                          4));
     boxes.setValue(R::FirstYearSavings, main.fpccost(5 + comparison)->value());
     m_failure.reset();
     m_held.reset();

@@ -1,6 +1,8 @@
 #include "reports/arcROI.h"
 
 #include "core/Numbers.h"
+#include "form/DataCheck.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "platform/chart/Chart.h"
@@ -32,11 +34,6 @@ constexpr int ValueLeft[] = {2430, 5940, 9360};
 constexpr int FromTop = 7920, ToTop = 8280, SavingsTop = 8640, CostTop = 9000, RoiTop = 9360,
               PaybackTop = 9720;
 const char* const LineCaptions[] = {"Existing System:", "System I:", "System II:", "System III:"};
-constexpr int OutdoorModel = 9;
-constexpr int OutdoorMaker = 10;
-constexpr int IndoorCoil = 11;
-constexpr int IndoorModel = 14;
-constexpr int PaybackTick = 11;
 
 QString label(int number) {
     return QStringLiteral("Label%1").arg(number);
@@ -153,7 +150,7 @@ void arcROI::fillComparison(int n) {
     set(col.savingsValue, numbers::plainText(row(10) - row(11)));
     set(col.costValue, numbers::plainText(row(9) - row(8)));
     set(col.roiValue, c.fpdroi(n - 1)->shownText() + QStringLiteral(" %"));
-    const bool payback = c.chkdata(PaybackTick)->value() == 1;
+    const bool payback = c.chkdata(DataCheck::Payback)->value() == 1;
     detail().label(label(col.payback)).setVisible(payback);
     detail().field(field(col.paybackValue)).setVisible(payback);
     if (payback)
@@ -162,14 +159,15 @@ void arcROI::fillComparison(int n) {
 
 void arcROI::fillSystemLines() {
     for (int system = 0; system < 4; ++system) {
-        const QString& indoor = s.records.field(IndoorModel, system);
+        const QString& indoor = s.records.field(FuelCombo::IndoorModel, system);
         const QString unit = indoor.isEmpty() || indoor == QLatin1String("None")
-                                 ? s.records.field(IndoorCoil, system)
+                                 ? s.records.field(FuelCombo::IndoorCoil, system)
                                  : indoor;
         detail()
             .label(label(62 + system))
-            .setCaption(s.records.field(OutdoorMaker, system) + QStringLiteral("  ") +
-                        s.records.field(OutdoorModel, system) + QStringLiteral(" / ") + unit);
+            .setCaption(s.records.field(FuelCombo::OutdoorMaker, system) + QStringLiteral("  ") +
+                        s.records.field(FuelCombo::OutdoorModel, system) + QStringLiteral(" / ") +
+                        unit);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "reports/archartE.h"
 
 #include "core/Numbers.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SystemRecordLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
@@ -19,12 +21,6 @@ constexpr int HeadingLeft[] = {720, 3600, 6480, 9360};
 constexpr int ModelLeft[] = {360, 3240, 6120, 9000};
 constexpr int CaptionLeft[] = {450, 3330, 6210, 9090};
 constexpr int FieldLeft[] = {1530, 4410, 7290, 10170};
-constexpr int OutdoorModel = 9;
-constexpr int IndoorModel = 14;
-constexpr int HeatingCost = 48;
-constexpr int CoolingCost = 49;
-constexpr int FanHigh = 52;
-constexpr int FanConventional = 55;
 
 QString labelName(int number) {
     return QStringLiteral("Label%1").arg(number);
@@ -91,15 +87,20 @@ archartE::archartE(const ReportInputs& inputs)
 void archartE::detailFormat() {
     fillFrame();
     for (int system = 0; system < 4; ++system) {
-        detail().label(labelName(63 + system)).setCaption(s.records.field(OutdoorModel, system));
-        detail().label(labelName(67 + system)).setCaption(s.records.field(IndoorModel, system));
+        detail()
+            .label(labelName(63 + system))
+            .setCaption(s.records.field(FuelCombo::OutdoorModel, system));
+        detail()
+            .label(labelName(67 + system))
+            .setCaption(s.records.field(FuelCombo::IndoorModel, system));
     }
     // Every cost part, whatever the "Graphs" tab ticks.
     for (int system = 0; system < 4; ++system) {
         auto number = [&](int field) { return numbers::asNumber(s.records.field(field, system)); };
-        const double cooling = number(CoolingCost);
-        const double heating = number(HeatingCost);
-        const double fan = number(FanHigh) + number(FanConventional);
+        const double cooling = number(SystemRecordLayout::CoolingCostBox.field);
+        const double heating = number(SystemRecordLayout::HeatingCostBox.field);
+        const double fan = number(SystemRecordLayout::EcmContinuousCostBox.field) +
+                           number(SystemRecordLayout::ConventionalContinuousCostBox.field);
         const double parts[] = {cooling, heating, fan, cooling + heating + fan};
         for (int part = 0; part < 4; ++part)
             detail().field(fieldName(system, part)).setText(numbers::plainText(parts[part]));

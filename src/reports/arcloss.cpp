@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportLine.h"
 #include "reports/HeatLossFigures.h"
@@ -35,7 +36,8 @@ void arcloss::detailFormat() {
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     // At or above 62.5 °F there are no bands: no rows, and no division.
     const HeatLossFigures figures = HeatLossFigures::of(
-        engine::FromDisplayTemperature(c.fpdopt(9)->text(), 0, unit), c.fpdopt(0)->value(), unit);
+        engine::FromDisplayTemperature(c.fpdopt(OptBox::HeatingDesign)->text(), 0, unit),
+        c.fpdopt(OptBox::HeatLossCorrected)->value(), unit);
     graph.setRowCount(int(figures.labels.size()));
     graph.setColumn(1);
     for (int row = 1; row <= figures.labels.size(); ++row) {

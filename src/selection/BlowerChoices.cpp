@@ -3,7 +3,10 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "engine/BlowerPower.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 
 namespace corvalith {
 
@@ -54,8 +57,8 @@ void BlowerChoices::pick(int index) {
     if (const Pair* pair = find(AirFlows, index)) {
         airFlow(pair->choice, pair->watts);
         // A manufacturer furnace gives one continuous entry per cooling entry.
-        if (index == 18 && c.optunit(10)->value()) {
-            const int position = c.cmbfuel(18)->listIndex();
+        if (index == 18 && c.optunit(UnitOption::IndoorMfg)->value()) {
+            const int position = c.cmbfuel(FuelCombo::CoolingCfm)->listIndex();
             for (int combo : {22, 17}) {
                 ComboBox* list = c.cmbfuel(combo);
                 if (position >= 0 && position < list->count())
@@ -68,8 +71,10 @@ void BlowerChoices::pick(int index) {
 void BlowerChoices::horsepower(int hpCombo, int wattsCombo) {
     qint32 watts = 0;
     try {
-        watts = engine::MotorCalc(c.cmbfuel(hpCombo)->text(), c.fpdseer(10)->text(),
-                                  c.fpdseer(11)->text(), c.fpdseer(12)->text());
+        watts =
+            engine::MotorCalc(c.cmbfuel(hpCombo)->text(), c.fpdseer(SeerBox::MotorVolts)->text(),
+                              c.fpdseer(SeerBox::MotorEfficiency)->text(),
+                              c.fpdseer(SeerBox::MotorPowerFactor)->text());
     } catch (const Error& error) {
         if (error.number() != ErrorNumber::DivisionByZero)
             throw;

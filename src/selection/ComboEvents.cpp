@@ -1,9 +1,13 @@
 #include "selection/ComboEvents.h"
 
+#include "form/CostBox.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/BlowerChoices.h"
 #include "selection/CutoffRange.h"
@@ -18,9 +22,6 @@ namespace {
 const QString ManualCutoff = QStringLiteral("Set Manual Cutoff For Heat Pump");
 
 // The command buttons the combos press.
-constexpr int OutdoorRefresh = 26;
-constexpr int OutdoorRebates = 30;
-constexpr int IndoorRebates = 32;
 } // namespace
 
 ComboEvents::ComboEvents(const FormContext& context, FailureReport& failures, Parts parts)
@@ -33,15 +34,16 @@ void ComboEvents::cmbfuelClick(int index) {
 }
 
 void ComboEvents::emptyCosts() {
-    c.fpccost(15)->clear();
-    c.fpccost(17)->clear();
+    c.fpccost(CostBox::AnnualHeating)->clear();
+    c.fpccost(CostBox::AnnualCooling)->clear();
 }
 
 void ComboEvents::mode() {
-    const bool manual = c.cmbfuel(4)->text() == ManualCutoff;
+    const bool manual = c.cmbfuel(FuelCombo::HeatPumpMode)->text() == ManualCutoff;
     c.cmbManual->setEnabled(manual);
     if (manual) {
-        if (const std::optional<int> position = CutoffRange::positionFor(c.fpdseer(41)->value()))
+        if (const std::optional<int> position =
+                CutoffRange::positionFor(c.fpdseer(SeerBox::EconomicBalance)->value()))
             c.cmbManual->setListIndex(*position);
     }
 }
@@ -56,53 +58,53 @@ void ComboEvents::clickSteps(int index) {
         return;
     }
     switch (index) {
-    case 4:
+    case FuelCombo::HeatPumpMode:
         step([&] { emptyCosts(); });
         step([&] { mode(); });
         step([&] { selection.RefreshSystemSummary(); });
         break;
-    case 5:
-        step([&] { main.vbtoptClick(OutdoorRefresh); });
+    case FuelCombo::OutdoorSearchMaker:
+        step([&] { main.vbtoptClick(OptButton::RefreshOutdoor); });
         break;
-    case 7:
+    case FuelCombo::IndoorFuel:
         m_parts.fuel.click();
         break;
-    case 8:
+    case FuelCombo::OutdoorType:
         step([&] { emptyCosts(); });
         step([&] { m_parts.heatPumpControls.apply(); });
         step([&] { selection.ExistingCase8(); });
         break;
-    case 9:
+    case FuelCombo::OutdoorModel:
         step([&] { emptyCosts(); });
         step([&] { selection.ExistingCase9(); });
         step([&] { selection.ExistingCase11(); });
         break;
-    case 10:
+    case FuelCombo::OutdoorMaker:
         step([&] { emptyCosts(); });
         step([&] { selection.ExistingCase10(); });
         break;
-    case 11:
+    case FuelCombo::IndoorCoil:
         step([&] { emptyCosts(); });
         step([&] { selection.ExistingCase11(); });
         break;
-    case 14:
+    case FuelCombo::IndoorModel:
         step([&] { emptyCosts(); });
         step([&] { selection.ExistingCase14(); });
         break;
-    case 15:
+    case FuelCombo::IndoorMaker:
         step([&] { emptyCosts(); });
         m_parts.furnaceMaker.click();
         break;
-    case 27:
+    case FuelCombo::OutdoorRebateProgram:
         step([&] { selection.ShowRebateValue(); });
-        step([&] { main.vbtoptClick(OutdoorRebates); });
+        step([&] { main.vbtoptClick(OptButton::RefreshOutdoorRebates); });
         break;
-    case 28:
-        step([&] { main.vbtoptClick(OutdoorRebates); });
+    case FuelCombo::OutdoorRebateMaker:
+        step([&] { main.vbtoptClick(OptButton::RefreshOutdoorRebates); });
         break;
-    case 31:
+    case FuelCombo::IndoorRebateProgram:
         step([&] { selection.ShowRebateValue(); });
-        step([&] { main.vbtoptClick(IndoorRebates); });
+        step([&] { main.vbtoptClick(OptButton::RefreshIndoorRebates); });
         break;
     default:
         break;
@@ -114,23 +116,23 @@ void ComboEvents::cmbfuelChange(int index) {
         SelectionProcedures& selection = m_context.selection();
         selection.RefreshSystemSummary();
         switch (index) {
-        case 4:
+        case FuelCombo::HeatPumpMode:
             mode();
             selection.RefreshSystemSummary();
             break;
-        case 5:
+        case FuelCombo::OutdoorSearchMaker:
             if (c.opttype(0)->value())
                 selection.PopSearchAC();
             break;
-        case 7:
+        case FuelCombo::IndoorFuel:
             m_parts.fuel.enableOutputs();
-            selection.cmbfuelClick(7);
+            selection.cmbfuelClick(FuelCombo::IndoorFuel);
             break;
-        case 8:
+        case FuelCombo::OutdoorType:
             m_parts.heatPumpControls.apply();
             break;
-        case 27:
-        case 31:
+        case FuelCombo::OutdoorRebateProgram:
+        case FuelCombo::IndoorRebateProgram:
             selection.ShowRebateValue();
             break;
         default:

@@ -1,7 +1,9 @@
 #include "selection/EfficiencySearches.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageLoopTurn.h"
 #include "selection/ResultFill.h"
@@ -22,13 +24,17 @@ EfficiencySearches::EfficiencySearches(const FormContext& context, SearchGuard& 
 SearchQuery EfficiencySearches::outdoorQuery(SearchKind kind, const char* capacity,
                                              const char* seer, const char* hspf, const char* eer) {
     SearchQuery query(kind, SearchLayout::efficiency(kind).fields());
-    query.between(capacity, c.fpdseer(19)->value() / Thousand, c.fpdseer(20)->value() / Thousand);
+    query.between(capacity, c.fpdseer(SeerBox::SearchCapacityFrom)->value() / Thousand,
+                  c.fpdseer(SeerBox::SearchCapacityTo)->value() / Thousand);
     if (hspf)
-        query.between(hspf, c.fpdseer(17)->value(), c.fpdseer(18)->value());
+        query.between(hspf, c.fpdseer(SeerBox::SearchHspfFrom)->value(),
+                      c.fpdseer(SeerBox::SearchHspfTo)->value());
     if (seer)
-        query.between(seer, c.fpdseer(7)->value(), c.fpdseer(16)->value());
-    query.between(eer, c.fpdseer(29)->value(), c.fpdseer(33)->value());
-    query.maker(c.cmbfuel(5)->text());
+        query.between(seer, c.fpdseer(SeerBox::SearchSeerFrom)->value(),
+                      c.fpdseer(SeerBox::SearchSeerTo)->value());
+    query.between(eer, c.fpdseer(SeerBox::SearchEerFrom)->value(),
+                  c.fpdseer(SeerBox::SearchEerTo)->value());
+    query.maker(c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text());
     return query;
 }
 
@@ -70,9 +76,11 @@ void EfficiencySearches::PopSearchGeoClosed() {
 
 void EfficiencySearches::PopSearchFurn() {
     SearchQuery query(SearchKind::Furnace, SearchLayout::efficiency(SearchKind::Furnace).fields());
-    query.between("input", c.fpdseer(30)->value() / Thousand, c.fpdseer(32)->value() / Thousand);
-    query.between("afue", c.fpdseer(24)->value(), c.fpdseer(27)->value());
-    query.maker(c.cmbfuel(6)->text());
+    query.between("input", c.fpdseer(SeerBox::SearchInputFrom)->value() / Thousand,
+                  c.fpdseer(SeerBox::SearchInputTo)->value() / Thousand);
+    query.between("afue", c.fpdseer(SeerBox::SearchAfueFrom)->value(),
+                  c.fpdseer(SeerBox::SearchAfueTo)->value());
+    query.maker(c.cmbfuel(FuelCombo::IndoorSearchMaker)->text());
     run(query, *c.vsflexunit(1), *c.Text3);
 }
 

@@ -1,6 +1,7 @@
 #include "selection/EquipmentSelection.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "selection/BlowerChoices.h"
@@ -168,7 +169,7 @@ void EquipmentSelection::ExistingData() {
     MainWindowControls& c = m_context.controls;
     SystemRecordTable& records = m_context.state.records;
     records.setField(3, 0, QString::number(c.chkari(0)->value()));
-    records.setField(4, 0, c.cmbfuel(4)->text());
+    records.setField(4, 0, c.cmbfuel(FuelCombo::HeatPumpMode)->text());
 }
 
 } // namespace corvalith

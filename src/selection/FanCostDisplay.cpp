@@ -1,30 +1,25 @@
 #include "selection/FanCostDisplay.h"
 
+#include "form/CostBox.h"
 #include "form/MainWindowControls.h"
 
 #include <QEvent>
 
 namespace corvalith {
 
-namespace {
-constexpr int ShownBox = 12;
-constexpr int EcmContinuous = 23;
-constexpr int ConventionalContinuous = 26;
-} // namespace
-
 FanCostDisplay::FanCostDisplay(MainWindowControls& controls) : c(controls) {
-    if (!c.Frame10 || !c.fpccost.contains(ShownBox))
+    if (!c.Frame10 || !c.fpccost.contains(CostBox::ContinuousFan))
         return;
     c.Frame10->installEventFilter(this);
-    for (int box : {EcmContinuous, ConventionalContinuous})
+    for (int box : {CostBox::EcmContinuous, CostBox::ConventionalContinuous})
         QObject::connect(c.fpccost(box), &NumberBox::changed, this, [this] { show(); });
 }
 
 void FanCostDisplay::show() {
     const CurrencyBox* continuous =
-        c.fpccost(c.Frame10->isHidden() ? ConventionalContinuous : EcmContinuous);
-    if (c.fpccost(ShownBox)->text() != continuous->text())
-        c.fpccost(ShownBox)->setText(continuous->text());
+        c.fpccost(c.Frame10->isHidden() ? CostBox::ConventionalContinuous : CostBox::EcmContinuous);
+    if (c.fpccost(CostBox::ContinuousFan)->text() != continuous->text())
+        c.fpccost(CostBox::ContinuousFan)->setText(continuous->text());
 }
 
 bool FanCostDisplay::eventFilter(QObject* watched, QEvent* event) {

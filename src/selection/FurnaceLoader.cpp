@@ -1,6 +1,7 @@
 #include "selection/FurnaceLoader.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "selection/IndoorUnit.h"
@@ -14,7 +15,7 @@ FurnaceLoader::FurnaceLoader(const FormContext& context, FailureReport& failures
 
 void FurnaceLoader::ExistingCase14() {
     ShownSystem::makeCurrent(c, s);
-    if (!IndoorUnit::loadsFuel(c.cmbfuel(7)->text()))
+    if (!IndoorUnit::loadsFuel(c.cmbfuel(FuelCombo::IndoorFuel)->text()))
         return;
     const FurnaceSource source = IndoorUnit::sourceOf(c);
     // While a job is opened a manual furnace keeps the boxes it was saved with.
@@ -23,7 +24,8 @@ void FurnaceLoader::ExistingCase14() {
     // The maker is part of every look-up: by its model alone a manufacturer furnace could be
     // another maker's.
     const std::optional<Row> record =
-        m_queries.record(source, c.cmbfuel(15)->text(), c.cmbfuel(14)->text());
+        m_queries.record(source, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+                         c.cmbfuel(FuelCombo::IndoorModel)->text());
     if (!record)
         return;
     switch (source) {

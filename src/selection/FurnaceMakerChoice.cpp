@@ -1,6 +1,7 @@
 #include "selection/FurnaceMakerChoice.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
 #include "selection/FailureReport.h"
@@ -29,12 +30,14 @@ void FurnaceMakerChoice::click() {
 
 void FurnaceMakerChoice::gama() {
     m_failures.step([&] {
-        MakerLists::refill(*c.cmbfuel(14),
-                           m_queries.models(FurnaceSource::Gama, c.cmbfuel(15)->text()));
+        MakerLists::refill(
+            *c.cmbfuel(FuelCombo::IndoorModel),
+            m_queries.models(FurnaceSource::Gama, c.cmbfuel(FuelCombo::IndoorMaker)->text()));
     });
     m_failures.step([&] {
         if (const std::optional<Row> record =
-                m_queries.record(FurnaceSource::Gama, c.cmbfuel(15)->text(), c.cmbfuel(14)->text()))
+                m_queries.record(FurnaceSource::Gama, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+                                 c.cmbfuel(FuelCombo::IndoorModel)->text()))
             m_load.gama(*record);
     });
 }
@@ -42,12 +45,13 @@ void FurnaceMakerChoice::gama() {
 void FurnaceMakerChoice::mfg() {
     std::vector<Row> records;
     m_failures.step([&] {
-        records = m_queries.mfgOfType(c.cmbfuel(15)->text(),
-                                      FurnaceFigures::furnaceTypeOf(c.cmbfuel(7)->text()));
+        records = m_queries.mfgOfType(
+            c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+            FurnaceFigures::furnaceTypeOf(c.cmbfuel(FuelCombo::IndoorFuel)->text()));
     });
     if (records.empty())
         return;
-    ComboBox& models = *c.cmbfuel(14);
+    ComboBox& models = *c.cmbfuel(FuelCombo::IndoorModel);
     // The list is rebuilt from these records alone, so it holds no model twice.
     m_failures.step([&] {
         models.clear();
@@ -59,13 +63,14 @@ void FurnaceMakerChoice::mfg() {
 
 void FurnaceMakerChoice::manual() {
     m_failures.step([&] {
-        MakerLists::refill(*c.cmbfuel(14),
-                           m_queries.models(FurnaceSource::Manual, c.cmbfuel(15)->text()));
+        MakerLists::refill(
+            *c.cmbfuel(FuelCombo::IndoorModel),
+            m_queries.models(FurnaceSource::Manual, c.cmbfuel(FuelCombo::IndoorMaker)->text()));
     });
     std::optional<Row> record;
     m_failures.step([&] {
-        record =
-            m_queries.record(FurnaceSource::Manual, c.cmbfuel(15)->text(), c.cmbfuel(14)->text());
+        record = m_queries.record(FurnaceSource::Manual, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+                                  c.cmbfuel(FuelCombo::IndoorModel)->text());
     });
     if (record)
         m_load.manual(*record, FurnaceRecordLoad::Statements::GoOnAfterFailure);

@@ -1,6 +1,7 @@
 #include "selection/FurnaceOutput.h"
 
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
 #include "selection/IndoorUnit.h"
 
 namespace corvalith {
@@ -10,15 +11,15 @@ constexpr double BtuPerKw = 3413;
 } // namespace
 
 void FurnaceOutput::showKw(MainWindowControls& c, double kw) {
-    c.fpdseer(23)->setValue(kw);
-    c.fpdseer(21)->setValue(kw * BtuPerKw);
+    c.fpdseer(SeerBox::FirstStageKw)->setValue(kw);
+    c.fpdseer(SeerBox::FirstStage)->setValue(kw * BtuPerKw);
 }
 
 void FurnaceOutput::showBtu(MainWindowControls& c, double btu) {
     if (IndoorUnit::isElectric(c))
         showKw(c, btu / BtuPerKw);
     else
-        c.fpdseer(21)->setValue(btu);
+        c.fpdseer(SeerBox::FirstStage)->setValue(btu);
 }
 
 } // namespace corvalith

@@ -6,6 +6,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/FurnaceOutput.h"
@@ -18,8 +19,6 @@ namespace corvalith {
 namespace {
 
 constexpr int MotorTypeField = 66;
-constexpr int HighEfficiencyMotor = 12;
-constexpr int ConventionalMotor = 14;
 
 // FanTypeSetByProgram for the span of the program's own press of a motor button, cleared on
 // every way out.
@@ -68,8 +67,8 @@ void FurnaceRecordLoad::gama(const Row& record) {
     const QString eae = orZero(f.formatted(QStringLiteral("eae")));
     const QString ef = orZero(f.formatted(QStringLiteral("ef")));
     const FanTypeByProgram byProgram(s);
-    m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? HighEfficiencyMotor
-                                                                    : ConventionalMotor);
+    m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? OptButton::HighEfficiencyMotor
+                                                                    : OptButton::ConventionalMotor);
 }
 
 void FurnaceRecordLoad::mfgFrame(const Row& record) {

@@ -1,13 +1,14 @@
 #include "selection/GeothermalRatingRow.h"
 
 #include "engine/SystemInputs.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "selection/HeatPumpBoxes.h"
 
 namespace corvalith {
 
 void GeothermalRatingRow::follow(MainWindowControls& c) {
-    const QString type = c.cmbfuel(8)->text();
+    const QString type = c.cmbfuel(FuelCombo::OutdoorType)->text();
     const bool shown = type == engine::names::ClosedLoop || type == engine::names::OpenLoop;
     for (const HeatPumpBoxes& stage : {LowStageBoxes, HighStageBoxes}) {
         c.fpdseer(stage.geothermalCapacity)

@@ -1,6 +1,7 @@
 #include "selection/HeatPumpControls.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/SelectionProcedures.h"
 #include "selection/OutdoorUnit.h"
@@ -10,9 +11,10 @@ namespace corvalith {
 void HeatPumpControls::apply() {
     MainWindowControls& c = m_context.controls;
     const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
-    if (kind && OutdoorUnit::isGeothermal(*kind) && c.cmbfuel(7)->text() == QLatin1String("None")) {
-        c.cmbfuel(7)->setText(QStringLiteral("Electric"));
-        m_context.selection().cmbfuelClick(7);
+    if (kind && OutdoorUnit::isGeothermal(*kind) &&
+        c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None")) {
+        c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
+        m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }
     set(kind && *kind != UnitKind::AirConditioner);
 }
@@ -26,7 +28,7 @@ void HeatPumpControls::set(bool heatPump) {
         c.cmbfuel(combo)->setEnabled(heatPump);
     c.SSTab3->setVisible(heatPump);
     c.Label15(17)->setVisible(heatPump);
-    c.cmbfuel(4)->setVisible(heatPump);
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setVisible(heatPump);
 }
 
 } // namespace corvalith

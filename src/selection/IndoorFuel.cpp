@@ -1,9 +1,14 @@
 #include "selection/IndoorFuel.h"
 
 #include "core/Numbers.h"
+#include "form/CostBox.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/FurnaceOutput.h"
@@ -24,16 +29,16 @@ IndoorFuel::IndoorFuel(const FormContext& context, FailureReport& failures)
 
 void IndoorFuel::enableOutputs() {
     const bool electric = IndoorUnit::isElectric(c);
-    c.fpdseer(23)->setEnabled(electric);
-    c.fpdseer(0)->setEnabled(electric);
-    c.fpdseer(21)->setEnabled(!electric);
-    c.fpdseer(8)->setEnabled(!electric);
+    c.fpdseer(SeerBox::FirstStageKw)->setEnabled(electric);
+    c.fpdseer(SeerBox::SecondStageKw)->setEnabled(electric);
+    c.fpdseer(SeerBox::FirstStage)->setEnabled(!electric);
+    c.fpdseer(SeerBox::SecondStage)->setEnabled(!electric);
 }
 
 void IndoorFuel::click() {
     m_failures.step([&] {
-        c.fpccost(15)->clear();
-        c.fpccost(17)->clear();
+        c.fpccost(CostBox::AnnualHeating)->clear();
+        c.fpccost(CostBox::AnnualCooling)->clear();
     });
     m_failures.step([&] { outputs(); });
     switch (IndoorUnit::sourceOf(c)) {
@@ -51,32 +56,34 @@ void IndoorFuel::click() {
 // An electric furnace is sized for the design heat loss; the other fuels start from 0 kW.
 void IndoorFuel::outputs() {
     if (IndoorUnit::isElectric(c)) {
-        c.fpdseer(23)->setEnabled(true);
-        FurnaceOutput::showKw(c, FurnaceFigures::electricKw(c.fpdopt(18)->value()));
-        zeroThenEmpty(c.fpdseer(8));
-        c.fpdseer(0)->setEnabled(true);
-        c.fpdseer(0)->setText(QStringLiteral("0"));
-        c.fpdseer(21)->setEnabled(false);
-        c.fpdseer(8)->setEnabled(false);
+        c.fpdseer(SeerBox::FirstStageKw)->setEnabled(true);
+        FurnaceOutput::showKw(c, FurnaceFigures::electricKw(c.fpdopt(OptBox::HeatLoss)->value()));
+        zeroThenEmpty(c.fpdseer(SeerBox::SecondStage));
+        c.fpdseer(SeerBox::SecondStageKw)->setEnabled(true);
+        c.fpdseer(SeerBox::SecondStageKw)->setText(QStringLiteral("0"));
+        c.fpdseer(SeerBox::FirstStage)->setEnabled(false);
+        c.fpdseer(SeerBox::SecondStage)->setEnabled(false);
         return;
     }
-    c.fpdseer(0)->setEnabled(false);
-    c.fpdseer(0)->setText(QStringLiteral("0"));
-    c.fpdseer(23)->setText(QStringLiteral("0"));
-    c.fpdseer(23)->setEnabled(false);
-    c.fpdseer(21)->setEnabled(true);
-    c.fpdseer(8)->setEnabled(true);
+    c.fpdseer(SeerBox::SecondStageKw)->setEnabled(false);
+    c.fpdseer(SeerBox::SecondStageKw)->setText(QStringLiteral("0"));
+    c.fpdseer(SeerBox::FirstStageKw)->setText(QStringLiteral("0"));
+    c.fpdseer(SeerBox::FirstStageKw)->setEnabled(false);
+    c.fpdseer(SeerBox::FirstStage)->setEnabled(true);
+    c.fpdseer(SeerBox::SecondStage)->setEnabled(true);
 }
 
 void IndoorFuel::mfg() {
-    const QString type = FurnaceFigures::furnaceTypeOf(c.cmbfuel(7)->text());
+    const QString type = FurnaceFigures::furnaceTypeOf(c.cmbfuel(FuelCombo::IndoorFuel)->text());
     m_failures.step([&] {
-        MakerLists::refill(*c.cmbfuel(14), FurnaceQueries::modelsOf(
-                                               m_queries.mfgOfType(c.cmbfuel(15)->text(), type)));
+        MakerLists::refill(*c.cmbfuel(FuelCombo::IndoorModel),
+                           FurnaceQueries::modelsOf(m_queries.mfgOfType(
+                               c.cmbfuel(FuelCombo::IndoorMaker)->text(), type)));
     });
     std::optional<Row> record;
     m_failures.step([&] {
-        record = m_queries.record(FurnaceSource::Mfg, c.cmbfuel(15)->text(), c.cmbfuel(14)->text());
+        record = m_queries.record(FurnaceSource::Mfg, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+                                  c.cmbfuel(FuelCombo::IndoorModel)->text());
     });
     if (record)
         m_load.mfgForFuel(*record);
@@ -84,22 +91,25 @@ void IndoorFuel::mfg() {
 
 void IndoorFuel::manual() {
     // The furnace sized for the heat loss stays, whatever the record of the first model says.
-    const double sizedKw = c.fpdseer(23)->value();
-    m_failures.step([&] { c.optunit(13)->setValue(true); });
+    const double sizedKw = c.fpdseer(SeerBox::FirstStageKw)->value();
+    m_failures.step([&] { c.optunit(UnitOption::IndoorManual)->setValue(true); });
     m_failures.step([&] {
-        zeroThenEmpty(c.fpdseer(8));
-        c.fpccost(15)->setText(QStringLiteral("0"));
+        zeroThenEmpty(c.fpdseer(SeerBox::SecondStage));
+        c.fpccost(CostBox::AnnualHeating)->setText(QStringLiteral("0"));
     });
-    m_failures.step(
-        [&] { MakerLists::refill(*c.cmbfuel(15), m_queries.makers(FurnaceSource::Manual)); });
     m_failures.step([&] {
-        MakerLists::refill(*c.cmbfuel(14),
-                           m_queries.models(FurnaceSource::Manual, c.cmbfuel(15)->text()));
+        MakerLists::refill(*c.cmbfuel(FuelCombo::IndoorMaker),
+                           m_queries.makers(FurnaceSource::Manual));
+    });
+    m_failures.step([&] {
+        MakerLists::refill(
+            *c.cmbfuel(FuelCombo::IndoorModel),
+            m_queries.models(FurnaceSource::Manual, c.cmbfuel(FuelCombo::IndoorMaker)->text()));
     });
     std::optional<Row> record;
     m_failures.step([&] {
-        record =
-            m_queries.record(FurnaceSource::Manual, c.cmbfuel(15)->text(), c.cmbfuel(14)->text());
+        record = m_queries.record(FurnaceSource::Manual, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
+                                  c.cmbfuel(FuelCombo::IndoorModel)->text());
     });
     if (record)
         m_load.manual(*record, FurnaceRecordLoad::Statements::GoOnAfterFailure);

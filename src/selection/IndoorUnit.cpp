@@ -1,13 +1,15 @@
 #include "selection/IndoorUnit.h"
 
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/UnitOption.h"
 
 namespace corvalith {
 
 FurnaceSource IndoorUnit::sourceOf(const MainWindowControls& c) {
-    if (c.optunit(11)->value())
+    if (c.optunit(UnitOption::IndoorGama)->value())
         return FurnaceSource::Gama;
-    if (c.optunit(10)->value())
+    if (c.optunit(UnitOption::IndoorMfg)->value())
         return FurnaceSource::Mfg;
     return FurnaceSource::Manual;
 }
@@ -19,7 +21,7 @@ bool IndoorUnit::loadsFuel(const QString& fuel) {
 }
 
 bool IndoorUnit::isElectric(const MainWindowControls& c) {
-    return c.cmbfuel(7)->text() == QLatin1String("Electric");
+    return c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("Electric");
 }
 
 } // namespace corvalith

@@ -2,6 +2,7 @@
 
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -11,7 +12,7 @@ void ModulatingBox::gotFocus() {
 }
 
 void ModulatingBox::changed() {
-    if (!c.optunit(11)->value() || s.FanTypeSetByProgram)
+    if (!c.optunit(UnitOption::IndoorGama)->value() || s.FanTypeSetByProgram)
         return;
     const MessageAnswer answer = Dialogs::instance().message(
         QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "form/EngineBoxes.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/HeatPumpRatings.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -41,7 +42,8 @@ void OutdoorLoader::load(Road road) {
         }
     }
     const std::optional<Row> record = m_queries.unitRecord(
-        row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text(), c.cmbfuel(11)->text());
+        row, c.cmbfuel(FuelCombo::OutdoorMaker)->text(), c.cmbfuel(FuelCombo::OutdoorModel)->text(),
+        c.cmbfuel(FuelCombo::IndoorCoil)->text());
     if (!record) {
         if (road == Road::Reload) {
             restoreTyped(typed);
@@ -52,8 +54,8 @@ void OutdoorLoader::load(Road road) {
             return;
     } else {
         if (road == Road::Pick)
-            c.cmbfuel(11)->setText(
-                RecordField(*record, row.table).formatted(QStringLiteral("IDModel")));
+            c.cmbfuel(FuelCombo::IndoorCoil)
+                ->setText(RecordField(*record, row.table).formatted(QStringLiteral("IDModel")));
         m_steps.run(row, Loader, *record);
     }
     close(row.loaderClosing, row, record);
@@ -62,7 +64,8 @@ void OutdoorLoader::load(Road road) {
 void OutdoorLoader::close(Closing closing, const OutdoorRow& row,
                           const std::optional<Row>& record) {
     if (closing == Closing::LowStageLookup) {
-        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(9)->text(), c.cmbfuel(11)->text()));
+        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(FuelCombo::OutdoorModel)->text(),
+                                            c.cmbfuel(FuelCombo::IndoorCoil)->text()));
         return;
     }
     if (closing != Closing::PerBinOrAveragehp) {

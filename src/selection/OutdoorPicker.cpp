@@ -1,6 +1,7 @@
 #include "selection/OutdoorPicker.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/HeatPumpRatings.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
@@ -48,13 +49,15 @@ void OutdoorPicker::choose(OutdoorMember member) {
     if (member == TypeChoice) {
         if (kind == UnitKind::AirToAir && source == engine::OutdoorSource::AriMfgData)
             clearPickLists();
-        MakerLists::refill(*c.cmbfuel(10), m_queries.makers(row));
+        MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorMaker), m_queries.makers(row));
     }
     if (member != ModelChoice)
-        MakerLists::refill(*c.cmbfuel(9), m_queries.models(row, c.cmbfuel(10)->text()));
+        MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorModel),
+                           m_queries.models(row, c.cmbfuel(FuelCombo::OutdoorMaker)->text()));
 
     const std::vector<Row> records =
-        m_queries.coilRecords(row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text());
+        m_queries.coilRecords(row, c.cmbfuel(FuelCombo::OutdoorMaker)->text(),
+                              c.cmbfuel(FuelCombo::OutdoorModel)->text());
     if (!records.empty()) {
         fillCoils(row, member, records);
         m_steps.run(row, member, records.front());
@@ -63,7 +66,8 @@ void OutdoorPicker::choose(OutdoorMember member) {
     }
 
     if (row.pickerClosing == Closing::LowStageLookup)
-        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(9)->text(), c.cmbfuel(11)->text()));
+        m_steps.lowStage(m_queries.lowStage(c.cmbfuel(FuelCombo::OutdoorModel)->text(),
+                                            c.cmbfuel(FuelCombo::IndoorCoil)->text()));
     else
         m_builder.run(row.pickerClosing);
     // The window's own handler, as a click on the "High" tab's toggle runs it.
@@ -76,7 +80,7 @@ void OutdoorPicker::choose(OutdoorMember member) {
 void OutdoorPicker::fillCoils(const OutdoorRow& row, OutdoorMember member,
                               const std::vector<Row>& records) {
     const QStringList coils = OutdoorQueries::coilsOf(records);
-    ComboBox& combo = *c.cmbfuel(11);
+    ComboBox& combo = *c.cmbfuel(FuelCombo::IndoorCoil);
     if (row.manual && member != TypeChoice) {
         combo.clear();
         combo.setText(coils.front());

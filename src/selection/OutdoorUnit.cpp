@@ -1,6 +1,8 @@
 #include "selection/OutdoorUnit.h"
 
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/UnitOption.h"
 
 namespace corvalith {
 
@@ -20,13 +22,13 @@ std::optional<UnitKind> OutdoorUnit::kindOf(const QString& typeText) {
 }
 
 std::optional<UnitKind> OutdoorUnit::shownKind(const MainWindowControls& c) {
-    return kindOf(c.cmbfuel(8)->text());
+    return kindOf(c.cmbfuel(FuelCombo::OutdoorType)->text());
 }
 
 engine::OutdoorSource OutdoorUnit::sourceOf(UnitKind kind, const MainWindowControls& c) {
-    if (!isGeothermal(kind) && c.optunit(9)->value())
+    if (!isGeothermal(kind) && c.optunit(UnitOption::OutdoorMfg)->value())
         return engine::OutdoorSource::MfgData;
-    if (c.optunit(8)->value())
+    if (c.optunit(UnitOption::OutdoorAri)->value())
         return engine::OutdoorSource::AriMfgData;
     return engine::OutdoorSource::Manual;
 }

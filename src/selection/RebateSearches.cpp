@@ -2,8 +2,10 @@
 
 #include "core/Numbers.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -77,8 +79,8 @@ QStringList RebateSearches::offeredKinds() const {
 
 void RebateSearches::PopRebates() {
     if (const QStringList kinds = offeredKinds(); !kinds.isEmpty())
-        MakerLists::refill(*c.cmbfuel(27), m_programs.names(kinds));
-    MakerLists::refill(*c.cmbfuel(31), m_programs.names({FurnaceKind}));
+        MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorRebateProgram), m_programs.names(kinds));
+    MakerLists::refill(*c.cmbfuel(FuelCombo::IndoorRebateProgram), m_programs.names({FurnaceKind}));
     followShownTabs();
 }
 
@@ -90,14 +92,16 @@ void RebateSearches::followShownTabs() {
     ShowRebateValue();
     m_guard.run([&] {
         if (outdoor) {
-            const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text());
+            const std::optional<Row> program =
+                m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text());
             if (program && offeredKinds().contains(c.txtShow(4)->text()))
                 outdoorSearch(*program);
             else
                 emptyResults(*c.vsflexunit(0), *c.Text2);
         }
         if (furnace) {
-            const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text());
+            const std::optional<Row> program =
+                m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text());
             if (program && c.txtShow(5)->text() == FurnaceKind)
                 furnaceSearch(*program);
             else
@@ -112,7 +116,8 @@ void RebateSearches::emptyResults(Grid& grid, TextBox& count) {
 }
 
 void RebateSearches::ShowRebateValue() {
-    if (const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text())) {
+    if (const std::optional<Row> program =
+            m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text())) {
         const QString kind = program->text(QStringLiteral("type"));
         if (const std::optional<SearchKind> outdoor = outdoorKindOf(kind)) {
             c.txtShow(0)->setText(program->text(QStringLiteral("SEER")));
@@ -125,7 +130,8 @@ void RebateSearches::ShowRebateValue() {
             c.Label15(43)->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
         }
     }
-    if (const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text())) {
+    if (const std::optional<Row> program =
+            m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text())) {
         const QString unitType = program->text(QStringLiteral("UnitType"));
         c.Text4(0)->setText(program->text(QStringLiteral("AFUE")));
         c.Text4(1)->setText(unitType);
@@ -137,7 +143,8 @@ void RebateSearches::ShowRebateValue() {
 
 void RebateSearches::PopRebateValues() {
     m_guard.run([&] {
-        const std::optional<Row> program = m_programs.program(c.cmbfuel(27)->text());
+        const std::optional<Row> program =
+            m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text());
         if (!program) {
             notFound();
             return;
@@ -159,8 +166,8 @@ void RebateSearches::outdoorSearch(const Row& program) {
     const double eer = program.number(QStringLiteral("EER"));
     const double hspf = program.number(QStringLiteral("HSPF"));
     SearchQuery query(*kind, layout.fields());
-    const double low = c.fpdseer(34)->value() / Thousand;
-    const double high = c.fpdseer(36)->value() / Thousand;
+    const double low = c.fpdseer(SeerBox::RebateCapacityFrom)->value() / Thousand;
+    const double high = c.fpdseer(SeerBox::RebateCapacityTo)->value() / Thousand;
     switch (*kind) {
     case SearchKind::AirConditioner:
         query.between("CAPACITY", low, high).atLeast("SEER", seer).atLeast("EER", eer);
@@ -179,7 +186,7 @@ void RebateSearches::outdoorSearch(const Row& program) {
         query.between("CcapGLHP", low, high).atLeast("COPGLHP", hspf).atLeast("CeerGLHP", eer);
         break;
     }
-    query.maker(c.cmbfuel(28)->text());
+    query.maker(c.cmbfuel(FuelCombo::OutdoorRebateMaker)->text());
     const std::vector<Row> records = query.run(m_databases);
 
     const bool geothermal = *kind == SearchKind::GeoOpen || *kind == SearchKind::GeoClosed;
@@ -198,7 +205,8 @@ void RebateSearches::outdoorSearch(const Row& program) {
 
 void RebateSearches::PopIndoorRebateValues() {
     m_guard.run([&] {
-        const std::optional<Row> program = m_programs.program(c.cmbfuel(31)->text());
+        const std::optional<Row> program =
+            m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text());
         if (!program) {
             notFound();
             return;
@@ -217,9 +225,11 @@ void RebateSearches::furnaceSearch(const Row& program) {
     QString perc = program.text(QStringLiteral("Perc"));
     SearchQuery query(SearchKind::Furnace,
                       layout.fields() + QStringList{QStringLiteral("eae"), QStringLiteral("ef")});
-    query.between("input", c.fpdseer(38)->value() / Thousand, c.fpdseer(48)->value() / Thousand)
+    query
+        .between("input", c.fpdseer(SeerBox::RebateInputFrom)->value() / Thousand,
+                 c.fpdseer(SeerBox::RebateInputTo)->value() / Thousand)
         .atLeast("afue", program.number(QStringLiteral("AFUE")))
-        .maker(c.cmbfuel(30)->text());
+        .maker(c.cmbfuel(FuelCombo::IndoorRebateMaker)->text());
     const std::vector<Row> records = query.run(m_databases);
 
     const BusyCursor busy;

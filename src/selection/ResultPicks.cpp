@@ -1,10 +1,13 @@
 #include "selection/ResultPicks.h"
 
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
 #include "form/SelectionProcedures.h"
+#include "form/UnitOption.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/RecordField.h"
 #include "selection/RecordSteps.h"
@@ -18,8 +21,6 @@ namespace {
 
 constexpr int EfficiencyTab = 0;
 constexpr int RebateTab = 1;
-constexpr int HighEfficiencyMotor = 12;
-constexpr int ConventionalMotor = 14;
 
 // The outdoor unit type of a search type, by its option or by the kind code of the program.
 std::optional<QString> typeOf(const MainWindowControls& c) {
@@ -61,28 +62,28 @@ void ResultPicks::vsflexunitClick(int index) {
 }
 
 void ResultPicks::outdoor(const Grid& grid, int row) {
-    c.cmbfuel(9)->clear();
-    c.cmbfuel(11)->clear();
+    c.cmbfuel(FuelCombo::OutdoorModel)->clear();
+    c.cmbfuel(FuelCombo::IndoorCoil)->clear();
     const std::optional<QString> type = typeOf(c);
     if (!type)
         return;
     const bool efficiencies = c.SSTab4->currentTab() == EfficiencyTab;
     const QString maker = c.cmbfuel(efficiencies ? 5 : 28)->text();
-    c.cmbfuel(8)->setText(*type);
-    c.cmbfuel(9)->setText(grid.text(row, 0));
-    c.cmbfuel(10)->setText(maker);
-    c.cmbfuel(11)->setText(grid.text(row, 1));
-    c.optunit(8)->setValue(true);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(*type);
+    c.cmbfuel(FuelCombo::OutdoorModel)->setText(grid.text(row, 0));
+    c.cmbfuel(FuelCombo::OutdoorMaker)->setText(maker);
+    c.cmbfuel(FuelCombo::IndoorCoil)->setText(grid.text(row, 1));
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
     m_context.selection().ExistingCase11();
 }
 
 void ResultPicks::furnace(const Grid& grid, int row) {
-    c.cmbfuel(15)->clear();
-    c.cmbfuel(14)->clear();
-    c.optunit(11)->setValue(true);
+    c.cmbfuel(FuelCombo::IndoorMaker)->clear();
+    c.cmbfuel(FuelCombo::IndoorModel)->clear();
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
     RecordSteps boxes(c, s);
     const QString model = grid.text(row, 0);
-    c.cmbfuel(14)->setText(model);
+    c.cmbfuel(FuelCombo::IndoorModel)->setText(model);
     boxes.write(22, grid.text(row, 1));
     boxes.write(5, grid.text(row, 3));
     boxes.write(21, grid.text(row, 4));
@@ -91,8 +92,8 @@ void ResultPicks::furnace(const Grid& grid, int row) {
     const QString maker = c.cmbfuel(efficiencies ? 6 : 30)->text();
     const QString fuel = c.cmbfuel(efficiencies ? 26 : 29)->text();
     gamaFigures(maker, model);
-    c.cmbfuel(15)->setText(maker);
-    c.cmbfuel(7)->setText(fuel);
+    c.cmbfuel(FuelCombo::IndoorMaker)->setText(maker);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     m_context.selection().ExistingCase14();
 }
 
@@ -107,8 +108,8 @@ void ResultPicks::gamaFigures(const QString& maker, const QString& model) {
     const QString ef = f.formatted(QStringLiteral("ef"));
     s.FanTypeSetByProgram = true;
     const auto cleared = qScopeGuard([this] { s.FanTypeSetByProgram = false; });
-    m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? HighEfficiencyMotor
-                                                                    : ConventionalMotor);
+    m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? OptButton::HighEfficiencyMotor
+                                                                    : OptButton::ConventionalMotor);
 }
 
 } // namespace corvalith

@@ -2,8 +2,10 @@
 
 #include "data/DataFolderDatabases.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/SearchTable.h"
 
@@ -14,11 +16,13 @@ SearchTypeChoice::SearchTypeChoice(const FormContext& context)
 
 void SearchTypeChoice::showRanges(bool seer, bool second, const char* secondCaption) {
     for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(7)), static_cast<QWidget*>(c.fpdseer(16)),
+         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerFrom)),
+          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerTo)),
           static_cast<QWidget*>(c.Label15(36)), static_cast<QWidget*>(c.Label15(24))})
         widget->setVisible(seer);
     for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(17)), static_cast<QWidget*>(c.fpdseer(18)),
+         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo)),
           static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26))})
         widget->setVisible(second);
     if (secondCaption)
@@ -27,10 +31,10 @@ void SearchTypeChoice::showRanges(bool seer, bool second, const char* secondCapt
 
 void SearchTypeChoice::criteria(const char* low, const char* high, const char* eerLow,
                                 const char* eerHigh) {
-    c.fpdseer(17)->setText(QLatin1String(low));
-    c.fpdseer(18)->setText(QLatin1String(high));
-    c.fpdseer(29)->setText(QLatin1String(eerLow));
-    c.fpdseer(33)->setText(QLatin1String(eerHigh));
+    c.fpdseer(SeerBox::SearchHspfFrom)->setText(QLatin1String(low));
+    c.fpdseer(SeerBox::SearchHspfTo)->setText(QLatin1String(high));
+    c.fpdseer(SeerBox::SearchEerFrom)->setText(QLatin1String(eerLow));
+    c.fpdseer(SeerBox::SearchEerTo)->setText(QLatin1String(eerHigh));
 }
 
 void SearchTypeChoice::makers(int index) {
@@ -46,8 +50,8 @@ void SearchTypeChoice::makers(int index) {
                                           .arg(maker, QLatin1String(table.table))))
             makers << row.text(0);
     }
-    MakerLists::refill(*c.cmbfuel(5), makers);
-    MakerLists::refill(*c.cmbfuel(28), makers);
+    MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorSearchMaker), makers);
+    MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorRebateMaker), makers);
 }
 
 void SearchTypeChoice::opttypeClick(int index) {

@@ -3,7 +3,10 @@
 #include "data/DataFolderDatabases.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/ReferenceWindows.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 #include "selection/FailureReport.h"
 
@@ -37,41 +40,41 @@ SourceOptions::SourceOptions(const FormContext& context, FailureReport& failures
 void SourceOptions::optunitClick(int index) {
     m_failures.handle(QStringLiteral("optunit Click"), [&] {
         switch (index) {
-        case 8:
-            c.fpdseer(25)->setBackColor(AriSeer);
-            c.fpdseer(2)->clear();
+        case UnitOption::OutdoorAri:
+            c.fpdseer(SeerBox::Seer)->setBackColor(AriSeer);
+            c.fpdseer(SeerBox::Eer)->clear();
             motorButtons(true);
             outdoorRatings(true);
-            c.fpdseer(2)->setBackColor(White);
+            c.fpdseer(SeerBox::Eer)->setBackColor(White);
             checkWorkingData(index);
             break;
-        case 9:
+        case UnitOption::OutdoorMfg:
             outdoorRatings(false);
-            c.fpdseer(2)->setBackColor(LightGrey);
+            c.fpdseer(SeerBox::Eer)->setBackColor(LightGrey);
             break;
-        case 10:
+        case UnitOption::IndoorMfg:
             c.Label38->setVisible(false);
             motorButtons(false);
             gamaBoxes(false);
             break;
-        case 11:
+        case UnitOption::IndoorGama:
             c.Label38->setVisible(false);
             motorButtons(true);
             gamaBoxes(true);
             checkWorkingData(index);
             break;
-        case 12:
-            c.fpdseer(25)->setBackColor(windowBackground());
-            c.fpdseer(2)->clear();
+        case UnitOption::OutdoorManual:
+            c.fpdseer(SeerBox::Seer)->setBackColor(windowBackground());
+            c.fpdseer(SeerBox::Eer)->clear();
             motorButtons(true);
-            c.fpdseer(1)->setVisible(false);
+            c.fpdseer(SeerBox::Capacity)->setVisible(false);
             c.Label15(8)->setVisible(false);
-            c.fpdseer(2)->setVisible(true);
+            c.fpdseer(SeerBox::Eer)->setVisible(true);
             c.Label15(18)->setVisible(true);
-            c.fpdseer(4)->setVisible(false);
+            c.fpdseer(SeerBox::AriRef)->setVisible(false);
             c.Label15(19)->setVisible(false);
             break;
-        case 13:
+        case UnitOption::IndoorManual:
             c.Label38->setVisible(true);
             motorButtons(true);
             gamaBoxes(false);
@@ -85,31 +88,31 @@ void SourceOptions::optunitClick(int index) {
 
 // "ARI/MFG Data" shows capacity, EER and the reference; "MFG Data" the first two.
 void SourceOptions::outdoorRatings(bool ari) {
-    c.fpdseer(1)->setVisible(true);
+    c.fpdseer(SeerBox::Capacity)->setVisible(true);
     c.Label15(8)->setText(QStringLiteral("BTUH"));
     c.Label15(8)->setVisible(true);
-    c.fpdseer(2)->setVisible(true);
+    c.fpdseer(SeerBox::Eer)->setVisible(true);
     c.Label15(18)->setVisible(true);
-    c.fpdseer(4)->setVisible(ari);
+    c.fpdseer(SeerBox::AriRef)->setVisible(ari);
     c.Label15(19)->setText(QStringLiteral("ARI Ref."));
     c.Label15(19)->setVisible(ari);
     c.Label15(18)->setText(QStringLiteral("EER"));
 }
 
 void SourceOptions::motorButtons(bool enabled) {
-    c.vbtopt(12)->setEnabled(enabled);
-    c.vbtopt(14)->setEnabled(enabled);
+    c.vbtopt(OptButton::HighEfficiencyMotor)->setEnabled(enabled);
+    c.vbtopt(OptButton::ConventionalMotor)->setEnabled(enabled);
 }
 
 void SourceOptions::gamaBoxes(bool shown) {
-    c.fpdseer(5)->setVisible(shown);
-    c.fpdseer(6)->setVisible(shown);
+    c.fpdseer(SeerBox::GamaRef)->setVisible(shown);
+    c.fpdseer(SeerBox::Tier)->setVisible(shown);
     c.Label15(20)->setVisible(shown);
     c.Label15(21)->setVisible(shown);
 }
 
 bool SourceOptions::hasWorkingData(int index) {
-    const bool ari = index == 8;
+    const bool ari = index == UnitOption::OutdoorAri;
     Database db =
         m_context.databases.open(ari ? QStringLiteral("data1.mdb") : QStringLiteral("gasdata.mdb"),
                                  Database::Mode::ReadOnly);
@@ -119,7 +122,8 @@ bool SourceOptions::hasWorkingData(int index) {
 void SourceOptions::checkWorkingData(int index) {
     if (hasWorkingData(index))
         return;
-    const QString kind = index == 8 ? QStringLiteral("ARI") : QStringLiteral("GAMA");
+    const QString kind =
+        index == UnitOption::OutdoorAri ? QStringLiteral("ARI") : QStringLiteral("GAMA");
     const MessageAnswer answer = Dialogs::instance().message(
         QStringLiteral("You do not appear to have any %1 data imported to the working "
                        "database.\nWould you like to open the conversion screen so you can do "
@@ -128,8 +132,9 @@ void SourceOptions::checkWorkingData(int index) {
         MessageButtons::YesNo, MessageIcon::Question);
     if (answer != MessageAnswer::Yes)
         return;
-    m_context.referenceWindows().frmari1(index == 8 ? ReferenceWindows::Conversion::Ari
-                                                    : ReferenceWindows::Conversion::Gama);
+    m_context.referenceWindows().frmari1(index == UnitOption::OutdoorAri
+                                             ? ReferenceWindows::Conversion::Ari
+                                             : ReferenceWindows::Conversion::Gama);
 }
 
 } // namespace corvalith

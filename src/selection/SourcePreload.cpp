@@ -1,9 +1,13 @@
 #include "selection/SourcePreload.h"
 
+#include "form/CostBox.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/HeatPumpRatings.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceMakerChoice.h"
 #include "selection/OutdoorRows.h"
@@ -29,14 +33,14 @@ SourcePreload::SourcePreload(const FormContext& context, FailureReport& failures
 void SourcePreload::optunitGotFocus(int index) {
     m_failures.handle(QStringLiteral("optunit GotFocus"), [&] {
         switch (index) {
-        case 8:
-        case 12:
+        case UnitOption::OutdoorAri:
+        case UnitOption::OutdoorManual:
             outdoor(index);
             break;
-        case 11:
+        case UnitOption::IndoorGama:
             gama();
             break;
-        case 13:
+        case UnitOption::IndoorManual:
             resetFurnace();
             break;
         default:
@@ -46,18 +50,18 @@ void SourcePreload::optunitGotFocus(int index) {
 }
 
 void SourcePreload::outdoor(int index) {
-    m_failures.step([&] { c.cmbfuel(8)->setText(None); });
+    m_failures.step([&] { c.cmbfuel(FuelCombo::OutdoorType)->setText(None); });
     m_failures.step([&] {
-        reset(c.cmbfuel(10));
-        reset(c.cmbfuel(9));
+        reset(c.cmbfuel(FuelCombo::OutdoorMaker));
+        reset(c.cmbfuel(FuelCombo::OutdoorModel));
     });
-    m_failures.step([&] { reset(c.cmbfuel(11)); });
+    m_failures.step([&] { reset(c.cmbfuel(FuelCombo::IndoorCoil)); });
     m_failures.step([&] { c.optunit(index)->setValue(true); });
     // The balance points stay: unlike a type choice, this is no new unit yet.
     m_failures.step([&] { HeatPumpRatings(c, s).Cleardata1(); });
     firstAirConditioner(index);
     // Off the option, so the next move onto one runs the preload again.
-    m_failures.step([&] { c.cmbfuel(8)->setFocus(); });
+    m_failures.step([&] { c.cmbfuel(FuelCombo::OutdoorType)->setFocus(); });
     m_failures.step([&] {
         for (int box : {17, 21, 22, 23, 24, 25, 26})
             c.fpccost(box)->setText(QStringLiteral("0.00"));
@@ -67,24 +71,31 @@ void SourcePreload::outdoor(int index) {
 // The type choice's "Air Conditioner" row, but the type is set only when the source has
 // makers, and a manual unit brings its EER.
 void SourcePreload::firstAirConditioner(int index) {
-    const bool manual = index == 12;
+    const bool manual = index == UnitOption::OutdoorManual;
     const OutdoorRow& row =
         OutdoorRows::row(UnitKind::AirConditioner, manual ? engine::OutdoorSource::Manual
                                                           : engine::OutdoorSource::AriMfgData);
     QStringList makers;
     m_failures.step([&] { makers = m_outdoor.makers(row); });
     if (!makers.isEmpty()) {
-        m_failures.step([&] { c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner")); });
-        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(10), makers); });
+        m_failures.step(
+            [&] { c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("Air Conditioner")); });
+        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorMaker), makers); });
     }
-    m_failures.step(
-        [&] { MakerLists::refill(*c.cmbfuel(9), m_outdoor.models(row, c.cmbfuel(10)->text())); });
+    m_failures.step([&] {
+        MakerLists::refill(*c.cmbfuel(FuelCombo::OutdoorModel),
+                           m_outdoor.models(row, c.cmbfuel(FuelCombo::OutdoorMaker)->text()));
+    });
     std::vector<Row> records;
-    m_failures.step(
-        [&] { records = m_outdoor.coilRecords(row, c.cmbfuel(10)->text(), c.cmbfuel(9)->text()); });
+    m_failures.step([&] {
+        records = m_outdoor.coilRecords(row, c.cmbfuel(FuelCombo::OutdoorMaker)->text(),
+                                        c.cmbfuel(FuelCombo::OutdoorModel)->text());
+    });
     if (records.empty())
         return;
-    m_failures.step([&] { MakerLists::refill(*c.cmbfuel(11), OutdoorQueries::coilsOf(records)); });
+    m_failures.step([&] {
+        MakerLists::refill(*c.cmbfuel(FuelCombo::IndoorCoil), OutdoorQueries::coilsOf(records));
+    });
     m_failures.step([&] {
         RecordSteps steps(c, s);
         steps.run(row, TypeChoice, records.front());
@@ -95,32 +106,33 @@ void SourcePreload::firstAirConditioner(int index) {
 }
 
 void SourcePreload::gama() {
-    m_failures.step([&] { c.cmbfuel(7)->setText(None); });
+    m_failures.step([&] { c.cmbfuel(FuelCombo::IndoorFuel)->setText(None); });
     m_failures.step([&] {
-        reset(c.cmbfuel(14));
-        reset(c.cmbfuel(15));
+        reset(c.cmbfuel(FuelCombo::IndoorModel));
+        reset(c.cmbfuel(FuelCombo::IndoorMaker));
     });
-    m_failures.step([&] { c.optunit(11)->setValue(true); });
+    m_failures.step([&] { c.optunit(UnitOption::IndoorGama)->setValue(true); });
     m_failures.step([&] {
-        c.fpdseer(8)->setText(QStringLiteral("0"));
-        c.fpdseer(8)->clear();
-        c.fpccost(15)->setText(QStringLiteral("0"));
+        c.fpdseer(SeerBox::SecondStage)->setText(QStringLiteral("0"));
+        c.fpdseer(SeerBox::SecondStage)->clear();
+        c.fpccost(CostBox::AnnualHeating)->setText(QStringLiteral("0"));
     });
     QStringList makers;
     m_failures.step([&] { makers = m_furnaces.makers(FurnaceSource::Gama); });
     if (!makers.isEmpty()) {
-        m_failures.step([&] { c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas")); });
-        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(15), makers); });
+        m_failures.step(
+            [&] { c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas")); });
+        m_failures.step([&] { MakerLists::refill(*c.cmbfuel(FuelCombo::IndoorMaker), makers); });
     }
     // The costs are not emptied: the heating cost is 0 already.
     m_furnaceMaker.gama();
 }
 
 void SourcePreload::resetFurnace() {
-    m_failures.step([&] { c.cmbfuel(7)->setText(None); });
+    m_failures.step([&] { c.cmbfuel(FuelCombo::IndoorFuel)->setText(None); });
     m_failures.step([&] {
-        reset(c.cmbfuel(14));
-        reset(c.cmbfuel(15));
+        reset(c.cmbfuel(FuelCombo::IndoorModel));
+        reset(c.cmbfuel(FuelCombo::IndoorMaker));
     });
 }
 

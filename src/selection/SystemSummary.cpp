@@ -1,7 +1,9 @@
 #include "selection/SystemSummary.h"
 
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SeerBox.h"
 #include "selection/FanCostDisplay.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"
@@ -39,11 +41,14 @@ void SystemSummary::RefreshSystemSummary() {
     m_fanCost->show();
 
     copy(12, 28);
-    show(7, SummaryTexts::btuhOutput(c.fpdseer(21)->text(), c.fpdseer(8)->text()));
+    show(7, SummaryTexts::btuhOutput(c.fpdseer(SeerBox::FirstStage)->text(),
+                                     c.fpdseer(SeerBox::SecondStage)->text()));
     copy(10, 9);
     copy(8, 41);
-    show(11, SummaryTexts::lockoutTemperature(c.cmbfuel(4)->text(), c.fpdseer(41)->text(),
-                                              c.fpdseer(9)->text(), c.cmbManual->text()));
+    show(11, SummaryTexts::lockoutTemperature(c.cmbfuel(FuelCombo::HeatPumpMode)->text(),
+                                              c.fpdseer(SeerBox::EconomicBalance)->text(),
+                                              c.fpdseer(SeerBox::ThermalBalance)->text(),
+                                              c.cmbManual->text()));
 
     // The panel follows the selected slot option, not the current system column.
     for (int column = 0; column < 4; ++column) {
@@ -56,14 +61,15 @@ void SystemSummary::RefreshSystemSummary() {
 }
 
 void SystemSummary::layOut() {
-    const QString type = c.cmbfuel(8)->text();
+    const QString type = c.cmbfuel(FuelCombo::OutdoorType)->text();
     const std::optional<UnitKind> kind = OutdoorUnit::kindOf(type);
     if (!kind && type != engine::names::None)
         return;
     const bool heatPump = kind && *kind != UnitKind::AirConditioner;
     c.Frame25->setVisible(heatPump);
     c.Frame22->setVisible(heatPump);
-    if (const std::optional<QString> text = SummaryTexts::description(type, c.cmbfuel(7)->text()))
+    if (const std::optional<QString> text =
+            SummaryTexts::description(type, c.cmbfuel(FuelCombo::IndoorFuel)->text()))
         show(3, *text);
     if (!heatPump)
         return;

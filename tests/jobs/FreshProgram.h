@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixtures/RecordingRooms.h"
+#include "form/CustomerBox.h"
 #include "mainwindow/MainWindowBody.h"
 
 #include <QDir>
@@ -24,8 +25,9 @@ inline QString finderOpenFault(MainWindowControls& c, const QString& jobNumber) 
         c.vbtclose(0)->click();
         if (!c.fropen->isHidden())
             return QStringLiteral("the finder stayed open");
-        if (c.txtcust(10)->text() != jobNumber)
-            return QStringLiteral("the window shows Job# \"%1\"").arg(c.txtcust(10)->text());
+        if (c.txtcust(CustomerBox::JobNumber)->text() != jobNumber)
+            return QStringLiteral("the window shows Job# \"%1\"")
+                .arg(c.txtcust(CustomerBox::JobNumber)->text());
         return QString();
     }
     return QStringLiteral("the finder does not list it (it lists \"%1\")")

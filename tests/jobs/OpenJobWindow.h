@@ -9,10 +9,18 @@
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/JobEntry.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/JobProcedures.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/RoiBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/SummaryKeys.h"
+#include "form/SystemOption.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
@@ -101,8 +109,8 @@ struct OpenJobWindow : BodyFixture {
                 prompts << prompt.text;
             qWarning().noquote() << text << "is not in" << list->items().join(", ") << "system"
                                  << s().currentSystemColumn << "sources" << sources.join(' ')
-                                 << "fuel" << c().cmbfuel(7)->text() << "prompts"
-                                 << prompts.join(" | ");
+                                 << "fuel" << c().cmbfuel(FuelCombo::IndoorFuel)->text()
+                                 << "prompts" << prompts.join(" | ");
             return false;
         }
         // A user's pick is a Click also when it is the entry shown.
@@ -120,16 +128,18 @@ struct OpenJobWindow : BodyFixture {
     bool enterSystem(int column, const SystemPick& p) {
         c().optsys(column)->setValue(true);
         chooseSource(p.outdoorSource);
-        if (!pick(c().cmbfuel(8), p.type))
+        if (!pick(c().cmbfuel(FuelCombo::OutdoorType), p.type))
             return false;
-        if (!p.maker.isEmpty() &&
-            !(pick(c().cmbfuel(10), p.maker) && pick(c().cmbfuel(9), p.model)))
+        if (!p.maker.isEmpty() && !(pick(c().cmbfuel(FuelCombo::OutdoorMaker), p.maker) &&
+                                    pick(c().cmbfuel(FuelCombo::OutdoorModel), p.model)))
             return false;
-        if (c().cmbfuel(11)->count() > 0 && !pick(c().cmbfuel(11), c().cmbfuel(11)->items().last()))
+        if (c().cmbfuel(FuelCombo::IndoorCoil)->count() > 0 &&
+            !pick(c().cmbfuel(FuelCombo::IndoorCoil),
+                  c().cmbfuel(FuelCombo::IndoorCoil)->items().last()))
             return false;
         if (!p.storedType.isEmpty())
-            c().cmbfuel(8)->setText(p.storedType);
-        if (!p.mode.isEmpty() && !pick(c().cmbfuel(4), p.mode))
+            c().cmbfuel(FuelCombo::OutdoorType)->setText(p.storedType);
+        if (!p.mode.isEmpty() && !pick(c().cmbfuel(FuelCombo::HeatPumpMode), p.mode))
             return false;
         if (p.cutoff >= 0)
             c().cmbManual->setListIndex(p.cutoff);
@@ -138,13 +148,13 @@ struct OpenJobWindow : BodyFixture {
         // lists its models.
         const bool typedMaker = p.indoorSource == 10;
         if (typedMaker)
-            c().cmbfuel(15)->setText(p.furnaceMaker);
-        if (!pick(c().cmbfuel(7), p.fuel))
+            c().cmbfuel(FuelCombo::IndoorMaker)->setText(p.furnaceMaker);
+        if (!pick(c().cmbfuel(FuelCombo::IndoorFuel), p.fuel))
             return false;
         if (p.furnaceMaker.isEmpty())
             return true;
-        return (typedMaker || pick(c().cmbfuel(15), p.furnaceMaker)) &&
-               pick(c().cmbfuel(14), p.furnaceModel);
+        return (typedMaker || pick(c().cmbfuel(FuelCombo::IndoorMaker), p.furnaceMaker)) &&
+               pick(c().cmbfuel(FuelCombo::IndoorModel), p.furnaceModel);
     }
 
     bool enter(const FixtureJob& job) {
@@ -163,35 +173,35 @@ struct OpenJobWindow : BodyFixture {
         entry.generalInformation(conditions);
         c().optGas(job.gasUnit)->setValue(true);
         c().optLiquid(job.liquidUnit)->setValue(true);
-        c().fpccost(1)->setValue(1.2);
-        c().fpccost(2)->setValue(2.45);
-        c().fpccost(3)->setValue(3.2);
-        c().fpccost(11)->setValue(0.095);
-        c().fpdopt(4)->setValue(3413);
-        c().txtcust(10)->setText(job.jobNumber);
-        c().txtcust(0)->setText(job.customer);
-        c().txtcust(11)->setText(QStringLiteral("Lee"));
-        c().txtcust(24)->setText(QStringLiteral("Gate code 4411\nDog in yard"));
+        c().fpccost(CostBox::NaturalGas)->setValue(1.2);
+        c().fpccost(CostBox::Propane)->setValue(2.45);
+        c().fpccost(CostBox::FuelOil)->setValue(3.2);
+        c().fpccost(CostBox::HeatPumpElectric)->setValue(0.095);
+        c().fpdopt(OptBox::ElectricBtu)->setValue(3413);
+        c().txtcust(CustomerBox::JobNumber)->setText(job.jobNumber);
+        c().txtcust(CustomerBox::Name)->setText(job.customer);
+        c().txtcust(CustomerBox::SalesConsultant)->setText(QStringLiteral("Lee"));
+        c().txtcust(CustomerBox::Notes)->setText(QStringLiteral("Gate code 4411\nDog in yard"));
         c().fpddate->setText(QStringLiteral("03/05/2024"));
         for (int column = 0; column < 4; ++column)
             if (!enterSystem(column, job.systems[column]))
                 return false;
-        c().optsys(0)->setValue(true);
+        c().optsys(SystemOption::Existing)->setValue(true);
         for (int n = 3; n >= 1; --n) {
             c().optcomp(n - 1)->setValue(true);
             c().cmbcpr(0)->setListIndex(0);
             c().cmbcpr(1)->setListIndex(n);
-            c().fpccost(4)->setValue(job.installation[n - 1].first);
-            c().fpccost(5)->setValue(job.installation[n - 1].second);
-            c().chkdata(18)->setValue(job.compare[n - 1] ? 1 : 0);
+            c().fpccost(CostBox::InstallationFrom)->setValue(job.installation[n - 1].first);
+            c().fpccost(CostBox::InstallationTo)->setValue(job.installation[n - 1].second);
+            c().chkdata(DataCheck::Compare)->setValue(job.compare[n - 1] ? 1 : 0);
         }
-        c().fpdroi(7)->setValue(job.incomeRate);
-        c().fpdroi(8)->setValue(job.loanRate);
+        c().fpdroi(RoiBox::IncomeRate)->setValue(job.incomeRate);
+        c().fpdroi(RoiBox::LoanRate)->setValue(job.loanRate);
         return true;
     }
 
     void calculate() {
-        c().vbtopt(5)->click();
+        c().vbtopt(OptButton::Calculate)->click();
         c().vbt1(0)->click();
     }
 
@@ -205,7 +215,8 @@ struct OpenJobWindow : BodyFixture {
 
     // SaveData through the window; true when the rows were written.
     bool save() {
-        const bool stored = JobStore(world.dataFolder()).exists(c().txtcust(10)->text());
+        const bool stored =
+            JobStore(world.dataFolder()).exists(c().txtcust(CustomerBox::JobNumber)->text());
         if (stored)
             dialogs().expectMessage(
                 QStringLiteral("Job# already exists, Do you wish to update existing data?"),
@@ -247,10 +258,10 @@ struct OpenJobWindow : BodyFixture {
                 differences << QStringLiteral("%1 \"%2\", stored \"%3\"").arg(what, shown, kept);
         };
         const JobLocation& l = stored->location;
-        compare(QStringLiteral("Job#"), c().txtcust(10)->text(), l.jobnumber);
-        compare(QStringLiteral("customer"), c().txtcust(0)->text(), l.custname);
-        compare(QStringLiteral("heat loss"), c().fpdopt(18)->text(), l.loss);
-        compare(QStringLiteral("heat gain"), c().fpdopt(19)->text(), l.gain);
+        compare(QStringLiteral("Job#"), c().txtcust(CustomerBox::JobNumber)->text(), l.jobnumber);
+        compare(QStringLiteral("customer"), c().txtcust(CustomerBox::Name)->text(), l.custname);
+        compare(QStringLiteral("heat loss"), c().fpdopt(OptBox::HeatLoss)->text(), l.loss);
+        compare(QStringLiteral("heat gain"), c().fpdopt(OptBox::HeatGain)->text(), l.gain);
         for (int column = 0; column < 4; ++column)
             for (int field : {8, 9})
                 compare(QStringLiteral("record(%1,%2)").arg(field).arg(column),

@@ -5,6 +5,10 @@
 // action through the window's own controls.
 #include "SixJobs.h"
 #include "WalkWindow.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/DataCheck.h"
+#include "form/FuelCombo.h"
 #include "jobs/BinStations.h"
 #include "jobs/MainWindowJobs.h"
 #include "reports/arcROI.h"
@@ -125,9 +129,9 @@ public:
             // The shown slot's heat-pump mode, from its list.
             {"mode", Kind::Input, 1,
              [](WalkWindow& w, QRandomGenerator& r) -> std::optional<QStringList> {
-                 const QStringList modes = w.c().cmbfuel(4)->items();
-                 if (!w.c().cmbfuel(4)->isEnabled() || w.c().cmbfuel(4)->isHidden() ||
-                     modes.isEmpty())
+                 const QStringList modes = w.c().cmbfuel(FuelCombo::HeatPumpMode)->items();
+                 if (!w.c().cmbfuel(FuelCombo::HeatPumpMode)->isEnabled() ||
+                     w.c().cmbfuel(FuelCombo::HeatPumpMode)->isHidden() || modes.isEmpty())
                      return std::nullopt;
                  return QStringList{number(w.s().currentSystemColumn), "4",
                                     modes[r.bounded(int(modes.size()))]};
@@ -156,7 +160,7 @@ public:
              },
              [](WalkWindow& w, const QStringList& a) {
                  w.c().optcomp(a[0].toInt() - 1)->setValue(true);
-                 w.c().chkdata(18)->setValue(a[1].toInt());
+                 w.c().chkdata(DataCheck::Compare)->setValue(a[1].toInt());
                  return QString();
              }},
             {"savings", Kind::Input, 1,
@@ -176,7 +180,7 @@ public:
                  return QStringList{QStringLiteral("WALK-%1").arg(1 + r.bounded(3))};
              },
              [](WalkWindow& w, const QStringList& a) {
-                 w.c().txtcust(10)->setText(a[0]);
+                 w.c().txtcust(CustomerBox::JobNumber)->setText(a[0]);
                  return QString();
              }},
             {"save", Kind::Save, 2, [](WalkWindow&, QRandomGenerator&) { return QStringList{}; },
@@ -335,8 +339,8 @@ private:
         c.optcomp(a[0].toInt() - 1)->setValue(true);
         if (!w.pick(c.cmbcpr(0), a[1]) || !w.pick(c.cmbcpr(1), a[2]))
             return QStringLiteral("cmbcpr does not list %1 or %2").arg(a[1], a[2]);
-        c.fpccost(4)->setText(a[3]);
-        c.fpccost(5)->setText(a[4]);
+        c.fpccost(CostBox::InstallationFrom)->setText(a[3]);
+        c.fpccost(CostBox::InstallationTo)->setText(a[4]);
         return QString();
     }
 
@@ -346,8 +350,8 @@ private:
         const QStringList told = w.answers.takeMessages();
         if (told.contains(QStringLiteral("Record Added")) ||
             told.contains(QStringLiteral("Record Updated"))) {
-            if (!w.savedJobs.contains(w.c().txtcust(10)->text()))
-                w.savedJobs << w.c().txtcust(10)->text();
+            if (!w.savedJobs.contains(w.c().txtcust(CustomerBox::JobNumber)->text()))
+                w.savedJobs << w.c().txtcust(CustomerBox::JobNumber)->text();
             return QString();
         }
         return QStringLiteral("the save told: ") + told.join(QStringLiteral(" | "));

@@ -3,6 +3,8 @@
 #include "WalkOracle.h"
 #include "core/Error.h"
 #include "data/SettingsFile.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/SummaryKeys.h"
 #include "reports/SavingsBoxes.h"
 #include "reports/SavingsCalculation.h"
@@ -113,11 +115,12 @@ public:
     QStringList twoBoxes() const {
         QStringList breaches;
         if (const int n = s.currentComparison; n >= 1 && n <= 3) {
-            const std::pair<QString, int> shown[] = {{c.cmbcpr(0)->text(), 6},
-                                                     {c.cmbcpr(1)->text(), 7},
-                                                     {c.fpccost(4)->text(), 8},
-                                                     {c.fpccost(5)->text(), 9},
-                                                     {QString::number(c.chkdata(18)->value()), 5}};
+            const std::pair<QString, int> shown[] = {
+                {c.cmbcpr(0)->text(), 6},
+                {c.cmbcpr(1)->text(), 7},
+                {c.fpccost(CostBox::InstallationFrom)->text(), 8},
+                {c.fpccost(CostBox::InstallationTo)->text(), 9},
+                {QString::number(c.chkdata(DataCheck::Compare)->value()), 5}};
             const char* names[] = {"cmbcpr(0)", "cmbcpr(1)", "fpccost(4)", "fpccost(5)",
                                    "chkdata(18)"};
             for (int i = 0; i < 5; ++i) {
@@ -256,7 +259,7 @@ private:
         for (const BoxField& box : SystemRecordLayout::CostBoxes)
             b.check(QStringLiteral("fpccost(%1)").arg(box.box), c.fpccost(box.box)->text(),
                     expected.field(box.field, shown));
-        b.check(QStringLiteral("fpccost(12)"), c.fpccost(12)->text(),
+        b.check(QStringLiteral("fpccost(12)"), c.fpccost(CostBox::ContinuousFan)->text(),
                 expected.field(c.Frame10->isHidden() ? 55 : 52, shown));
         const int tab = c.gridTab->currentTab();
         const int hoursColumn = tab >= 0 && tab <= 2 ? tab : 3;
@@ -277,8 +280,9 @@ private:
         std::array<bool, 4> included{};
         for (int column = 0; column < 4; ++column)
             included[column] = c.chkdata(column)->value() != 0;
-        const CostTotals::Parts parts{c.chkdata(7)->value() != 0, c.chkdata(6)->value() != 0,
-                                      c.chkdata(5)->value() != 0};
+        const CostTotals::Parts parts{c.chkdata(DataCheck::GraphCooling)->value() != 0,
+                                      c.chkdata(DataCheck::GraphHeating)->value() != 0,
+                                      c.chkdata(DataCheck::GraphFan)->value() != 0};
         return CostTotals::annualCosts(WalkOracle::costRecords(all), included, parts);
     }
 

@@ -4,9 +4,13 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/BinCalculation.h"
 #include "engine/WeatherBins.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/ScreenSave.h"
@@ -108,13 +112,13 @@ public:
         in.designHeatLoss = value(18);
         in.correctedHeatLoss = product(18, 13);
         in.correctedHeatGain = product(19, 20);
-        in.heatingDesignBox = c.fpdopt(9)->text();
-        in.coolingDesignBox = c.fpdopt(10)->text();
+        in.heatingDesignBox = c.fpdopt(OptBox::HeatingDesign)->text();
+        in.coolingDesignBox = c.fpdopt(OptBox::CoolingDesign)->text();
         in.startCooling = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
         in.startHeating = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
         in.binCostFactor = 1.0;
         in.rates = rates(in.fuel, numbers::asNumber(f(L::UseHpRateField)) != 0);
-        in.summerRate = engine::BoxValue(c.fpccost(0)->text());
+        in.summerRate = engine::BoxValue(c.fpccost(CostBox::SummerElectric)->text());
         in.highEfficiency = {f(20), f(75), f(21), f(22)};
         in.conventional = {f(25), f(77), f(24), f(23)};
         for (int index : c.chkfan.indexes())
@@ -163,8 +167,9 @@ public:
 
     // The operating cost of each system with the ROI tab's cost parts.
     RoiCostTable operatingCosts(const Slots& all) const {
-        const CostTotals::Parts parts{c.chkdata(4)->value() != 0, c.chkdata(8)->value() != 0,
-                                      c.chkdata(9)->value() != 0};
+        const CostTotals::Parts parts{c.chkdata(DataCheck::RoiCooling)->value() != 0,
+                                      c.chkdata(DataCheck::RoiHeating)->value() != 0,
+                                      c.chkdata(DataCheck::RoiFan)->value() != 0};
         const SystemRecordTable table = costRecords(all);
         RoiCostTable costs = m_state.roiCosts;
         for (int system = 0; system < 4; ++system)
@@ -182,12 +187,12 @@ public:
 
     RoiFigures::Outcome roi(const ComparisonTable& table) const {
         RoiFigures::Options options;
-        options.roi = c.chkdata(10)->value() != 0;
-        options.payback = c.chkdata(11)->value() != 0;
-        options.incomeInterest = c.chkdata(12)->value() != 0;
-        options.loanInterest = c.chkdata(13)->value() != 0;
-        options.incomeRate = c.fpdroi(7)->value();
-        options.loanRate = c.fpdroi(8)->value();
+        options.roi = c.chkdata(DataCheck::Roi)->value() != 0;
+        options.payback = c.chkdata(DataCheck::Payback)->value() != 0;
+        options.incomeInterest = c.chkdata(DataCheck::IncomeInterest)->value() != 0;
+        options.loanInterest = c.chkdata(DataCheck::LoanInterest)->value() != 0;
+        options.incomeRate = c.fpdroi(RoiBox::IncomeRate)->value();
+        options.loanRate = c.fpdroi(RoiBox::LoanRate)->value();
         return RoiFigures::calculate(table, options);
     }
 
@@ -221,16 +226,17 @@ private:
                                                                        : value(box) * value(factor);
     }
     engine::FuelRates rates(const QString& fuel, bool heatPumpRate) const {
-        const double electric = heatPumpRate ? c.fpccost(11)->value() : c.fpccost(16)->value();
+        const double electric = heatPumpRate ? c.fpccost(CostBox::HeatPumpElectric)->value()
+                                             : c.fpccost(CostBox::WinterElectric)->value();
         struct Fuel {
             const QString& name;
             double price;
             int btuBox;
         };
         const Fuel fuels[] = {{engine::names::Electric, electric, 4},
-                              {engine::names::NatGas, c.fpccost(1)->value(), 5},
-                              {engine::names::LpGas, c.fpccost(2)->value(), 6},
-                              {engine::names::FuelOil, c.fpccost(3)->value(), 7}};
+                              {engine::names::NatGas, c.fpccost(CostBox::NaturalGas)->value(), 5},
+                              {engine::names::LpGas, c.fpccost(CostBox::Propane)->value(), 6},
+                              {engine::names::FuelOil, c.fpccost(CostBox::FuelOil)->value(), 7}};
         engine::FuelRates rates;
         for (const Fuel& candidate : fuels)
             if (fuel == candidate.name) {

@@ -6,6 +6,8 @@
 #include "data/InstallKey.h"
 #include "fixtures/FileDamage.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/CustomerBox.h"
+#include "form/MainWindowControls.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
 
@@ -102,7 +104,7 @@ private slots:
         if (jobs)
             verifyNamed(found, name, "finder");
 
-        window.jobNumberBox()->setText(QStringLiteral("J-1"));
+        window.controls().txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("J-1"));
         const QStringList saved = messagesOf(
             world, [&] { bar->clickTool(QStringLiteral("mnusave")); }, {SaveQuestion, any});
         QCOMPARE(saved.first(), SaveQuestion);

@@ -1,5 +1,6 @@
 // The job finder fropen and "Delete Cust. Info": listing, searching, deleting the selected
 // jobs, closing and opening, and a failing database.
+#include "form/CustomerBox.h"
 #include "jobs/JobDeletion.h"
 #include "jobs/JobFinder.h"
 #include "jobs/JobStore.h"
@@ -160,7 +161,7 @@ private slots:
         JobTestWindow w;
         saveJobs(w);
         JobFinder(w.context).FillAllJobs();
-        w.c.txtcust(10)->setText("C3"); // the box is not what gets deleted
+        w.c.txtcust(CustomerBox::JobNumber)->setText("C3"); // the box is not what gets deleted
         w.c.vsffind->setRowSelected(1, true);
         w.c.vsffind->setRowSelected(2, true);
         w.dialogs.expectMessage("Do you wish to delete this Job# A1, B2", MessageAnswer::Yes)
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(jobRows(w, "C3"), 6);
         QCOMPARE(gridRows(w.c.vsffind), QStringList{"C3|smythe|Al"});
         QCOMPARE(w.dialogs.prompts().first().title, QString("Delete Data"));
-        QCOMPARE(w.c.txtcust(10)->text(), QString("C3"));
+        QCOMPARE(w.c.txtcust(CustomerBox::JobNumber)->text(), QString("C3"));
     }
 
     void closeHidesAndKeepsTheRowsOpenCallsTheJobOpen() {
@@ -198,9 +199,10 @@ private slots:
         finder.vbtcloseClick(2);
         // The number, and the file that is missing.
         const QString text = w.dialogs.prompts().last().text;
-        QVERIFY2(text.startsWith("Error # 3024 - Please report Error number if problem continues.") &&
-                     text.contains(QFileInfo(w.databasePath()).fileName()),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith("Error # 3024 - Please report Error number if problem continues.") &&
+                text.contains(QFileInfo(w.databasePath()).fileName()),
+            qPrintable(text));
         QVERIFY(!w.s.SystemLoadInProgress);
         QCOMPARE(w.s.JobLoadInProgress, 0);
     }

@@ -2,6 +2,14 @@
 // opened over another job and saved again give the same rows; the window after an Open; the
 // refusals, missing rows and a station gone; the comparisons and summary of the opened job.
 #include "OpenJobWindow.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/DataCheck.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 #include "jobs/JobGathering.h"
 #include "mainwindow/frmopt.h"
 #include "reports/ReadOnlyFolder.h"
@@ -117,7 +125,7 @@ void JobOpenTest::roundTrip() {
 
     QVERIFY(w.openDropping(job.jobNumber));
     QVERIFY(w.c().fropen->isHidden());
-    QCOMPARE(w.c().txtcust(10)->text(), job.jobNumber);
+    QCOMPARE(w.c().txtcust(CustomerBox::JobNumber)->text(), job.jobNumber);
     QVERIFY(w.save());
     const QString again = w.rowsOf(job.jobNumber);
     if (again != saved) {
@@ -168,7 +176,7 @@ void JobOpenTest::windowAfterAnOpen() {
     QVERIFY(w.c().fropen->isHidden());
     QVERIFY(!w.s().SystemLoadInProgress);
     QCOMPARE(w.s().JobLoadInProgress, 0);
-    QVERIFY(w.c().optsys(0)->value());
+    QVERIFY(w.c().optsys(SystemOption::Existing)->value());
     QCOMPARE(w.s().currentSystemColumn, 0);
     QVERIFY(w.c().optcomp(0)->value());
     QCOMPARE(w.s().currentComparison, 1);
@@ -184,8 +192,8 @@ void JobOpenTest::windowAfterAnOpen() {
     QCOMPARE(QList<qint32>(w.s().binHours.begin(), w.s().binHours.end()), hours);
     QCOMPARE(JobGathering::roi(w.c(), w.s()), roi);
     // The editor shows Existing's own record.
-    QCOMPARE(w.c().cmbfuel(8)->text(), records[0][8]);
-    QCOMPARE(w.c().fpdseer(25)->text(), records[0][31]);
+    QCOMPARE(w.c().cmbfuel(FuelCombo::OutdoorType)->text(), records[0][8]);
+    QCOMPARE(w.c().fpdseer(SeerBox::Seer)->text(), records[0][31]);
 }
 
 // After an Open the "ROI" tab shows the opened job's comparison I and results, and the job
@@ -206,9 +214,9 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
         results << w.c().fpdroi(box)->text();
     const QString from = w.c().cmbcpr(0)->text();
     const QString to = w.c().cmbcpr(1)->text();
-    const QString installed = w.c().fpccost(5)->text();
-    QVERIFY(w.c().fpccost(6)->value() != 0); // comparison I has savings
-    QVERIFY(w.c().fpdroi(0)->value() != 0);  // and an ROI
+    const QString installed = w.c().fpccost(CostBox::InstallationTo)->text();
+    QVERIFY(w.c().fpccost(CostBox::Savings)->value() != 0); // comparison I has savings
+    QVERIFY(w.c().fpdroi(RoiBox::Roi)->value() != 0);       // and an ROI
     QCOMPARE(to, QStringLiteral("System I"));
     QCOMPARE(installed, QStringLiteral("7500"));
 
@@ -219,8 +227,8 @@ void JobOpenTest::comparisonsAndSummaryAreTheOpenedJobs() {
 
     QCOMPARE(w.c().cmbcpr(0)->text(), from);
     QCOMPARE(w.c().cmbcpr(1)->text(), to);
-    QCOMPARE(w.c().fpccost(5)->text(), installed);
-    QCOMPARE(w.c().chkdata(18)->value(), 1);
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), installed);
+    QCOMPARE(w.c().chkdata(DataCheck::Compare)->value(), 1);
     QStringList shown;
     for (int box : {6, 7, 8})
         shown << w.c().fpccost(box)->text();
@@ -241,7 +249,7 @@ void JobOpenTest::typedSystemsKeepTheirRatings() {
     QVERIFY(w.loaded);
     FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
-    w.c().txtcust(10)->setText("J-4S");
+    w.c().txtcust(CustomerBox::JobNumber)->setText("J-4S");
     job.calculate();
     QVERIFY(w.save());
     const auto saved = JobStore(w.world.dataFolder()).load("J-4S");
@@ -282,11 +290,11 @@ void JobOpenTest::storedEdgeCases() {
     w.c().optGas(0)->setValue(true);
     QVERIFY(w.open("J-1"));
     QVERIFY(w.c().optGas(2)->value());
-    QCOMPARE(w.c().fpdopt(5)->text(), QStringLiteral("950000"));
-    QCOMPARE(w.c().fpdopt(20)->text(), QStringLiteral("1"));
-    QVERIFY(w.c().fpdopt(13)->isEmpty());
-    QCOMPARE(w.c().fpdopt(1)->value(), 25000.0);
-    QCOMPARE(w.c().txtcust(0)->text(), QStringLiteral("Ada Brook"));
+    QCOMPARE(w.c().fpdopt(OptBox::GasBtu)->text(), QStringLiteral("950000"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatGainCfactor)->text(), QStringLiteral("1"));
+    QVERIFY(w.c().fpdopt(OptBox::HeatLossCfactor)->isEmpty());
+    QCOMPARE(w.c().fpdopt(OptBox::HeatGainCorrected)->value(), 25000.0);
+    QCOMPARE(w.c().txtcust(CustomerBox::Name)->text(), QStringLiteral("Ada Brook"));
     QCOMPARE(w.s().records.field(8, 1), names::AirToAir);
 }
 
@@ -304,8 +312,8 @@ void JobOpenTest::celsiusDesignTemperaturesKeepTheirDegree() {
     QVERIFY(w.enter(OpenJobWindow::fourSystemJob("J-F")));
     QVERIFY(w.openDropping("J-C"));
     QVERIFY(w.c().optTemp(1)->value());
-    QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("0.6"));
-    QCOMPARE(w.c().fpdopt(9)->text(), QStringLiteral("-20"));
+    QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), QStringLiteral("0.6"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatingDesign)->text(), QStringLiteral("-20"));
     QVERIFY(w.save());
     const auto saved = JobStore(w.world.dataFolder()).load("J-C");
     QCOMPARE(saved->location.outclg, 33.0);
@@ -383,7 +391,7 @@ void JobOpenTest::missingRowsOpenEmpty() {
     w.dialogs().expectMessage("Job# GONE was not found.");
     w.c().vbtclose(0)->click();
     QVERIFY_ANSWERED(w.dialogs());
-    QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-2"));
+    QCOMPARE(w.c().txtcust(CustomerBox::JobNumber)->text(), QStringLiteral("J-2"));
 
     w.dialogs().setFailTest(false);
     w.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::No);
@@ -394,10 +402,10 @@ void JobOpenTest::missingRowsOpenEmpty() {
     QVERIFY(w.c().fropen->isHidden());
     QCOMPARE(w.s().records.field(8, 2), QString());
     QCOMPARE(w.s().records.field(31, 2), QString());
-    QCOMPARE(w.c().fpdroi(7)->text(), QString());
+    QCOMPARE(w.c().fpdroi(RoiBox::IncomeRate)->text(), QString());
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(w.s().comparisons.cell(5, n), QStringLiteral("0"));
-    QCOMPARE(w.c().chkdata(18)->value(), 0);
+    QCOMPARE(w.c().chkdata(DataCheck::Compare)->value(), 0);
     for (int entry = 4; entry < 8; ++entry)
         QCOMPARE(w.s().roiCosts[entry], 0);
     QCOMPARE(w.s().records.field(8, 1), names::AirToAir);
@@ -447,7 +455,7 @@ void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
     QCOMPARE(told, 1);
     QCOMPARE(w.world.settingsBytes(), bytes);
     QVERIFY(w.c().fropen->isHidden());
-    QCOMPARE(w.c().txtcust(10)->text(), QStringLiteral("J-1"));
+    QCOMPARE(w.c().txtcust(CustomerBox::JobNumber)->text(), QStringLiteral("J-1"));
 }
 
 // A station no longer in the bin database: the job opens with its own design temperatures,
@@ -456,8 +464,8 @@ void JobOpenTest::stationGoneStillOpens() {
     OpenJobWindow w;
     QVERIFY(w.loaded);
     QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
-    const QString cooling = w.c().fpdopt(10)->text();
-    const QString heating = w.c().fpdopt(9)->text();
+    const QString cooling = w.c().fpdopt(OptBox::CoolingDesign)->text();
+    const QString heating = w.c().fpdopt(OptBox::HeatingDesign)->text();
     {
         Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
         db.execute("UPDATE location SET city = 'Atlantis', state = 'ZZ' WHERE jobnumber = 'J-1'");
@@ -470,8 +478,8 @@ void JobOpenTest::stationGoneStillOpens() {
     QCOMPARE(w.c().cmbbindata(1)->text(), firstState);
     const QString firstCity = w.c().cmbbindata(0)->itemText(0);
     QCOMPARE(w.c().cmbbindata(0)->text(), firstCity);
-    QCOMPARE(w.c().fpdopt(10)->text(), cooling);
-    QCOMPARE(w.c().fpdopt(9)->text(), heating);
+    QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), cooling);
+    QCOMPARE(w.c().fpdopt(OptBox::HeatingDesign)->text(), heating);
     const QString note =
         QStringLiteral("The weather station Atlantis, ZZ of Job# J-1 is not in the "
                        "bin database; %1, %2 is shown in its place.")
@@ -487,11 +495,11 @@ void JobOpenTest::screenshotsOfAFourSystemJob() {
     QVERIFY(w.loaded);
     FourSystemJob job(w.c(), w.s(), w.dialogs());
     job.enter();
-    w.c().txtcust(10)->setText("J-4S");
-    w.c().txtcust(0)->setText("Ada Brook");
-    w.c().txtcust(1)->setText("12 Elm Street");
-    w.c().txtcust(3)->setText("Columbus");
-    w.c().txtcust(4)->setText("OH");
+    w.c().txtcust(CustomerBox::JobNumber)->setText("J-4S");
+    w.c().txtcust(CustomerBox::Name)->setText("Ada Brook");
+    w.c().txtcust(CustomerBox::Address)->setText("12 Elm Street");
+    w.c().txtcust(CustomerBox::City)->setText("Columbus");
+    w.c().txtcust(CustomerBox::State)->setText("OH");
     job.calculate();
     QVERIFY(w.save());
     QVERIFY(w.enter(otherJob("J-2")));
@@ -508,7 +516,7 @@ void JobOpenTest::screenshotsOfAFourSystemJob() {
         if (!file.isEmpty())
             QVERIFY(image.save(file));
     }
-    QCOMPARE(w.c().txtcust(1)->text(), QStringLiteral("12 Elm Street"));
+    QCOMPARE(w.c().txtcust(CustomerBox::Address)->text(), QStringLiteral("12 Elm Street"));
 }
 
 QTEST_MAIN(JobOpenTest)

@@ -1,6 +1,10 @@
 // Saving the job shown in the main window: what is read from which control, the walk through
 // the systems, the questions and messages, and whether the job was written on every way out.
 #include "core/Error.h"
+#include "form/CustomerBox.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
+#include "form/SystemOption.h"
 #include "jobs/JobSaving.h"
 #include "jobs/JobTestWindow.h"
 
@@ -34,8 +38,8 @@ void fillLocation(MainWindowControls& c) {
     c.cmbbindata(0)->addItem("Denver");
     c.cmbbindata(0)->setText("Denver");
     c.optTemp(0)->setValue(true);
-    c.fpdopt(10)->setText("95.5");
-    c.fpdopt(9)->setText("-3");
+    c.fpdopt(OptBox::CoolingDesign)->setText("95.5");
+    c.fpdopt(OptBox::HeatingDesign)->setText("-3");
     const std::pair<int, const char*> boxes[] = {
         {4, "3413"}, {5, "100000"}, {6, "91500"},  {7, "140000"}, {13, "1.1"},
         {16, "72"},  {18, "45000"}, {19, "30000"}, {20, "0.9"},   {22, "60"}};
@@ -46,8 +50,8 @@ void fillLocation(MainWindowControls& c) {
     for (const auto& [index, text] : prices)
         c.fpccost(index)->setText(text);
     c.fpddate->setText("03/14/2024");
-    c.fpdroi(7)->setText("4.5");
-    c.fpdroi(8)->setText("6.25");
+    c.fpdroi(RoiBox::IncomeRate)->setText("4.5");
+    c.fpdroi(RoiBox::LoanRate)->setText("6.25");
 }
 } // namespace
 
@@ -58,7 +62,7 @@ private slots:
     void newJobWritesTheWindowIntoItsSixRows() {
         JobTestWindow w;
         fillLocation(w.c);
-        w.c.txtcust(10)->setText("J1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("J1");
         for (int column = 0; column < 4; ++column) {
             for (int field = 0; field < 80; ++field)
                 w.s.records.setField(field, column,
@@ -126,14 +130,14 @@ private slots:
         QFETCH(int, shown);
         QFETCH(QList<int>, switches);
         JobTestWindow w(shown);
-        w.c.txtcust(10)->setText("J1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("J1");
         for (int column = 0; column < 4; ++column)
             w.s.records.setField(9, column, QStringLiteral("stored %1").arg(column));
         w.screenModel = "typed";
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
         QCOMPARE(w.switches, switches);
-        QVERIFY(w.c.optsys(3)->value());
+        QVERIFY(w.c.optsys(SystemOption::SystemIII)->value());
         for (int system = 0; system < 4; ++system) {
             const QString expected = system == shown ? "typed" : QString("stored %1").arg(system);
             QCOMPARE(rowOf(w, QString("sys%1").arg(system), "J1").text("sys9"), expected);
@@ -161,9 +165,9 @@ private slots:
         QFETCH(double, stored);
         JobTestWindow w;
         w.c.optTemp(celsius ? 1 : 0)->setValue(true);
-        w.c.fpdopt(10)->setText(shown);
-        w.c.fpdopt(9)->setText(shown);
-        w.c.txtcust(10)->setText("T1");
+        w.c.fpdopt(OptBox::CoolingDesign)->setText(shown);
+        w.c.fpdopt(OptBox::HeatingDesign)->setText(shown);
+        w.c.txtcust(CustomerBox::JobNumber)->setText("T1");
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "T1");
@@ -185,7 +189,7 @@ private slots:
         JobTestWindow w;
         w.c.optGas(gas)->setValue(true);
         w.c.optLiquid(liquid)->setValue(true);
-        w.c.txtcust(10)->setText("U1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("U1");
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "U1");
@@ -195,7 +199,7 @@ private slots:
 
     void emptyBoxesAreStoredAsEmptyText() {
         JobTestWindow w;
-        w.c.txtcust(10)->setText("E1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("E1");
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
         const Row l = rowOf(w, "location", "E1");
@@ -216,7 +220,7 @@ private slots:
     void emptyOrBlankJobNumberIsRefused() {
         QFETCH(QString, jobNumber);
         JobTestWindow w(2);
-        w.c.txtcust(10)->setText(jobNumber);
+        w.c.txtcust(CustomerBox::JobNumber)->setText(jobNumber);
         w.dialogs.expectMessage("You must enter a job number!");
         QVERIFY(!JobSaving(w.context).SaveData());
         QVERIFY(w.switches.isEmpty());
@@ -225,14 +229,14 @@ private slots:
 
     void savingAgainAsksBeforeUpdating() {
         JobTestWindow w;
-        w.c.txtcust(10)->setText("J1");
-        w.c.txtcust(0)->setText("First");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("J1");
+        w.c.txtcust(CustomerBox::Name)->setText("First");
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
 
         // No: nothing written, the shown system stays, and a close that asked stays open.
-        w.c.txtcust(0)->setText("Second");
-        w.c.optsys(1)->setValue(true);
+        w.c.txtcust(CustomerBox::Name)->setText("Second");
+        w.c.optsys(SystemOption::SystemI)->setValue(true);
         w.switches.clear();
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::No);
         QVERIFY(!JobSaving(w.context).SaveData());
@@ -250,11 +254,11 @@ private slots:
 
     void typedInOtherCaseUpdatesTheStoredJob() {
         JobTestWindow w;
-        w.c.txtcust(10)->setText("AB12");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("AB12");
         w.dialogs.expectMessage("Record Added");
         JobSaving(w.context).SaveData();
-        w.c.txtcust(10)->setText("ab12");
-        w.c.txtcust(0)->setText("Changed");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("ab12");
+        w.c.txtcust(CustomerBox::Name)->setText("Changed");
         w.dialogs.expectMessage(AlreadyExists, MessageAnswer::Yes).expectMessage("Record Updated");
         JobSaving(w.context).SaveData();
         QCOMPARE(jobRows(w), 6);
@@ -267,7 +271,7 @@ private slots:
         JobTestWindow w;
         w.database().execute(
             "CREATE TRIGGER fail BEFORE INSERT ON sys2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        w.c.txtcust(10)->setText("J1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("J1");
         QVERIFY_THROWS_EXCEPTION(Error, JobSaving(w.context).SaveData());
         QCOMPARE(jobRows(w), 0);
     }
@@ -275,7 +279,7 @@ private slots:
     void missingDatabaseIsRaised() {
         JobTestWindow w;
         QVERIFY(QFile::remove(w.databasePath()));
-        w.c.txtcust(10)->setText("J1");
+        w.c.txtcust(CustomerBox::JobNumber)->setText("J1");
         try {
             JobSaving(w.context).SaveData();
             QFAIL("no error");

@@ -4,8 +4,12 @@
 #include "core/ErrorNumber.h"
 #include "data/Database.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 #include "jobs/JobSchema.h"
 #include "jobs/JobStore.h"
 #include "jobs/JobStoreTesting.h"
@@ -97,7 +101,7 @@ private slots:
         if (stored)
             JobStore(f.world.dataFolder()).save(taggedJob("J-1", "old "));
         f.window.show();
-        f.window.jobNumberBox()->setText(jobNumber);
+        f.window.controls().txtcust(CustomerBox::JobNumber)->setText(jobNumber);
         f.world.dialogs().expectMessage(CloseQuestion, MessageAnswer::Yes);
         for (const QString& message : messages) {
             if (message == AlreadyExists)
@@ -135,14 +139,14 @@ private slots:
             if (toolBar)
                 f.c.ActiveBar1->clickTool(QStringLiteral("mnusave"));
             else
-                f.c.vbtopt(2)->click();
+                f.c.vbtopt(OptButton::SaveCustomer)->click();
         };
-        f.c.txtcust(10)->setText("J-7");
-        f.c.txtcust(0)->setText("Ada Brook");
-        QVERIFY(f.c.txtcust(24)->linesEditor()); // the notes take several lines
-        f.c.txtcust(24)->setText("Gate code 4411\nDog in yard");
-        f.c.optsys(2)->setValue(true);
-        f.c.fpdseer(8)->setText("17.5");
+        f.c.txtcust(CustomerBox::JobNumber)->setText("J-7");
+        f.c.txtcust(CustomerBox::Name)->setText("Ada Brook");
+        QVERIFY(f.c.txtcust(CustomerBox::Notes)->linesEditor()); // the notes take several lines
+        f.c.txtcust(CustomerBox::Notes)->setText("Gate code 4411\nDog in yard");
+        f.c.optsys(SystemOption::SystemII)->setValue(true);
+        f.c.fpdseer(SeerBox::SecondStage)->setText("17.5");
         f.world.dialogs()
             .expectMessage(SaveQuestion, MessageAnswer::Yes)
             .expectMessage("Record Added");
@@ -155,8 +159,8 @@ private slots:
         QCOMPARE(f.window.state().records.field(26, 2), QString("17.5"));
 
         // Changed in System I and saved again: asked, then updated in place.
-        f.c.optsys(1)->setValue(true);
-        f.c.fpdseer(8)->setText("9.25");
+        f.c.optsys(SystemOption::SystemI)->setValue(true);
+        f.c.fpdseer(SeerBox::SecondStage)->setText("9.25");
         f.world.dialogs()
             .expectMessage(SaveQuestion, MessageAnswer::Yes)
             .expectMessage(AlreadyExists, MessageAnswer::Yes)
@@ -171,7 +175,7 @@ private slots:
             QVERIFY2(!prompt.busyPointer, qPrintable(prompt.text));
         QVERIFY(!QGuiApplication::overrideCursor());
         const auto saved = JobStore(f.world.dataFolder()).load("J-7");
-        QCOMPARE(saved->location.custname, f.c.txtcust(0)->text());
+        QCOMPARE(saved->location.custname, f.c.txtcust(CustomerBox::Name)->text());
         QCOMPARE(saved->location.notes, QString("Gate code 4411\nDog in yard"));
     }
 
@@ -216,12 +220,12 @@ private slots:
         QCOMPARE(f.rowsOf("J-100"), 0);
         QCOMPARE(f.finderRows().mid(1), (QStringList{"j-150||Ray", "J-200|Ada Brook|Lee"}));
 
-        f.c.txtcust(10)->setText("J-200"); // the box is not what gets deleted
+        f.c.txtcust(CustomerBox::JobNumber)->setText("J-200"); // the box is not what gets deleted
         f.c.vsffind->setRowSelected(1, true);
         f.world.dialogs()
             .expectMessage("Do you wish to delete this Job# j-150", MessageAnswer::Yes)
             .expectMessage("Proposal Deleted");
-        f.c.vbtopt(3)->click();
+        f.c.vbtopt(OptButton::DeleteCustomer)->click();
         QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(f.rowsOf("j-150"), 0);
         QCOMPARE(f.rowsOf("J-200"), 6);
@@ -233,7 +237,7 @@ private slots:
             "which the window cannot show.");
         f.c.vbtclose(0)->click();
         QVERIFY(!f.c.fropen->isHidden());
-        QCOMPARE(f.c.txtcust(10)->text(), QString("J-200"));
+        QCOMPARE(f.c.txtcust(CustomerBox::JobNumber)->text(), QString("J-200"));
         f.c.vbtclose(3)->click();
         QVERIFY(f.c.fropen->isHidden());
         QCOMPARE(f.finderRows().size(), 2);

@@ -6,6 +6,8 @@
 #include "SixJobs.h"
 #include "fixtures/PdfText.h"
 #include "fixtures/WindowDump.h"
+#include "form/FuelCombo.h"
+#include "form/SystemOption.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/arcROI.h"
 #include "reports/frmyear.h"
@@ -44,8 +46,8 @@ WindowDump::Entries listsOfEverySystem(OpenJobWindow& w) {
             entries.append({QStringLiteral("system %1 cmbfuel(%2)").arg(column).arg(combo),
                             w.c().cmbfuel(combo)->items().join(QLatin1Char('|'))});
         // A system without an outdoor unit or a furnace has no lists to offer for it.
-        const bool outdoor = w.c().cmbfuel(8)->text() != engine::names::None;
-        const bool furnace = w.c().cmbfuel(7)->text() != engine::names::None;
+        const bool outdoor = w.c().cmbfuel(FuelCombo::OutdoorType)->text() != engine::names::None;
+        const bool furnace = w.c().cmbfuel(FuelCombo::IndoorFuel)->text() != engine::names::None;
         for (const auto& [combo, offered] :
              {std::pair{10, outdoor}, std::pair{9, outdoor}, std::pair{14, furnace}}) {
             const ComboBox* list = w.c().cmbfuel(combo);
@@ -166,12 +168,16 @@ void OpenReplacesJobTest::openedOverAnotherAsAfterAFreshStart() {
 void OpenReplacesJobTest::reopenedJobsListsGiveAFreshEntrysFigures() {
     const FixtureJob job = OpenJobWindow::fourSystemJob(QStringLiteral("MODEL-1"));
     const auto changeModel = [](OpenJobWindow& w) {
-        w.c().optsys(1)->setValue(true);
-        QCOMPARE(w.c().cmbfuel(10)->text(), QStringLiteral("Sample Air Co."));
-        QVERIFY(w.c().cmbfuel(10)->items().contains(QStringLiteral("Sample Air Co.")));
-        QVERIFY(w.pick(w.c().cmbfuel(9), QStringLiteral("SHP15-36")));
-        QVERIFY(w.pick(w.c().cmbfuel(11), w.c().cmbfuel(11)->items().last()));
-        w.c().optsys(0)->setValue(true);
+        w.c().optsys(SystemOption::SystemI)->setValue(true);
+        QCOMPARE(w.c().cmbfuel(FuelCombo::OutdoorMaker)->text(), QStringLiteral("Sample Air Co."));
+        QVERIFY(w.c()
+                    .cmbfuel(FuelCombo::OutdoorMaker)
+                    ->items()
+                    .contains(QStringLiteral("Sample Air Co.")));
+        QVERIFY(w.pick(w.c().cmbfuel(FuelCombo::OutdoorModel), QStringLiteral("SHP15-36")));
+        QVERIFY(w.pick(w.c().cmbfuel(FuelCombo::IndoorCoil),
+                       w.c().cmbfuel(FuelCombo::IndoorCoil)->items().last()));
+        w.c().optsys(SystemOption::Existing)->setValue(true);
         w.calculate();
     };
 
@@ -188,8 +194,8 @@ void OpenReplacesJobTest::reopenedJobsListsGiveAFreshEntrysFigures() {
     QVERIFY(reopened.open(SixJobs::number(0)));
     QVERIFY(reopened.open(job.jobNumber));
     // System I's model list holds this maker's models only, each once.
-    reopened.c().optsys(1)->setValue(true);
-    const QStringList models = reopened.c().cmbfuel(9)->items();
+    reopened.c().optsys(SystemOption::SystemI)->setValue(true);
+    const QStringList models = reopened.c().cmbfuel(FuelCombo::OutdoorModel)->items();
     QVERIFY2(models.contains(QStringLiteral("SHP18-36")), qPrintable(models.join(", ")));
     QCOMPARE(QSet<QString>(models.begin(), models.end()).size(), models.size());
     changeModel(reopened);

@@ -2,6 +2,8 @@
 // first, and does what the answer says: Yes saves (a missing Job# stops it), No opens without
 // saving, Cancel keeps the job on screen. An unchanged job is replaced without a question.
 #include "SixJobs.h"
+#include "form/CustomerBox.h"
+#include "form/SeerBox.h"
 #include "jobs/MainWindowJobs.h"
 
 #include <QtTest>
@@ -49,22 +51,22 @@ void OpenSaveQuestionTest::answers() {
     const QString first = SixJobs::number(0);
     const QString second = SixJobs::number(1);
     QVERIFY(w.open(first));
-    const QString seer = w.c().fpdseer(25)->text();
+    const QString seer = w.c().fpdseer(SeerBox::Seer)->text();
     switch (edit) {
     case Edit::None:
         break;
     case Edit::Customer:
-        w.c().txtcust(0)->setText(Edited);
+        w.c().txtcust(CustomerBox::Name)->setText(Edited);
         break;
     case Edit::System:
-        w.c().fpdseer(25)->setValue(w.c().fpdseer(25)->value() + 1);
+        w.c().fpdseer(SeerBox::Seer)->setValue(w.c().fpdseer(SeerBox::Seer)->value() + 1);
         break;
     case Edit::JobNumberEmptied:
-        w.c().txtcust(0)->setText(Edited);
-        w.c().txtcust(10)->setText(QString());
+        w.c().txtcust(CustomerBox::Name)->setText(Edited);
+        w.c().txtcust(CustomerBox::JobNumber)->setText(QString());
         break;
     }
-    const QString shownCustomer = w.c().txtcust(0)->text();
+    const QString shownCustomer = w.c().txtcust(CustomerBox::Name)->text();
     const qsizetype before = w.dialogs().prompts().size();
     if (answer >= 0)
         w.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer(answer));
@@ -87,10 +89,10 @@ void OpenSaveQuestionTest::answers() {
 
     if (!opens) {
         // The job on screen stays, edits and all, and the finder stays open.
-        QCOMPARE(w.c().txtcust(0)->text(), shownCustomer);
+        QCOMPARE(w.c().txtcust(CustomerBox::Name)->text(), shownCustomer);
         QVERIFY(!w.c().fropen->isHidden());
         if (edit == Edit::System)
-            QVERIFY(w.c().fpdseer(25)->text() != seer);
+            QVERIFY(w.c().fpdseer(SeerBox::Seer)->text() != seer);
     }
     const std::optional<Job> stored = JobStore(w.world.dataFolder()).load(first);
     QVERIFY(stored);
@@ -108,11 +110,11 @@ void OpenSaveQuestionTest::startedJobIsAskedFor() {
 
     OpenJobWindow typed;
     QVERIFY(SixJobs::install(typed));
-    typed.c().txtcust(0)->setText(Edited);
+    typed.c().txtcust(CustomerBox::Name)->setText(Edited);
     typed.dialogs().expectMessage(MainWindowJobs::SaveQuestion, MessageAnswer::Cancel);
     QVERIFY(!typed.open(SixJobs::number(2)));
     QVERIFY_ANSWERED(typed.dialogs());
-    QCOMPARE(typed.c().txtcust(0)->text(), Edited);
+    QCOMPARE(typed.c().txtcust(CustomerBox::Name)->text(), Edited);
 }
 
 QTEST_MAIN(OpenSaveQuestionTest)

@@ -2,6 +2,9 @@
 // written by Debian's Python configparser as those programs' own writer would, into the job on
 // screen.
 #include "OpenJobWindow.h"
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/OptBox.h"
 
 #include <QtTest>
 
@@ -92,7 +95,7 @@ void SiblingImportTest::prices() {
     const QStringList names{"Existing", "System I", "System II", "System III"};
     w.c().cmbcpr(0)->setListIndex(int(names.indexOf(fromSystem)));
     w.c().cmbcpr(1)->setListIndex(int(names.indexOf(toSystem)));
-    w.c().fpccost(4)->setValue(1500);
+    w.c().fpccost(CostBox::InstallationFrom)->setValue(1500);
     w.s().roiCosts[4] = 1500;
     w.s().roiCosts[6] = 999;
     w.dialogs().setFailTest(true);
@@ -101,8 +104,8 @@ void SiblingImportTest::prices() {
     QCOMPARE(w.s().roiCosts[6], 0);
     QCOMPARE(w.s().roiCosts[7], 12502);
     QCOMPARE(w.s().roiCosts[4], 1500);
-    QCOMPARE(w.c().fpccost(4)->text(), fromBox);
-    QCOMPARE(w.c().fpccost(5)->text(), toBox);
+    QCOMPARE(w.c().fpccost(CostBox::InstallationFrom)->text(), fromBox);
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), toBox);
     QVERIFY(w.dialogs().prompts().isEmpty());
 }
 
@@ -117,11 +120,11 @@ void SiblingImportTest::loadsInCelsius() {
                         {"Outdoorhtg", "5"}}},
                       {"Velbrin", {{"State", "MN"}, {"City", "Minneapolis"}}}}));
     w.c().optTemp(1)->setValue(true);
-    w.c().fpdopt(13)->setValue(0.9);
-    w.c().fpdopt(20)->setValue(1.1);
+    w.c().fpdopt(OptBox::HeatLossCfactor)->setValue(0.9);
+    w.c().fpdopt(OptBox::HeatGainCfactor)->setValue(1.1);
     QStringList cooling;
-    QObject::connect(w.c().fpdopt(10), &NumberBox::changed,
-                     [&] { cooling << w.c().fpdopt(10)->text(); });
+    QObject::connect(w.c().fpdopt(OptBox::CoolingDesign), &NumberBox::changed,
+                     [&] { cooling << w.c().fpdopt(OptBox::CoolingDesign)->text(); });
     w.dialogs().setFailTest(true);
     w.answerLoads();
     w.c().vbtloc(1)->click();
@@ -133,13 +136,14 @@ void SiblingImportTest::loadsInCelsius() {
     QVERIFY(station);
     const QString summer = numbers::plainText(
         engine::ToDisplayTemperature(station->summer, 0, engine::TemperatureUnit::Celsius));
-    QCOMPARE(w.c().fpdopt(10)->text(), summer);
+    QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), summer);
     QCOMPARE(cooling.last(), summer);
-    QCOMPARE(w.c().fpdopt(9)->text(), numbers::plainText(engine::ToDisplayTemperature(
-                                          station->winter, 0, engine::TemperatureUnit::Celsius)));
-    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("52000"));
-    QCOMPARE(w.c().fpdopt(0)->value(), 52000 * 0.9);
-    QCOMPARE(w.c().fpdopt(1)->value(), 31000.5 * 1.1);
+    QCOMPARE(w.c().fpdopt(OptBox::HeatingDesign)->text(),
+             numbers::plainText(engine::ToDisplayTemperature(station->winter, 0,
+                                                             engine::TemperatureUnit::Celsius)));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("52000"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatLossCorrected)->value(), 52000 * 0.9);
+    QCOMPARE(w.c().fpdopt(OptBox::HeatGainCorrected)->value(), 31000.5 * 1.1);
     QVERIFY(w.s().binHours[15] > 0);
 }
 
@@ -162,8 +166,8 @@ void SiblingImportTest::loadsRefusedOrDeclined() {
     QVERIFY(w.loaded);
     QVERIFY(w.settle({{"Harnel", {{"Heatloss", heatloss}, {"Outdoorclg", "95"}}},
                       {"Velbrin", {{"State", "MN"}}}}));
-    w.c().fpdopt(18)->setValue(41000);
-    w.c().fpdopt(10)->setValue(88);
+    w.c().fpdopt(OptBox::HeatLoss)->setValue(41000);
+    w.c().fpdopt(OptBox::CoolingDesign)->setValue(88);
     const QString state = w.c().cmbbindata(1)->text();
     w.s().roiCosts[5] = 4100;
     w.dialogs().setFailTest(true);
@@ -172,8 +176,8 @@ void SiblingImportTest::loadsRefusedOrDeclined() {
         w.dialogs().expectMessage(message);
     w.c().vbtloc(1)->click();
     QVERIFY_ANSWERED(w.dialogs());
-    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("41000"));
-    QCOMPARE(w.c().fpdopt(10)->text(), QStringLiteral("88"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("41000"));
+    QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), QStringLiteral("88"));
     QCOMPARE(w.c().cmbbindata(1)->text(), state);
     QCOMPARE(w.s().roiCosts[5], 4100);
 }
@@ -192,15 +196,15 @@ void SiblingImportTest::stationNotInTheLists() {
                               "data for. Please select the closest available city.");
     w.c().vbtloc(1)->click();
     QVERIFY_ANSWERED(w.dialogs());
-    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("52000"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("52000"));
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
 
     QVERIFY(w.settle({{"Harnel", {{"Heatloss", "53000"}}}}));
     w.answerLoads();
     w.c().vbtloc(1)->click();
     QVERIFY_ANSWERED(w.dialogs());
-    QCOMPARE(w.c().fpdopt(18)->text(), QStringLiteral("53000"));
-    QVERIFY(w.c().fpdopt(19)->isEmpty()); // absent, so emptied
+    QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("53000"));
+    QVERIFY(w.c().fpdopt(OptBox::HeatGain)->isEmpty()); // absent, so emptied
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
 
     QVERIFY(w.settle({{"Velbrin", {{"State", "OH"}, {"City", "Atlantis"}}}}));
@@ -245,8 +249,8 @@ void SiblingImportTest::fallbackToTheFirstStation() {
 void SiblingImportTest::customerBlock() {
     ImportWindow w;
     QVERIFY(w.loaded);
-    w.c().txtcust(10)->setText("J-OPEN");
-    w.c().txtcust(7)->setText("555-0100");
+    w.c().txtcust(CustomerBox::JobNumber)->setText("J-OPEN");
+    w.c().txtcust(CustomerBox::WorkPhone)->setText("555-0100");
     QVERIFY(w.settle({{"Ostrevan",
                        {{"Proposal#", "P-2041"},
                         {"Name", "Ada Brook"},

@@ -7,6 +7,7 @@
 #include "data/InstallKey.h"
 #include "fixtures/NoOverrideRights.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
 #include "jobs/MainWindowJobs.h"
 #include "mainwindow/MainWindowBody.h"
@@ -150,7 +151,7 @@ private slots:
         WindowTestFixture world;
         world.loadedMainWindow();
         QVERIFY(world.loadSucceeded());
-        world.mainWindow().jobNumberBox()->setText(SavedJob);
+        world.mainWindow().controls().txtcust(CustomerBox::JobNumber)->setText(SavedJob);
         world.dialogs().expectMessage(SaveQuestion, MessageAnswer::Yes);
         world.dialogs().expectMessage(QStringLiteral("Record Added"));
         world.mainWindow().findChild<CommandBar*>()->clickTool(QStringLiteral("mnusave"));
@@ -232,13 +233,13 @@ private slots:
         QVERIFY(bar);
         const QStringList opened = messagesOf(world, [&] { openSavedJob(c, *bar); });
         // The saved job has no blower: the Calculate that ends the Open asks for one.
-        const bool openWorked = c.txtcust(10)->text() == SavedJob &&
+        const bool openWorked = c.txtcust(CustomerBox::JobNumber)->text() == SavedJob &&
                                 (opened.isEmpty() || opened == QStringList{FanTypeNote});
         verifyWorkedOrNamed(opened, openWorked, names, "open");
         if (fault == Fault::None)
             QVERIFY(openWorked);
 
-        window.jobNumberBox()->setText(QStringLiteral("J-2"));
+        window.controls().txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("J-2"));
         const QStringList saved = messagesOf(
             world, [&] { bar->clickTool(QStringLiteral("mnusave")); }, true);
         QVERIFY2(!saved.isEmpty() && saved.first() == SaveQuestion,
@@ -291,10 +292,13 @@ private slots:
             .expectMessage(FanTypeNote);
         openSavedJob(c, *bar);
         QVERIFY_ANSWERED(world.dialogs());
-        QCOMPARE(c.txtcust(10)->text(), SavedJob);
+        QCOMPARE(c.txtcust(CustomerBox::JobNumber)->text(), SavedJob);
         QVERIFY(c.fropen->isHidden());
 
-        world.mainWindow().jobNumberBox()->setText(QStringLiteral("J-2"));
+        world.mainWindow()
+            .controls()
+            .txtcust(CustomerBox::JobNumber)
+            ->setText(QStringLiteral("J-2"));
         world.dialogs()
             .expectMessage(SaveQuestion, MessageAnswer::Yes)
             .expectMessage(QStringLiteral("Record Added"));
@@ -339,7 +343,7 @@ private slots:
         world.dialogs().expectMessage(FanTypeNote);
         openSavedJob(c, *bar);
         QVERIFY_ANSWERED(world.dialogs());
-        QCOMPARE(c.txtcust(10)->text(), SavedJob);
+        QCOMPARE(c.txtcust(CustomerBox::JobNumber)->text(), SavedJob);
         QVERIFY(c.fropen->isHidden());
     }
     void libraryFailureInAnOpenStep_data() { libraryFailureInALoadStep_data(); }

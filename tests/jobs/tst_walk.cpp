@@ -15,6 +15,7 @@
 #include "PrintedFigures.h"
 #include "ReopenedJob.h"
 #include "UserWalk.h"
+#include "form/CustomerBox.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -88,7 +89,8 @@ private:
             breaches +=
                 PrintedFigures::check(UserWalk::printedPath(w), invariants.printableAmounts());
         if (action.kind == UserWalk::Kind::Save || opened) {
-            const QString job = opened ? step.args[0] : w.c().txtcust(10)->text();
+            const QString job =
+                opened ? step.args[0] : w.c().txtcust(CustomerBox::JobNumber)->text();
             for (const QString& breach : ReopenedJob::check(w, job))
                 breaches << QStringLiteral("reopened: ") + breach;
         }

@@ -5,6 +5,7 @@
 #include "form/SavedPickLists.h"
 #include "form/SystemRecordLayout.h"
 #include "form/SystemRecordTable.h"
+#include "form/UnitOption.h"
 
 #include <QMap>
 #include <QStringList>
@@ -33,8 +34,10 @@ struct EditorSample {
 
         // Sources first: their handling may touch other boxes, which are written after them.
         const bool ari = seed % 2 == 1;
-        (ari ? c.optunit(8) : c.optunit(12))->setValue(true);
-        (ari ? c.optunit(11) : c.optunit(13))->setValue(true);
+        (ari ? c.optunit(UnitOption::OutdoorAri) : c.optunit(UnitOption::OutdoorManual))
+            ->setValue(true);
+        (ari ? c.optunit(UnitOption::IndoorGama) : c.optunit(UnitOption::IndoorManual))
+            ->setValue(true);
         for (int i = 0; i < L::SourceCount; ++i)
             f[L::SourceFields + i] = c.optunit(L::FirstSource + i)->text();
 

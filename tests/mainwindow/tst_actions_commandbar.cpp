@@ -1,4 +1,6 @@
 #include "BodyFixture.h"
+#include "form/CustomerBox.h"
+#include "form/OptButton.h"
 
 #include "data/DataFiles.h"
 #include "data/DataFolderDatabases.h"
@@ -272,7 +274,7 @@ void ActionsCommandBarTest::saveAsksFirst() {
         CommandBarFixture f;
         QVERIFY(f.load());
         Recorder recorder(f);
-        f.c().txtcust(10)->setText(job);
+        f.c().txtcust(CustomerBox::JobNumber)->setText(job);
         script(f);
         f.c().ActiveBar1->clickTool(QStringLiteral("mnusave"));
         QVERIFY_ANSWERED(f.world.dialogs());
@@ -287,7 +289,7 @@ void ActionsCommandBarTest::saveAsksFirst() {
         CommandBarFixture f;
         QVERIFY(f.load());
         Recorder recorder(f);
-        f.c().txtcust(10)->setText(job);
+        f.c().txtcust(CustomerBox::JobNumber)->setText(job);
         script(f);
         QCOMPARE(f.body().commandActions().run(2), saved);
         QVERIFY_ANSWERED(f.world.dialogs());
@@ -299,11 +301,11 @@ void ActionsCommandBarTest::jobButtons() {
     CommandBarFixture f;
     QVERIFY(f.load());
     Recorder recorder(f);
-    f.c().txtcust(10)->setText(QStringLiteral("J-7"));
+    f.c().txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("J-7"));
     f.world.dialogs().expectMessage(QStringLiteral("Do you wish to save this Job?"),
                                     MessageAnswer::Yes);
-    f.c().vbtopt(2)->click();
-    f.c().vbtopt(3)->click();
+    f.c().vbtopt(OptButton::SaveCustomer)->click();
+    f.c().vbtopt(OptButton::DeleteCustomer)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(recorder.calls(), (QStringList{"SaveData", "DeleteData"}));
 }
@@ -364,18 +366,18 @@ void ActionsCommandBarTest::utilityListToggles() {
     CommandBarFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.vbtopt(9)->click();
-    QVERIFY(c.vbtopt(9)->isPressed());
+    c.vbtopt(OptButton::SelectUtilityCost)->click();
+    QVERIFY(c.vbtopt(OptButton::SelectUtilityCost)->isPressed());
     QVERIFY(!c.lstutility->isHidden());
     QStringList names;
     for (int i = 0; i < c.lstutility->count(); ++i)
         names << c.lstutility->itemText(i);
     QCOMPARE(names, (QStringList{"Sample City Power & Gas", "Sample Rural Electric Cooperative",
                                  "Sample Valley Gas Company"}));
-    c.vbtopt(9)->click();
+    c.vbtopt(OptButton::SelectUtilityCost)->click();
     QVERIFY(c.lstutility->isHidden());
     // Pressed again: the list is filled afresh, not doubled.
-    c.vbtopt(9)->click();
+    c.vbtopt(OptButton::SelectUtilityCost)->click();
     QCOMPARE(c.lstutility->count(), 3);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
@@ -423,8 +425,8 @@ void ActionsCommandBarTest::searchPanels() {
     // Each panel's "Close" hides it.
     c.Frame17->setVisible(true);
     c.Frame24->setVisible(true);
-    c.vbtopt(25)->click();
-    c.vbtopt(28)->click();
+    c.vbtopt(OptButton::CloseOutdoorSearch)->click();
+    c.vbtopt(OptButton::CloseIndoorSearch)->click();
     QVERIFY(c.Frame17->isHidden());
     QVERIFY(c.Frame24->isHidden());
 }

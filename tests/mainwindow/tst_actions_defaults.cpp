@@ -1,4 +1,9 @@
 #include "BodyFixture.h"
+#include "form/CostBox.h"
+#include "form/FanCheck.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 
 #include "data/DataFolderDatabases.h"
 #include "mainwindow/CommandActions.h"
@@ -58,13 +63,15 @@ QString fanFlags(BodyFixture& f) {
 }
 
 QStringList ecmBoxes(BodyFixture& f) {
-    return {f.c().fpdseer(13)->text(), f.c().fpdseer(14)->text(), f.c().fpdseer(15)->text()};
+    return {f.c().fpdseer(SeerBox::EcmCfm)->text(),
+            f.c().fpdseer(SeerBox::EcmWattsHalfInch)->text(),
+            f.c().fpdseer(SeerBox::EcmWattsQuarterInch)->text()};
 }
 
 void setEcmBoxes(BodyFixture& f, double cfm, double at50, double at25) {
-    f.c().fpdseer(13)->setValue(cfm);
-    f.c().fpdseer(14)->setValue(at50);
-    f.c().fpdseer(15)->setValue(at25);
+    f.c().fpdseer(SeerBox::EcmCfm)->setValue(cfm);
+    f.c().fpdseer(SeerBox::EcmWattsHalfInch)->setValue(at50);
+    f.c().fpdseer(SeerBox::EcmWattsQuarterInch)->setValue(at25);
 }
 
 const QStringList SampleEcm = {"400/90/45",    "500/115/55",   "600/140/65",   "700/170/80",
@@ -117,20 +124,20 @@ void ActionsDefaultsTest::correctionFactorsStoredAndTakenByTheJob() {
     f.s().BinCostFactor = 0;
     c.ActiveBar1->clickTool(QStringLiteral("mnucfactor"));
     QVERIFY(c.Frame16->isVisibleTo(&f.body()));
-    c.fpdopt(11)->setText(loss);
-    c.fpdopt(21)->setText(gain);
-    c.vbtopt(6)->click();
+    c.fpdopt(OptBox::DefaultHeatLossCfactor)->setText(loss);
+    c.fpdopt(OptBox::DefaultHeatGainCfactor)->setText(gain);
+    c.vbtopt(OptButton::SaveCfactorDefault)->click();
 
     const Row row = firstRowOf(f, QStringLiteral("default.mdb"), QStringLiteral("settings"));
     QCOMPARE(row.value(QStringLiteral("cfactor")).toDouble(), storedLoss);
     QCOMPARE(row.value(QStringLiteral("cgfactor")).toDouble(), storedGain);
-    QCOMPARE(c.fpdopt(13)->value(), storedLoss);
-    QCOMPARE(c.fpdopt(20)->value(), storedGain);
+    QCOMPARE(c.fpdopt(OptBox::HeatLossCfactor)->value(), storedLoss);
+    QCOMPARE(c.fpdopt(OptBox::HeatGainCfactor)->value(), storedGain);
     QCOMPARE(f.s().BinCostFactor, 1.0);
     QVERIFY(c.Frame16->isVisibleTo(&f.body())); // the panel stays open
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
-    c.vbtopt(7)->click();
+    c.vbtopt(OptButton::CloseCfactorDefault)->click();
     QVERIFY(!c.Frame16->isVisibleTo(&f.body()));
 }
 
@@ -138,12 +145,12 @@ void ActionsDefaultsTest::correctionFactorsWithoutRowStoreNothing() {
     BodyFixture f;
     QVERIFY(f.load());
     f.execute(QStringLiteral("default.mdb"), QStringLiteral("DELETE FROM settings"));
-    f.c().fpdopt(11)->setValue(0.77);
+    f.c().fpdopt(OptBox::DefaultHeatLossCfactor)->setValue(0.77);
     f.world.dialogs().expectMessage(ErrorText.arg(3021));
-    f.c().vbtopt(6)->click();
+    f.c().vbtopt(OptButton::SaveCfactorDefault)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     // The job's own factor is not touched when the defaults could not be stored.
-    QCOMPARE(f.c().fpdopt(13)->value(), 1.0);
+    QCOMPARE(f.c().fpdopt(OptBox::HeatLossCfactor)->value(), 1.0);
 }
 
 void ActionsDefaultsTest::defaultJobStored() {
@@ -153,25 +160,25 @@ void ActionsDefaultsTest::defaultJobStored() {
     c.cmbbindata(1)->setListIndex(c.cmbbindata(1)->items().indexOf(QStringLiteral("TX")));
     c.cmbbindata(0)->setListIndex(0);
     const QString city = c.cmbbindata(0)->text();
-    c.fpdopt(10)->setValue(99);
-    c.fpdopt(9)->setValue(28);
-    c.fpccost(0)->setValue(0.15);
-    c.fpccost(16)->setValue(0.11);
-    c.fpccost(11)->setValue(0.09);
-    c.fpccost(1)->setValue(1.25);
-    c.fpccost(2)->setValue(2.5);
-    c.fpccost(3)->setValue(3.75);
-    c.fpdopt(4)->setValue(3412);
-    c.fpdopt(5)->setValue(100001);
-    c.fpdopt(6)->setValue(91600);
-    c.fpdopt(7)->setValue(138500);
+    c.fpdopt(OptBox::CoolingDesign)->setValue(99);
+    c.fpdopt(OptBox::HeatingDesign)->setValue(28);
+    c.fpccost(CostBox::SummerElectric)->setValue(0.15);
+    c.fpccost(CostBox::WinterElectric)->setValue(0.11);
+    c.fpccost(CostBox::HeatPumpElectric)->setValue(0.09);
+    c.fpccost(CostBox::NaturalGas)->setValue(1.25);
+    c.fpccost(CostBox::Propane)->setValue(2.5);
+    c.fpccost(CostBox::FuelOil)->setValue(3.75);
+    c.fpdopt(OptBox::ElectricBtu)->setValue(3412);
+    c.fpdopt(OptBox::GasBtu)->setValue(100001);
+    c.fpdopt(OptBox::PropaneBtu)->setValue(91600);
+    c.fpdopt(OptBox::OilBtu)->setValue(138500);
     c.chkari(0)->setValue(1);
-    c.fpdopt(16)->setValue(72);
-    c.fpdopt(22)->setValue(62);
+    c.fpdopt(OptBox::StartCooling)->setValue(72);
+    c.fpdopt(OptBox::StartHeating)->setValue(62);
     // The design loads are not part of the default job.
-    c.fpdopt(18)->setValue(48000);
-    c.fpdopt(19)->setValue(30000);
-    c.vbtopt(11)->click();
+    c.fpdopt(OptBox::HeatLoss)->setValue(48000);
+    c.fpdopt(OptBox::HeatGain)->setValue(30000);
+    c.vbtopt(OptButton::SetAsDefault)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
     const Row row = firstRowOf(f, QStringLiteral("default.mdb"), QStringLiteral("location"));
@@ -198,11 +205,11 @@ void ActionsDefaultsTest::defaultJobInCelsiusAndOtherUnits() {
     QVERIFY(f.load());
     auto& c = f.c();
     c.optTemp(1)->setValue(true);
-    c.fpdopt(9)->setValue(-20);
-    c.fpdopt(10)->setValue(30.6);
+    c.fpdopt(OptBox::HeatingDesign)->setValue(-20);
+    c.fpdopt(OptBox::CoolingDesign)->setValue(30.6);
     c.optGas(1)->setValue(true);
     c.optLiquid(1)->setValue(true);
-    c.vbtopt(11)->click();
+    c.vbtopt(OptButton::SetAsDefault)->click();
     Row row = firstRowOf(f, QStringLiteral("default.mdb"), QStringLiteral("location"));
     QCOMPARE(row.text(QStringLiteral("outhtg")), QStringLiteral("-4"));
     QCOMPARE(row.text(QStringLiteral("outclg")), QStringLiteral("87"));
@@ -211,7 +218,7 @@ void ActionsDefaultsTest::defaultJobInCelsiusAndOtherUnits() {
     QCOMPARE(row.text(QStringLiteral("liquidunit")), QStringLiteral("1"));
 
     c.optGas(2)->setValue(true);
-    c.vbtopt(11)->click();
+    c.vbtopt(OptButton::SetAsDefault)->click();
     row = firstRowOf(f, QStringLiteral("default.mdb"), QStringLiteral("location"));
     QCOMPARE(row.text(QStringLiteral("gasunit")), QStringLiteral("2"));
 }
@@ -221,7 +228,7 @@ void ActionsDefaultsTest::defaultJobWithoutRowShowsError() {
     QVERIFY(f.load());
     f.execute(QStringLiteral("default.mdb"), QStringLiteral("DELETE FROM location"));
     f.world.dialogs().expectMessage(ErrorText.arg(3021));
-    f.c().vbtopt(11)->click();
+    f.c().vbtopt(OptButton::SetAsDefault)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
 }
 
@@ -233,19 +240,19 @@ void ActionsDefaultsTest::fanFlagsAndConventionalMotorStored() {
     f.execute(QStringLiteral("motor.mdb"),
               QStringLiteral("UPDATE fan SET arihp = 7, ariac = 7, gamafurn = 7, mfgfurn = 7, "
                              "mfghp = 7, mfgac = 7, manfurn = 7, manhp = 7, manac = 7"));
-    c.vbtopt(8)->click();
+    c.vbtopt(OptButton::SaveMotorDefaults)->click();
     QCOMPARE(fanFlags(f), QStringLiteral("1,0,1,1,1,0,1,1,0"));
 
-    c.chkfan(1)->setValue(0);
-    c.chkfan(4)->setValue(0);
-    c.chkfan(11)->setValue(1);
-    c.vbtopt(8)->click();
+    c.chkfan(FanCheck::AriHeatPump)->setValue(0);
+    c.chkfan(FanCheck::MfgFurnace)->setValue(0);
+    c.chkfan(FanCheck::ManualAirConditioner)->setValue(1);
+    c.vbtopt(OptButton::SaveMotorDefaults)->click();
     QCOMPARE(fanFlags(f), QStringLiteral("0,0,1,0,1,0,1,1,1"));
 
-    c.fpdseer(10)->setValue(230);
-    c.fpdseer(11)->setValue(0.65);
-    c.fpdseer(12)->setValue(0.9);
-    c.vbtopt(19)->click();
+    c.fpdseer(SeerBox::MotorVolts)->setValue(230);
+    c.fpdseer(SeerBox::MotorEfficiency)->setValue(0.65);
+    c.fpdseer(SeerBox::MotorPowerFactor)->setValue(0.9);
+    c.vbtopt(OptButton::SaveConventionalMotor)->click();
     const Row conv = firstRowOf(f, QStringLiteral("motor.mdb"), QStringLiteral("conv"));
     QCOMPARE(conv.text(QStringLiteral("volts")), QStringLiteral("230"));
     QCOMPARE(conv.text(QStringLiteral("eff")), QStringLiteral("0.65"));
@@ -254,7 +261,7 @@ void ActionsDefaultsTest::fanFlagsAndConventionalMotorStored() {
 
     c.ActiveBar1->clickTool(QStringLiteral("mnumotor"));
     QVERIFY(c.Frame6->isVisibleTo(&f.body()));
-    c.vbtopt(16)->click();
+    c.vbtopt(OptButton::CloseMotorDefaults)->click();
     QVERIFY(!c.Frame6->isVisibleTo(&f.body()));
 }
 
@@ -264,8 +271,8 @@ void ActionsDefaultsTest::missingMotorRowShowsErrorAndStoresNothing() {
     f.execute(QStringLiteral("motor.mdb"), QStringLiteral("DELETE FROM conv"));
     f.execute(QStringLiteral("motor.mdb"), QStringLiteral("DELETE FROM fan"));
     f.world.dialogs().expectMessage(ErrorText.arg(3021)).expectMessage(ErrorText.arg(3021));
-    f.c().vbtopt(19)->click();
-    f.c().vbtopt(8)->click();
+    f.c().vbtopt(OptButton::SaveConventionalMotor)->click();
+    f.c().vbtopt(OptButton::SaveMotorDefaults)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     auto db = DataFolderDatabases(f.world.dataFolder())
                   .open(QStringLiteral("motor.mdb"), Database::Mode::ReadOnly);
@@ -278,7 +285,7 @@ void ActionsDefaultsTest::ecmAddKeepsTableOrder() {
     QVERIFY(f.load());
     QCOMPARE(ecmGrid(f), SampleEcm);
     setEcmBoxes(f, 900, 420, 180);
-    f.c().vbtopt(21)->click();
+    f.c().vbtopt(OptButton::AddEcmMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     const QStringList expected = SampleEcm + QStringList{"900/420/180"};
     QCOMPARE(ecmTable(f), expected);
@@ -317,7 +324,7 @@ void ActionsDefaultsTest::ecmUpdateRewritesTheChosenRow() {
     const QString rec = f.c().vsfdata(1)->text(row, 3);
     f.c().vsfdata(1)->setRow(row);
     setEcmBoxes(f, 850, 210, 100);
-    f.c().vbtopt(23)->click();
+    f.c().vbtopt(OptButton::UpdateEcmMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QStringList expected = SampleEcm;
     expected[row - 1] = QStringLiteral("850/210/100");
@@ -335,7 +342,7 @@ void ActionsDefaultsTest::ecmDeleteShowsFirstRowAfterwards() {
     QVERIFY(f.load());
     f.c().vsfdata(1)->setRow(gridRowOf(f, QStringLiteral("600")));
     setEcmBoxes(f, 600, 140, 65);
-    f.c().vbtopt(22)->click();
+    f.c().vbtopt(OptButton::DeleteEcmMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QStringList expected = SampleEcm;
     expected.removeAt(2);
@@ -351,7 +358,7 @@ void ActionsDefaultsTest::ecmDeleteLastRowEmptiesBoxes() {
     QVERIFY(f.load());
     QCOMPARE(ecmGrid(f), QStringList{"1200/350/160"});
     f.c().vsfdata(1)->setRow(1);
-    f.c().vbtopt(22)->click();
+    f.c().vbtopt(OptButton::DeleteEcmMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QVERIFY(ecmTable(f).isEmpty());
     QCOMPARE(f.c().vsfdata(1)->rows(), 1);

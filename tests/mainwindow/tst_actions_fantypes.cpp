@@ -1,4 +1,10 @@
 #include "BodyFixture.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
+#include "form/UnitOption.h"
 
 #include "mainwindow/FanTypeButtons.h"
 
@@ -27,9 +33,9 @@ bool shown(BodyFixture&, QWidget* widget) {
 
 // The indoor unit from the working GAMA database, as equipment selection would leave it.
 void chooseGamaFurnace(BodyFixture& f) {
-    f.c().optunit(11)->setValue(true);
-    f.c().cmbfuel(15)->setText(QStringLiteral("Sample Heating Co."));
-    f.c().cmbfuel(14)->setText(QStringLiteral("SGF80-060"));
+    f.c().optunit(UnitOption::IndoorGama)->setValue(true);
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->setText(QStringLiteral("Sample Heating Co."));
+    f.c().cmbfuel(FuelCombo::IndoorModel)->setText(QStringLiteral("SGF80-060"));
 }
 } // namespace
 
@@ -97,11 +103,12 @@ void ActionsFanTypesTest::highEfficiencyFillsFromEcmRow() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.optsys(2)->setValue(true);
-    c.fpdopt(19)->setValue(heatGain);
-    c.vbtopt(14)->click(); // start from the conventional frame with its watts
-    QVERIFY(!c.cmbfuel(25)->text().isEmpty());
-    c.vbtopt(12)->click();
+    c.optsys(SystemOption::SystemII)->setValue(true);
+    c.fpdopt(OptBox::HeatGain)->setValue(heatGain);
+    c.vbtopt(OptButton::ConventionalMotor)
+        ->click(); // start from the conventional frame with its watts
+    QVERIFY(!c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->text().isEmpty());
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
     QCOMPARE(f.s().records.field(66, 2), QStringLiteral("v"));
@@ -115,7 +122,7 @@ void ActionsFanTypesTest::highEfficiencyFillsFromEcmRow() {
         QCOMPARE(c.cmbfuel(index)->items(), QStringList{cfm});
     for (int index : {21, 20, 3})
         QCOMPARE(c.cmbfuel(index)->items(), QStringList{at50});
-    QCOMPARE(c.cmbfuel(22)->items(), QStringList{at25});
+    QCOMPARE(c.cmbfuel(FuelCombo::ContinuousEcmWatts)->items(), QStringList{at25});
 }
 
 void ActionsFanTypesTest::highEfficiencyWithoutBandFails_data() {
@@ -135,19 +142,19 @@ void ActionsFanTypesTest::highEfficiencyWithoutBandFails() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.fpdopt(19)->setValue(heatGain);
-    c.vbtopt(14)->click();
-    const QStringList lists = c.cmbfuel(19)->items();
+    c.fpdopt(OptBox::HeatGain)->setValue(heatGain);
+    c.vbtopt(OptButton::ConventionalMotor)->click();
+    const QStringList lists = c.cmbfuel(FuelCombo::FurnaceCfm)->items();
     if (!sql.isEmpty())
         f.execute(QStringLiteral("motor.mdb"), sql);
     f.world.dialogs().expectMessage(ErrorText.arg(number));
-    c.vbtopt(12)->click();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     // What was done before the failing look-up stays done; the lists are left as they were.
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
     QVERIFY(shown(f, c.Frame10));
     QCOMPARE(texts(f, {25, 24, 23, 1}), (QStringList{"", "", "", ""}));
-    QCOMPARE(c.cmbfuel(19)->items(), lists);
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceCfm)->items(), lists);
 }
 
 void ActionsFanTypesTest::gamaFurnaceTakesItsWattsAndTons_data() {
@@ -174,36 +181,37 @@ void ActionsFanTypesTest::gamaFurnaceTakesItsWattsAndTons() {
     QVERIFY(f.load());
     auto& c = f.c();
     chooseGamaFurnace(f);
-    c.fpdopt(19)->setValue(18000);
-    c.fpdseer(1)->setValue(capacity);
+    c.fpdopt(OptBox::HeatGain)->setValue(18000);
+    c.fpdseer(SeerBox::Capacity)->setValue(capacity);
     // Equipment selection sets the type itself: no question.
     f.s().FanTypeSetByProgram = true;
-    c.vbtopt(12)->click();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
-    QCOMPARE(c.cmbfuel(19)->count(), 0);
-    QCOMPARE(c.cmbfuel(20)->text(), QStringLiteral("420")); // the furnace's own blower watts
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceCfm)->count(), 0);
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceEcmWatts)->text(),
+             QStringLiteral("420")); // the furnace's own blower watts
     QCOMPARE(texts(f, {18, 2}), (QStringList{coolingCfm, coolingCfm}));
     QCOMPARE(texts(f, {21, 3}), (QStringList{coolingWatts, coolingWatts}));
 
     // The conventional motor takes the furnace watts for the furnace cycle.
-    c.vbtopt(14)->click();
-    QCOMPARE(c.cmbfuel(25)->text(), QStringLiteral("420"));
-    QCOMPARE(c.cmbfuel(12)->count(), 0);
-    QCOMPARE(c.cmbfuel(0)->items(), Horsepowers);
+    c.vbtopt(OptButton::ConventionalMotor)->click();
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->text(), QStringLiteral("420"));
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceHp)->count(), 0);
+    QCOMPARE(c.cmbfuel(FuelCombo::HeatPumpHp)->items(), Horsepowers);
 }
 
 void ActionsFanTypesTest::gamaQuestionAnsweredNoChangesNothing() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.fpdopt(19)->setValue(24000);
-    c.vbtopt(14)->click();
+    c.fpdopt(OptBox::HeatGain)->setValue(24000);
+    c.vbtopt(OptButton::ConventionalMotor)->click();
     chooseGamaFurnace(f);
     f.s().FanTypeSetByProgram = false;
     const QStringList before = texts(f, {0, 1, 2, 3, 12, 18, 19, 20, 21, 22, 23, 24, 25});
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
-    c.vbtopt(12)->click();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     QVERIFY(shown(f, c.Frame11));
@@ -213,7 +221,7 @@ void ActionsFanTypesTest::gamaQuestionAnsweredNoChangesNothing() {
     QCOMPARE(f.world.dialogs().prompts().first().buttons, MessageButtons::YesNo);
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::Yes);
-    c.vbtopt(12)->click();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
     QVERIFY(shown(f, c.Frame10));
@@ -223,14 +231,14 @@ void ActionsFanTypesTest::conventionalMotorDefaults() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.optsys(3)->setValue(true);
-    c.fpdopt(19)->setValue(24000);
-    c.vbtopt(12)->click();
-    QVERIFY(!c.cmbfuel(20)->text().isEmpty());
-    c.fpdseer(10)->setValue(115);
-    c.fpdseer(11)->setValue(0.6);
-    c.fpdseer(12)->setValue(0.8);
-    c.vbtopt(14)->click();
+    c.optsys(SystemOption::SystemIII)->setValue(true);
+    c.fpdopt(OptBox::HeatGain)->setValue(24000);
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
+    QVERIFY(!c.cmbfuel(FuelCombo::FurnaceEcmWatts)->text().isEmpty());
+    c.fpdseer(SeerBox::MotorVolts)->setValue(115);
+    c.fpdseer(SeerBox::MotorEfficiency)->setValue(0.6);
+    c.fpdseer(SeerBox::MotorPowerFactor)->setValue(0.8);
+    c.vbtopt(OptButton::ConventionalMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
     QCOMPARE(f.s().records.field(66, 3), QStringLiteral("m"));
@@ -251,20 +259,21 @@ void ActionsFanTypesTest::conventionalMotorWithZeroEfficiency() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.fpdopt(19)->setValue(24000);
-    c.vbtopt(12)->click();
-    c.cmbfuel(25)->setText(QStringLiteral("333"));
-    c.fpdseer(11)->setValue(0);
+    c.fpdopt(OptBox::HeatGain)->setValue(24000);
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
+    c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->setText(QStringLiteral("333"));
+    c.fpdseer(SeerBox::MotorEfficiency)->setValue(0);
     // The message names the inputs that are zero, not a furnace output.
     f.world.dialogs().expectMessage(
         QStringLiteral("The conventional motor's Volts, Efficiency and Power-Factor (Motor and Fan "
                        "Settings) must be greater than 0."));
-    c.vbtopt(14)->click();
+    c.vbtopt(OptButton::ConventionalMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     QVERIFY(shown(f, c.Frame11));
-    QCOMPARE(c.cmbfuel(12)->items(), Horsepowers);
-    QCOMPARE(c.cmbfuel(25)->text(), QStringLiteral("333")); // no watts written
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceHp)->items(), Horsepowers);
+    QCOMPARE(c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->text(),
+             QStringLiteral("333")); // no watts written
 }
 
 QTEST_MAIN(ActionsFanTypesTest)

@@ -7,7 +7,12 @@
 #include "fixtures/JobEntry.h"
 #include "fixtures/ReplaceCounter.h"
 #include "form/BlowerData.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "form/SummaryKeys.h"
+#include "form/SystemOption.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,7 +129,7 @@ class TestCalculate : public QObject {
             FourSystemJob::enter();
             return true;
         }
-        void calculate() { c.vbtopt(5)->click(); }
+        void calculate() { c.vbtopt(OptButton::Calculate)->click(); }
     };
 
 private slots:
@@ -164,12 +169,12 @@ void TestCalculate::workedExample() {
         if (column != slot)
             entry.emptySystem(column);
     entry.system(slot, in);
-    QCOMPARE(f.c().fpdopt(0)->value(), in.correctedHeatLoss);
+    QCOMPARE(f.c().fpdopt(OptBox::HeatLossCorrected)->value(), in.correctedHeatLoss);
     f.c().gridTab->setCurrentTab(slot);
     for (const char* warning : e.warnings)
         f.world.dialogs().expectMessage(QString::fromUtf8(warning));
 
-    f.c().vbtopt(5)->click();
+    f.c().vbtopt(OptButton::Calculate)->click();
 
     QVERIFY_ANSWERED(f.world.dialogs());
     const Grid& cooling = *f.c().vsfdata(CoolingGrid[slot]);
@@ -184,18 +189,19 @@ void TestCalculate::workedExample() {
                  qPrintable(QStringLiteral("field %1: %2").arg(CostBoxFields[i]).arg(field)));
     }
     const auto& [heatPump, furnace, coolingHours] = e.runHours;
-    QVERIFY(near(f.c().fpdopt(12)->value(), heatPump));
-    QVERIFY(near(f.c().fpdopt(3)->value(), furnace));
-    QVERIFY(near(f.c().fpdopt(2)->value(), coolingHours));
-    QVERIFY(near(f.c().fpdopt(8)->value(), 8760 - ((coolingHours + furnace) + heatPump)));
+    QVERIFY(near(f.c().fpdopt(OptBox::HeatPumpHours)->value(), heatPump));
+    QVERIFY(near(f.c().fpdopt(OptBox::FurnaceHours)->value(), furnace));
+    QVERIFY(near(f.c().fpdopt(OptBox::CoolingHours)->value(), coolingHours));
+    QVERIFY(near(f.c().fpdopt(OptBox::FanHours)->value(),
+                 8760 - ((coolingHours + furnace) + heatPump)));
     for (int bin = 1; bin <= 30; ++bin)
         QCOMPARE(f.s().binHours[bin], e.binHours[bin - 1]);
 
     // The editor ends on the system that was shown, with its balance points.
     QVERIFY(f.c().optsys(slot)->value());
-    QCOMPARE(f.c().cmbfuel(8)->text(), in.unitType);
-    QCOMPARE(f.c().fpdseer(9)->text(), QString::fromUtf8(e.tbpText));
-    QCOMPARE(f.c().fpdseer(41)->text(), QString::fromUtf8(e.ebpText));
+    QCOMPARE(f.c().cmbfuel(FuelCombo::OutdoorType)->text(), in.unitType);
+    QCOMPARE(f.c().fpdseer(SeerBox::ThermalBalance)->text(), QString::fromUtf8(e.tbpText));
+    QCOMPARE(f.c().fpdseer(SeerBox::EconomicBalance)->text(), QString::fromUtf8(e.ebpText));
 
     const Grid& comparison = *f.c().vsfdata(10);
     const int base = slot == 0 ? 1 : 1 + 4 * slot;
@@ -225,17 +231,17 @@ void TestCalculate::fourSystemJob() {
 
     // System I calculated alone while gridTab shows System 2: its boxes show System II's hours,
     // none yet.
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     c.gridTab->setCurrentTab(2);
     job.script(job.messagesOf({expected[1], {}, {}, {}}));
     job.f.command().CalcClick();
     QVERIFY(s.runHours(1).heatPump > 0);
-    QCOMPARE(c.fpdopt(12)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(3)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(2)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(8)->text(), QStringLiteral("8760"));
+    QCOMPARE(c.fpdopt(OptBox::HeatPumpHours)->text(), QStringLiteral("0"));
+    QCOMPARE(c.fpdopt(OptBox::FurnaceHours)->text(), QStringLiteral("0"));
+    QCOMPARE(c.fpdopt(OptBox::CoolingHours)->text(), QStringLiteral("0"));
+    QCOMPARE(c.fpdopt(OptBox::FanHours)->text(), QStringLiteral("8760"));
 
-    c.optsys(2)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     const QStringList messages = job.messagesOf(expected);
     job.script(messages);
     job.calculate();
@@ -253,13 +259,13 @@ void TestCalculate::fourSystemJob() {
         QCOMPARE(hours.cooling, expected[slot].runHours.cooling);
     }
     const engine::RunHours& second = expected[2].runHours;
-    QCOMPARE(c.fpdopt(12)->value(), second.heatPump);
-    QCOMPARE(c.fpdopt(3)->value(), second.furnace);
-    QCOMPARE(c.fpdopt(2)->value(), second.cooling);
-    QCOMPARE(c.fpdopt(8)->value(), second.continuousFan());
-    QVERIFY(c.optsys(2)->value());
+    QCOMPARE(c.fpdopt(OptBox::HeatPumpHours)->value(), second.heatPump);
+    QCOMPARE(c.fpdopt(OptBox::FurnaceHours)->value(), second.furnace);
+    QCOMPARE(c.fpdopt(OptBox::CoolingHours)->value(), second.cooling);
+    QCOMPARE(c.fpdopt(OptBox::FanHours)->value(), second.continuousFan());
+    QVERIFY(c.optsys(SystemOption::SystemII)->value());
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
-    QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("40000"));
+    QCOMPARE(c.fpdseer(SeerBox::FirstStage)->text(), QStringLiteral("40000"));
     QVERIFY(c.optcomp(0)->value());
 }
 
@@ -303,7 +309,7 @@ void TestCalculate::nothingHeldAfterTheCommand() {
 void TestCalculate::designOutOfRangeShownOnce() {
     FourSystemWindow job;
     QVERIFY(job.enter());
-    job.f.c().fpdopt(10)->setText(QStringLiteral("70"));
+    job.f.c().fpdopt(OptBox::CoolingDesign)->setText(QStringLiteral("70"));
     for (auto& in : job.inputs)
         in.coolingDesignBox = QStringLiteral("70");
     const auto expected = job.oracle();
@@ -371,10 +377,10 @@ void TestCalculate::furnaceOutputZeroNamesTheCause() {
     QVERIFY(job.enter());
     auto& c = job.f.c();
     auto& s = job.f.s();
-    c.optsys(2)->setValue(true);
-    c.fpdseer(21)->setText(QStringLiteral("0"));
-    c.fpdseer(8)->setText(QStringLiteral("0"));
-    c.optsys(0)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
+    c.fpdseer(SeerBox::FirstStage)->setText(QStringLiteral("0"));
+    c.fpdseer(SeerBox::SecondStage)->setText(QStringLiteral("0"));
+    c.optsys(SystemOption::Existing)->setValue(true);
     // System III's costs as an earlier calculation left them.
     for (int field = 48; field <= 55; ++field)
         s.records.setField(field, 3, QStringLiteral("7"));
@@ -386,7 +392,7 @@ void TestCalculate::furnaceOutputZeroNamesTheCause() {
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown.last(), QStringLiteral("BTU Output of Furnace must be greater than 0"));
     QCOMPARE(shown.count(shown.last()), 1);
-    QVERIFY(c.optsys(2)->value());
+    QVERIFY(c.optsys(SystemOption::SystemII)->value());
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
     QCOMPARE(s.records.field(48, 1), numbers::plainText(expected[1].costs.heating));
     for (int field = 48; field <= 55; ++field)
@@ -398,8 +404,8 @@ void TestCalculate::fanTypeRequired() {
     FourSystemWindow job;
     QVERIFY(job.enter());
     auto& c = job.f.c();
-    c.cmbfuel(22)->setText(QString());
-    c.cmbfuel(23)->setText(QString());
+    c.cmbfuel(FuelCombo::ContinuousEcmWatts)->setText(QString());
+    c.cmbfuel(FuelCombo::ContinuousConventionalWatts)->setText(QString());
     const SystemRecordTable before = job.f.s().records;
     job.f.world.dialogs().expectMessage(QStringLiteral("Please select Indoor Fan Type"));
     job.calculate();
@@ -407,7 +413,7 @@ void TestCalculate::fanTypeRequired() {
     QVERIFY(job.f.s().records == before);
     for (int slot = 0; slot < 4; ++slot)
         QCOMPARE(c.vsfdata(HeatingGrid[slot])->rows(), 1);
-    QVERIFY(c.optsys(3)->value());
+    QVERIFY(c.optsys(SystemOption::SystemIII)->value());
 }
 
 void TestCalculate::fuelRateFill_data() {
@@ -438,7 +444,7 @@ void TestCalculate::fuelRateFill() {
     for (const auto& [box, value] : btus)
         c.fpdopt(box)->setValue(value);
     c.chkHPKW->setValue(heatPumpRate ? 1 : 0);
-    c.cmbfuel(7)->setText(fuel);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     f.s().fuelRates(2) = {7, 8, 9};
     f.command().fillFuelRates(2);
     QFETCH(double, price);
@@ -528,9 +534,9 @@ void TestCalculate::blowerData() {
                                                  {25, "600"}, {24, "900"}, {23, "900"}};
     for (const auto& [index, text] : texts)
         c.cmbfuel(index)->setText(QString::fromLatin1(text));
-    c.cmbfuel(0)->setText(QStringLiteral("1/2"));
+    c.cmbfuel(FuelCombo::HeatPumpHp)->setText(QStringLiteral("1/2"));
     c.chkari(0)->setValue(ariWatts);
-    c.cmbfuel(7)->setText(fuel);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     BlowerData blowers(c);
     const Row row = recordOf(record);
     if (step.contains(u'A'))

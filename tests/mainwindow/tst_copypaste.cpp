@@ -1,6 +1,8 @@
 // Copy and Paste of the outdoor and indoor units through the window's command buttons.
 #include "BodyFixture.h"
 #include "EditorSample.h"
+#include "form/FuelCombo.h"
+#include "form/SystemOption.h"
 #include "mainwindow/CopyPaste.h"
 
 #include <QSet>
@@ -45,7 +47,7 @@ void fillAll(BodyFixture& f) {
         f.c().optsys(slot)->setValue(true);
         EditorSample::fill(f.c(), slot);
     }
-    f.c().optsys(0)->setValue(true);
+    f.c().optsys(SystemOption::Existing)->setValue(true);
 }
 } // namespace
 
@@ -146,22 +148,25 @@ void CopyPasteTest::geothermalPasteGivesElectricBackup() {
     fillAll(f);
     for (int slot : {0, 2}) {
         c.optsys(slot)->setValue(true);
-        c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
-        c.cmbfuel(15)->setText(QStringLiteral("None"));
+        c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
+        c.cmbfuel(FuelCombo::IndoorMaker)->setText(QStringLiteral("None"));
     }
-    c.optsys(3)->setValue(true); // Sample 3 is a "Ground Water Geothermal/Open Loop" unit.
-    QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Ground Water Geothermal/Open Loop"));
+    c.optsys(SystemOption::SystemIII)
+        ->setValue(true); // Sample 3 is a "Ground Water Geothermal/Open Loop" unit.
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->text(),
+             QStringLiteral("Ground Water Geothermal/Open Loop"));
     c.vbtopt(CopyOutdoor)->click();
 
-    c.optsys(2)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     c.vbtopt(PasteOutdoor)->click();
-    QCOMPARE(c.cmbfuel(7)->text(), QStringLiteral("Electric"));
+    QCOMPARE(c.cmbfuel(FuelCombo::IndoorFuel)->text(), QStringLiteral("Electric"));
     QCOMPARE(s.records.field(7, 2), QStringLiteral("Electric"));
 
-    c.optsys(0)->setValue(true);
+    c.optsys(SystemOption::Existing)->setValue(true);
     c.vbtopt(PasteOutdoor)->click();
-    QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Ground Water Geothermal/Open Loop"));
-    QCOMPARE(c.cmbfuel(7)->text(), QStringLiteral("Nat. Gas"));
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->text(),
+             QStringLiteral("Ground Water Geothermal/Open Loop"));
+    QCOMPARE(c.cmbfuel(FuelCombo::IndoorFuel)->text(), QStringLiteral("Nat. Gas"));
     QCOMPARE(s.records.field(7, 0), QStringLiteral("Nat. Gas"));
 }
 
@@ -172,7 +177,7 @@ void CopyPasteTest::oneCopyPastedTwice() {
     auto& c = f.c();
     auto& s = f.s();
     fillAll(f);
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     c.vbtopt(CopyIndoor)->click();
     for (int slot : {2, 3}) {
         c.optsys(slot)->setValue(true);

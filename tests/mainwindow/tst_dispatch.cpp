@@ -2,6 +2,12 @@
 // epilogue's snapshot and DoInit, and the messages of a failing command.
 #include "BodyFixture.h"
 #include "core/Error.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 #include "mainwindow/CommandDispatch.h"
 
 #include <QtTest>
@@ -83,21 +89,21 @@ void DispatchTest::fuelRateColumn() {
     QVERIFY(d.loaded);
     auto& c = d.f.c();
     auto& s = d.f.s();
-    c.optsys(2)->setValue(true);
-    c.fpccost(1)->setValue(1.1);
-    c.fpccost(2)->setValue(2.2);
-    c.fpccost(3)->setValue(3.3);
-    c.fpccost(11)->setValue(0.11);
-    c.fpccost(16)->setValue(0.16);
-    c.fpdopt(4)->setValue(3400);
-    c.fpdopt(5)->setValue(99000);
-    c.fpdopt(6)->setValue(91000);
-    c.fpdopt(7)->setValue(139000);
-    c.cmbfuel(7)->setText(fuel);
+    c.optsys(SystemOption::SystemII)->setValue(true);
+    c.fpccost(CostBox::NaturalGas)->setValue(1.1);
+    c.fpccost(CostBox::Propane)->setValue(2.2);
+    c.fpccost(CostBox::FuelOil)->setValue(3.3);
+    c.fpccost(CostBox::HeatPumpElectric)->setValue(0.11);
+    c.fpccost(CostBox::WinterElectric)->setValue(0.16);
+    c.fpdopt(OptBox::ElectricBtu)->setValue(3400);
+    c.fpdopt(OptBox::GasBtu)->setValue(99000);
+    c.fpdopt(OptBox::PropaneBtu)->setValue(91000);
+    c.fpdopt(OptBox::OilBtu)->setValue(139000);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     c.chkHPKW->setValue(useHpRate);
     s.fuelRates(2) = {-1, -2, -3};
     s.fuelRates(4) = {-1, -2, -3};
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(s.currentSystemCode, 2);
     QCOMPARE(s.fuelRates(2).price, price);
     QCOMPARE(s.fuelRates(2).btuPerUnit, btu);
@@ -111,20 +117,20 @@ void DispatchTest::heatPumpRateWarningThenTheCommandRuns() {
     QVERIFY(d.loaded);
     auto& c = d.f.c();
     c.chkHPKW->setValue(1);
-    c.fpccost(11)->setValue(0);
+    c.fpccost(CostBox::HeatPumpElectric)->setValue(0);
     d.f.world.dialogs().expectMessage(Warning);
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(d.f.world.dialogs().prompts().size(), 1);
     QCOMPARE(d.f.world.dialogs().prompts().first().icon, MessageIcon::Warning);
     QCOMPARE(d.actionsRun, 1);
     QCOMPARE(d.doInit(), 1);
 
     // A rate above 0, or the box not ticked: no warning.
-    c.fpccost(11)->setValue(0.1);
-    d.dispatch->vbtoptClick(7);
-    c.fpccost(11)->setValue(0);
+    c.fpccost(CostBox::HeatPumpElectric)->setValue(0.1);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
+    c.fpccost(CostBox::HeatPumpElectric)->setValue(0);
     c.chkHPKW->setValue(0);
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(d.f.world.dialogs().prompts().size(), 1);
 }
 
@@ -144,10 +150,10 @@ void DispatchTest::copToggles() {
     DispatchFixture d;
     QVERIFY(d.loaded);
     auto& c = d.f.c();
-    c.cmbfuel(8)->setText(type);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(type);
     c.vbthp(0)->setPressed(true);
     c.vbthp(1)->setPressed(true);
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(c.vbthp(0)->isPressed(), !released);
     QCOMPARE(c.vbthp(1)->isPressed(), !released);
 }
@@ -157,17 +163,17 @@ void DispatchTest::epilogueSavesIntoTheSystemShownAtTheEnd() {
     QVERIFY(d.loaded);
     auto& c = d.f.c();
     auto& s = d.f.s();
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     const QString system1Seer = s.records.field(31, 1);
     s.records.setField(59, 3, QStringLiteral("2.5"));
     d.action = [&](int) {
-        c.optsys(3)->setValue(true);
-        c.fpdseer(25)->setValue(42);
-        c.fpdseer(26)->setValue(3.75); // field 59: not part of the snapshot
-        c.cmbfuel(7)->setText(QStringLiteral("LP Gas"));
+        c.optsys(SystemOption::SystemIII)->setValue(true);
+        c.fpdseer(SeerBox::Seer)->setValue(42);
+        c.fpdseer(SeerBox::LowCop17)->setValue(3.75); // field 59: not part of the snapshot
+        c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("LP Gas"));
         return true;
     };
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(s.records.field(31, 3), QStringLiteral("42"));
     QCOMPARE(s.records.field(7, 3), QStringLiteral("LP Gas"));
     QCOMPARE(s.records.field(59, 3), QStringLiteral("2.5"));
@@ -182,8 +188,8 @@ void DispatchTest::loadingCommandSavesNothingButRunsDoInit() {
     auto& s = d.f.s();
     const SystemRecordTable before = s.records;
     s.SystemLoadInProgress = true;
-    c.fpdseer(25)->setValue(42);
-    d.dispatch->vbtoptClick(7);
+    c.fpdseer(SeerBox::Seer)->setValue(42);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(s.records, before);
     QCOMPARE(d.doInit(), 1);
     QVERIFY(s.SystemLoadInProgress);
@@ -225,12 +231,12 @@ void DispatchTest::failureMessages() {
     const SystemRecordTable before = s.records;
     s.SystemLoadInProgress = loadingBefore;
     d.action = [&](int) -> bool {
-        c.fpdseer(25)->setValue(42);
+        c.fpdseer(SeerBox::Seer)->setValue(42);
         s.SystemLoadInProgress = true; // as a paste sets it
         throw Error(number, description);
     };
     d.f.world.dialogs().expectMessage(message);
-    d.dispatch->vbtoptClick(7);
+    d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(int(d.f.world.dialogs().prompts().last().icon), icon);
     QCOMPARE(s.records, before);
     QCOMPARE(d.doInit(), 0);
@@ -243,11 +249,11 @@ void DispatchTest::refusedCalculateSkipsTheEpilogue() {
     auto& c = d.f.c();
     auto& s = d.f.s();
     const SystemRecordTable before = s.records;
-    c.cmbfuel(22)->setText(QString());
-    c.cmbfuel(23)->setText(QString());
-    c.fpdseer(25)->setValue(42);
+    c.cmbfuel(FuelCombo::ContinuousEcmWatts)->setText(QString());
+    c.cmbfuel(FuelCombo::ContinuousConventionalWatts)->setText(QString());
+    c.fpdseer(SeerBox::Seer)->setValue(42);
     d.f.world.dialogs().expectMessage(QStringLiteral("Please select Indoor Fan Type"));
-    d.dispatch->vbtoptClick(5);
+    d.dispatch->vbtoptClick(OptButton::Calculate);
     QCOMPARE(s.records, before);
     QCOMPARE(d.doInit(), 0);
 }
@@ -256,9 +262,9 @@ void DispatchTest::unreachableButtonsDoNothing() {
     DispatchFixture d;
     QVERIFY(d.loaded);
     d.f.c().chkHPKW->setValue(1);
-    d.f.c().fpccost(11)->setValue(0);
+    d.f.c().fpccost(CostBox::HeatPumpElectric)->setValue(0);
     const SystemRecordTable before = d.f.s().records;
-    d.f.c().fpdseer(25)->setValue(42);
+    d.f.c().fpdseer(SeerBox::Seer)->setValue(42);
     for (int index : {0, 1, 4, 10, 13, 17, 18, 36, -1})
         d.dispatch->vbtoptClick(index);
     QCOMPARE(d.f.s().records, before);

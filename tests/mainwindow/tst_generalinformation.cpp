@@ -1,4 +1,6 @@
 #include "BodyFixture.h"
+#include "form/CostBox.h"
+#include "form/OptBox.h"
 
 #include "form/CutoffLabels.h"
 #include "form/GridLayouts.h"
@@ -49,12 +51,12 @@ void GeneralInformationTest::unitSwitchRewritesBtuAndCaptions() {
     QVERIFY(f.load());
     auto& c = f.c();
     c.fpdopt(box)->setValue(12345); // a utility's own value is replaced too
-    const QString price = c.fpccost(2)->text();
+    const QString price = c.fpccost(CostBox::Propane)->text();
     (group == "gas" ? c.optGas : c.optLiquid)(option)->setValue(true);
     QCOMPARE(c.fpdopt(box)->text(), btu);
     const QLabel* label = box == 5 ? c.Label6 : box == 6 ? c.Label7 : c.Label8;
     QCOMPARE(label->text(), caption);
-    QCOMPARE(c.fpccost(2)->text(), price); // prices are never converted
+    QCOMPARE(c.fpccost(CostBox::Propane)->text(), price); // prices are never converted
 }
 
 void GeneralInformationTest::statePickFillsCitiesAndDesignTemperatures() {
@@ -79,7 +81,7 @@ void GeneralInformationTest::statePickFillsCitiesAndDesignTemperatures() {
         db.open("wbin.mdb", Database::Mode::ReadOnly)
             .firstRow("SELECT * FROM bindata WHERE state = 'GA' AND city = ?", {cities.first()});
     const double winter = numbers::roundHalfEven((row.number("winter") - 32) * 5 / 9, 1);
-    QCOMPARE(c.fpdopt(9)->value(), winter);
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->value(), winter);
     QCOMPARE(f.s().binHours[15], qint32(row.number("35")));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
@@ -88,13 +90,14 @@ void GeneralInformationTest::temperatureSwitchRepicksTheCity() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.fpdopt(9)->setValue(3); // typed by the user, replaced by the station's value
+    c.fpdopt(OptBox::HeatingDesign)
+        ->setValue(3); // typed by the user, replaced by the station's value
     c.optTemp(1)->setValue(true);
-    QCOMPARE(c.fpdopt(9)->text(), QStringLiteral("-12.2"));
-    QCOMPARE(c.fpdopt(10)->text(), QStringLiteral("30.6"));
-    QCOMPARE(c.fpdopt(14)->decimals(), 0);
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->text(), QStringLiteral("-12.2"));
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesign)->text(), QStringLiteral("30.6"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesignOtherUnit)->decimals(), 0);
     c.optTemp(0)->setValue(true);
-    QCOMPARE(c.fpdopt(9)->text(), QStringLiteral("10"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->text(), QStringLiteral("10"));
     // Back in Fahrenheit the list reads as it started.
     QCOMPARE(c.cmbManual->items(), CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit));
     QCOMPARE(c.cmbManual->itemText(0), QStringLiteral("1-5"));
@@ -106,27 +109,27 @@ void GeneralInformationTest::designBoxes() {
     QVERIFY(f.load());
     auto& c = f.c();
     auto& s = f.s();
-    c.fpdopt(18)->setValue(60000);
-    c.fpdopt(13)->setValue(1.05);
-    QCOMPARE(c.fpdopt(0)->value(), 60000 * 1.05);
+    c.fpdopt(OptBox::HeatLoss)->setValue(60000);
+    c.fpdopt(OptBox::HeatLossCfactor)->setValue(1.05);
+    QCOMPARE(c.fpdopt(OptBox::HeatLossCorrected)->value(), 60000 * 1.05);
     QCOMPARE(s.BinCostFactor, 1.0);
-    c.fpdopt(19)->setValue(30000);
-    c.fpdopt(20)->setValue(0.8);
-    QCOMPARE(c.fpdopt(1)->value(), 30000 * 0.8);
+    c.fpdopt(OptBox::HeatGain)->setValue(30000);
+    c.fpdopt(OptBox::HeatGainCfactor)->setValue(0.8);
+    QCOMPARE(c.fpdopt(OptBox::HeatGainCorrected)->value(), 30000 * 0.8);
 
     // Echoes round to 1 decimal; the start temperatures follow their boxes.
-    c.fpdopt(9)->setValue(-5);
-    QCOMPARE(c.fpdopt(14)->text(), QStringLiteral("-20.6"));
+    c.fpdopt(OptBox::HeatingDesign)->setValue(-5);
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesignOtherUnit)->text(), QStringLiteral("-20.6"));
     QCOMPARE(s.designHeatingBin, 7.0);
-    c.fpdopt(16)->setValue(75);
-    c.fpdopt(22)->setValue(55);
+    c.fpdopt(OptBox::StartCooling)->setValue(75);
+    c.fpdopt(OptBox::StartHeating)->setValue(55);
     QCOMPARE(s.startCoolingTemperature, qint16(75));
     QCOMPARE(s.startHeatingTemperature, qint16(55));
-    QCOMPARE(c.fpdopt(17)->text(), QStringLiteral("23.9"));
-    QCOMPARE(c.fpdopt(23)->text(), QStringLiteral("12.8"));
-    c.fpdopt(10)->setValue(95);
+    QCOMPARE(c.fpdopt(OptBox::StartCoolingOtherUnit)->text(), QStringLiteral("23.9"));
+    QCOMPARE(c.fpdopt(OptBox::StartHeatingOtherUnit)->text(), QStringLiteral("12.8"));
+    c.fpdopt(OptBox::CoolingDesign)->setValue(95);
     QCOMPARE(s.designCoolingBin, 26.0);
-    QCOMPARE(c.fpdopt(15)->text(), QStringLiteral("35"));
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesignOtherUnit)->text(), QStringLiteral("35"));
 }
 
 void GeneralInformationTest::cutoffTextsOfEachUnit() {
@@ -151,7 +154,7 @@ void GeneralInformationTest::comparisonGridHidesRowsBelowTheDesignTemperature() 
     QFETCH(int, firstShown);
     BodyFixture f;
     auto& c = f.c();
-    c.fpdopt(9)->setValue(design);
+    c.fpdopt(OptBox::HeatingDesign)->setValue(design);
     GridLayouts::comparison(c);
     for (int row = 1; row <= 65; ++row)
         QCOMPARE(c.vsfdata(10)->isRowHidden(row), row < firstShown);

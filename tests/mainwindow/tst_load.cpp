@@ -1,4 +1,10 @@
 #include "BodyFixture.h"
+#include "form/CostBox.h"
+#include "form/FanCheck.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 
 #include "mainwindow/GeneralInformation.h"
 
@@ -38,12 +44,12 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(c.cmbbindata(1)->text(), QStringLiteral("OH"));
     QCOMPARE(c.cmbbindata(0)->text(), QStringLiteral("Columbus"));
     QVERIFY(c.cmbbindata(1)->count() > 40);
-    QCOMPARE(c.fpdopt(10)->value(), 87.0);
-    QCOMPARE(c.fpdopt(9)->value(), 10.0);
-    QCOMPARE(c.fpdopt(15)->text(), QStringLiteral("30.6"));
-    QCOMPARE(c.fpdopt(14)->text(), QStringLiteral("-12.2"));
-    QCOMPARE(c.fpdopt(16)->text(), QStringLiteral("70"));
-    QCOMPARE(c.fpdopt(23)->text(), QStringLiteral("18.3"));
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesign)->value(), 87.0);
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->value(), 10.0);
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesignOtherUnit)->text(), QStringLiteral("30.6"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesignOtherUnit)->text(), QStringLiteral("-12.2"));
+    QCOMPARE(c.fpdopt(OptBox::StartCooling)->text(), QStringLiteral("70"));
+    QCOMPARE(c.fpdopt(OptBox::StartHeatingOtherUnit)->text(), QStringLiteral("18.3"));
     QCOMPARE(s.startCoolingTemperature, qint16(70));
     QCOMPARE(s.startHeatingTemperature, qint16(65));
     QCOMPARE(s.designHeatingBin, 10.0);
@@ -54,16 +60,16 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(s.binHours[10], 97);
 
     // Rates, BTU values and their captions.
-    QCOMPARE(c.fpccost(0)->text(), QStringLiteral("0.13"));
-    QCOMPARE(c.fpccost(16)->text(), QStringLiteral("0.12"));
-    QCOMPARE(c.fpccost(11)->text(), QStringLiteral("0.1"));
-    QCOMPARE(c.fpccost(3)->text(), QStringLiteral("3.8"));
-    QCOMPARE(c.fpdopt(4)->text(), QStringLiteral("3413"));
-    QCOMPARE(c.fpdopt(5)->text(), QStringLiteral("100000"));
-    QCOMPARE(c.fpdopt(7)->text(), QStringLiteral("140000"));
+    QCOMPARE(c.fpccost(CostBox::SummerElectric)->text(), QStringLiteral("0.13"));
+    QCOMPARE(c.fpccost(CostBox::WinterElectric)->text(), QStringLiteral("0.12"));
+    QCOMPARE(c.fpccost(CostBox::HeatPumpElectric)->text(), QStringLiteral("0.1"));
+    QCOMPARE(c.fpccost(CostBox::FuelOil)->text(), QStringLiteral("3.8"));
+    QCOMPARE(c.fpdopt(OptBox::ElectricBtu)->text(), QStringLiteral("3413"));
+    QCOMPARE(c.fpdopt(OptBox::GasBtu)->text(), QStringLiteral("100000"));
+    QCOMPARE(c.fpdopt(OptBox::OilBtu)->text(), QStringLiteral("140000"));
     QCOMPARE(c.Label6->text(), QStringLiteral("Nat. Gas/Therm"));
     QCOMPARE(c.Label8->text(), QStringLiteral("Fuel Oil/Gallon"));
-    QCOMPARE(c.fpdopt(13)->text(), QStringLiteral("1"));
+    QCOMPARE(c.fpdopt(OptBox::HeatLossCfactor)->text(), QStringLiteral("1"));
     QCOMPARE(c.fpddate->text(), QStringLiteral("03/05/2024"));
 
     // Grids laid out: headers only, the comparison grid with its 65 temperatures.
@@ -86,14 +92,14 @@ void LoadTest::wholeLoadOnSampleData() {
     for (int row = 1; row < c.vsfdata(1)->rows(); ++row)
         for (int col = 0; col < 3; ++col)
             QCOMPARE(c.vsfdata(1)->text(row, col), ecm[row - 1].text(col));
-    QCOMPARE(c.fpdseer(13)->text(), ecm.front().text(0));
-    QCOMPARE(c.fpdseer(15)->text(), ecm.front().text(2));
+    QCOMPARE(c.fpdseer(SeerBox::EcmCfm)->text(), ecm.front().text(0));
+    QCOMPARE(c.fpdseer(SeerBox::EcmWattsQuarterInch)->text(), ecm.front().text(2));
     QVERIFY(!c.vsfdata(2)->isHidden());
     QVERIFY(c.vsfdata(9)->isHidden());
     QCOMPARE(c.Label33->text(), QStringLiteral("Existing System - Cooling Bin Data"));
 
     // Existing chosen, all four records a copy of the screen, panels hidden, first tab shown.
-    QVERIFY(c.optsys(0)->value());
+    QVERIFY(c.optsys(SystemOption::Existing)->value());
     QCOMPARE(c.Frame1->caption(), QStringLiteral("Existing System"));
     QCOMPARE(s.currentSystemCode, 4);
     QCOMPARE(s.currentSystemColumn, 0);
@@ -115,11 +121,12 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(s.stageTables(4).highCapacity[8], QStringLiteral("NA"));
     QCOMPARE(s.stageTables(4).lowPower[21], QStringLiteral("NA"));
     QCOMPARE(s.stageTables(1).highCapacity[8], QString());
-    QCOMPARE(c.chkfan(2)->value(), 1);
-    QCOMPARE(c.chkfan(8)->value(), 0);
-    QCOMPARE(c.cmbfuel(10)->text(), QStringLiteral("None"));
-    QVERIFY(c.cmbfuel(5)->count() >= 1);
-    QCOMPARE(c.cmbfuel(5)->text(), c.cmbfuel(5)->itemText(0));
+    QCOMPARE(c.chkfan(FanCheck::GamaFurnace)->value(), 1);
+    QCOMPARE(c.chkfan(FanCheck::AriAirConditioner)->value(), 0);
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorMaker)->text(), QStringLiteral("None"));
+    QVERIFY(c.cmbfuel(FuelCombo::OutdoorSearchMaker)->count() >= 1);
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text(),
+             c.cmbfuel(FuelCombo::OutdoorSearchMaker)->itemText(0));
     QCOMPARE(f.world.settings().read("Velbrin", "GridFont"), QStringLiteral("12"));
     QVERIFY(!f.world.settings().read("Path", "Corvalith").isEmpty());
     QCOMPARE(f.conversionWindowShown(), 0);
@@ -133,12 +140,12 @@ void LoadTest::celsiusDefaultJob() {
     auto& c = f.c();
     QVERIFY(c.optTemp(1)->value());
     // The station's own temperatures, in Celsius with 1 decimal.
-    QCOMPARE(c.fpdopt(10)->text(), QStringLiteral("30.6"));
-    QCOMPARE(c.fpdopt(9)->text(), QStringLiteral("-12.2"));
-    QCOMPARE(c.fpdopt(9)->decimals(), 1);
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesign)->text(), QStringLiteral("30.6"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->text(), QStringLiteral("-12.2"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesign)->decimals(), 1);
     // Echoes in Fahrenheit from the shown Celsius values.
-    QCOMPARE(c.fpdopt(15)->text(), QStringLiteral("87.1"));
-    QCOMPARE(c.fpdopt(14)->text(), QStringLiteral("10"));
+    QCOMPARE(c.fpdopt(OptBox::CoolingDesignOtherUnit)->text(), QStringLiteral("87.1"));
+    QCOMPARE(c.fpdopt(OptBox::HeatingDesignOtherUnit)->text(), QStringLiteral("10"));
     QCOMPARE(c.Label42->text(), QStringLiteral("°C"));
     QCOMPARE(c.cmbManual->itemText(0), QStringLiteral("-15.0"));
     QCOMPARE(c.cmbManual->itemText(12), QStringLiteral("18.3"));
@@ -220,8 +227,8 @@ void LoadTest::firstStartOpensConversionWindow() {
     QCOMPARE(f.conversionWindowShown(), 1);
     QCOMPARE(f.world.dialogs().prompts().first().icon, MessageIcon::Information);
     // No maker converted: the search makers keep "None".
-    QCOMPARE(f.c().cmbfuel(5)->text(), QStringLiteral("None"));
-    QCOMPARE(f.c().cmbfuel(30)->text(), QStringLiteral("None"));
+    QCOMPARE(f.c().cmbfuel(FuelCombo::OutdoorSearchMaker)->text(), QStringLiteral("None"));
+    QCOMPARE(f.c().cmbfuel(FuelCombo::IndoorRebateMaker)->text(), QStringLiteral("None"));
 }
 
 QTEST_MAIN(LoadTest)

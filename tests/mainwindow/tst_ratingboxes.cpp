@@ -1,5 +1,7 @@
 // The rating boxes' value and validate handling and cmbManual Click.
 #include "BodyFixture.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
 #include "mainwindow/RatingBoxes.h"
 
 #include <QtTest>
@@ -43,7 +45,7 @@ void RatingBoxesTest::conversions() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.cmbfuel(7)->setText(fuel);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     c.optunit(source)->setValue(true);
     c.fpdseer(box)->setValue(1);
     c.fpdseer(target)->setValue(777);
@@ -55,21 +57,21 @@ void RatingBoxesTest::validateConvertsWithoutRefreshing() {
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
-    c.fpdseer(23)->setValue(4);
-    c.fpdseer(21)->setValue(1); // overwritten by hand after the kW
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
+    c.fpdseer(SeerBox::FirstStageKw)->setValue(4);
+    c.fpdseer(SeerBox::FirstStage)->setValue(1); // overwritten by hand after the kW
     // The test's own handling records apart from the window's.
     RoomCalls calls;
     RecordingSelection selection(f.body().context(), calls);
     RatingBoxes boxes(c, selection);
-    boxes.fpdseerValidate(23);
-    QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("13652"));
+    boxes.fpdseerValidate(SeerBox::FirstStageKw);
+    QCOMPARE(c.fpdseer(SeerBox::FirstStage)->text(), QStringLiteral("13652"));
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 0);
     // Leaving the box raises the same handling.
-    c.fpdseer(21)->setValue(1);
+    c.fpdseer(SeerBox::FirstStage)->setValue(1);
     bool cancel = false;
-    emit c.fpdseer(23)->validate(cancel);
-    QCOMPARE(c.fpdseer(21)->text(), QStringLiteral("13652"));
+    emit c.fpdseer(SeerBox::FirstStageKw)->validate(cancel);
+    QCOMPARE(c.fpdseer(SeerBox::FirstStage)->text(), QStringLiteral("13652"));
 }
 
 void RatingBoxesTest::everyChangeRefreshesTheSummary() {
@@ -81,14 +83,14 @@ void RatingBoxesTest::everyChangeRefreshesTheSummary() {
     RecordingSelection selection(f.body().context(), calls);
     RatingBoxes boxes(c, selection);
     // The fuel's own handling writes boxes too: chosen before counting.
-    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
     boxes.connect();
-    c.fpdseer(28)->setValue(8.5);
+    c.fpdseer(SeerBox::Hspf)->setValue(8.5);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
-    c.fpdseer(28)->setValue(8.5); // no change, no event
+    c.fpdseer(SeerBox::Hspf)->setValue(8.5); // no change, no event
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 1);
     // A conversion refreshes once for the box typed and once for the box it writes.
-    c.fpdseer(23)->setValue(3);
+    c.fpdseer(SeerBox::FirstStageKw)->setValue(3);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 3);
     c.cmbManual->setListIndex(2);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 4);

@@ -3,6 +3,11 @@
 #include "BodyFixture.h"
 #include "EditorSample.h"
 #include "EditorState.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
+#include "form/UnitOption.h"
 
 #include <QtTest>
 #include <functional>
@@ -98,29 +103,42 @@ void RecordsTest::textFormsRoundTrip() {
         return [index, text](C& c) { return c.fpdseer(index)->text() == text; };
     };
     const std::vector<Case> cases = {
-        {"0.5 °C balance point is 33 °F", true, [](C& c) { c.fpdseer(9)->setValue(0.5); }, 27, "33",
+        {"0.5 °C balance point is 33 °F", true,
+         [](C& c) { c.fpdseer(SeerBox::ThermalBalance)->setValue(0.5); }, 27, "33",
          boxText(9, "1")},
-        {"30.5 °F balance point stays", false, [](C& c) { c.fpdseer(9)->setValue(30.5); }, 27,
-         "30.5", boxText(9, "30.5")},
-        {"-1.2 °C economic point is 30 °F", true, [](C& c) { c.fpdseer(41)->setValue(-1.2); }, 63,
-         "30", boxText(41, "-1")},
-        {"empty balance point in °C stays empty", true, [](C& c) { c.fpdseer(9)->clear(); }, 27, "",
-         boxText(9, "")},
-        {"empty economic point in °F stays empty", false, [](C& c) { c.fpdseer(41)->clear(); }, 63,
-         "", boxText(41, "")},
-        {"empty SEER", false, [](C& c) { c.fpdseer(25)->clear(); }, 31, "", boxText(25, "")},
-        {"empty cost box", false, [](C& c) { c.fpccost(15)->clear(); }, 48, "",
-         [](C& c) { return c.fpccost(15)->isEmpty(); }},
+        {"30.5 °F balance point stays", false,
+         [](C& c) { c.fpdseer(SeerBox::ThermalBalance)->setValue(30.5); }, 27, "30.5",
+         boxText(9, "30.5")},
+        {"-1.2 °C economic point is 30 °F", true,
+         [](C& c) { c.fpdseer(SeerBox::EconomicBalance)->setValue(-1.2); }, 63, "30",
+         boxText(41, "-1")},
+        {"empty balance point in °C stays empty", true,
+         [](C& c) { c.fpdseer(SeerBox::ThermalBalance)->clear(); }, 27, "", boxText(9, "")},
+        {"empty economic point in °F stays empty", false,
+         [](C& c) { c.fpdseer(SeerBox::EconomicBalance)->clear(); }, 63, "", boxText(41, "")},
+        {"empty SEER", false, [](C& c) { c.fpdseer(SeerBox::Seer)->clear(); }, 31, "",
+         boxText(25, "")},
+        {"empty cost box", false, [](C& c) { c.fpccost(CostBox::AnnualHeating)->clear(); }, 48, "",
+         [](C& c) { return c.fpccost(CostBox::AnnualHeating)->isEmpty(); }},
         {"empty combo and list", false,
          [](C& c) {
-             c.cmbfuel(9)->clear();
-             c.cmbfuel(9)->setText(QString());
+             c.cmbfuel(FuelCombo::OutdoorModel)->clear();
+             c.cmbfuel(FuelCombo::OutdoorModel)->setText(QString());
          },
-         9, "", [](C& c) { return c.cmbfuel(9)->text().isEmpty() && c.cmbfuel(9)->count() == 0; }},
-        {"option set is True", false, [](C& c) { c.optunit(8)->setValue(true); }, 42, "True",
-         [](C& c) { return c.optunit(8)->value() && !c.optunit(12)->value(); }},
-        {"option cleared is False", false, [](C& c) { c.optunit(8)->setValue(true); }, 46, "False",
-         [](C& c) { return !c.optunit(12)->value(); }},
+         9, "",
+         [](C& c) {
+             return c.cmbfuel(FuelCombo::OutdoorModel)->text().isEmpty() &&
+                    c.cmbfuel(FuelCombo::OutdoorModel)->count() == 0;
+         }},
+        {"option set is True", false,
+         [](C& c) { c.optunit(UnitOption::OutdoorAri)->setValue(true); }, 42, "True",
+         [](C& c) {
+             return c.optunit(UnitOption::OutdoorAri)->value() &&
+                    !c.optunit(UnitOption::OutdoorManual)->value();
+         }},
+        {"option cleared is False", false,
+         [](C& c) { c.optunit(UnitOption::OutdoorAri)->setValue(true); }, 46, "False",
+         [](C& c) { return !c.optunit(UnitOption::OutdoorManual)->value(); }},
         {"ticked check box is 1", false, [](C& c) { c.chkari(0)->setValue(1); }, 3, "1",
          [](C& c) { return c.chkari(0)->value() == 1; }},
         {"clear Use HP rate is 0", false, [](C& c) { c.chkHPKW->setValue(0); }, 69, "0",
@@ -131,8 +149,9 @@ void RecordsTest::textFormsRoundTrip() {
          [](C& c) { return c.cmbManual->listIndex() == 5; }},
         {"modulating furnace", false, [](C& c) { c.fpbMod->setValue(1); }, 79, "1",
          [](C& c) { return c.fpbMod->value() == 1; }},
-        {"field 64 is the capacity box", false, [](C& c) { c.fpdseer(1)->setValue(36000); }, 64,
-         "36000", boxText(1, "36000")},
+        {"field 64 is the capacity box", false,
+         [](C& c) { c.fpdseer(SeerBox::Capacity)->setValue(36000); }, 64, "36000",
+         boxText(1, "36000")},
     };
     for (const Case& test : cases) {
         BodyFixture f;
@@ -140,15 +159,15 @@ void RecordsTest::textFormsRoundTrip() {
         auto& c = f.c();
         auto& s = f.s();
         c.optTemp(test.celsius ? 1 : 0)->setValue(true);
-        c.optsys(1)->setValue(true);
+        c.optsys(SystemOption::SystemI)->setValue(true);
         test.edit(c);
-        c.optsys(2)->setValue(true);
+        c.optsys(SystemOption::SystemII)->setValue(true);
         QVERIFY2(
             s.records.field(test.field, 1) == test.stored,
             qPrintable(QStringLiteral("%1: stored '%2'")
                            .arg(QString::fromUtf8(test.name), s.records.field(test.field, 1))));
         QVERIFY2(s.records.field(65, 1).isEmpty(), test.name);
-        c.optsys(1)->setValue(true);
+        c.optsys(SystemOption::SystemI)->setValue(true);
         QVERIFY2(test.shownAgain(c), test.name);
     }
 }
@@ -160,8 +179,8 @@ void RecordsTest::existingIsLeftAloneWhileAJobOpens() {
     auto& s = f.s();
     const SystemRecordTable before = s.records;
     const SavedPickLists lists = s.pickLists[0];
-    c.cmbfuel(10)->addItem(QStringLiteral("Added maker"));
-    c.fpdseer(25)->setValue(21);
+    c.cmbfuel(FuelCombo::OutdoorMaker)->addItem(QStringLiteral("Added maker"));
+    c.fpdseer(SeerBox::Seer)->setValue(21);
     s.JobLoadInProgress = 1;
     f.body().SystemE();
     QCOMPARE(s.records, before);

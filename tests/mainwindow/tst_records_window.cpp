@@ -1,6 +1,10 @@
 // The main window as the program starts it: frmopt carries the real body, loaded, with the
 // records and the command buttons working through it.
 #include "fixtures/WindowTestFixture.h"
+#include "form/CustomerBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptButton.h"
+#include "form/SystemOption.h"
 #include "mainwindow/MainWindowBody.h"
 #include "mainwindow/frmopt.h"
 
@@ -32,7 +36,9 @@ void RecordsWindowTest::loadedWindowShowsTheBody() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.body().isVisible() && window.controls().ActiveBar1->isVisible());
-    QVERIFY(window.controls().txtcust(10)->isVisible()); // the first tab, "Cust. Information"
+    QVERIFY(window.controls()
+                .txtcust(CustomerBox::JobNumber)
+                ->isVisible()); // the first tab, "Cust. Information"
 }
 
 void RecordsWindowTest::commandButtonsReachTheRecords() {
@@ -40,13 +46,13 @@ void RecordsWindowTest::commandButtonsReachTheRecords() {
     frmopt& window = fixture.loadedMainWindow();
     auto& c = window.controls();
     auto& s = window.state();
-    c.optsys(2)->setValue(true);
-    c.cmbfuel(9)->setText(QStringLiteral("Model 2"));
-    c.vbtopt(20)->click(); // Copy: saves System II, fills the outdoor buffer
+    c.optsys(SystemOption::SystemII)->setValue(true);
+    c.cmbfuel(FuelCombo::OutdoorModel)->setText(QStringLiteral("Model 2"));
+    c.vbtopt(OptButton::CopyOutdoor)->click(); // Copy: saves System II, fills the outdoor buffer
     QCOMPARE(s.records.field(9, 2), QStringLiteral("Model 2"));
-    c.optsys(1)->setValue(true);
-    c.vbtopt(15)->click();
-    QCOMPARE(c.cmbfuel(9)->text(), QStringLiteral("Model 2"));
+    c.optsys(SystemOption::SystemI)->setValue(true);
+    c.vbtopt(OptButton::PasteOutdoor)->click();
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorModel)->text(), QStringLiteral("Model 2"));
     QCOMPARE(s.records.field(9, 1), QStringLiteral("Model 2"));
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System I"));
 }

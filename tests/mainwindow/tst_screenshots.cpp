@@ -3,6 +3,8 @@
 #include "app/manual/MainWindowPictures.h"
 #include "engine/WorkedExpected.h"
 #include "fixtures/JobEntry.h"
+#include "form/CostBox.h"
+#include "form/OptButton.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Grid.h"
 #include "platform/Panel.h"
@@ -162,7 +164,7 @@ void ScreenshotsTest::captionsBesideTheirControls() {
     QCoreApplication::processEvents();
     QLabel* electricity = labelWithText(&body, QStringLiteral("Electricity/KWH"));
     QVERIFY(electricity);
-    const QRect price = geometryIn(c.fpccost(0), &body);
+    const QRect price = geometryIn(c.fpccost(CostBox::SummerElectric), &body);
     const int middle = geometryIn(electricity, &body).center().y();
     QVERIFY2(middle >= price.top() && middle <= price.bottom(),
              "Electricity/KWH sits on the row of its prices");
@@ -205,7 +207,7 @@ void ScreenshotsTest::binAnalysisAfterCalculate() {
     f.body.show();
     f.c().gridTab->setCurrentTab(0);
 
-    f.c().vbtopt(5)->click();
+    f.c().vbtopt(OptButton::Calculate)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
 
     f.c().SSTab1->setCurrentTab(3);

@@ -2,7 +2,12 @@
 // entered.
 #include "CalculateFixture.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 #include "form/StartTemperatures.h"
+#include "form/SystemOption.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -37,15 +42,15 @@ struct CalculatedJob {
         if (stationDesign) {
             pickShownCity(f.c());
             for (engine::SystemInputs& in : job.inputs) {
-                in.heatingDesignBox = f.c().fpdopt(9)->text();
-                in.coolingDesignBox = f.c().fpdopt(10)->text();
+                in.heatingDesignBox = f.c().fpdopt(OptBox::HeatingDesign)->text();
+                in.coolingDesignBox = f.c().fpdopt(OptBox::CoolingDesign)->text();
             }
         }
         // Both motors run the fan all year round, so each has a continuous-cycle cost.
         for (int column = 0; column < 4; ++column) {
             f.c().optsys(column)->setValue(true);
-            f.c().cmbfuel(22)->setText(QStringLiteral("350"));
-            f.c().cmbfuel(23)->setText(QStringLiteral("500"));
+            f.c().cmbfuel(FuelCombo::ContinuousEcmWatts)->setText(QStringLiteral("350"));
+            f.c().cmbfuel(FuelCombo::ContinuousConventionalWatts)->setText(QStringLiteral("500"));
             job.inputs[column].highEfficiency.continuous = QStringLiteral("350");
             job.inputs[column].conventional.continuous = QStringLiteral("500");
             f.s().records.setField(MotorField, column, motors[column]);
@@ -110,13 +115,22 @@ const std::vector<Change>& changes() {
              cities->setListIndex(cities->listIndex() == 0 ? 1 : 0);
          },
          true},
-        {"the heat loss", [](MainWindowControls& c) { c.fpdopt(18)->setValue(52000); }, true},
-        {"the heat gain Cfactor", [](MainWindowControls& c) { c.fpdopt(20)->setValue(0.9); }, true},
-        {"the winter rate", [](MainWindowControls& c) { c.fpccost(16)->setValue(0.2); }, true},
-        {"the gas price", [](MainWindowControls& c) { c.fpccost(1)->setValue(1.5); }, true},
+        {"the heat loss",
+         [](MainWindowControls& c) { c.fpdopt(OptBox::HeatLoss)->setValue(52000); }, true},
+        {"the heat gain Cfactor",
+         [](MainWindowControls& c) { c.fpdopt(OptBox::HeatGainCfactor)->setValue(0.9); }, true},
+        {"the winter rate",
+         [](MainWindowControls& c) { c.fpccost(CostBox::WinterElectric)->setValue(0.2); }, true},
+        {"the gas price",
+         [](MainWindowControls& c) { c.fpccost(CostBox::NaturalGas)->setValue(1.5); }, true},
         {"the heating design temperature",
-         [](MainWindowControls& c) { c.fpdopt(9)->setValue(c.fpdopt(9)->value() + 5); }, true},
-        {"the start of heating", [](MainWindowControls& c) { c.fpdopt(22)->setValue(60); }, true},
+         [](MainWindowControls& c) {
+             c.fpdopt(OptBox::HeatingDesign)
+                 ->setValue(c.fpdopt(OptBox::HeatingDesign)->value() + 5);
+         },
+         true},
+        {"the start of heating",
+         [](MainWindowControls& c) { c.fpdopt(OptBox::StartHeating)->setValue(60); }, true},
         {"the liquid unit", [](MainWindowControls& c) { c.optLiquid(1)->setValue(true); }, true},
         // Changes that end where the calculation found the input.
         {"the same station picked again", pickShownCity, false, true},
@@ -134,7 +148,8 @@ const std::vector<Change>& changes() {
         // The switch picks the city again, which writes the station's design temperatures.
         {"the temperature unit over typed design temperatures",
          [](MainWindowControls& c) { c.optTemp(1)->setValue(true); }, true},
-        {"another system shown", [](MainWindowControls& c) { c.optsys(3)->setValue(true); }, false},
+        {"another system shown",
+         [](MainWindowControls& c) { c.optsys(SystemOption::SystemIII)->setValue(true); }, false},
     };
     return list;
 }
@@ -175,7 +190,7 @@ void ShownFiguresTest::fanCostFollowsEverySwitch() {
         const QString stored =
             records.field(efficient ? EcmContinuousField : ConventionalContinuousField, slot);
         QVERIFY2(numbers::asNumber(stored) > 0, qPrintable(stored));
-        QCOMPARE(c.fpccost(12)->text(), stored);
+        QCOMPARE(c.fpccost(CostBox::ContinuousFan)->text(), stored);
         QCOMPARE(c.Frame10->isHidden(), !efficient);
     }
 }
@@ -203,7 +218,7 @@ void ShownFiguresTest::resultsFollowTheInputs() {
         QVERIFY2(!after.anyShown(), qPrintable(after.costFields.join(' ') + " | " +
                                                after.costBoxes.join(' ') + " | " + after.runHours));
         // The command epilogue stores the empty boxes: every total it works out is 0.
-        c.vbtopt(16)->click();
+        c.vbtopt(OptButton::CloseMotorDefaults)->click();
         const ResultsOnScreen stored = ResultsOnScreen::of(c, s);
         QCOMPARE(stored.costFields, after.costFields);
         QCOMPARE(stored.gridRows, 0);
@@ -220,17 +235,17 @@ void ShownFiguresTest::nextCalculateShowsThemAgain() {
     QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
     auto& c = calculated.f.c();
     auto& s = calculated.f.s();
-    c.fpdopt(18)->setValue(52000);
+    c.fpdopt(OptBox::HeatLoss)->setValue(52000);
     QVERIFY(!ResultsOnScreen::of(c, s).anyShown());
     for (auto& in : calculated.job.inputs) {
         in.designHeatLoss = 52000;
-        in.correctedHeatLoss = 52000 * c.fpdopt(13)->value();
+        in.correctedHeatLoss = 52000 * c.fpdopt(OptBox::HeatLossCfactor)->value();
     }
     calculated.job.calculate();
     QVERIFY_ANSWERED(calculated.f.world.dialogs());
     QVERIFY(ResultsOnScreen::of(c, s).allShown());
     // A later change empties them again.
-    c.fpccost(0)->setValue(0.3);
+    c.fpccost(CostBox::SummerElectric)->setValue(0.3);
     QVERIFY(!ResultsOnScreen::of(c, s).anyShown());
 }
 

@@ -3,6 +3,10 @@
 #include "BodyFixture.h"
 #include "EditorSample.h"
 #include "EditorState.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
+#include "form/UnitOption.h"
 #include "mainwindow/SlotSwitch.h"
 
 #include <QtTest>
@@ -27,10 +31,10 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     QVERIFY(f.load());
     auto& c = f.c();
     auto& s = f.s();
-    c.optsys(2)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     const EditorSample sample = EditorSample::fill(c, 2);
-    c.optsys(1)->setValue(true);
-    c.fpdseer(25)->setValue(99);
+    c.optsys(SystemOption::SystemI)->setValue(true);
+    c.fpdseer(SeerBox::Seer)->setValue(99);
     const SystemRecordTable before = s.records;
 
     // The test's own switch records its cascade apart from the window's.
@@ -42,11 +46,11 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     s.SystemLoadInProgress = true;
     s.currentSystemCode = 2;
     s.currentSystemColumn = 2;
-    slotSwitch.optsysClick(2);
+    slotSwitch.optsysClick(SystemOption::SystemII);
     QCOMPARE(s.records, before);
     QCOMPARE(calls.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
     QVERIFY(s.SystemLoadInProgress);
-    QCOMPARE(c.cmbfuel(9)->text(), sample.fields[9]);
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorModel)->text(), sample.fields[9]);
     // The lists are what the cascade loads for the restored equipment, not the ones saved
     // before, and they become the system's saved lists.
     for (int combo : SystemRecordLayout::PickCombos) {
@@ -54,14 +58,14 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
         QCOMPARE(s.pickLists[2].of(combo), c.cmbfuel(combo)->items());
     }
     // The stage boxes are put back after the cascade, whatever it loaded.
-    QCOMPARE(c.fpdseer(40)->text(), sample.fields[36]);
+    QCOMPARE(c.fpdseer(SeerBox::HighCapacity17)->text(), sample.fields[36]);
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
     QCOMPARE(s.currentSystemColumn, 2);
 
     // A plain switch saves and runs no cascade.
     s.SystemLoadInProgress = false;
-    c.fpdseer(25)->setValue(14.5);
-    slotSwitch.optsysClick(3);
+    c.fpdseer(SeerBox::Seer)->setValue(14.5);
+    slotSwitch.optsysClick(SystemOption::SystemIII);
     QCOMPARE(calls.cascade.size(), 6);
     QCOMPARE(s.records.field(31, 2), QStringLiteral("14.5"));
     QCOMPARE(s.currentSystemCode, 3);
@@ -74,10 +78,10 @@ void SlotsTest::failedRestoreNamesTheChosenSystem() {
     auto& c = f.c();
     auto& s = f.s();
     s.records.setField(7, 2, QStringLiteral("Propane")); // not an item of the pick-only fuel list
-    c.optsys(1)->setValue(true);
-    c.fpdseer(25)->setValue(17);
+    c.optsys(SystemOption::SystemI)->setValue(true);
+    c.fpdseer(SeerBox::Seer)->setValue(17);
     f.world.dialogs().expectMessage(QString());
-    c.optsys(2)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     const QString box = f.world.dialogs().prompts().last().text;
     QVERIFY2(box.contains(QStringLiteral("380")) && box.contains(QStringLiteral("Optsys click")) &&
                  box.contains(QStringLiteral("Module: frmopt")),
@@ -87,8 +91,8 @@ void SlotsTest::failedRestoreNamesTheChosenSystem() {
     QCOMPARE(s.currentSystemCode, 2);
 
     // The next save goes into the record of the system the editor now shows.
-    c.fpdseer(25)->setValue(18);
-    c.optsys(3)->setValue(true);
+    c.fpdseer(SeerBox::Seer)->setValue(18);
+    c.optsys(SystemOption::SystemIII)->setValue(true);
     QCOMPARE(s.records.field(31, 2), QStringLiteral("18"));
     QCOMPARE(s.records.field(31, 1), QStringLiteral("17"));
 }
@@ -104,19 +108,20 @@ void SlotsTest::fieldsThatDoNotConvertAreSkipped() {
     s.records.setField(68, 2, QStringLiteral("none"));
     s.records.setField(29, 2, QStringLiteral("ninety"));
     s.records.setField(31, 2, QStringLiteral("15"));
-    c.optsys(1)->setValue(true);
-    c.optunit(8)->setValue(true);
-    c.optunit(11)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
     c.chkari(0)->setValue(1);
     c.cmbManual->setListIndex(4);
-    c.fpdseer(22)->setValue(95);
-    c.optsys(2)->setValue(true);
+    c.fpdseer(SeerBox::Afue)->setValue(95);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
-    QVERIFY(c.optunit(8)->value() && c.optunit(11)->value());
+    QVERIFY(c.optunit(UnitOption::OutdoorAri)->value() &&
+            c.optunit(UnitOption::IndoorGama)->value());
     QCOMPARE(c.chkari(0)->value(), 1);
     QCOMPARE(c.cmbManual->listIndex(), 4);
-    QCOMPARE(c.fpdseer(22)->text(), QStringLiteral("95"));
-    QCOMPARE(c.fpdseer(25)->text(), QStringLiteral("15"));
+    QCOMPARE(c.fpdseer(SeerBox::Afue)->text(), QStringLiteral("95"));
+    QCOMPARE(c.fpdseer(SeerBox::Seer)->text(), QStringLiteral("15"));
     QCOMPARE(s.currentSystemColumn, 2);
 }
 
@@ -140,7 +145,7 @@ void SlotsTest::blowerFrameFollowsField66() {
     c.Frame10->setVisible(before);
     c.Frame11->setVisible(!before);
     f.s().records.setField(66, 3, motor);
-    c.optsys(3)->setValue(true);
+    c.optsys(SystemOption::SystemIII)->setValue(true);
     QCOMPARE(!c.Frame10->isHidden(), highEfficiency);
     QCOMPARE(!c.Frame11->isHidden(), !highEfficiency);
 }
@@ -161,9 +166,9 @@ void SlotsTest::storedBalancePointShownInTheUnit() {
     c.optTemp(celsius ? 1 : 0)->setValue(true);
     f.s().records.setField(27, 2, QStringLiteral("30"));
     f.s().records.setField(63, 2, QStringLiteral("30"));
-    c.optsys(2)->setValue(true);
-    QCOMPARE(c.fpdseer(9)->text(), shown);
-    QCOMPARE(c.fpdseer(41)->text(), shown);
+    c.optsys(SystemOption::SystemII)->setValue(true);
+    QCOMPARE(c.fpdseer(SeerBox::ThermalBalance)->text(), shown);
+    QCOMPARE(c.fpdseer(SeerBox::EconomicBalance)->text(), shown);
 }
 
 void SlotsTest::directCallWithTheShownSystemSavesAndShowsItAgain() {
@@ -171,16 +176,16 @@ void SlotsTest::directCallWithTheShownSystemSavesAndShowsItAgain() {
     QVERIFY(f.load());
     auto& c = f.c();
     auto& s = f.s();
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     EditorSample::fill(c, 1);
     const QStringList shown = editorState(c);
-    f.body().optsysClick(1);
+    f.body().optsysClick(SystemOption::SystemI);
     QCOMPARE(editorState(c), shown);
     QCOMPARE(s.records.field(64, 1), QStringLiteral("24000"));
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System I"));
     // Selecting the option already set runs nothing.
-    c.fpdseer(1)->setValue(5);
-    c.optsys(1)->setValue(true);
+    c.fpdseer(SeerBox::Capacity)->setValue(5);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     QCOMPARE(s.records.field(64, 1), QStringLiteral("24000"));
 }
 

@@ -1,5 +1,6 @@
 // The System Information panel of the shown main window: its boxes show their texts whole.
 #include "BodyFixture.h"
+#include "form/OptBox.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -48,7 +49,7 @@ void SystemInformationBoxesTest::fanMotorTypeReadsWhole() {
     f.body().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.body()));
     c.SSTab1->setCurrentTab(2);
-    c.fpdopt(19)->setValue(24000); // a design heat gain the motor table has a row for
+    c.fpdopt(OptBox::HeatGain)->setValue(24000); // a design heat gain the motor table has a row for
     c.vbtopt(button)->click();
     QCoreApplication::processEvents();
     QCOMPARE(c.fptShow(9)->text(), shown);

@@ -1,4 +1,7 @@
 #include "BodyFixture.h"
+#include "form/CostBox.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 
 #include "form/UtilityList.h"
 #include "jobs/JobGathering.h"
@@ -126,7 +129,9 @@ void TypedInputsTest::generalInformationBoxes() {
     const QString caption = box->caption();
     if (!message.isEmpty())
         f.world.dialogs().expectMessage(message.arg(caption));
-    f.type(box, typed, box == c.fpdopt(19) ? c.fpdopt(18) : c.fpdopt(19));
+    f.type(box, typed,
+           box == c.fpdopt(OptBox::HeatGain) ? c.fpdopt(OptBox::HeatLoss)
+                                             : c.fpdopt(OptBox::HeatGain));
     QCOMPARE(box->text(), after);
     QCOMPARE(box->editor()->text(), shown);
     QVERIFY_ANSWERED(f.world.dialogs());
@@ -138,12 +143,12 @@ void TypedInputsTest::typedNegativeLossLeavesNoNegativeLoad() {
     TypingFixture f;
     QVERIFY(f.start(1));
     auto& c = f.c();
-    c.fpdopt(18)->setValue(48000);
-    c.fpdopt(13)->setValue(1);
-    QCOMPARE(c.fpdopt(18)->caption(), QStringLiteral("Heat Loss"));
+    c.fpdopt(OptBox::HeatLoss)->setValue(48000);
+    c.fpdopt(OptBox::HeatLossCfactor)->setValue(1);
+    QCOMPARE(c.fpdopt(OptBox::HeatLoss)->caption(), QStringLiteral("Heat Loss"));
     f.world.dialogs().expectMessage("Heat Loss must be at least 0.");
-    f.type(c.fpdopt(18), "-48000", c.fpdopt(19));
-    QCOMPARE(c.fpdopt(0)->value(), 48000.0);
+    f.type(c.fpdopt(OptBox::HeatLoss), "-48000", c.fpdopt(OptBox::HeatGain));
+    QCOMPARE(c.fpdopt(OptBox::HeatLossCorrected)->value(), 48000.0);
 }
 
 void TypedInputsTest::utilityRatesShowTheirDecimals() {
@@ -154,7 +159,7 @@ void TypedInputsTest::utilityRatesShowTheirDecimals() {
               "0.138, 0.112, 1.285, 0, 0, 3413, 100000, 91500, 140000)");
     QVERIFY(f.load());
     auto& c = f.c();
-    c.vbtopt(9)->click();
+    c.vbtopt(OptButton::SelectUtilityCost)->click();
     int row = -1;
     for (int i = 0; i < c.lstutility->count(); ++i)
         if (c.lstutility->itemText(i) == QLatin1String("A Three Decimal Utility"))
@@ -165,7 +170,7 @@ void TypedInputsTest::utilityRatesShowTheirDecimals() {
         {0, "$0.152"}, {16, "$0.138"}, {11, "$0.112"}, {1, "$1.285"}};
     for (const auto& [box, text] : shown)
         QCOMPARE(c.fpccost(box)->editor()->text(), QString::fromLatin1(text));
-    QCOMPARE(c.fpccost(0)->text(), QStringLiteral("0.152"));
+    QCOMPARE(c.fpccost(CostBox::SummerElectric)->text(), QStringLiteral("0.152"));
 }
 
 void TypedInputsTest::startTemperaturesFollowTheUnit_data() {
@@ -203,8 +208,8 @@ void TypedInputsTest::startTemperaturesFollowTheUnit() {
     QVERIFY(f.start(1));
     auto& c = f.c();
     auto& s = f.s();
-    c.fpdopt(16)->setValue(70);
-    c.fpdopt(22)->setValue(65);
+    c.fpdopt(OptBox::StartCooling)->setValue(70);
+    c.fpdopt(OptBox::StartHeating)->setValue(65);
     c.optTemp(1)->setValue(true);
     QCOMPARE(c.Label42->text(), QStringLiteral("°C"));
     QCOMPARE(c.fpdopt(box)->editor()->text(), celsiusShown);
@@ -213,7 +218,7 @@ void TypedInputsTest::startTemperaturesFollowTheUnit() {
     QCOMPARE(s.startCoolingTemperature, qint16(70));
     QCOMPARE(s.startHeatingTemperature, qint16(65));
 
-    f.type(c.fpdopt(box), typed, c.fpdopt(18));
+    f.type(c.fpdopt(box), typed, c.fpdopt(OptBox::HeatLoss));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QCOMPARE(c.fpdopt(echo)->editor()->text(), echoShown);
     QCOMPARE(c.fpdopt(box)->editor()->text(), keptShown);

@@ -1,6 +1,8 @@
 // "Select Utility Cost" on the loaded main window: the list's order and every way of picking a
 // utility, each of which takes its rates into the job once.
 #include "BodyFixture.h"
+#include "form/CostBox.h"
+#include "form/OptButton.h"
 
 #include "form/UtilityList.h"
 
@@ -40,7 +42,7 @@ private:
         f.body().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.body()));
         f.c().SSTab1->setCurrentTab(1);
-        f.c().vbtopt(9)->click();
+        f.c().vbtopt(OptButton::SelectUtilityCost)->click();
         QVERIFY(f.c().lstutility->isVisible());
     }
 };
@@ -72,7 +74,7 @@ void UtilityListTest::everyPickTakesTheRatesOnce() {
     QListWidget* widget = list.widget();
     const int last = list.count() - 1;
     list.setListIndex(0);
-    QCOMPARE(f.c().fpccost(0)->value(), 0.21);
+    QCOMPARE(f.c().fpccost(CostBox::SummerElectric)->value(), 0.21);
     QSignalSpy picks(&list, &UtilityList::clicked);
     const auto click = [widget](int row) {
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
@@ -84,29 +86,29 @@ void UtilityListTest::everyPickTakesTheRatesOnce() {
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_End);
     } else if (how == "mouse again") {
-        f.c().fpccost(0)->setValue(0.5);
+        f.c().fpccost(CostBox::SummerElectric)->setValue(0.5);
         click(0);
     } else {
         list.setListIndex(last);
     }
     QCOMPARE(picks.count(), 1);
-    QCOMPARE(f.c().fpccost(0)->value(), summer);
+    QCOMPARE(f.c().fpccost(CostBox::SummerElectric)->value(), summer);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
 void UtilityListTest::tabbingIntoTheListPicksNothing() {
     BodyFixture f;
     openList(f);
-    const double before = f.c().fpccost(0)->value();
+    const double before = f.c().fpccost(CostBox::SummerElectric)->value();
     QSignalSpy picks(f.c().lstutility, &UtilityList::clicked);
     f.c().lstutility->widget()->setFocus(Qt::TabFocusReason);
     QCOMPARE(picks.count(), 0);
-    QCOMPARE(f.c().fpccost(0)->value(), before);
+    QCOMPARE(f.c().fpccost(CostBox::SummerElectric)->value(), before);
     // An arrow key then picks the row it moves to.
     QTest::keyClick(f.c().lstutility->widget(), Qt::Key_Down);
     QCOMPARE(picks.count(), 1);
     QCOMPARE(f.c().lstutility->text(), QStringLiteral("Sample City Power & Gas"));
-    QCOMPARE(f.c().fpccost(0)->value(), 0.14);
+    QCOMPARE(f.c().fpccost(CostBox::SummerElectric)->value(), 0.14);
 }
 
 QTEST_MAIN(UtilityListTest)

@@ -2,6 +2,8 @@
 
 #include "ProposalWorld.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/DataCheck.h"
+#include "form/RoiBox.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
@@ -25,14 +27,14 @@ struct JobWorld : ProposalWorld {
         if (!load())
             return false;
         job.enter();
-        c().fpdroi(7)->setValue(4.5);
-        c().fpdroi(8)->setValue(7.25);
+        c().fpdroi(RoiBox::IncomeRate)->setValue(4.5);
+        c().fpdroi(RoiBox::LoanRate)->setValue(7.25);
         for (int n = 3; n >= 1; --n) {
             c().optcomp(n - 1)->setValue(true);
             pick(0, 0);
             pick(1, n);
             c().fpccost(5)->setValue(1000.0 * (n + 4));
-            c().chkdata(18)->setValue(true);
+            c().chkdata(DataCheck::Compare)->setValue(true);
         }
         body.show();
         if (!QTest::qWaitForWindowExposed(&body))

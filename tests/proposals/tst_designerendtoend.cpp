@@ -3,6 +3,7 @@
 // previewed with the job's values, and read by LibreOffice; screenshots of both tabs.
 #include "JobWorld.h"
 #include "fixtures/OfficeText.h"
+#include "form/CustomerBox.h"
 #include "platform/CommandBar.h"
 #include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
@@ -56,7 +57,7 @@ private slots:
 void TestDesignerEndToEnd::templateMadeInTheDesigner() {
     JobWorld w;
     QVERIFY(w.ready());
-    w.c().txtcust(0)->setText(QStringLiteral("Pat Customer"));
+    w.c().txtcust(CustomerBox::Name)->setText(QStringLiteral("Pat Customer"));
     const QString logo = w.world.dataFile(QStringLiteral("logo.png"));
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(QColor(0x20, 0x60, 0xA0));

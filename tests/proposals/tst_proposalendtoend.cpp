@@ -3,6 +3,7 @@
 // LibreOffice; both sample templates; Refresh after the job changed; pictures.
 #include "JobWorld.h"
 #include "fixtures/OfficeText.h"
+#include "form/CustomerBox.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
 #include "proposals/MergeValueText.h"
@@ -50,14 +51,16 @@ private slots:
 void TestProposalEndToEnd::everyFieldFromItsWriter() {
     JobWorld w;
     QVERIFY(w.ready());
-    w.c().txtcust(0)->setText(Name);
-    w.c().txtcust(1)->setText(Address1);
-    w.c().txtcust(2)->setText(Address2);
-    w.c().txtcust(3)->setText("Springfield");
-    w.c().txtcust(6)->setText("555-0100"); // merged as "HPhone" into the designer's "Hphone"
-    w.c().txtcust(7)->setText("555-0199");
-    w.c().txtcust(10)->setText("J-1007");
-    w.c().txtcust(11)->setText("Pat Sample");
+    w.c().txtcust(CustomerBox::Name)->setText(Name);
+    w.c().txtcust(CustomerBox::Address)->setText(Address1);
+    w.c().txtcust(CustomerBox::Address2)->setText(Address2);
+    w.c().txtcust(CustomerBox::City)->setText("Springfield");
+    w.c()
+        .txtcust(CustomerBox::HomePhone)
+        ->setText("555-0100"); // merged as "HPhone" into the designer's "Hphone"
+    w.c().txtcust(CustomerBox::WorkPhone)->setText("555-0199");
+    w.c().txtcust(CustomerBox::JobNumber)->setText("J-1007");
+    w.c().txtcust(CustomerBox::SalesConsultant)->setText("Pat Sample");
     w.copyFixture("AllFields.rtf");
     frmvwsurvey* view = w.preview("AllFields.rtf");
     QVERIFY(view);
@@ -127,7 +130,7 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
 void TestProposalEndToEnd::sampleTemplatesLeaveNoName() {
     JobWorld w;
     QVERIFY(w.ready());
-    w.c().txtcust(0)->setText(Name);
+    w.c().txtcust(CustomerBox::Name)->setText(Name);
     for (const char* sample : {"Sample Proposal.rtf", "Sample Cover Letter.txt"}) {
         frmvwsurvey* view = w.preview(QLatin1String(sample));
         QVERIFY(view);

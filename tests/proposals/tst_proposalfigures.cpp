@@ -3,6 +3,9 @@
 // the shipped samples with their figures so written.
 #include "JobWorld.h"
 #include "fixtures/PdfText.h"
+#include "form/CostBox.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 #include "platform/CommandBar.h"
 
 #include <QRegularExpression>
@@ -36,15 +39,15 @@ void TestProposalFigures::printedAsTheWindowsShowThem() {
     using R = SavingsRole;
     // Field, and the box that shows its figure.
     const std::pair<const char*, const NumberBox*> figures[] = {
-        {"SA1Cost", c.fpccost(6)},
-        {"C3ROI", c.fpdroi(2)},
-        {"P2ROI", c.fpdroi(4)},
+        {"SA1Cost", c.fpccost(CostBox::Savings)},
+        {"C3ROI", c.fpdroi(RoiBox::Roi + 2)},
+        {"P2ROI", c.fpdroi(RoiBox::Payback + 1)},
         {"Esyscost", c.fpcsys(0)},
         {"3syscost", c.fpcsys(3)},
-        {"HeatLoss", c.fpdopt(0)},
-        {"HeatGain", c.fpdopt(1)},
-        {"Nat", c.fpccost(1)},
-        {"ElectS", c.fpccost(0)},
+        {"HeatLoss", c.fpdopt(OptBox::HeatLossCorrected)},
+        {"HeatGain", c.fpdopt(OptBox::HeatGainCorrected)},
+        {"Nat", c.fpccost(CostBox::NaturalGas)},
+        {"ElectS", c.fpccost(CostBox::SummerElectric)},
         {"sysinv1", savings.box(R::Investment)},
         {"mpay1", savings.box(R::MonthlyPayment)},
         {"tsav1", savings.box(R::TotalSavings)},

@@ -2,6 +2,7 @@
 // commands it runs, or its own action; and the program's exit with an edited proposal.
 #include "ProposalWorld.h"
 #include "fixtures/WhenModalWaits.h"
+#include "form/CustomerBox.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandBar.h"
 #include "platform/CommandButton.h"
@@ -99,7 +100,7 @@ void TestProposalTools::editorCommands() {
     ProposalWorld w;
     QVERIFY(w.load());
     w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Name», a line to work on."));
-    w.c().txtcust(0)->setText("Ann");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann");
     frmvwsurvey* view = w.openView("t.rtf");
     QVERIFY(view);
     // Prompts the commands raise are answered as cancelled.

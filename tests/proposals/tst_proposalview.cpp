@@ -2,6 +2,7 @@
 // document, what it leaves alone, bad templates, Refresh and Open, the close question.
 #include "ProposalWorld.h"
 #include "core/Error.h"
+#include "form/CustomerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandBar.h"
@@ -221,7 +222,7 @@ void TestProposalView::windowAndItsBar() {
 void TestProposalView::proposalShownFromItsTop() {
     ProposalWorld w;
     QVERIFY(w.load());
-    w.c().txtcust(0)->setText("Ann Example");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann Example");
     QString text = QStringLiteral("Proposal for \u00abName\u00bb");
     for (int line = 0; line < 120; ++line)
         text += QStringLiteral("\\par Line %1").arg(line);
@@ -237,7 +238,7 @@ void TestProposalView::proposalShownFromItsTop() {
 void TestProposalView::designerPreviewWins() {
     ProposalWorld w;
     QVERIFY(w.load());
-    w.c().txtcust(0)->setText("Ann Example");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann Example");
     w.putTemplate("chosen.rtf", ProposalWorld::rtf("Chosen for «Name»"));
     DesignerStandIn designer(ProposalWorld::rtf("Designed for «Name» in «CityBin»"));
     w.setSummary({{"city", "Tulsa"}});
@@ -345,7 +346,7 @@ void TestProposalView::loadFailures() {
     QFETCH(bool, merged);
     ProposalWorld w;
     QVERIFY(w.load());
-    w.c().txtcust(0)->setText("Ann");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann");
     if (!merged)
         w.dialogs().expectMessage(QString());
     // The chooser's combo cannot be read: the failure comes from choosing the document.
@@ -413,7 +414,7 @@ void TestProposalView::badTemplates() {
 void TestProposalView::refreshAndOpenMergeTheirSubsets() {
     ProposalWorld w;
     QVERIFY(w.load());
-    w.c().txtcust(0)->setText("Ann Example");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann Example");
     w.setSummary({{"Existingtypeac", "Air Conditioner"},
                   {"3EER", "12.5"},
                   {"minv3", "61"},
@@ -460,7 +461,7 @@ void TestProposalView::cancelledAndFailedOpen() {
     ProposalWorld w;
     QVERIFY(w.load());
     w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Name»"));
-    w.c().txtcust(0)->setText("Ann");
+    w.c().txtcust(CustomerBox::Name)->setText("Ann");
     frmvwsurvey* view = w.openView("t.rtf");
     ProposalGlobals::instance().setTemplatePath("kept.rtf");
     ProposalGlobals::instance().setShowDesigner(1);

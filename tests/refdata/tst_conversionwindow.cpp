@@ -2,6 +2,8 @@
 // the title bar's close, Esc, a failing Close, re-entry during a long copy, the first start,
 // and its screenshots.
 #include "ConversionWorld.h"
+#include "form/FuelCombo.h"
+#include "form/UnitOption.h"
 
 #include "mainwindow/BodyFixture.h"
 
@@ -79,16 +81,16 @@ void ConversionWindowTest::closeRefillsBySearchType() {
     world.w().cmdopt(5)->click();
     QVERIFY(!world.window().isVisible());
     QCOMPARE(world.window().result(), int(QDialog::Accepted));
-    QCOMPARE(world.c.cmbfuel(5)->items(), outdoor);
-    QCOMPARE(world.c.cmbfuel(5)->text(), outdoor.front());
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->items(), outdoor);
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text(), outdoor.front());
     const QStringList furnaces{"Furn A", "Furn B"};
-    QCOMPARE(world.c.cmbfuel(6)->items(), furnaces);
-    QCOMPARE(world.c.cmbfuel(30)->items(), furnaces);
+    QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorSearchMaker)->items(), furnaces);
+    QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorRebateMaker)->items(), furnaces);
     // Each list's text is set once, which raises its Change. The outdoor rebate tab's makers
     // are the efficiency tab's.
     QCOMPARE(world.changes, (QStringList{"5:" + outdoor.front(), "6:Furn A", "30:Furn A"}));
-    QCOMPARE(world.c.cmbfuel(28)->items(), outdoor);
-    QCOMPARE(world.c.cmbfuel(28)->text(), outdoor.front());
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorRebateMaker)->items(), outdoor);
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorRebateMaker)->text(), outdoor.front());
     QVERIFY(world.dialogs.prompts().isEmpty());
 }
 
@@ -97,8 +99,8 @@ void ConversionWindowTest::emptyWorkingTableLeavesItsListAsItWas() {
     world.furn("Furn A", "x");
     world.window().show();
     world.w().cmdopt(5)->click();
-    QCOMPARE(world.c.cmbfuel(5)->items(), QStringList{"None"});
-    QCOMPARE(world.c.cmbfuel(5)->text(), QStringLiteral("None"));
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->items(), QStringList{"None"});
+    QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text(), QStringLiteral("None"));
     QCOMPARE(world.changes, (QStringList{"6:Furn A", "30:Furn A"}));
     QVERIFY(!world.window().isVisible());
 }
@@ -110,7 +112,7 @@ void ConversionWindowTest::titleBarCloseRefillsNothing() {
     QVERIFY(world.window().close());
     QVERIFY(!world.window().isVisible());
     QCOMPARE(world.changes, QStringList{});
-    QCOMPARE(world.c.cmbfuel(6)->items(), QStringList{"None"});
+    QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorSearchMaker)->items(), QStringList{"None"});
 }
 
 void ConversionWindowTest::escapeIsClose() {
@@ -120,7 +122,8 @@ void ConversionWindowTest::escapeIsClose() {
     QVERIFY(QTest::qWaitForWindowExposed(&world.window()));
     QTest::keyClick(world.makers().view(), Qt::Key_Escape);
     QVERIFY(!world.window().isVisible());
-    QCOMPARE(world.c.cmbfuel(6)->items(), (QStringList{"Furn A", "Furn B"}));
+    QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorSearchMaker)->items(),
+             (QStringList{"Furn A", "Furn B"}));
 }
 
 void ConversionWindowTest::failingCloseLeavesTheWindowOpen() {
@@ -180,7 +183,7 @@ void ConversionWindowTest::clicksAndClosesDuringALongCopyDoNothing() {
     // Once the copy has ended the window takes its input again.
     postClick(world.w().cmdopt(5)->widget());
     QTRY_VERIFY(!window.isVisible());
-    QCOMPARE(world.c.cmbfuel(6)->items(), QStringList{"None"});
+    QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorSearchMaker)->items(), QStringList{"None"});
 }
 
 void ConversionWindowTest::firstStartOnAnUnconvertedDataFolder() {
@@ -214,8 +217,9 @@ void ConversionWindowTest::firstStartOnAnUnconvertedDataFolder() {
     QVERIFY(!f.world.dialogs().prompts().at(1).busyPointer);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     // The converted maker is in the main window's outdoor list (air conditioners shown).
-    QCOMPARE(f.c().cmbfuel(5)->items(), QStringList{"Sample Air Co."});
-    QCOMPARE(f.c().cmbfuel(5)->text(), QStringLiteral("Sample Air Co."));
+    QCOMPARE(f.c().cmbfuel(FuelCombo::OutdoorSearchMaker)->items(), QStringList{"Sample Air Co."});
+    QCOMPARE(f.c().cmbfuel(FuelCombo::OutdoorSearchMaker)->text(),
+             QStringLiteral("Sample Air Co."));
 }
 
 // A brand deleted in the conversion window is no longer offered by the system editor's maker
@@ -225,10 +229,11 @@ void ConversionWindowTest::systemEditorMakersFollowTheWorkingDatabase() {
     f.calls.openConversionWindow = true;
     QVERIFY(f.load());
     MainWindowControls& c = f.c();
-    f.body().context().selection().optunitGotFocus(8);
-    QVERIFY(c.optunit(8)->value());
-    QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Air Conditioner"));
-    QCOMPARE(c.cmbfuel(10)->items(), (QStringList{"Sample Air Co.", "Sample Climate Works"}));
+    f.body().context().selection().optunitGotFocus(UnitOption::OutdoorAri);
+    QVERIFY(c.optunit(UnitOption::OutdoorAri)->value());
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->text(), QStringLiteral("Air Conditioner"));
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorMaker)->items(),
+             (QStringList{"Sample Air Co.", "Sample Climate Works"}));
     f.world.dialogs().expectMessage("Database Deleted");
     testing::whenConversionWindowWaits([](frmari1& window) {
         ConversionControls& w = window.controls();
@@ -239,8 +244,8 @@ void ConversionWindowTest::systemEditorMakersFollowTheWorkingDatabase() {
     });
     c.ActiveBar1->clickTool(QStringLiteral("mnugama"));
     QVERIFY_ANSWERED(f.world.dialogs());
-    QCOMPARE(c.cmbfuel(10)->items(), QStringList{"Sample Air Co."});
-    QCOMPARE(c.cmbfuel(10)->text(), QStringLiteral("Sample Air Co."));
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorMaker)->items(), QStringList{"Sample Air Co."});
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorMaker)->text(), QStringLiteral("Sample Air Co."));
 }
 
 void ConversionWindowTest::screenshots() {

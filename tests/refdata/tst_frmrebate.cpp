@@ -3,6 +3,7 @@
 // columns, the modeless window and failing files.
 #include "RateEditorWorld.h"
 #include "platform/Twips.h"
+#include "refdata/RebateBox.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/frmrebate.h"
 #include "richtext/editor/RichTextBox.h"
@@ -268,8 +269,8 @@ private slots:
         RebateEditorControls& c = window.controls();
         c.fptname->setText("sample split a/c rebate");
         pick(window, "A/C Split System");
-        c.fpdopt(5)->setValue(16);
-        c.fpdopt(6)->setValue(11.5);
+        c.fpdopt(RebateBox::Seer)->setValue(16);
+        c.fpdopt(RebateBox::Eer)->setValue(11.5);
         w.dialogs()
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
@@ -286,12 +287,12 @@ private slots:
         RateEditorWorld w;
         const auto before = w.texts(File, "SELECT * FROM unitrebate ORDER BY autonum");
         frmrebate window(w.databases);
-        window.controls().fpdopt(6)->setValue(20);
+        window.controls().fpdopt(RebateBox::Eer)->setValue(20);
         w.dialogs().expectMessage("Utility already exists, Do you wish to update existing data?",
                                   MessageAnswer::No);
         window.controls().vbtutility(0)->click();
         QCOMPARE(w.texts(File, "SELECT * FROM unitrebate ORDER BY autonum"), before);
-        QCOMPARE(window.controls().fpdopt(6)->value(), 20.0);
+        QCOMPARE(window.controls().fpdopt(RebateBox::Eer)->value(), 20.0);
     }
 
     void addOfLaterNameShowsTheFirstProgram() {
@@ -300,7 +301,7 @@ private slots:
         RebateEditorControls& c = window.controls();
         c.fptname->setText("Zeta Furnace Rebate");
         pick(window, "Furnace");
-        c.fpdopt(7)->setValue(97);
+        c.fpdopt(RebateBox::Afue)->setValue(97);
         w.dialogs().expectMessage("Record Added");
         c.vbtutility(0)->click();
         QCOMPARE(stored(w, "Zeta Furnace Rebate"),
@@ -367,7 +368,7 @@ private slots:
         RebateEditorControls& c = window.controls();
         QCOMPARE(gridColumn(window, 0), QStringList{""} + SampleNames);
         clickRow(c.vsfdata(9), 1);
-        QCOMPARE(c.fpdopt(5)->text(), QStringLiteral("17"));
+        QCOMPARE(c.fpdopt(RebateBox::Seer)->text(), QStringLiteral("17"));
         w.dialogs()
             .expectMessage("Are You Sure you want to Delete existing Utility Data  ?",
                            MessageAnswer::Ok)
@@ -435,7 +436,7 @@ private slots:
         QCOMPARE(c.cmbtype->widget()->currentIndex(), -1);
         QCOMPARE(boxStates(window), (QStringList{"20 off", "11", "10", "0 off", "0"}));
         QCOMPARE(c.hspfLabel->text(), QStringLiteral("COP >="));
-        c.fpdopt(6)->setValue(12);
+        c.fpdopt(RebateBox::Eer)->setValue(12);
         w.dialogs()
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
@@ -546,13 +547,13 @@ private slots:
             }
         }
         pick(window, "A/C Split System");
-        QLineEdit* seer = c.fpdopt(5)->editor();
+        QLineEdit* seer = c.fpdopt(RebateBox::Seer)->editor();
         seer->setFocus();
         seer->selectAll();
         QTest::keyClick(seer, Qt::Key_Delete);
         w.dialogs().expectMessage("\"SEER >=\" takes a number from 0 to 40.");
         QTest::keyClicks(seer, "41");
-        QCOMPARE(c.fpdopt(5)->value(), 4.0);
+        QCOMPARE(c.fpdopt(RebateBox::Seer)->value(), 4.0);
         QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(storedNames(w), SampleNames);
     }
@@ -615,7 +616,7 @@ private slots:
         c.vbtutility(3)->click();
         QVERIFY(c.rtbGM->plainText().startsWith("Fan Efficiency"));
         pick(window, "Furnace");
-        QCOMPARE(c.fpdopt(5)->isEnabled(), false);
+        QCOMPARE(c.fpdopt(RebateBox::Seer)->isEnabled(), false);
         QCOMPARE(w.dialogs().prompts().size(), 1);
         holder.reset();
     }

@@ -4,6 +4,7 @@
 #include "fixtures/RecordingRooms.h"
 #include "fixtures/WhenModalWaits.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/OptButton.h"
 #include "form/UtilityList.h"
 #include "mainwindow/MainWindowBody.h"
 #include "platform/CommandBar.h"
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(WindowRegistry::instance().window("frmutility"), nullptr);
 
         // The main window reads the table anew at its next fill.
-        w.c().vbtopt(9)->click();
+        w.c().vbtopt(OptButton::SelectUtilityCost)->click();
         QStringList names;
         for (int i = 0; i < w.c().lstutility->count(); ++i)
             names << w.c().lstutility->itemText(i);
@@ -88,7 +89,7 @@ private slots:
     void rebateButtonsShowTheEditorModelessAndBringItForward() {
         RoomWindow w;
         QVERIFY(w.loaded);
-        w.c().vbtopt(31)->click();
+        w.c().vbtopt(OptButton::OutdoorRebateEditor)->click();
         QPointer<frmrebate> window =
             qobject_cast<frmrebate*>(WindowRegistry::instance().window("frmrebate"));
         QVERIFY(window && window->isVisible());
@@ -110,7 +111,7 @@ private slots:
         window->controls().vbtutility(2)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
-        w.c().vbtopt(33)->click();
+        w.c().vbtopt(OptButton::IndoorRebateEditor)->click();
         window = qobject_cast<frmrebate*>(WindowRegistry::instance().window("frmrebate"));
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->controls().fptname->text(),

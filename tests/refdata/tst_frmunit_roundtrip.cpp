@@ -5,6 +5,7 @@
 #include "UnitEditorState.h"
 #include "data/InstallKey.h"
 #include "form/BlowerData.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/layout/FanTypePage.h"
 
@@ -127,13 +128,19 @@ private slots:
         MainWindowControls main;
         FanTypePage page(main);
         BlowerData(main).Fandata(furnace);
-        QCOMPARE(main.cmbfuel(18)->items(), (QStringList{"600", "1000", "1400", "2000"}));
-        QCOMPARE(main.cmbfuel(2)->items(), main.cmbfuel(18)->items());
-        QCOMPARE(main.cmbfuel(21)->items(), (QStringList{"300", "450", "600", "980"}));
-        QCOMPARE(main.cmbfuel(3)->items(), main.cmbfuel(21)->items());
-        QCOMPARE(main.cmbfuel(17)->items(), (QStringList{"300", "500", "700", "1000"}));
-        QCOMPARE(main.cmbfuel(22)->items(), (QStringList{"90", "130", "170", ""}));
-        QCOMPARE(main.cmbfuel(20)->text(), QStringLiteral("410"));
+        QCOMPARE(main.cmbfuel(FuelCombo::CoolingCfm)->items(),
+                 (QStringList{"600", "1000", "1400", "2000"}));
+        QCOMPARE(main.cmbfuel(FuelCombo::HeatPumpCfm)->items(),
+                 main.cmbfuel(FuelCombo::CoolingCfm)->items());
+        QCOMPARE(main.cmbfuel(FuelCombo::CoolingEcmWatts)->items(),
+                 (QStringList{"300", "450", "600", "980"}));
+        QCOMPARE(main.cmbfuel(FuelCombo::HeatPumpEcmWatts)->items(),
+                 main.cmbfuel(FuelCombo::CoolingEcmWatts)->items());
+        QCOMPARE(main.cmbfuel(FuelCombo::ContinuousCfm)->items(),
+                 (QStringList{"300", "500", "700", "1000"}));
+        QCOMPARE(main.cmbfuel(FuelCombo::ContinuousEcmWatts)->items(),
+                 (QStringList{"90", "130", "170", ""}));
+        QCOMPARE(main.cmbfuel(FuelCombo::FurnaceEcmWatts)->text(), QStringLiteral("410"));
     }
 
     // What the heat-pump pickers read of both rows, every rating point included.

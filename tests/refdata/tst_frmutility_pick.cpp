@@ -1,5 +1,8 @@
 // A utility saved in the utility editor, as the main window's "Select Utility Cost" list then
 // offers it and its pick copies it into the job.
+#include "form/CostBox.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 #include "form/UtilityList.h"
 #include "mainwindow/BodyFixture.h"
 #include "refdata/frmutility.h"
@@ -31,14 +34,14 @@ private slots:
             f.world.dialogs().expectMessage("Record Added");
             e.vbtutility(0)->click();
         }
-        const double winter = c.fpccost(16)->value();
-        const double gas = c.fpccost(1)->value();
-        const double gasBtu = c.fpdopt(5)->value();
-        const double oil = c.fpccost(3)->value();
-        const double oilBtu = c.fpdopt(7)->value();
+        const double winter = c.fpccost(CostBox::WinterElectric)->value();
+        const double gas = c.fpccost(CostBox::NaturalGas)->value();
+        const double gasBtu = c.fpdopt(OptBox::GasBtu)->value();
+        const double oil = c.fpccost(CostBox::FuelOil)->value();
+        const double oilBtu = c.fpdopt(OptBox::OilBtu)->value();
         QVERIFY(gasBtu != 1000 && oilBtu != 130000);
 
-        c.vbtopt(9)->click();
+        c.vbtopt(OptButton::SelectUtilityCost)->click();
         QStringList names;
         for (int i = 0; i < c.lstutility->count(); ++i)
             names << c.lstutility->itemText(i);
@@ -47,17 +50,17 @@ private slots:
                               "Sample Rural Electric Cooperative", "Sample Valley Gas Company"}));
         c.lstutility->setListIndex(1);
 
-        QCOMPARE(c.fpccost(0)->value(), 0.151);
-        QCOMPARE(c.fpdopt(4)->value(), 3412.0);
-        QCOMPARE(c.fpccost(11)->value(), 0.0955);
-        QCOMPARE(c.fpccost(2)->value(), 2.1);
-        QCOMPARE(c.fpdopt(6)->value(), 91000.0);
+        QCOMPARE(c.fpccost(CostBox::SummerElectric)->value(), 0.151);
+        QCOMPARE(c.fpdopt(OptBox::ElectricBtu)->value(), 3412.0);
+        QCOMPARE(c.fpccost(CostBox::HeatPumpElectric)->value(), 0.0955);
+        QCOMPARE(c.fpccost(CostBox::Propane)->value(), 2.1);
+        QCOMPARE(c.fpdopt(OptBox::PropaneBtu)->value(), 91000.0);
         // A price of 0 leaves the job's price and its BTU value as they were.
-        QCOMPARE(c.fpccost(16)->value(), winter);
-        QCOMPARE(c.fpccost(1)->value(), gas);
-        QCOMPARE(c.fpdopt(5)->value(), gasBtu);
-        QCOMPARE(c.fpccost(3)->value(), oil);
-        QCOMPARE(c.fpdopt(7)->value(), oilBtu);
+        QCOMPARE(c.fpccost(CostBox::WinterElectric)->value(), winter);
+        QCOMPARE(c.fpccost(CostBox::NaturalGas)->value(), gas);
+        QCOMPARE(c.fpdopt(OptBox::GasBtu)->value(), gasBtu);
+        QCOMPARE(c.fpccost(CostBox::FuelOil)->value(), oil);
+        QCOMPARE(c.fpdopt(OptBox::OilBtu)->value(), oilBtu);
         QVERIFY_ANSWERED(f.world.dialogs());
     }
 };

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
 #include <QComboBox>
@@ -202,7 +203,7 @@ void TestManualEditor::clearFieldsLeavesCapacityAndKilowatts() {
 
     // A model pick that finds no row keeps the capacity of the unit shown before.
     m.f.execute(Manual, QStringLiteral("DELETE FROM ari WHERE ODModel = 'MAN-AC36P'"));
-    w.fpdseer(0)->setValue(24000);
+    w.fpdseer(ManualUnitBox::Capacity)->setValue(24000);
     m.pick(1, QStringLiteral("MAN-AC36P"));
     m.verifyBoxes({{1, ""}, {0, "24000"}});
 }
@@ -233,8 +234,8 @@ void TestManualEditor::kilowattsConvertOnValidate() {
     QCOMPARE(w.fpdseer(btuBox)->text(), btu);
     QCOMPARE(w.fpdseer(kilowattBox)->text(), kilowatts);
     // Other boxes' validate converts nothing.
-    w.fpdseer(9)->setValue(1);
-    emit w.fpdseer(4)->validate(cancel);
+    w.fpdseer(ManualUnitBox::FirstStageKw)->setValue(1);
+    emit w.fpdseer(ManualUnitBox::FirstStage)->validate(cancel);
     QCOMPARE(w.fpdseer(btuBox)->text(), btu);
 }
 
@@ -313,8 +314,8 @@ void TestManualEditor::furnaceUpdateWritesTypeNA() {
     frmmanual& w = m.open();
     m.pick(3, QStringLiteral("Furnace"));
     m.pick(1, QStringLiteral("MAN-GF80"));
-    w.fpdseer(4)->setValue(60000);
-    w.fpdseer(3)->setValue(80000);
+    w.fpdseer(ManualUnitBox::FirstStage)->setValue(60000);
+    w.fpdseer(ManualUnitBox::SecondStage)->setValue(80000);
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
     w.vbtopt(15)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
@@ -345,7 +346,7 @@ void TestManualEditor::modelUnderAnotherMakerIsAskedAbout() {
     const QStringList before = m.tables();
     m.type(0, QStringLiteral("Alpha Air"));
     m.type(1, QStringLiteral("MAN-AC24"));
-    w.fpdseer(1)->setValue(17);
+    w.fpdseer(ManualUnitBox::Seer)->setValue(17);
     m.f.dialogs().expectMessage(UpdateQuestion, yes ? MessageAnswer::Yes : MessageAnswer::No);
     w.vbtopt(15)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
@@ -472,12 +473,12 @@ void TestManualEditor::badInputWritesNothing() {
 
     // Still usable: a pick shows its unit; typing keeps to the box's maximum.
     m.pick(3, QStringLiteral("Air Conditioner"));
-    QCOMPARE(w.fpdseer(1)->text(), QStringLiteral("13"));
-    QLineEdit* seer = w.fpdseer(1)->editor();
+    QCOMPARE(w.fpdseer(ManualUnitBox::Seer)->text(), QStringLiteral("13"));
+    QLineEdit* seer = w.fpdseer(ManualUnitBox::Seer)->editor();
     seer->clear();
     QTest::keyClicks(seer, QStringLiteral("405"));
     QCOMPARE(seer->text(), QStringLiteral("40"));
-    QLineEdit* cop = w.fpdseer(7)->editor();
+    QLineEdit* cop = w.fpdseer(ManualUnitBox::LowCop17)->editor();
     QTest::keyClicks(cop, QStringLiteral("2015"));
     QCOMPARE(cop->text(), QStringLiteral("20"));
 }
@@ -504,7 +505,7 @@ void TestManualEditor::failuresReachTheErrorBox() {
     m.f.execute(Manual, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ari BEGIN SELECT "
                                        "RAISE(ABORT, 'refused'); END"));
     const QStringList before = m.tables();
-    w.fpdseer(1)->setValue(20);
+    w.fpdseer(ManualUnitBox::Seer)->setValue(20);
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
     m.f.expectErrorBox(3000, QStringLiteral("frmmanual"), QStringLiteral("Add/Update Record"));
     w.vbtopt(15)->click();

@@ -1,6 +1,10 @@
 // The road the manual gives for a unit of the user's own: saved in the Manual Equipment
 // Database, it is offered by the main window's "Manual" lists and fills the system editor.
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "mainwindow/BodyFixture.h"
+#include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
 #include <QComboBox>
@@ -26,18 +30,19 @@ private slots:
             emit type->widget()->activated(airConditioner);
             editor.cmbunit(0)->setText(QStringLiteral("Sample Road Co."));
             editor.cmbunit(1)->setText(QStringLiteral("ROAD-1"));
-            editor.fpdseer(1)->setText(QStringLiteral("15.5"));
-            editor.fpdseer(0)->setText(QStringLiteral("30000"));
+            editor.fpdseer(ManualUnitBox::Seer)->setText(QStringLiteral("15.5"));
+            editor.fpdseer(ManualUnitBox::Capacity)->setText(QStringLiteral("30000"));
             editor.vbtopt(15)->click();
         }
-        f.body().context().selection().optunitGotFocus(12);
-        QVERIFY(c.optunit(12)->value());
-        QCOMPARE(c.cmbfuel(8)->text(), QStringLiteral("Air Conditioner"));
-        const int maker = c.cmbfuel(10)->items().indexOf(QStringLiteral("Sample Road Co."));
-        QVERIFY2(maker >= 0, qPrintable(c.cmbfuel(10)->items().join(", ")));
-        c.cmbfuel(10)->setListIndex(maker);
-        QCOMPARE(c.cmbfuel(9)->text(), QStringLiteral("ROAD-1"));
-        QCOMPARE(c.fpdseer(25)->text(), QStringLiteral("15.5"));
+        f.body().context().selection().optunitGotFocus(UnitOption::OutdoorManual);
+        QVERIFY(c.optunit(UnitOption::OutdoorManual)->value());
+        QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->text(), QStringLiteral("Air Conditioner"));
+        const int maker =
+            c.cmbfuel(FuelCombo::OutdoorMaker)->items().indexOf(QStringLiteral("Sample Road Co."));
+        QVERIFY2(maker >= 0, qPrintable(c.cmbfuel(FuelCombo::OutdoorMaker)->items().join(", ")));
+        c.cmbfuel(FuelCombo::OutdoorMaker)->setListIndex(maker);
+        QCOMPARE(c.cmbfuel(FuelCombo::OutdoorModel)->text(), QStringLiteral("ROAD-1"));
+        QCOMPARE(c.fpdseer(SeerBox::Seer)->text(), QStringLiteral("15.5"));
         QVERIFY(f.world.dialogs().prompts().isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 // Offscreen pictures of the two editors; with CORVALITH_SCREENSHOTS set they are saved there to
 // be looked at.
 #include "BinEditorFixture.h"
+#include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
 #include <QLabel>
@@ -66,7 +67,7 @@ void TestScreenshots::manualEditorShowingAHeatPump() {
     w.Form_Load();
     w.cmbunit(3)->setListIndex(w.cmbunit(3)->items().indexOf(QStringLiteral("Heat Pump")));
     w.cmbunit(1)->setListIndex(w.cmbunit(1)->items().indexOf(QStringLiteral("MAN-HP30")));
-    QCOMPARE(w.fpdseer(5)->text(), QStringLiteral("18.2"));
+    QCOMPARE(w.fpdseer(ManualUnitBox::LowCapacity17)->text(), QStringLiteral("18.2"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     verifyNothingCut(&w, QStringLiteral("1200000"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportsWindow.h"
+#include "form/OptBox.h"
 #include "platform/Grid.h"
 #include "platform/chart/Chart.h"
 
@@ -32,7 +33,9 @@ struct ChartsWindow : ReportsWindow {
     void setCoolingRows(int system, const QList<QStringList>& rows) {
         setRows(c().vsfdata(system + 2), 10, 8, rows);
     }
-    void setDesignTemperature(double fahrenheit) { c().fpdopt(9)->setValue(fahrenheit); }
+    void setDesignTemperature(double fahrenheit) {
+        c().fpdopt(OptBox::HeatingDesign)->setValue(fahrenheit);
+    }
 
     Chart* chart(int index) { return c().MSChart1(index); }
     static QStringList rowLabels(const Chart* chart) {

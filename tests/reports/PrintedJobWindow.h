@@ -2,6 +2,9 @@
 
 #include "ReportsWindow.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
+#include "form/RoiBox.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/arcROI.h"
 #include "reports/frmset.h"
@@ -26,16 +29,16 @@ struct PrintedJobWindow : ReportsWindow {
             showComparison(n);
             pick(0, Existing);
             pick(1, n);
-            c().fpccost(4)->setValue(0);
-            c().fpccost(5)->setValue(5000 + 1000 * n);
-            c().chkdata(18)->setValue(1);
+            c().fpccost(CostBox::InstallationFrom)->setValue(0);
+            c().fpccost(CostBox::InstallationTo)->setValue(5000 + 1000 * n);
+            c().chkdata(DataCheck::Compare)->setValue(1);
         }
         customer({"Pat Sample", "12 Elm Road", "Unit 4", "Dayton", "OH", "45402", "(937) 555-0110",
                   "(937) 555-0111"});
         c().txtcust(10)->setText(QStringLiteral("J-1042"));
         c().txtcust(11)->setText(QStringLiteral("Lee Consultant"));
-        c().fpdroi(7)->setValue(2.5);
-        c().fpdroi(8)->setValue(6.9);
+        c().fpdroi(RoiBox::IncomeRate)->setValue(2.5);
+        c().fpdroi(RoiBox::LoanRate)->setValue(6.9);
         job.calculate();
         return dialogs().allAnswered();
     }

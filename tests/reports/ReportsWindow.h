@@ -7,6 +7,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/ReportProcedures.h"
+#include "form/RoiBox.h"
 #include "form/SummaryKeys.h"
 #include "mainwindow/MainWindowBody.h"
 
@@ -64,7 +65,7 @@ struct ReportsWindow {
             QTest::keyClick(box->editor(), Qt::Key_Delete);
         else
             QTest::keyClicks(box->editor(), text);
-        c().fpdroi(7)->editor()->setFocus();
+        c().fpdroi(RoiBox::IncomeRate)->editor()->setFocus();
     }
     // Picks a system in cmbcpr(0) or (1) from its list as the user does: a Click, also when
     // it is the item shown.

@@ -8,6 +8,8 @@
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/PdfText.h"
+#include "form/CustomerBox.h"
+#include "form/OptBox.h"
 #include "form/SystemRecordLayout.h"
 #include "platform/GridExport.h"
 #include "platform/QtDialogs.h"
@@ -62,8 +64,8 @@ struct GridWindow : ReportsWindow {
         return indexes;
     }
     QStringList runHourBoxes() {
-        return {c().fpdopt(2)->text(), c().fpdopt(3)->text(), c().fpdopt(12)->text(),
-                c().fpdopt(8)->text()};
+        return {c().fpdopt(OptBox::CoolingHours)->text(), c().fpdopt(OptBox::FurnaceHours)->text(),
+                c().fpdopt(OptBox::HeatPumpHours)->text(), c().fpdopt(OptBox::FanHours)->text()};
     }
     QStringList hoursOf(int system) {
         const engine::RunHours& h = s().runHours(SystemRecordLayout::codeOf(system));
@@ -197,7 +199,8 @@ void BinGridsTest::gridOfEachButtonOnEachTab() {
     QCOMPARE(w.c().Label33->styleSheet(),
              button == 0 ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
     QCOMPARE(w.runHourBoxes(), w.hoursOf(tab));
-    QVERIFY(w.c().fpdopt(8)->value() > 0 && w.c().fpdopt(8)->value() < 8760);
+    QVERIFY(w.c().fpdopt(OptBox::FanHours)->value() > 0 &&
+            w.c().fpdopt(OptBox::FanHours)->value() < 8760);
 }
 
 void BinGridsTest::tabPickFollowsTheKindOfGrid() {
@@ -245,9 +248,13 @@ void BinGridsTest::printsToPdf() {
     QFETCH(bool, customer);
     QFETCH(QString, title);
     GridWindow& w = *m_window;
-    w.c().txtcust(10)->setText(customer ? QStringLiteral("2024-17") : QString());
-    w.c().txtcust(0)->setText(customer ? QStringLiteral("Jane Roe") : QString());
-    w.c().txtcust(11)->setText(customer ? QStringLiteral("Al Vendor") : QString());
+    w.c()
+        .txtcust(CustomerBox::JobNumber)
+        ->setText(customer ? QStringLiteral("2024-17") : QString());
+    w.c().txtcust(CustomerBox::Name)->setText(customer ? QStringLiteral("Jane Roe") : QString());
+    w.c()
+        .txtcust(CustomerBox::SalesConsultant)
+        ->setText(customer ? QStringLiteral("Al Vendor") : QString());
     w.c().vbtgrd(3)->click();
     Grid* grid = w.c().vsfdata(10);
     const double fontSize = grid->fontSize();
@@ -315,9 +322,9 @@ void BinGridsTest::printedGridHasItsHeadingAndEveryColumn() {
     QFETCH(int, button);
     GridWindow& w = *m_window;
     Clock::setFixedToday(QDate(2026, 3, 14));
-    w.c().txtcust(10)->setText(QStringLiteral("2024-17"));
-    w.c().txtcust(0)->setText(QStringLiteral("Jane Roe"));
-    w.c().txtcust(11)->setText(QString());
+    w.c().txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("2024-17"));
+    w.c().txtcust(CustomerBox::Name)->setText(QStringLiteral("Jane Roe"));
+    w.c().txtcust(CustomerBox::SalesConsultant)->setText(QString());
     w.c().gridTab->setCurrentTab(0);
     w.c().vbtgrd(kind)->click();
     const QString caption = w.c().Label33->text();
@@ -393,9 +400,9 @@ void BinGridsTest::printFileOfferedIsAFileName() {
     QFETCH(QString, customer);
     QFETCH(QString, offered);
     GridWindow& w = *m_window;
-    w.c().txtcust(10)->setText(job);
-    w.c().txtcust(0)->setText(customer);
-    w.c().txtcust(11)->clear();
+    w.c().txtcust(CustomerBox::JobNumber)->setText(job);
+    w.c().txtcust(CustomerBox::Name)->setText(customer);
+    w.c().txtcust(CustomerBox::SalesConsultant)->clear();
     w.c().vbtgrd(3)->click();
 
     QtDialogs real;

@@ -3,6 +3,7 @@
 // when no system is included and the error box of a failed refresh.
 #include "ChartsWindow.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/OptBox.h"
 #include "reports/MbtuhChartFigures.h"
 
 #include <QtTest>
@@ -313,8 +314,8 @@ void CostChartsTest::calculatedJob() {
     job.calculate();
     QVERIFY_ANSWERED(w.dialogs());
     w.reports().CalcCost();
-    const double design = engine::FromDisplayTemperature(w.c().fpdopt(9)->text(), 0,
-                                                         engine::TemperatureUnit::Fahrenheit);
+    const double design = engine::FromDisplayTemperature(
+        w.c().fpdopt(OptBox::HeatingDesign)->text(), 0, engine::TemperatureUnit::Fahrenheit);
     QCOMPARE(w.chart(3)->rowCount(), design > 1 && design < 65 ? 64 - int(design) : 64);
     // A line with no cost in any row (a system without a heat pump) is left out.
     for (int series = 1; series <= 8; ++series) {

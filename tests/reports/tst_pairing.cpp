@@ -1,6 +1,8 @@
 // The "ROI" tab's comparison pairing on the real window: picks, typed costs, ticks and
 // switching comparisons, and what the comparison table and the ROI cost table keep.
 #include "ReportsWindow.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 
 #include <QtTest>
 
@@ -59,8 +61,8 @@ void PairingTest::startsOnComparisonOne() {
     // The first pick recomputes the costs and shows them by system.
     w.pick(1, SystemII);
     QCOMPARE(w.s().roiCosts, (RoiCostTable{1575, 1145, 975, 800, 0, 0, 0, 0}));
-    QCOMPARE(w.c().fpccost(10)->text(), QStringLiteral("975"));
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("0"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("975"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("0"));
     QCOMPARE(w.s().comparisons.cell(7, 1), QStringLiteral("System II"));
     QVERIFY(!w.s().SystemLoadInProgress);
 }
@@ -72,7 +74,7 @@ void PairingTest::installationCostFollowsItsSystem() {
     w.pick(1, SystemII);
     w.showComparison(1);
     w.pick(1, SystemII);
-    w.type(w.c().fpccost(5), "4500");
+    w.type(w.c().fpccost(CostBox::InstallationTo), "4500");
     QCOMPARE(w.s().roiCosts[4 + SystemII], 4500);
     QCOMPARE(w.s().comparisons.cell(9, 1), QStringLiteral("4500"));
     // One cost a system: Comparison III, not shown, has it at once for its ROI.
@@ -80,13 +82,13 @@ void PairingTest::installationCostFollowsItsSystem() {
 
     w.showComparison(3);
     QCOMPARE(w.c().cmbcpr(1)->text(), QStringLiteral("System II"));
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("4500"));
-    QCOMPARE(w.c().fpccost(10)->text(), QStringLiteral("975"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("4500"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("975"));
     // Comparison II still pairs Existing with System I, which has no installation cost.
     w.showComparison(2);
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("0"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("0"));
     w.showComparison(1);
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("4500"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("4500"));
     QCOMPARE(w.s().comparisons.cell(9, 3), QStringLiteral("4500"));
     QVERIFY(!w.s().SystemLoadInProgress);
 }
@@ -95,21 +97,21 @@ void PairingTest::operatingCostRecomputedByTheIncludeTicks() {
     Loaded w;
     QVERIFY(w.ready());
     w.pick(0, Existing);
-    w.type(w.c().fpccost(9), "999");
+    w.type(w.c().fpccost(CostBox::OperatingFrom), "999");
     QCOMPARE(w.s().roiCosts[Existing], 999);
 
-    CheckBox* heating = w.c().chkdata(8);
+    CheckBox* heating = w.c().chkdata(DataCheck::RoiHeating);
     heating->setValue(0);
-    QCOMPARE(w.c().fpccost(9)->text(), QStringLiteral("475"));
-    QCOMPARE(w.c().fpccost(10)->text(), QStringLiteral("345"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingFrom)->text(), QStringLiteral("475"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("345"));
     QCOMPARE(w.s().comparisons.cell(10, 1), QStringLiteral("475"));
     heating->setValue(1);
-    QCOMPARE(w.c().fpccost(9)->text(), QStringLiteral("1575"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingFrom)->text(), QStringLiteral("1575"));
     QCOMPARE(w.s().roiCosts[Existing], 1575);
     // "A/C" and "Continuous Fan" take their parts out the same way.
-    w.c().chkdata(4)->setValue(0);
-    w.c().chkdata(9)->setValue(0);
-    QCOMPARE(w.c().fpccost(9)->text(), QStringLiteral("1100"));
+    w.c().chkdata(DataCheck::RoiCooling)->setValue(0);
+    w.c().chkdata(DataCheck::RoiFan)->setValue(0);
+    QCOMPARE(w.c().fpccost(CostBox::OperatingFrom)->text(), QStringLiteral("1100"));
     QCOMPARE(w.s().roiCosts, (RoiCostTable{1100, 800, 700, 600, 0, 0, 0, 0}));
 }
 
@@ -117,20 +119,20 @@ void PairingTest::pickedFromSystemShowsItsCosts() {
     Loaded w;
     QVERIFY(w.ready());
     w.pick(1, SystemIII);
-    w.type(w.c().fpccost(5), "7000");
+    w.type(w.c().fpccost(CostBox::InstallationTo), "7000");
     w.showComparison(2);
     w.pick(0, SystemIII);
     QCOMPARE(w.s().comparisons.cell(6, 2), QStringLiteral("System III"));
     QCOMPARE(w.s().comparisons.cell(6, 1), QStringLiteral("Existing"));
-    QCOMPARE(w.c().fpccost(4)->text(), QStringLiteral("7000"));
-    QCOMPARE(w.c().fpccost(9)->text(), QStringLiteral("800"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationFrom)->text(), QStringLiteral("7000"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingFrom)->text(), QStringLiteral("800"));
 }
 
 void PairingTest::typedNameIsStoredAndChangesNothing() {
     Loaded w;
     QVERIFY(w.ready());
     w.pick(1, SystemI);
-    w.type(w.c().fpccost(5), "5200");
+    w.type(w.c().fpccost(CostBox::InstallationTo), "5200");
     const RoiCostTable costs = w.s().roiCosts;
 
     // Typing raises Change only: nothing is stored yet.
@@ -145,22 +147,22 @@ void PairingTest::typedNameIsStoredAndChangesNothing() {
     QCOMPARE(w.s().comparisons.cell(7, 1), QStringLiteral("Sys 2"));
     w.showComparison(1);
     QCOMPARE(w.c().cmbcpr(1)->text(), QStringLiteral("Sys 2"));
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("5200"));
-    QCOMPARE(w.c().fpccost(10)->text(), QStringLiteral("1145"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("5200"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("1145"));
 
     // Later costs and refreshes leave the to-system's boxes and the cost table alone.
-    w.type(w.c().fpccost(5), "6100");
-    w.type(w.c().fpccost(10), "10");
-    w.c().chkdata(8)->setValue(0);
-    w.c().chkdata(8)->setValue(1);
+    w.type(w.c().fpccost(CostBox::InstallationTo), "6100");
+    w.type(w.c().fpccost(CostBox::OperatingTo), "10");
+    w.c().chkdata(DataCheck::RoiHeating)->setValue(0);
+    w.c().chkdata(DataCheck::RoiHeating)->setValue(1);
     w.showComparison(2);
     w.showComparison(1);
     QCOMPARE(w.s().roiCosts, costs);
-    QCOMPARE(w.c().fpccost(5)->text(), QStringLiteral("6100"));
-    QCOMPARE(w.c().fpccost(10)->text(), QStringLiteral("10"));
+    QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("6100"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("10"));
     QCOMPARE(w.s().comparisons.cell(11, 1), QStringLiteral("10"));
     // The from-system still follows its costs.
-    QCOMPARE(w.c().fpccost(9)->text(), QStringLiteral("1575"));
+    QCOMPARE(w.c().fpccost(CostBox::OperatingFrom)->text(), QStringLiteral("1575"));
 }
 
 void PairingTest::costsAreWholeDollars_data() {
@@ -178,27 +180,27 @@ void PairingTest::costsAreWholeDollars() {
     QFETCH(int, stored);
     Loaded w;
     QVERIFY(w.ready());
-    w.c().fpccost(4)->setValue(77);
-    w.c().fpccost(10)->setValue(33);
-    w.type(w.c().fpccost(4), typed);
+    w.c().fpccost(CostBox::InstallationFrom)->setValue(77);
+    w.c().fpccost(CostBox::OperatingTo)->setValue(33);
+    w.type(w.c().fpccost(CostBox::InstallationFrom), typed);
     QCOMPARE(w.s().roiCosts[4 + Existing], stored);
     // The comparison takes the system's cost as the table keeps it.
     QCOMPARE(w.s().comparisons.cell(8, 1), QString::number(stored));
-    w.type(w.c().fpccost(10), typed);
+    w.type(w.c().fpccost(CostBox::OperatingTo), typed);
     QCOMPARE(w.s().roiCosts[SystemI], stored);
 }
 
 void PairingTest::compareTickBelongsToItsComparison() {
     Loaded w;
     QVERIFY(w.ready());
-    w.c().chkdata(18)->setValue(1);
+    w.c().chkdata(DataCheck::Compare)->setValue(1);
     QCOMPARE(w.s().comparisons.cell(5, 1), QStringLiteral("1"));
     w.showComparison(2);
-    QCOMPARE(w.c().chkdata(18)->value(), 0);
+    QCOMPARE(w.c().chkdata(DataCheck::Compare)->value(), 0);
     QCOMPARE(w.s().comparisons.cell(5, 2), QStringLiteral("0"));
     w.showComparison(1);
-    QCOMPARE(w.c().chkdata(18)->value(), 1);
-    w.c().chkdata(18)->setValue(0);
+    QCOMPARE(w.c().chkdata(DataCheck::Compare)->value(), 1);
+    w.c().chkdata(DataCheck::Compare)->setValue(0);
     QCOMPARE(w.s().comparisons.cell(5, 1), QStringLiteral("0"));
 }
 
@@ -209,15 +211,15 @@ void PairingTest::guardKeepsCodeWritesOutOfTheTables() {
     const RoiCostTable costs = w.s().roiCosts;
     const QString row9 = w.s().comparisons.cell(9, 1);
     w.s().SystemLoadInProgress = true;
-    w.c().fpccost(5)->setValue(8000);
-    w.c().fpccost(4)->setValue(100);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(8000);
+    w.c().fpccost(CostBox::InstallationFrom)->setValue(100);
     QCOMPARE(w.s().roiCosts, costs);
     QCOMPARE(w.s().comparisons.cell(9, 1), row9);
     w.s().SystemLoadInProgress = false;
     // Boxes other than the four paired ones never reach the tables.
-    w.c().fpccost(6)->setValue(123);
+    w.c().fpccost(CostBox::Savings)->setValue(123);
     QCOMPARE(w.s().roiCosts, costs);
-    w.c().fpccost(5)->setValue(8100);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(8100);
     QCOMPARE(w.s().roiCosts[4 + SystemI], 8100);
     QCOMPARE(w.s().comparisons.cell(9, 1), QStringLiteral("8100"));
     // The from-system's cost is still the table's, not what code wrote into its box.
@@ -228,12 +230,12 @@ void PairingTest::amountBeyond32BitsChangesNoTable() {
     Loaded w;
     QVERIFY(w.ready());
     w.pick(1, SystemI);
-    w.type(w.c().fpccost(5), "5000");
+    w.type(w.c().fpccost(CostBox::InstallationTo), "5000");
     const RoiCostTable costs = w.s().roiCosts;
     const QString row9 = w.s().comparisons.cell(9, 1);
 
     w.dialogs().expectMessage(errorBox(6, "Overflow", "fpccost Change"));
-    w.c().fpccost(5)->setValue(3e9);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(3e9);
     QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Warning);
     QCOMPARE(w.dialogs().prompts().last().title, QStringLiteral("Error!"));
@@ -250,7 +252,7 @@ void PairingTest::amountBeyond32BitsChangesNoTable() {
     QVERIFY(!w.s().SystemLoadInProgress);
 
     // The window goes on once the amount is put right.
-    w.type(w.c().fpccost(5), "5500");
+    w.type(w.c().fpccost(CostBox::InstallationTo), "5500");
     QCOMPARE(w.s().roiCosts[4 + SystemI], 5500);
     w.showComparison(2);
     QCOMPARE(w.s().currentComparison, 2);
@@ -272,15 +274,15 @@ void PairingTest::totalsFollowTheGraphTicks() {
     QCOMPARE(totals(), (QStringList{"1575", "1145", "975", "813"}));
     QCOMPARE(w.s().annualCosts, (std::array<qint32, 4>{1575, 1145, 975, 813}));
 
-    w.c().chkdata(1)->setValue(0); // System I
+    w.c().chkdata(DataCheck::System + 1)->setValue(0); // System I
     QCOMPARE(totals(), (QStringList{"1575", "0", "975", "813"}));
-    w.c().chkdata(7)->setValue(0); // A/C
+    w.c().chkdata(DataCheck::GraphCooling)->setValue(0); // A/C
     QCOMPARE(totals(), (QStringList{"1175", "0", "725", "613"}));
-    w.c().chkdata(5)->setValue(0); // Continuous Fan
+    w.c().chkdata(DataCheck::GraphFan)->setValue(0); // Continuous Fan
     QCOMPARE(totals(), (QStringList{"1100", "0", "700", "600"}));
-    w.c().chkdata(6)->setValue(0); // Heating
+    w.c().chkdata(DataCheck::GraphHeating)->setValue(0); // Heating
     QCOMPARE(totals(), (QStringList{"0", "0", "0", "0"}));
-    w.c().chkdata(6)->setValue(1);
+    w.c().chkdata(DataCheck::GraphHeating)->setValue(1);
     // The last system unticked leaves none for the charts, which says so.
     w.dialogs().expectMessage("You must select at least one system to display!");
     for (int column : {0, 2, 3})

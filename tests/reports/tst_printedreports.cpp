@@ -5,6 +5,7 @@
 // cancel.
 #include "PrintedJobWindow.h"
 #include "fixtures/PdfText.h"
+#include "form/OptBox.h"
 #include "platform/report/ReportPrinter.h"
 #include "reports/arcROI.h"
 #include "shell/WindowRegistry.h"
@@ -186,9 +187,12 @@ QList<Placed> PrintedReportsTest::expected(const ReportCase& r, PrintedJobWindow
                       Align::Right});
         cases.append({w.c().cmbbindata(0)->text() + "  " + w.c().cmbbindata(1)->text(),
                       QRect(2340, 90, 2700, 270), top, Align::Left});
-        cases.append({w.c().fpdopt(0)->text(), QRect(1260, 450, 1350, 270), top, Align::Left});
-        cases.append({w.c().fpdopt(9)->text(), QRect(4770, 450, 1350, 270), top, Align::Left});
-        cases.append({w.c().fpdopt(10)->text(), QRect(4770, 810, 1350, 270), top, Align::Left});
+        cases.append({w.c().fpdopt(OptBox::HeatLossCorrected)->text(), QRect(1260, 450, 1350, 270),
+                      top, Align::Left});
+        cases.append({w.c().fpdopt(OptBox::HeatingDesign)->text(), QRect(4770, 450, 1350, 270), top,
+                      Align::Left});
+        cases.append({w.c().fpdopt(OptBox::CoolingDesign)->text(), QRect(4770, 810, 1350, 270), top,
+                      Align::Left});
         cases.append(
             {QStringLiteral("Natural Gas"), QRect(8730, 90, 1620, 270), top, Align::Right});
         const auto price = [&](int box) {

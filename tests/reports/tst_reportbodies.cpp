@@ -4,6 +4,9 @@
 // lines, the cost table against the bars, the heat-loss chart's ends and the chart pictures.
 #include "PrintedJobWindow.h"
 #include "core/Numbers.h"
+#include "form/DataCheck.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportChart.h"
 #include "platform/report/ReportField.h"
@@ -164,8 +167,8 @@ void ReportBodiesTest::celsiusInTheHeaderFahrenheitInTheHoursTable() {
     PrintedJobWindow w;
     QVERIFY(w.load());
     w.c().optTemp(1)->setValue(true);
-    w.c().fpdopt(9)->setText(QStringLiteral("-15.5"));
-    w.c().fpdopt(10)->setText(QStringLiteral("35"));
+    w.c().fpdopt(OptBox::HeatingDesign)->setText(QStringLiteral("-15.5"));
+    w.c().fpdopt(OptBox::CoolingDesign)->setText(QStringLiteral("35"));
     stationHours(w.s());
     w.s().designHeatingBin = 5; // -13 °F
     Prepared<archours> r(w);
@@ -283,10 +286,10 @@ void ReportBodiesTest::onlyComparisonTwo() {
         t.setCell(6, n, QString::fromLatin1(names[n - 1][0]));
         t.setCell(7, n, QString::fromLatin1(names[n - 1][1]));
     }
-    w.c().fpdroi(1)->setValue(12.345);
-    w.c().fpdroi(4)->setValue(8.1);
-    w.c().fpdroi(7)->setValue(2.5);
-    w.c().fpdroi(8)->setValue(6.9);
+    w.c().fpdroi(RoiBox::Roi + 1)->setValue(12.345);
+    w.c().fpdroi(RoiBox::Payback + 1)->setValue(8.1);
+    w.c().fpdroi(RoiBox::IncomeRate)->setValue(2.5);
+    w.c().fpdroi(RoiBox::LoanRate)->setValue(6.9);
     Prepared<arcROI> r(w);
     // The names are filled for every comparison, also the ones left out.
     QCOMPARE(r.detail("Label46").caption(), QStringLiteral("Existing"));
@@ -317,8 +320,8 @@ void ReportBodiesTest::paybackUnticked() {
     PrintedJobWindow w;
     QVERIFY(w.load());
     w.s().comparisons.setCell(5, 1, QStringLiteral("1"));
-    w.c().chkdata(11)->setValue(0);
-    w.c().chkdata(12)->setValue(0);
+    w.c().chkdata(DataCheck::Payback)->setValue(0);
+    w.c().chkdata(DataCheck::IncomeInterest)->setValue(0);
     Prepared<arcROI> r(w);
     QVERIFY(!r.detail("Label66").isVisible());
     QVERIFY(!r.field("Field13").isVisible());
@@ -357,7 +360,9 @@ void ReportBodiesTest::continuousFanUntickedChangesBarsNotTable() {
     PrintedJobWindow w;
     QVERIFY(w.ready());
     Prepared<archartE> ticked(w);
-    w.c().chkdata(5)->setValue(0); // "Continuous Fan": the totals are drawn again without it
+    w.c()
+        .chkdata(DataCheck::GraphFan)
+        ->setValue(0); // "Continuous Fan": the totals are drawn again without it
     Prepared<archartE> unticked(w);
     bool someFan = false;
     for (int system = 0; system < 4; ++system) {
@@ -414,8 +419,8 @@ void ReportBodiesTest::heatLossChartEnds() {
     PrintedJobWindow w;
     QVERIFY(w.load());
     w.c().optTemp(0)->setValue(true);
-    w.c().fpdopt(9)->setText(design);
-    w.c().fpdopt(0)->setValue(42000);
+    w.c().fpdopt(OptBox::HeatingDesign)->setText(design);
+    w.c().fpdopt(OptBox::HeatLossCorrected)->setValue(42000);
     Prepared<arcloss> r(w);
     QCOMPARE(r.chart().rowCount(), int(labels.size()));
     QCOMPARE(r.chart().columnCount(), 1);

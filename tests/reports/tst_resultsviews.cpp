@@ -3,6 +3,10 @@
 // turning buttons, the print buttons, and pictures of every view.
 #include "ChartsWindow.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
+#include "form/OptBox.h"
+#include "form/RoiBox.h"
 
 #include <QtTest>
 
@@ -42,14 +46,14 @@ struct ViewsWindow : ChartsWindow {
     // Existing against System n for comparison n, installed for 1000 × (n + 4), at rates of
     // 4.5 and 7.25 %.
     void makeComparisons(const Made& made) {
-        c().fpdroi(7)->setValue(4.5);
-        c().fpdroi(8)->setValue(7.25);
+        c().fpdroi(RoiBox::IncomeRate)->setValue(4.5);
+        c().fpdroi(RoiBox::LoanRate)->setValue(7.25);
         for (int n = 3; n >= 1; --n) {
             showComparison(n);
             pick(0, Existing);
             pick(1, n);
-            c().fpccost(5)->setValue(1000.0 * (n + 4));
-            c().chkdata(18)->setValue(made[n - 1]);
+            c().fpccost(CostBox::InstallationTo)->setValue(1000.0 * (n + 4));
+            c().chkdata(DataCheck::Compare)->setValue(made[n - 1]);
         }
     }
 };
@@ -94,7 +98,7 @@ void ResultsViewsTest::heatLossGraph() {
     ViewsWindow w;
     QVERIFY(w.load());
     w.setDesignTemperature(design);
-    w.c().fpdopt(0)->setValue(35000);
+    w.c().fpdopt(OptBox::HeatLossCorrected)->setValue(35000);
     w.click(2);
     QCOMPARE(w.shownCharts(), QList<int>{0});
     Chart* chart = w.chart(0);
@@ -208,8 +212,8 @@ void ResultsViewsTest::roiChartBars() {
     ViewsWindow w;
     QVERIFY(w.load());
     w.enterComparisons(made);
-    w.c().chkdata(12)->setValue(income);
-    w.c().chkdata(13)->setValue(loan);
+    w.c().chkdata(DataCheck::IncomeInterest)->setValue(income);
+    w.c().chkdata(DataCheck::LoanInterest)->setValue(loan);
     w.click(0);
     QVERIFY(w.dialogs().prompts().isEmpty());
     Chart* chart = w.chart(2);

@@ -4,6 +4,9 @@
 #include "ReportsWindow.h"
 #include "core/Numbers.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
+#include "form/RoiBox.h"
 #include "platform/Grid.h"
 
 #include <QRegularExpression>
@@ -43,8 +46,8 @@ struct RoiWindow : ReportsWindow {
         setCosts(SystemI, "300", "800", "20", "25");
         setCosts(SystemII, "250", "700", "10", "15");
         setCosts(SystemIII, "200", "600");
-        c().fpdroi(7)->setValue(4.5);
-        c().fpdroi(8)->setValue(7.25);
+        c().fpdroi(RoiBox::IncomeRate)->setValue(4.5);
+        c().fpdroi(RoiBox::LoanRate)->setValue(7.25);
         return true;
     }
     void enter(const std::array<Pair, 3>& pairs) {
@@ -53,9 +56,9 @@ struct RoiWindow : ReportsWindow {
             showComparison(n);
             pick(0, p.from);
             pick(1, p.to);
-            c().fpccost(4)->setValue(p.fromInstallation);
-            c().fpccost(5)->setValue(p.toInstallation);
-            c().chkdata(18)->setValue(p.compare);
+            c().fpccost(CostBox::InstallationFrom)->setValue(p.fromInstallation);
+            c().fpccost(CostBox::InstallationTo)->setValue(p.toInstallation);
+            c().chkdata(DataCheck::Compare)->setValue(p.compare);
         }
     }
     void tick(bool ticked) {
@@ -255,7 +258,7 @@ void RoiTest::laterMessageComesAfterEarlierResults() {
     w.calculate();
     compareResults(w.shown(3), {775, 775.0 / 90, 9000.0 / 775, 4.5, 7.25}, 3);
     w.showComparison(2);
-    w.c().fpccost(5)->setValue(0);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(0);
 
     std::array<Results, 3> atMessage;
     {
@@ -287,7 +290,7 @@ void RoiTest::failureShowsTheErrorNumber() {
     // An amount the whole-dollar table cannot hold: the box's own event says so first.
     w.dialogs().expectMessage(QString()); // the error box of the value event
     w.dialogs().expectMessage("Error # 6 - Please report Error number if problem continues.");
-    w.c().fpccost(5)->setValue(5e9);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(5e9);
     w.calculate();
     QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Critical);
@@ -295,7 +298,7 @@ void RoiTest::failureShowsTheErrorNumber() {
     compareResults(w.shown(1), {}, 1);
     QCOMPARE(w.key("roi1"), roi1);
 
-    w.c().fpccost(5)->setValue(10000);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(10000);
     w.calculate();
     QCOMPARE(w.key("roi1"), QStringLiteral("4.3"));
 }
@@ -361,8 +364,8 @@ void RoiTest::roiTabAfterCalculate() {
     job.enter();
     w.enter({Pair{Existing, SystemI, 0, 6500, true}, Pair{Existing, SystemII, 0, 9800, true},
              Pair{Existing, SystemIII, 0, 18500, true}});
-    w.c().fpdroi(7)->setValue(2.5);
-    w.c().fpdroi(8)->setValue(6.9);
+    w.c().fpdroi(RoiBox::IncomeRate)->setValue(2.5);
+    w.c().fpdroi(RoiBox::LoanRate)->setValue(6.9);
     w.showRoiTab();
     job.calculate();
     QVERIFY_ANSWERED(w.dialogs());

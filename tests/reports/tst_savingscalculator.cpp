@@ -3,6 +3,7 @@
 // the 39 job summary keys read back by Debian's Python, and a picture after a refresh.
 #include "ReportsWindow.h"
 #include "fixtures/ExternalTool.h"
+#include "form/DataCheck.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/SavingsBoxes.h"
 #include "reports/frmyear.h"
@@ -53,7 +54,7 @@ struct SavingsWindow : ReportsWindow {
             pick(1, p.to);
             c().fpccost(4)->setValue(p.fromInstallation);
             c().fpccost(5)->setValue(p.toInstallation);
-            c().chkdata(18)->setValue(true);
+            c().chkdata(DataCheck::Compare)->setValue(true);
         }
         c().vbt1(0)->click();
         c().vbt1(11)->click();

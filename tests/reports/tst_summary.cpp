@@ -5,6 +5,9 @@
 #include "ReportsWindow.h"
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
+#include "form/OptBox.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -79,11 +82,11 @@ struct SummaryWindow : ReportsWindow {
         for (const auto& [index, value] : prices)
             c().fpccost(index)->setValue(value);
         if (unit == engine::TemperatureUnit::Celsius) {
-            c().fpdopt(9)->setValue(-12.2);
-            c().fpdopt(10)->setValue(35);
+            c().fpdopt(OptBox::HeatingDesign)->setValue(-12.2);
+            c().fpdopt(OptBox::CoolingDesign)->setValue(35);
         } else {
-            c().fpdopt(9)->setValue(-3);
-            c().fpdopt(10)->setValue(95.5);
+            c().fpdopt(OptBox::HeatingDesign)->setValue(-3);
+            c().fpdopt(OptBox::CoolingDesign)->setValue(95.5);
         }
         return true;
     }
@@ -264,8 +267,8 @@ void SummaryTest::anotherReaderSeesOneKeyEach() {
     SummaryWindow w;
     QVERIFY(w.ready());
     w.writeFile(SharedFile);
-    w.c().chkdata(18)->setValue(1);
-    w.c().fpccost(5)->setValue(6000);
+    w.c().chkdata(DataCheck::Compare)->setValue(1);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(6000);
     w.c().vbt1(0)->click();
     w.reports().DoInit();
     const QByteArray after = w.bytes();
@@ -328,7 +331,7 @@ void SummaryTest::failedWriteIsToldAndChangesNothing() {
         QCOMPARE(w.bytes(), SharedFile);
     }
     // Once the folder can be written again, the next command's summary goes in.
-    w.c().fpccost(4)->setValue(150);
+    w.c().fpccost(CostBox::InstallationFrom)->setValue(150);
     w.c().vbt1(0)->click();
     w.reports().DoInit();
     QCOMPARE(w.key("inst1a"), QStringLiteral("150"));
@@ -351,7 +354,7 @@ void SummaryTest::openingAJobEmptiesItsFigures() {
     for (const QString& key : figures)
         QVERIFY2(w.key(key).isEmpty(), qPrintable(key));
     // The job's own keys are the shown job's, not the older one's.
-    QCOMPARE(w.key("loss"), numbers::plainText(w.c().fpdopt(0)->value()));
+    QCOMPARE(w.key("loss"), numbers::plainText(w.c().fpdopt(OptBox::HeatLossCorrected)->value()));
     QVERIFY(w.key("loss") != QStringLiteral("61000"));
     QCOMPARE(w.key("tsavl3"), QString());
     QCOMPARE(w.key("minv2"), QString());

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/FuelCombo.h"
 #include "mainwindow/BodyFixture.h"
 #include "selection/EquipmentSelection.h"
 
@@ -37,10 +38,10 @@ struct SelectionFixture : BodyFixture {
     void show(const QString& type, int source, const QString& maker = QString(),
               const QString& model = QString(), const QString& coil = QString()) {
         c().optunit(source)->setValue(true);
-        c().cmbfuel(8)->setText(type);
-        c().cmbfuel(10)->setText(maker);
-        c().cmbfuel(9)->setText(model);
-        c().cmbfuel(11)->setText(coil);
+        c().cmbfuel(FuelCombo::OutdoorType)->setText(type);
+        c().cmbfuel(FuelCombo::OutdoorMaker)->setText(maker);
+        c().cmbfuel(FuelCombo::OutdoorModel)->setText(model);
+        c().cmbfuel(FuelCombo::IndoorCoil)->setText(coil);
     }
 
     // A pick from a combo's list as the user's ends: the entry chosen, then the list's

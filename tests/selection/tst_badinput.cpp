@@ -5,6 +5,8 @@
 #include "core/Error.h"
 #include "core/ErrorNumber.h"
 #include "data/InstallKey.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
 #include "platform/ControlErrors.h"
 
 #include <QFile>
@@ -97,7 +99,7 @@ void TestBadInput::formattedFieldWithoutValue() {
            {"EER", QVariant()},
            {"reference", QVariant()}});
     f.show(Ac, 8, "Sample Air Co.", "SAC-N", "SCA-N");
-    f.c().fpdseer(2)->setValue(9);
+    f.c().fpdseer(SeerBox::Eer)->setValue(9);
     f.selection().ExistingCase11();
     QCOMPARE(f.box(2), QString());
     QCOMPARE(f.box(4), QString());
@@ -191,7 +193,7 @@ void TestBadInput::badFiles() {
             damaged.write(QByteArray(8192, 'q'));
         }
     }
-    f.c().fpdseer(40)->setValue(3);
+    f.c().fpdseer(SeerBox::HighCapacity17)->setValue(3);
     const Error error = failureOf([&] { f.selection().ExistingCase11(); });
     QCOMPARE(error.number(), number);
     QVERIFY2(error.description().contains(file), qPrintable(error.description()));
@@ -219,10 +221,10 @@ void TestBadInput::textsComparedLiterally() {
     f.selection().ExistingCase10();
     QCOMPARE(f.items(9), (QStringList{"M_1%", "MX1Y"}));
     QCOMPARE(f.box(25), QStringLiteral("13"));
-    f.c().cmbfuel(9)->setText(QStringLiteral("MX1Y"));
+    f.c().cmbfuel(FuelCombo::OutdoorModel)->setText(QStringLiteral("MX1Y"));
     f.selection().ExistingCase11();
     QCOMPARE(f.box(25), QStringLiteral("14"));
-    f.c().cmbfuel(9)->setText(QStringLiteral("M*"));
+    f.c().cmbfuel(FuelCombo::OutdoorModel)->setText(QStringLiteral("M*"));
     f.selection().ExistingCase11();
     QCOMPARE(f.box(25), QStringLiteral("14"));
 }

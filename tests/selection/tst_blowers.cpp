@@ -1,5 +1,7 @@
 // A horsepower or an air flow picked in the blower motor frames: the watts of its cycle.
 #include "SelectionFixture.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -10,9 +12,9 @@ namespace {
 
 void motorDefaults(SelectionFixture& f, const char* volts, const char* efficiency,
                    const char* powerFactor) {
-    f.c().fpdseer(10)->setText(QLatin1String(volts));
-    f.c().fpdseer(11)->setText(QLatin1String(efficiency));
-    f.c().fpdseer(12)->setText(QLatin1String(powerFactor));
+    f.c().fpdseer(SeerBox::MotorVolts)->setText(QLatin1String(volts));
+    f.c().fpdseer(SeerBox::MotorEfficiency)->setText(QLatin1String(efficiency));
+    f.c().fpdseer(SeerBox::MotorPowerFactor)->setText(QLatin1String(powerFactor));
 }
 
 void fill(SelectionFixture& f, int combo, const QStringList& items) {
@@ -69,7 +71,7 @@ void TestBlowers::zeroMotorDefaultGivesZeroAndItsMessage() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     motorDefaults(f, "115", "0", "0.8");
-    f.c().cmbfuel(25)->setText(QStringLiteral("600"));
+    f.c().cmbfuel(FuelCombo::FurnaceConventionalWatts)->setText(QStringLiteral("600"));
     f.world.dialogs().expectMessage(QString());
     f.pick(12, QStringLiteral("3/4"));
     QCOMPARE(f.text(25), QStringLiteral("0"));
@@ -89,8 +91,8 @@ void TestBlowers::typedHorsepowerChangesNothing() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     motorDefaults(f, "115", "0.65", "0.8");
-    f.c().cmbfuel(24)->setText(QStringLiteral("900"));
-    QLineEdit* typed = f.c().cmbfuel(13)->widget()->lineEdit();
+    f.c().cmbfuel(FuelCombo::CoolingConventionalWatts)->setText(QStringLiteral("900"));
+    QLineEdit* typed = f.c().cmbfuel(FuelCombo::CoolingHp)->widget()->lineEdit();
     typed->selectAll();
     QTest::keyClicks(typed, "3/4");
     QCOMPARE(f.text(13), QStringLiteral("3/4"));

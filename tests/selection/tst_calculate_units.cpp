@@ -5,6 +5,9 @@
 #include "engine/BinCalculation.h"
 #include "engine/WorkedExamples.h"
 #include "fixtures/JobEntry.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 
 #include <QtTest>
 
@@ -82,7 +85,7 @@ struct UnitJob {
             f.world.dialogs().expectMessage(m.text);
         if (expected.status == engine::CalculationStatus::Refused)
             f.world.dialogs().expectMessage(expected.message);
-        f.c().vbtopt(5)->click();
+        f.c().vbtopt(OptButton::Calculate)->click();
         QVERIFY_ANSWERED(f.world.dialogs());
         QCOMPARE(expected.status, engine::CalculationStatus::Done);
         QCOMPARE(gridRows(*f.c().vsfdata(2)), rowTexts(expected.coolingRows));
@@ -107,7 +110,7 @@ struct UnitJob {
     // Down to the economic balance point, so the heating bins follow the stage tables.
     void downToEconomicBalancePoint() {
         in.heatPumpMode = engine::names::DownToEbp;
-        f.c().cmbfuel(4)->setText(in.heatPumpMode);
+        f.c().cmbfuel(FuelCombo::HeatPumpMode)->setText(in.heatPumpMode);
     }
 };
 
@@ -177,7 +180,7 @@ void TestCalculateUnits::manufacturerAirConditioner() {
     const engine::SystemResult expected = engine::Existing(job.in);
     QVERIFY(expected.runHours.cooling > 0);
     job.calculateAndCompare(expected);
-    QCOMPARE(job.f.c().fpdopt(2)->value(), expected.runHours.cooling);
+    QCOMPARE(job.f.c().fpdopt(OptBox::CoolingHours)->value(), expected.runHours.cooling);
 }
 
 // The stage tables went to "NA" behind the unit shown (its second coil): the calculation
@@ -188,7 +191,7 @@ void TestCalculateUnits::reloadKeepsTheCoilShown() {
     job.f.show("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP15-36", "");
     job.f.selection().ExistingCase9();
     QCOMPARE(job.f.items(11), (QStringList{"KH-36A", "SHA-36"}));
-    job.f.c().cmbfuel(11)->setText(QStringLiteral("SHA-36"));
+    job.f.c().cmbfuel(FuelCombo::IndoorCoil)->setText(QStringLiteral("SHA-36"));
     job.f.selection().ExistingCase11();
     job.f.tables(4) = notAvailableTables();
     job.downToEconomicBalancePoint();

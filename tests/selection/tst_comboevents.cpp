@@ -1,6 +1,10 @@
 // cmbfuel Click and Change on the window: what each index runs, the heat-pump mode's cut-off,
 // the electric furnace, the heat-pump controls by type and the outdoor search's maker.
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -37,8 +41,8 @@ public:
     FuelAtTypeChoice(const FormContext& context, RoomCalls& calls, QStringList& fuels)
         : RecordingSelection(context, calls), m_context(context), m_fuels(fuels) {}
     void ExistingCase8() override {
-        m_fuels << m_context.controls.cmbfuel(7)->text() + QLatin1Char(' ') +
-                       m_context.controls.fpdseer(23)->text();
+        m_fuels << m_context.controls.cmbfuel(FuelCombo::IndoorFuel)->text() + QLatin1Char(' ') +
+                       m_context.controls.fpdseer(SeerBox::FirstStageKw)->text();
         RecordingSelection::ExistingCase8();
     }
 
@@ -115,9 +119,9 @@ void TestComboEvents::dispatch() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Ac);
-    c.fpccost(15)->setValue(100);
-    c.fpccost(17)->setValue(200);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Ac);
+    c.fpccost(CostBox::AnnualHeating)->setValue(100);
+    c.fpccost(CostBox::AnnualCooling)->setValue(200);
     f.s().JobLoadInProgress = 1;
     f.forget();
     // The program lists still read "None": the rebate searches find no such program.
@@ -128,7 +132,8 @@ void TestComboEvents::dispatch() {
     QCOMPARE(f.calls.names.first(), QStringLiteral("RefreshSystemSummary"));
     QCOMPARE(f.actions(), actions);
     QCOMPARE(f.calls.cascade, cascade);
-    const QString shown = c.fpccost(15)->text() + QLatin1Char(' ') + c.fpccost(17)->text();
+    const QString shown = c.fpccost(CostBox::AnnualHeating)->text() + QLatin1Char(' ') +
+                          c.fpccost(CostBox::AnnualCooling)->text();
     QCOMPARE(shown, costs == QLatin1String("kept")      ? QStringLiteral("100 200")
                     : costs == QLatin1String("emptied") ? QStringLiteral(" ")
                                                         : costs);
@@ -140,7 +145,7 @@ void TestComboEvents::onlyTheRefresh() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpccost(15)->setValue(100);
+    c.fpccost(CostBox::AnnualHeating)->setValue(100);
     for (int index : {1, 3, 6, 20, 21, 22, 23, 24, 25, 26, 29, 30}) {
         const QStringList before = editorState(c);
         f.s().JobLoadInProgress = 1;
@@ -175,19 +180,19 @@ void TestComboEvents::cutoffByClickAndChange() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
     QVERIFY(!c.cmbManual->isEnabled());
     c.cmbManual->setListIndex(4);
-    c.fpdseer(41)->setText(point);
+    c.fpdseer(SeerBox::EconomicBalance)->setText(point);
     if (byClick)
         f.pick(4, ManualCutoff);
     else
-        c.cmbfuel(4)->setText(ManualCutoff);
+        c.cmbfuel(FuelCombo::HeatPumpMode)->setText(ManualCutoff);
     QCOMPARE(c.cmbManual->text(), range);
     QVERIFY(c.cmbManual->isEnabled());
     // Another mode disables the list and keeps its position.
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
     QVERIFY(!c.cmbManual->isEnabled());
     QCOMPARE(c.cmbManual->text(), range);
 }
@@ -219,19 +224,23 @@ void TestComboEvents::electricFurnaceSizedForTheLoss() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdopt(18)->setText(loss);
+    c.fpdopt(OptBox::HeatLoss)->setText(loss);
     f.pick(7, QStringLiteral("Electric"));
     QCOMPARE(f.box(23), kw);
     QCOMPARE(f.box(21), btu);
     QCOMPARE(f.box(0), QStringLiteral("0"));
-    QVERIFY(c.fpdseer(23)->isEnabled() && c.fpdseer(0)->isEnabled());
-    QVERIFY(!c.fpdseer(21)->isEnabled() && !c.fpdseer(8)->isEnabled());
+    QVERIFY(c.fpdseer(SeerBox::FirstStageKw)->isEnabled() &&
+            c.fpdseer(SeerBox::SecondStageKw)->isEnabled());
+    QVERIFY(!c.fpdseer(SeerBox::FirstStage)->isEnabled() &&
+            !c.fpdseer(SeerBox::SecondStage)->isEnabled());
 
     f.pick(7, QStringLiteral("Nat. Gas"));
     QCOMPARE(f.box(23), QStringLiteral("0"));
     QCOMPARE(f.box(0), QStringLiteral("0"));
-    QVERIFY(!c.fpdseer(23)->isEnabled() && !c.fpdseer(0)->isEnabled());
-    QVERIFY(c.fpdseer(21)->isEnabled() && c.fpdseer(8)->isEnabled());
+    QVERIFY(!c.fpdseer(SeerBox::FirstStageKw)->isEnabled() &&
+            !c.fpdseer(SeerBox::SecondStageKw)->isEnabled());
+    QVERIFY(c.fpdseer(SeerBox::FirstStage)->isEnabled() &&
+            c.fpdseer(SeerBox::SecondStage)->isEnabled());
 }
 
 // The fuel becomes "Electric", with its boxes filled, before the type's loader runs; a fuel
@@ -245,8 +254,8 @@ void TestComboEvents::closedLoopWithoutFurnaceGetsAnElectricOne() {
     });
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdopt(18)->setValue(34131);
-    c.cmbfuel(7)->setText(QStringLiteral("None"));
+    c.fpdopt(OptBox::HeatLoss)->setValue(34131);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("None"));
     fuels.clear();
     f.forget();
     f.pick(8, Closed);
@@ -272,11 +281,13 @@ void TestComboEvents::heatPumpControlsFollowTheType() {
         states << c.chkHPKW->text();
         for (QWidget* w :
              {static_cast<QWidget*>(c.Label17(13)), static_cast<QWidget*>(c.Label17(12)),
-              static_cast<QWidget*>(c.cmbfuel(0)), static_cast<QWidget*>(c.cmbfuel(1)),
-              static_cast<QWidget*>(c.cmbfuel(2)), static_cast<QWidget*>(c.cmbfuel(3))})
+              static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpHp)),
+              static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpConventionalWatts)),
+              static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpCfm)),
+              static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpEcmWatts))})
             states << (w->isEnabled() ? "enabled" : "disabled");
         for (QWidget* w : {static_cast<QWidget*>(c.SSTab3), static_cast<QWidget*>(c.Label15(17)),
-                           static_cast<QWidget*>(c.cmbfuel(4))})
+                           static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpMode))})
             states << (w->isHidden() ? "hidden" : "shown");
         return states;
     };
@@ -290,9 +301,9 @@ void TestComboEvents::heatPumpControlsFollowTheType() {
     QCOMPARE(controls(), noHeatPump);
     // A type written from code sets them as well, without the loader.
     f.forget();
-    c.cmbfuel(8)->setText(Hp);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
     QCOMPARE(controls(), heatPump);
-    c.cmbfuel(8)->setText(QStringLiteral("None"));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("None"));
     QCOMPARE(controls(), noHeatPump);
     QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase8")));
     QVERIFY(f.calls.cascade.isEmpty());
@@ -305,12 +316,12 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     c.opttype(1)->setValue(true);
-    c.cmbfuel(5)->addItem(QStringLiteral("Sample Air Co."));
+    c.cmbfuel(FuelCombo::OutdoorSearchMaker)->addItem(QStringLiteral("Sample Air Co."));
     f.forget();
-    QLineEdit* typed = c.cmbfuel(5)->widget()->lineEdit();
+    QLineEdit* typed = c.cmbfuel(FuelCombo::OutdoorSearchMaker)->widget()->lineEdit();
     typed->selectAll();
     QTest::keyClicks(typed, "Sample");
-    QCOMPARE(c.cmbfuel(5)->text(), QStringLiteral("Sample"));
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text(), QStringLiteral("Sample"));
     QCOMPARE(f.actions(), QStringList());
     f.pick(5, QStringLiteral("Sample Air Co."));
     QCOMPARE(f.actions(), (QStringList{"PopSearchHP", "DoInit"}));
@@ -318,7 +329,7 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
 
     c.opttype(0)->setValue(true);
     f.forget();
-    c.cmbfuel(5)->setText(QStringLiteral("None"));
+    c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("None"));
     QCOMPARE(f.actions(), QStringList{"PopSearchAC"});
 }
 

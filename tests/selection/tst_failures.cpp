@@ -2,6 +2,10 @@
 // steps after a failing one still run, and the window goes on working.
 #include "FurnaceRecords.h"
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -56,9 +60,9 @@ void TestFailures::damagedWorkingDatabase() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.optunit(8)->setValue(true);
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
     damage(f, "data1.mdb");
-    c.fpdseer(25)->setText(Marker);
+    c.fpdseer(SeerBox::Seer)->setText(Marker);
     f.world.dialogs().expectMessage(QString());
     f.pick(8, Ac);
     verifyBox(onlyMessage(f), {"3343", "data1.mdb", "Module: frmopt", "Procedure: cmbfuel Click"});
@@ -66,7 +70,7 @@ void TestFailures::damagedWorkingDatabase() {
     QCOMPARE(f.box(25), Marker);
     QCOMPARE(f.s().JobLoadInProgress, 0);
 
-    c.optunit(12)->setValue(true);
+    c.optunit(UnitOption::OutdoorManual)->setValue(true);
     f.pick(8, Ac);
     QCOMPARE(f.text(10), QStringLiteral("Sample Manual Co."));
     QCOMPARE(f.box(25), QStringLiteral("13"));
@@ -80,7 +84,7 @@ void TestFailures::stepsGoOnAfterAFailingLoader() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     f.show(Ac, 8, "Sample Air Co.", "SAC14-24", "KC-24A");
-    c.cmbfuel(9)->addItem(QStringLiteral("SAC14-24"));
+    c.cmbfuel(FuelCombo::OutdoorModel)->addItem(QStringLiteral("SAC14-24"));
     QFile::remove(f.world.dataFile(QStringLiteral("data1.mdb")));
     f.forget();
     f.world.dialogs().expectMessage(QString());
@@ -97,15 +101,15 @@ void TestFailures::missingColumnAsksForTheDatabase() {
     f.run("manualdata.mdb", QStringLiteral("CREATE TABLE furn2 AS SELECT mfg, AFUE FROM furn"));
     f.run("manualdata.mdb", QStringLiteral("DROP TABLE furn"));
     f.run("manualdata.mdb", QStringLiteral("ALTER TABLE furn2 RENAME TO furn"));
-    c.cmbfuel(15)->addItem(QStringLiteral("Sample Manual Co."));
-    c.cmbfuel(14)->addItem(QStringLiteral("KEEP"));
-    c.fpccost(17)->setValue(5);
+    c.cmbfuel(FuelCombo::IndoorMaker)->addItem(QStringLiteral("Sample Manual Co."));
+    c.cmbfuel(FuelCombo::IndoorModel)->addItem(QStringLiteral("KEEP"));
+    c.fpccost(CostBox::AnnualCooling)->setValue(5);
     f.world.dialogs().expectMessage(QStringLiteral("Please select database location"));
     f.pick(15, QStringLiteral("Sample Manual Co."));
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QCOMPARE(f.world.dialogs().prompts().first().buttons, MessageButtons::Ok);
     QCOMPARE(f.items(14), QStringList{"KEEP"});
-    QCOMPARE(c.fpccost(17)->text(), QString()); // the costs were emptied before
+    QCOMPARE(c.fpccost(CostBox::AnnualCooling)->text(), QString()); // the costs were emptied before
 }
 
 // A GAMA record whose AFUE has no value: the load ends there, one message names the field;
@@ -117,9 +121,9 @@ void TestFailures::fieldWithoutValueReadAsStored() {
     FieldValues unit = records::gamaFurnace("Null Co.", "N-1", QVariant(), "50", "");
     unit[2].second = QStringLiteral("1");
     f.add("gasdata.mdb", "furn", unit);
-    c.optunit(11)->setValue(true);
-    c.cmbfuel(15)->addItem(QStringLiteral("Null Co."));
-    c.fpdseer(21)->setText(Marker);
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
+    c.cmbfuel(FuelCombo::IndoorMaker)->addItem(QStringLiteral("Null Co."));
+    c.fpdseer(SeerBox::FirstStage)->setText(Marker);
     f.world.dialogs().expectMessage(QString());
     f.pick(15, QStringLiteral("Null Co."));
     verifyBox(onlyMessage(f), {"94", "afue", "furn"});
@@ -136,11 +140,11 @@ void TestFailures::referenceThatIsNoNumber() {
     auto& c = f.c();
     f.add("gasdata.mdb", "furn",
           records::gamaFurnace("Ref Co.", "R-1", "95", "60", "80", "320", "40", "G-1"));
-    c.optunit(11)->setValue(true);
-    c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
-    c.cmbfuel(15)->setText(QStringLiteral("Ref Co."));
-    c.cmbfuel(14)->addItem(QStringLiteral("R-1"));
-    c.fpdseer(6)->setText(Marker);
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::IndoorMaker)->setText(QStringLiteral("Ref Co."));
+    c.cmbfuel(FuelCombo::IndoorModel)->addItem(QStringLiteral("R-1"));
+    c.fpdseer(SeerBox::Tier)->setText(Marker);
     f.forget();
     f.world.dialogs().expectMessage(QString());
     f.pick(14, QStringLiteral("R-1"));
@@ -157,10 +161,10 @@ void TestFailures::optionKeptWhenItsCheckFails() {
     QVERIFY(f.loaded);
     damage(f, "gasdata.mdb");
     f.world.dialogs().expectMessage(QString());
-    f.c().optunit(11)->setValue(true);
+    f.c().optunit(UnitOption::IndoorGama)->setValue(true);
     verifyBox(onlyMessage(f), {"gasdata.mdb", "optunit Click"});
-    QVERIFY(f.c().optunit(11)->value());
-    QVERIFY(!f.c().fpdseer(5)->isHidden());
+    QVERIFY(f.c().optunit(UnitOption::IndoorGama)->value());
+    QVERIFY(!f.c().fpdseer(SeerBox::GamaRef)->isHidden());
 }
 
 // A fuel written from code: its Click fails at every query of the manual database, and the
@@ -170,28 +174,28 @@ void TestFailures::fuelChangeShowsItsClicksFailureOnce() {
     QVERIFY(f.loaded);
     QVERIFY(QFile::remove(f.world.dataFile(QStringLiteral("manualdata.mdb"))));
     f.world.dialogs().expectMessage(QString());
-    f.c().cmbfuel(7)->setText(QStringLiteral("Fuel Oil"));
+    f.c().cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Fuel Oil"));
     verifyBox(onlyMessage(f), {"3024", "manualdata.mdb", "cmbfuel Click"});
-    QVERIFY(f.c().fpdseer(21)->isEnabled());
+    QVERIFY(f.c().fpdseer(SeerBox::FirstStage)->isEnabled());
 }
 
 void TestFailures::preloadFailureShownOnce() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.optunit(8)->setValue(true);
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
     QVERIFY(QFile::remove(f.world.dataFile(QStringLiteral("manualdata.mdb"))));
     f.body().show();
     f.body().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.body()));
     c.SSTab1->setCurrentTab(2);
     f.world.dialogs().expectMessage(QString());
-    QRadioButton* manual = c.optunit(12)->widget();
+    QRadioButton* manual = c.optunit(UnitOption::OutdoorManual)->widget();
     QTest::mouseClick(manual, Qt::LeftButton, {}, QPoint(6, manual->height() / 2));
     verifyBox(onlyMessage(f), {"3024", "manualdata.mdb", "optunit GotFocus"});
-    QVERIFY(c.optunit(12)->value());
+    QVERIFY(c.optunit(UnitOption::OutdoorManual)->value());
     QCOMPARE(f.text(8), QStringLiteral("None"));
-    QCOMPARE(c.fpccost(17)->text(), QStringLiteral("0"));
+    QCOMPARE(c.fpccost(CostBox::AnnualCooling)->text(), QStringLiteral("0"));
 }
 
 void TestFailures::makersComparedLiterally() {
@@ -200,8 +204,8 @@ void TestFailures::makersComparedLiterally() {
     f.add("gasdata.mdb", "furn", records::gamaFurnace("O'Hara %_*", "OH-1", "95", "60", ""));
     f.add("gasdata.mdb", "furn", records::gamaFurnace("O'Hara XYZ", "OH-2", "96", "60", ""));
     f.add("gasdata.mdb", "furn", records::gamaFurnace("O'Hara %_* Co.", "OH-3", "97", "60", ""));
-    f.c().optunit(11)->setValue(true);
-    f.c().cmbfuel(15)->addItem(QStringLiteral("O'Hara %_*"));
+    f.c().optunit(UnitOption::IndoorGama)->setValue(true);
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->addItem(QStringLiteral("O'Hara %_*"));
     f.pick(15, QStringLiteral("O'Hara %_*"));
     QCOMPARE(f.items(14), QStringList{"OH-1"});
     QCOMPARE(f.box(22), QStringLiteral("95"));

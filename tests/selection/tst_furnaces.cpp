@@ -2,6 +2,12 @@
 // source, and the "Modulating Gas Furnace" confirmation.
 #include "FurnaceRecords.h"
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
+#include "form/UnitOption.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -17,14 +23,14 @@ const QString Marker = QStringLiteral("7777");
 // The indoor source and fuel chosen; the design heat gain gives the high-efficiency motor a
 // row of the motor database.
 void indoor(SelectionFixture& f, int source, const QString& fuel = QStringLiteral("Nat. Gas")) {
-    f.c().fpdopt(19)->setValue(24000);
+    f.c().fpdopt(OptBox::HeatGain)->setValue(24000);
     f.c().optunit(source)->setValue(true);
-    f.c().cmbfuel(7)->setText(fuel);
+    f.c().cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
 }
 
 void furnace(SelectionFixture& f, const QString& maker, const QString& model) {
-    f.c().cmbfuel(15)->setText(maker);
-    f.c().cmbfuel(14)->setText(model);
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->setText(maker);
+    f.c().cmbfuel(FuelCombo::IndoorModel)->setText(model);
 }
 
 void mark(SelectionFixture& f, std::initializer_list<int> boxes) {
@@ -140,7 +146,7 @@ void TestFurnaces::gamaBlowerByAuxiliaryEnergy() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     f.add("gasdata.mdb", "furn", records::gamaFurnace("Fan Co.", "F-1", "96", "50", "", eae, ef));
-    f.c().optsys(2)->setValue(true);
+    f.c().optsys(SystemOption::SystemII)->setValue(true);
     indoor(f, 11);
     furnace(f, "Fan Co.", "F-1");
     f.forget();
@@ -161,7 +167,7 @@ void TestFurnaces::failingMotorButtonClearsTheFlag() {
     f.add("gasdata.mdb", "furn",
           records::gamaFurnace("Fan Co.", "F-1", "96", "50", "", "320", "40"));
     indoor(f, 11);
-    f.c().fpdopt(19)->setValue(0); // no ECM row for no air flow
+    f.c().fpdopt(OptBox::HeatGain)->setValue(0); // no ECM row for no air flow
     furnace(f, "Fan Co.", "F-1");
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # 3021 - Please report Error number if problem continues."));
@@ -188,7 +194,7 @@ void TestFurnaces::mfgFanLetter() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     f.add("furnace.mdb", "furn", records::mfgFurnace("Letter Co.", "L-1", "Gas", fan));
-    f.c().optsys(3)->setValue(true);
+    f.c().optsys(SystemOption::SystemIII)->setValue(true);
     indoor(f, 10);
     furnace(f, "Letter Co.", "L-1");
     f.s().currentSystemCode = 4;
@@ -218,8 +224,8 @@ void TestFurnaces::mfgFurnaceOfTheMakerChosen() {
     f.add("furnace.mdb", "furn", records::mfgFurnace("A Furnace Co.", "SAME-1", "Gas", "m", 81));
     f.add("furnace.mdb", "furn", records::mfgFurnace("B Furnace Co.", "SAME-1", "Gas", "m", 97));
     indoor(f, 10);
-    f.c().cmbfuel(14)->clear();
-    f.c().cmbfuel(14)->addItems({"SAME-1", "OTHER"});
+    f.c().cmbfuel(FuelCombo::IndoorModel)->clear();
+    f.c().cmbfuel(FuelCombo::IndoorModel)->addItems({"SAME-1", "OTHER"});
     furnace(f, "B Furnace Co.", "SAME-1");
     for (int load = 0; load < 2; ++load)
         f.selection().ExistingCase14();
@@ -247,12 +253,13 @@ void TestFurnaces::electricOutputShownOnce() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdopt(18)->setValue(60000); // an electric furnace sized for it: 18 kW
-    c.optsys(3)->setValue(true);
-    c.optunit(13)->setValue(true);
+    c.fpdopt(OptBox::HeatLoss)->setValue(60000); // an electric furnace sized for it: 18 kW
+    c.optsys(SystemOption::SystemIII)->setValue(true);
+    c.optunit(UnitOption::IndoorManual)->setValue(true);
     // Empty when both boxes show kw.
     const auto off = [&](const char* step, double kw) {
-        if (c.fpdseer(23)->value() == kw && c.fpdseer(21)->value() == kw * 3413)
+        if (c.fpdseer(SeerBox::FirstStageKw)->value() == kw &&
+            c.fpdseer(SeerBox::FirstStage)->value() == kw * 3413)
             return QString();
         return QStringLiteral("%1: %2 kW, %3 BTU/h").arg(QLatin1String(step), f.box(23), f.box(21));
     };
@@ -268,8 +275,8 @@ void TestFurnaces::electricOutputShownOnce() {
         {"MAN-EL15 picked", [&] { f.pick(14, QStringLiteral("MAN-EL15")); }, 15},
         {"System III shown again",
          [&] {
-             c.optsys(1)->setValue(true);
-             c.optsys(3)->setValue(true);
+             c.optsys(SystemOption::SystemI)->setValue(true);
+             c.optsys(SystemOption::SystemIII)->setValue(true);
          },
          15},
         {"its maker picked", [&] { f.pick(15, QStringLiteral("Sample Manual Co.")); }, 15},
@@ -305,7 +312,7 @@ void TestFurnaces::fuelWithoutFurnace() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     indoor(f, 13, QStringLiteral("None"));
-    f.c().optsys(2)->setValue(true);
+    f.c().optsys(SystemOption::SystemII)->setValue(true);
     f.s().currentSystemCode = 4;
     f.s().currentSystemColumn = 0;
     furnace(f, "Sample Manual Co.", "MAN-GF95");
@@ -321,8 +328,8 @@ void TestFurnaces::gamaFuelChoiceLoadsNothing() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     indoor(f, 11, QStringLiteral("None"));
-    f.c().cmbfuel(15)->clear();
-    f.c().cmbfuel(14)->clear();
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->clear();
+    f.c().cmbfuel(FuelCombo::IndoorModel)->clear();
     furnace(f, "Sample Heating Co.", "SGF95-080");
     mark(f, {22, 21});
     f.forget();
@@ -331,7 +338,7 @@ void TestFurnaces::gamaFuelChoiceLoadsNothing() {
     QCOMPARE(f.items(14), QStringList());
     QCOMPARE(f.box(22), Marker);
     QCOMPARE(f.box(21), Marker);
-    QVERIFY(f.c().fpdseer(21)->isEnabled());
+    QVERIFY(f.c().fpdseer(SeerBox::FirstStage)->isEnabled());
     QCOMPARE(f.actions(), QStringList());
 }
 
@@ -340,8 +347,8 @@ void TestFurnaces::gamaMakerChoiceLoadsItsFirstModel() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     indoor(f, 11, QStringLiteral("None"));
-    f.c().cmbfuel(15)->addItems({"Sample Furnace Works", "Sample Heating Co."});
-    f.c().fpccost(15)->setValue(10);
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->addItems({"Sample Furnace Works", "Sample Heating Co."});
+    f.c().fpccost(CostBox::AnnualHeating)->setValue(10);
     f.pick(15, QStringLiteral("Sample Heating Co."));
     QCOMPARE(f.items(14), (QStringList{"SGF80-060", "SGF95-080", "SGF96-080V", "SGM98-100V"}));
     QCOMPARE(f.text(14), QStringLiteral("SGF80-060"));
@@ -350,7 +357,7 @@ void TestFurnaces::gamaMakerChoiceLoadsItsFirstModel() {
     QCOMPARE(f.box(5), QStringLiteral("50011"));
     QCOMPARE(f.box(6), QString());
     QCOMPARE(motorField(f, 0), QStringLiteral("m"));
-    QCOMPARE(f.c().fpccost(15)->text(), QString());
+    QCOMPARE(f.c().fpccost(CostBox::AnnualHeating)->text(), QString());
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -359,16 +366,16 @@ void TestFurnaces::manualMakersWhateverTheFuel() {
     QVERIFY(f.loaded);
     f.add("manualdata.mdb", "furn",
           records::manualFurnace("A Manual Heating Co.", "AMH-1", 92, 70000, QVariant()));
-    f.c().optunit(11)->setValue(true);
-    f.c().cmbfuel(7)->setText(QStringLiteral("None"));
-    f.c().optunit(13)->setValue(true);
+    f.c().optunit(UnitOption::IndoorGama)->setValue(true);
+    f.c().cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("None"));
+    f.c().optunit(UnitOption::IndoorManual)->setValue(true);
     f.pick(7, QStringLiteral("Fuel Oil"));
     QCOMPARE(f.items(15), (QStringList{"A Manual Heating Co.", "Sample Manual Co."}));
     QCOMPARE(f.text(15), QStringLiteral("A Manual Heating Co."));
     QCOMPARE(f.items(14), QStringList{"AMH-1"});
     QCOMPARE(f.box(21), QStringLiteral("70000"));
     QCOMPARE(f.box(8), QStringLiteral("0"));
-    QCOMPARE(f.c().fpccost(15)->text(), QStringLiteral("0"));
+    QCOMPARE(f.c().fpccost(CostBox::AnnualHeating)->text(), QStringLiteral("0"));
 }
 
 void TestFurnaces::mfgModelsOfTheFuelsType_data() {
@@ -392,8 +399,8 @@ void TestFurnaces::mfgModelsOfTheFuelsType() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     indoor(f, 10, QStringLiteral("None"));
-    f.c().cmbfuel(15)->addItem(QStringLiteral("Sample Heating Co."));
-    f.c().cmbfuel(15)->setText(QStringLiteral("Sample Heating Co."));
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->addItem(QStringLiteral("Sample Heating Co."));
+    f.c().cmbfuel(FuelCombo::IndoorMaker)->setText(QStringLiteral("Sample Heating Co."));
     f.pick(7, fuel);
     QCOMPARE(f.items(14), models);
     QCOMPARE(f.text(14), models.first());
@@ -416,10 +423,10 @@ void TestFurnaces::makerWithoutModels() {
         SelectionFixture f;
         QVERIFY(f.loaded);
         indoor(f, source);
-        f.c().cmbfuel(14)->clear();
-        f.c().cmbfuel(14)->addItems({"KEEP-1", "KEEP-2"});
-        f.c().cmbfuel(14)->setText(QStringLiteral("KEEP-2"));
-        f.c().cmbfuel(15)->addItem(QStringLiteral("Nobody's Co."));
+        f.c().cmbfuel(FuelCombo::IndoorModel)->clear();
+        f.c().cmbfuel(FuelCombo::IndoorModel)->addItems({"KEEP-1", "KEEP-2"});
+        f.c().cmbfuel(FuelCombo::IndoorModel)->setText(QStringLiteral("KEEP-2"));
+        f.c().cmbfuel(FuelCombo::IndoorMaker)->addItem(QStringLiteral("Nobody's Co."));
         mark(f, {22});
         f.pick(15, QStringLiteral("Nobody's Co."));
         QCOMPARE(f.items(14), (QStringList{"KEEP-1", "KEEP-2"}));

@@ -2,6 +2,8 @@
 #include "OutdoorRecords.h"
 #include "SelectionFixture.h"
 #include "StageExpectation.h"
+#include "form/FuelCombo.h"
+#include "form/SystemOption.h"
 
 #include <QtTest>
 
@@ -490,7 +492,7 @@ void TestLoader::rows() {
 void TestLoader::shownSystemTakesTheTables() {
     SelectionFixture f;
     QVERIFY(f.loaded);
-    f.c().optsys(2)->setValue(true);
+    f.c().optsys(SystemOption::SystemII)->setValue(true);
     f.s().currentSystemCode = 4;
     f.s().currentSystemColumn = 0;
     f.tables(4).highCapacity.cells.fill(QStringLiteral("old"));
@@ -510,7 +512,7 @@ void TestLoader::blowerWattsOfTheRecord() {
     QVERIFY(f.loaded);
     f.c().chkari(0)->setValue(1);
     f.show(Ac, 9, "Sample Air Co.", "SAC-M24", "SCA-M24");
-    f.c().cmbfuel(21)->setText(QStringLiteral("999"));
+    f.c().cmbfuel(FuelCombo::CoolingEcmWatts)->setText(QStringLiteral("999"));
     f.selection().ExistingCase11();
     QCOMPARE(f.text(24), QStringLiteral("410"));
     QCOMPARE(f.text(21), QString());

@@ -1,6 +1,10 @@
 // The "COP" toggles of the heat-pump rating tabs and the "System Information" panel on the
 // window.
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 
 #include <QtTest>
 
@@ -71,17 +75,17 @@ void TestPanel::lowToggleConvertsBothWays() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
     c.vbthp(0)->setPressed(false);
-    c.fpdseer(31)->setValue(20);
-    c.fpdseer(26)->setValue(2.5);
+    c.fpdseer(SeerBox::LowCapacity17)->setValue(20);
+    c.fpdseer(SeerBox::LowCop17)->setValue(2.5);
     c.vbthp(0)->click();
     QVERIFY(f.pressed(0));
     QVERIFY(f.box(37).startsWith(QLatin1String("2.3439789")));
     QVERIFY(shown(f, 37) && shown(f, 39) && !shown(f, 26) && !shown(f, 45));
     c.vbthp(0)->click();
     QVERIFY(!f.pressed(0));
-    QVERIFY(qAbs(c.fpdseer(26)->value() - 2.5) < 1e-12);
+    QVERIFY(qAbs(c.fpdseer(SeerBox::LowCop17)->value() - 2.5) < 1e-12);
     QVERIFY(!shown(f, 37) && shown(f, 26) && shown(f, 45));
 }
 
@@ -89,10 +93,10 @@ void TestPanel::highToggleReleasedGivesCop() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
     c.vbthp(1)->setPressed(true);
-    c.fpdseer(40)->setValue(36);
-    c.fpdseer(43)->setValue(3.4);
+    c.fpdseer(SeerBox::HighCapacity17)->setValue(36);
+    c.fpdseer(SeerBox::HighKw17)->setValue(3.4);
     c.vbthp(1)->click();
     QVERIFY(f.box(46).startsWith(QLatin1String("3.1023250")));
     QVERIFY(shown(f, 46) && !shown(f, 43));
@@ -103,13 +107,13 @@ void TestPanel::noDivisorKeepsTheTarget() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
-    c.fpdseer(31)->setValue(20);
-    c.fpdseer(35)->setValue(30);
-    c.fpdseer(37)->setValue(1.9);
-    c.fpdseer(39)->setValue(2.1);
-    c.fpdseer(26)->clear();
-    c.fpdseer(45)->setValue(0);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
+    c.fpdseer(SeerBox::LowCapacity17)->setValue(20);
+    c.fpdseer(SeerBox::LowCapacity47)->setValue(30);
+    c.fpdseer(SeerBox::LowKw17)->setValue(1.9);
+    c.fpdseer(SeerBox::LowKw47)->setValue(2.1);
+    c.fpdseer(SeerBox::LowCop17)->clear();
+    c.fpdseer(SeerBox::LowCop47)->setValue(0);
     c.vbthp(0)->setPressed(false);
     c.vbthp(0)->click();
     QCOMPARE(f.box(37), QStringLiteral("1.9"));
@@ -134,8 +138,8 @@ void TestPanel::geothermalLayoutOnAnyClick() {
     QVERIFY(f.loaded);
     {
         // Quietly: the type's own handling would lay the tabs out already.
-        const QSignalBlocker quiet(f.c().cmbfuel(8));
-        f.c().cmbfuel(8)->setText(type);
+        const QSignalBlocker quiet(f.c().cmbfuel(FuelCombo::OutdoorType));
+        f.c().cmbfuel(FuelCombo::OutdoorType)->setText(type);
     }
     checkBuiltLayout(f);
     f.c().vbthp(index)->click();
@@ -154,8 +158,8 @@ void TestPanel::otherTypesKeepTheLayout() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     {
-        const QSignalBlocker quiet(f.c().cmbfuel(8));
-        f.c().cmbfuel(8)->setText(type);
+        const QSignalBlocker quiet(f.c().cmbfuel(FuelCombo::OutdoorType));
+        f.c().cmbfuel(FuelCombo::OutdoorType)->setText(type);
     }
     f.c().vbthp(1)->click();
     f.c().vbthp(0)->click();
@@ -166,10 +170,10 @@ void TestPanel::indexOutsideTheTabs() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdseer(40)->setValue(36);
-    c.fpdseer(46)->setValue(3);
+    c.fpdseer(SeerBox::HighCapacity17)->setValue(36);
+    c.fpdseer(SeerBox::HighCop17)->setValue(3);
     c.vbthp(1)->setPressed(true);
-    c.cmbfuel(8)->setText(Open);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Open);
     const auto state = [&] {
         QStringList all;
         for (int box : AirSourceBoxes)
@@ -191,12 +195,12 @@ void TestPanel::summaryCopiesAndWorksOut() {
                                           {6, 5},  {12, 28}, {10, 9}, {8, 41}};
     for (const auto& [shownBox, box] : copies)
         c.fpdseer(box)->setValue(100 + box + 0.25);
-    c.fpdseer(21)->setValue(60000);
-    c.fpdseer(8)->setValue(80000);
-    c.cmbfuel(4)->setText(QStringLiteral("Set Manual Cutoff For Heat Pump"));
+    c.fpdseer(SeerBox::FirstStage)->setValue(60000);
+    c.fpdseer(SeerBox::SecondStage)->setValue(80000);
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Set Manual Cutoff For Heat Pump"));
     c.cmbManual->setText(QStringLiteral("16-20"));
-    c.fpccost(23)->setValue(11);
-    c.fpccost(26)->setValue(22);
+    c.fpccost(CostBox::EcmContinuous)->setValue(11);
+    c.fpccost(CostBox::ConventionalContinuous)->setValue(22);
     c.Frame10->setVisible(true);
     c.Frame11->setVisible(false);
     f.selection().RefreshSystemSummary();
@@ -204,16 +208,16 @@ void TestPanel::summaryCopiesAndWorksOut() {
         QCOMPARE(c.fptShow(shownBox)->text(), numbers::plainText(100 + box + 0.25));
     QCOMPARE(c.fptShow(7)->text(), QStringLiteral("80000"));
     QCOMPARE(c.fptShow(11)->text(), QStringLiteral("16-20"));
-    QCOMPARE(c.fpccost(12)->value(), 11.0);
+    QCOMPARE(c.fpccost(CostBox::ContinuousFan)->value(), 11.0);
 
-    c.fpdseer(8)->clear();
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
+    c.fpdseer(SeerBox::SecondStage)->clear();
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
     c.Frame10->setVisible(false);
     c.Frame11->setVisible(true);
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(7)->text(), QStringLiteral("60000"));
     QCOMPARE(c.fptShow(11)->text(), f.box(9));
-    QCOMPARE(c.fpccost(12)->value(), 22.0);
+    QCOMPARE(c.fpccost(CostBox::ContinuousFan)->value(), 22.0);
 }
 
 // Both heat-pump frames, rows "17" and "47 F.", and of each row's kW and COP boxes the one
@@ -222,10 +226,10 @@ void TestPanel::heatPumpLayout() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Open);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Open);
     c.vbthp(0)->click();
-    c.cmbfuel(8)->setText(Hp);
-    c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
     c.vbthp(0)->setPressed(true);
     c.vbthp(1)->setPressed(false);
     f.selection().RefreshSystemSummary();
@@ -254,8 +258,8 @@ void TestPanel::geothermalLayouts() {
     QFETCH(QString, caption);
     SelectionFixture f;
     QVERIFY(f.loaded);
-    f.c().cmbfuel(8)->setText(type);
-    f.c().cmbfuel(7)->setText(QStringLiteral("Electric"));
+    f.c().cmbfuel(FuelCombo::OutdoorType)->setText(type);
+    f.c().cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
     f.selection().RefreshSystemSummary();
     checkGeothermalLayout(f, caption);
     QCOMPARE(f.c().fptShow(3)->text(), type + QStringLiteral("/Electric Furnace"));
@@ -266,11 +270,11 @@ void TestPanel::noSystemHidesTheHeatPumpFrames() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
     f.selection().RefreshSystemSummary();
     QVERIFY(!c.Frame25->isHidden());
-    c.cmbfuel(8)->setText(QStringLiteral("None"));
-    c.cmbfuel(7)->setText(QStringLiteral("None"));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("None"));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("None"));
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(3)->text(), QStringLiteral("No System Selected"));
     QVERIFY(c.Frame25->isHidden() && c.Frame22->isHidden());
@@ -280,15 +284,15 @@ void TestPanel::fuelOutsideTheTableKeepsTheDescription() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.cmbfuel(8)->setText(Hp);
-    c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(Hp);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
     f.selection().RefreshSystemSummary();
     {
         // Both written before the panel looks at them again.
-        const QSignalBlocker quietType(c.cmbfuel(8));
-        const QSignalBlocker quietFuel(c.cmbfuel(7));
-        c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner"));
-        c.cmbfuel(7)->setText(QString());
+        const QSignalBlocker quietType(c.cmbfuel(FuelCombo::OutdoorType));
+        const QSignalBlocker quietFuel(c.cmbfuel(FuelCombo::IndoorFuel));
+        c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("Air Conditioner"));
+        c.cmbfuel(FuelCombo::IndoorFuel)->setText(QString());
     }
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(3)->text(), QStringLiteral("Hybrid Heat Pump/Natural Gas Furnace"));
@@ -305,7 +309,7 @@ void TestPanel::fanMotorFollowsTheShownSlot() {
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(9)->text(), QStringLiteral("High Efficiency"));
     f.s().SystemLoadInProgress = true; // the switch then stores nothing
-    c.optsys(2)->setValue(true);
+    c.optsys(SystemOption::SystemII)->setValue(true);
     f.s().SystemLoadInProgress = false;
     f.s().currentSystemColumn = 0;
     f.s().records.setField(66, 2, QStringLiteral("V"));
@@ -317,9 +321,9 @@ void TestPanel::existingData() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.optsys(1)->setValue(true);
+    c.optsys(SystemOption::SystemI)->setValue(true);
     c.chkari(0)->setValue(1);
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to TBP"));
     f.equipment().ExistingData();
     QCOMPARE(f.s().records.field(3, 0), QStringLiteral("1"));
     QCOMPARE(f.s().records.field(4, 0), QStringLiteral("Operate Heat Pump Down to TBP"));
@@ -335,7 +339,7 @@ void TestPanel::storedWaterLoopType() {
     QVERIFY(f.loaded);
     f.s().records.setField(8, 1, Water);
     f.s().records.setField(7, 1, QStringLiteral("Electric"));
-    f.c().optsys(1)->setValue(true);
+    f.c().optsys(SystemOption::SystemI)->setValue(true);
     QCOMPARE(f.text(8), Water);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     f.selection().RefreshSystemSummary();

@@ -3,6 +3,8 @@
 #include "OutdoorRecords.h"
 #include "SelectionFixture.h"
 #include "StageExpectation.h"
+#include "form/SeerBox.h"
+#include "form/SystemOption.h"
 
 #include <QtTest>
 
@@ -204,7 +206,7 @@ std::vector<Scenario> makerAndModelChoice() {
              f.show(QStringLiteral("None"), 8, "Sample Air Co.");
              setList(f, 9, {"M1", "M2"}, "M2");
              setList(f, 11, {"C1"}, "C1");
-             f.c().fpdseer(40)->setText(QStringLiteral("3"));
+             f.c().fpdseer(SeerBox::HighCapacity17)->setText(QStringLiteral("3"));
              for (Member member : {Maker, Model}) {
                  call(f, member);
                  QCOMPARE(f.items(9), (QStringList{"M1", "M2"}));
@@ -360,7 +362,7 @@ std::vector<Scenario> differences() {
          }},
         {"current system: left by the choices, set from the options by the loader",
          [](SelectionFixture& f) {
-             f.c().optsys(2)->setValue(true);
+             f.c().optsys(SystemOption::SystemII)->setValue(true);
              f.show(Closed, 8, "Sample Geo Systems", "SGV-048", "SGA-048");
              for (Member member : {Model, Maker}) {
                  f.s().currentSystemCode = 4;

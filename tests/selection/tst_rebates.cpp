@@ -3,7 +3,11 @@
 #include "OutdoorRecords.h"
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/FuelCombo.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "platform/TabControl.h"
+#include "refdata/RebateBox.h"
 #include "refdata/frmrebate.h"
 #include "selection/FanShareTest.h"
 #include "shell/WindowRegistry.h"
@@ -40,15 +44,15 @@ FieldValues furnace(const QString& model, const QVariant& eae, const QVariant& e
 
 // The outdoor program chosen by name (its thresholds shown), then "Refresh by Rebates".
 void outdoorProgram(SelectionFixture& f, const QString& name, const QString& maker) {
-    f.c().cmbfuel(28)->setText(maker);
-    f.c().cmbfuel(27)->setText(name);
-    f.c().vbtopt(30)->click();
+    f.c().cmbfuel(FuelCombo::OutdoorRebateMaker)->setText(maker);
+    f.c().cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(name);
+    f.c().vbtopt(OptButton::RefreshOutdoorRebates)->click();
 }
 
 void furnaceProgram(SelectionFixture& f, const QString& name, const QString& maker) {
-    f.c().cmbfuel(30)->setText(maker);
-    f.c().cmbfuel(31)->setText(name);
-    f.c().vbtopt(32)->click();
+    f.c().cmbfuel(FuelCombo::IndoorRebateMaker)->setText(maker);
+    f.c().cmbfuel(FuelCombo::IndoorRebateProgram)->setText(name);
+    f.c().vbtopt(OptButton::RefreshIndoorRebates)->click();
 }
 
 struct Scenario {
@@ -124,7 +128,7 @@ std::vector<Scenario> outdoor() {
              f.c().opttype(1)->setValue(true);
              f.c().opttype(0)->setValue(true);
              QVERIFY(f.items(27).contains(QStringLiteral("Sample Geothermal Open Loop Rebate")));
-             f.c().fpdseer(36)->setValue(40000);
+             f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Geothermal Open Loop Rebate", "Sample Earth Energy");
              QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoO"));
              QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
@@ -188,11 +192,11 @@ std::vector<Scenario> furnaces() {
              f.add("rebate.mdb", "unitrebate",
                    program("Odd Furnace", "FN", "furnace", "0", "0", "0", "90", ""));
              f.c().txtShow(5)->clear();
-             f.c().cmbfuel(31)->setText(QStringLiteral("Odd Furnace"));
+             f.c().cmbfuel(FuelCombo::IndoorRebateProgram)->setText(QStringLiteral("Odd Furnace"));
              QCOMPARE(f.c().Text4(1)->text(), QStringLiteral("furnace"));
              QCOMPARE(f.c().txtShow(5)->text(), QString());
              f.c().vsflexunit(1)->setRows(3);
-             f.c().vbtopt(32)->click();
+             f.c().vbtopt(OptButton::RefreshIndoorRebates)->click();
              QCOMPARE(f.c().vsflexunit(1)->rows(), 3);
              QVERIFY(f.world.dialogs().prompts().isEmpty());
          }},
@@ -224,7 +228,7 @@ std::vector<Scenario> following() {
         {"to air conditioners: the first program is closed loop, no air conditioner listed",
          [](SelectionFixture& f) {
              f.c().opttype(3)->setValue(true);
-             f.c().vbtopt(24)->click();
+             f.c().vbtopt(OptButton::SearchOutdoor)->click();
              f.c().SSTab4->setCurrentTab(1);
              f.c().opttype(0)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Geothermal Closed Loop Rebate"));
@@ -236,9 +240,9 @@ std::vector<Scenario> following() {
         {"to open loop: the program list kept, none of the kind shown, nothing listed",
          [](SelectionFixture& f) {
              f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoO'"));
-             f.c().vbtopt(24)->click();
+             f.c().vbtopt(OptButton::SearchOutdoor)->click();
              f.c().SSTab4->setCurrentTab(1);
-             f.c().fpdseer(36)->setValue(40000);
+             f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
              QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"SAC14-36P"});
              f.c().opttype(2)->setValue(true);
@@ -248,7 +252,7 @@ std::vector<Scenario> following() {
          }},
         {"the efficiency tab keeps the efficiency search",
          [](SelectionFixture& f) {
-             f.c().vbtopt(24)->click();
+             f.c().vbtopt(OptButton::SearchOutdoor)->click();
              f.c().opttype(1)->setValue(true);
              QCOMPARE(f.c().SSTab4->currentTab(), 0);
              QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(4), QStringLiteral("HSPF"));
@@ -258,12 +262,16 @@ std::vector<Scenario> following() {
          [](SelectionFixture& f) {
              f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE rebatename = "
                                                 "'Sample High Efficiency Furnace Rebate'"));
-             f.c().vbtopt(27)->click();
+             f.c().vbtopt(OptButton::SearchIndoor)->click();
              f.c().SSTab5->setCurrentTab(1);
-             f.c().cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
-             f.c().fpdseer(24)->setValue(70); // an efficiency search of every furnace
-             f.c().vbtopt(28)->click();
-             f.c().vbtopt(27)->click();
+             f.c()
+                 .cmbfuel(FuelCombo::IndoorRebateMaker)
+                 ->setText(QStringLiteral("Sample Heating Co."));
+             f.c()
+                 .fpdseer(SeerBox::SearchAfueFrom)
+                 ->setValue(70); // an efficiency search of every furnace
+             f.c().vbtopt(OptButton::CloseIndoorSearch)->click();
+             f.c().vbtopt(OptButton::SearchIndoor)->click();
              QCOMPARE(f.text(31), QStringLiteral("Sample Standard Furnace Rebate"));
              QCOMPARE(columnOf(*f.c().vsflexunit(1), 0), (QStringList{"SGF95-080", "SGF96-080V"}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
@@ -307,13 +315,13 @@ void TestRebates::programLists() {
                           c.txtShow(3)->text()}),
              (QStringList{"0", "16", "3.6", "Geothermal Open Loop"}));
     QCOMPARE(c.Label15(43)->text(), QStringLiteral("COP"));
-    c.cmbfuel(27)->addItem(QStringLiteral("Sample Split A/C Rebate"));
-    c.cmbfuel(27)->setText(QStringLiteral("Sample Split A/C Rebate"));
+    c.cmbfuel(FuelCombo::OutdoorRebateProgram)->addItem(QStringLiteral("Sample Split A/C Rebate"));
+    c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("Sample Split A/C Rebate"));
     QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
     QCOMPARE(c.Label15(43)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.txtShow(3)->text(), QStringLiteral("A/C Split System"));
     // A name no program has changes nothing.
-    c.cmbfuel(27)->setText(QStringLiteral("No Such Program"));
+    c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("No Such Program"));
     QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
     QCOMPARE(f.text(31), QStringLiteral("Sample High Efficiency Furnace Rebate"));
     QCOMPARE((QStringList{c.Text4(0)->text(), c.Text4(1)->text(), c.Text4(2)->text(),
@@ -339,7 +347,7 @@ void TestRebates::furnaces() {
     QFETCH(int, index);
     SelectionFixture f;
     QVERIFY(f.loaded);
-    f.c().vbtopt(27)->click();
+    f.c().vbtopt(OptButton::SearchIndoor)->click();
     ::furnaces()[size_t(index)].run(f);
 }
 
@@ -356,9 +364,9 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     SelectionFixture f([](RoomFactories& rooms, RoomCalls&) { rooms.referenceWindows = nullptr; });
     QVERIFY(f.loaded);
     f.c().opttype(2)->setValue(true);
-    f.c().vbtopt(24)->click();
+    f.c().vbtopt(OptButton::SearchOutdoor)->click();
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
-    f.c().vbtopt(31)->click();
+    f.c().vbtopt(OptButton::OutdoorRebateEditor)->click();
     auto* editor = qobject_cast<frmrebate*>(WindowRegistry::instance().window("frmrebate"));
     QVERIFY(editor);
     RebateEditorControls& e = editor->controls();
@@ -366,7 +374,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     QComboBox* types = e.cmbtype->widget();
     types->setCurrentIndex(types->findText(QStringLiteral("Geothermal Open Loop")));
     emit types->activated(types->currentIndex());
-    e.fpdopt(6)->setValue(18);
+    e.fpdopt(RebateBox::Eer)->setValue(18);
     f.world.dialogs().expectMessage("Record Added");
     e.vbtutility(0)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
@@ -378,11 +386,11 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
                                        "Sample Standard Furnace Rebate"}));
     // Opened again through the furnace panel's "...", it is the same editor; an update of the
     // program shown shows its new threshold.
-    f.c().vbtopt(33)->click();
+    f.c().vbtopt(OptButton::IndoorRebateEditor)->click();
     QCOMPARE(WindowRegistry::instance().window("frmrebate"), editor);
     e.fptname->setText(QStringLiteral("A Deep Well Rebate"));
     emit types->activated(types->currentIndex());
-    e.fpdopt(6)->setValue(19);
+    e.fpdopt(RebateBox::Eer)->setValue(19);
     f.world.dialogs()
         .expectMessage("Utility already exists, Do you wish to update existing data?",
                        MessageAnswer::Yes)

@@ -1,5 +1,10 @@
 // Picks from the result grids: the clicked row into the shown system through the loaders.
 #include "SelectionFixture.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -69,12 +74,12 @@ void TestResultPicks::outdoorRow() {
     auto& c = f.c();
     c.opttype(pick.type)->setValue(true);
     if (pick.rebate) {
-        c.cmbfuel(5)->setText(QStringLiteral("Sample Geo Systems"));
+        c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("Sample Geo Systems"));
         c.SSTab4->setCurrentTab(1);
         QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoC"));
     }
     QCOMPARE(c.vsflexunit(0)->text(1, 0), pick.model);
-    c.optunit(12)->setValue(true);
+    c.optunit(UnitOption::OutdoorManual)->setValue(true);
     fillLists(f, {9, 11});
     f.forget();
     pickRow(f, 0, 1);
@@ -83,7 +88,7 @@ void TestResultPicks::outdoorRow() {
     QCOMPARE(f.text(10), pick.maker);
     QCOMPARE(f.text(9), pick.model);
     QCOMPARE(f.text(11), pick.coil);
-    QVERIFY(c.optunit(8)->value());
+    QVERIFY(c.optunit(UnitOption::OutdoorAri)->value());
     QCOMPARE(f.box(4), pick.reference);
     QCOMPARE(f.actions().count(QStringLiteral("ExistingCase11")), 1);
     QVERIFY(!f.items(9).contains(QStringLiteral("old 1")));
@@ -97,18 +102,18 @@ void TestResultPicks::furnaceWithoutFuel() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.vbtopt(27)->click();
-    c.cmbfuel(6)->setText(QStringLiteral("Sample Heating Co."));
-    c.vbtopt(29)->click();
+    c.vbtopt(OptButton::SearchIndoor)->click();
+    c.cmbfuel(FuelCombo::IndoorSearchMaker)->setText(QStringLiteral("Sample Heating Co."));
+    c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.vsflexunit(1)->text(1, 0), QStringLiteral("SGF95-080"));
     QCOMPARE(f.text(26), QStringLiteral("None"));
     c.fpbMod->setValue(1);
-    c.fpdseer(8)->setText(QStringLiteral("7777"));
+    c.fpdseer(SeerBox::SecondStage)->setText(QStringLiteral("7777"));
     fillLists(f, {14, 15});
     f.forget();
     pickRow(f, 1, 1);
 
-    QVERIFY(c.optunit(11)->value());
+    QVERIFY(c.optunit(UnitOption::IndoorGama)->value());
     QCOMPARE(f.text(14), QStringLiteral("SGF95-080"));
     QCOMPARE(f.text(15), QStringLiteral("Sample Heating Co."));
     QCOMPARE(f.text(7), QStringLiteral("None"));
@@ -124,7 +129,7 @@ void TestResultPicks::furnaceWithoutFuel() {
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
-    c.vbtopt(12)->click();
+    c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
 }
@@ -134,14 +139,15 @@ void TestResultPicks::furnaceFromTheRebateTab() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdopt(19)->setValue(24000);
-    c.vbtopt(27)->click();
+    c.fpdopt(OptBox::HeatGain)->setValue(24000);
+    c.vbtopt(OptButton::SearchIndoor)->click();
     c.SSTab5->setCurrentTab(1);
-    c.cmbfuel(6)->setText(QStringLiteral("Sample Furnace Works"));
-    c.cmbfuel(29)->setText(QStringLiteral("Nat. Gas"));
-    c.cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
-    c.cmbfuel(31)->setText(QStringLiteral("Sample Standard Furnace Rebate"));
-    c.vbtopt(32)->click();
+    c.cmbfuel(FuelCombo::IndoorSearchMaker)->setText(QStringLiteral("Sample Furnace Works"));
+    c.cmbfuel(FuelCombo::IndoorRebateFuel)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::IndoorRebateMaker)->setText(QStringLiteral("Sample Heating Co."));
+    c.cmbfuel(FuelCombo::IndoorRebateProgram)
+        ->setText(QStringLiteral("Sample Standard Furnace Rebate"));
+    c.vbtopt(OptButton::RefreshIndoorRebates)->click();
     QCOMPARE(c.vsflexunit(1)->text(2, 0), QStringLiteral("SGF96-080V"));
     f.forget();
     pickRow(f, 1, 2);
@@ -172,14 +178,14 @@ void TestResultPicks::captionRowOrEmptyGridPicksNothing() {
     f.selection().vsflexunitClick(0);
     f.selection().vsflexunitClick(1);
 
-    c.vbtopt(24)->click();
+    c.vbtopt(OptButton::SearchOutdoor)->click();
     QVERIFY(c.vsflexunit(0)->rows() > 1);
     f.forget();
     QHeaderView* header = c.vsflexunit(0)->view()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
     // No current row after a new search.
-    c.vbtopt(26)->click();
+    c.vbtopt(OptButton::RefreshOutdoor)->click();
     f.selection().vsflexunitClick(0);
 
     QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase11")));
@@ -203,7 +209,7 @@ void TestResultPicks::failingLoaderShowsTheErrorBox() {
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     // The window goes on: the furnace search and its pick still work.
-    c.vbtopt(29)->click();
+    c.vbtopt(OptButton::RefreshIndoor)->click();
     pickRow(f, 1, 1);
     QCOMPARE(f.text(14), QStringLiteral("FWG92-060"));
 }

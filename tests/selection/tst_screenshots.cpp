@@ -1,6 +1,9 @@
 // "Unit Information" with picked units, as the user sees it. With CORVALITH_SCREENSHOTS set
 // the pictures are saved there to be looked at.
 #include "SelectionFixture.h"
+#include "form/FuelCombo.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -48,13 +51,13 @@ void TestScreenshots::twoStageHeatPump() {
     QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
     f.show(QStringLiteral("Air to Air Heat Pump"), 8);
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
     f.selection().ExistingCase8();
-    c.cmbfuel(10)->setText(QStringLiteral("Sample Air Co."));
+    c.cmbfuel(FuelCombo::OutdoorMaker)->setText(QStringLiteral("Sample Air Co."));
     f.selection().ExistingCase10();
-    c.cmbfuel(9)->setText(QStringLiteral("SHP18-36"));
+    c.cmbfuel(FuelCombo::OutdoorModel)->setText(QStringLiteral("SHP18-36"));
     f.selection().ExistingCase9();
     f.selection().ExistingCase11();
     c.SSTab3->setCurrentTab(0);
@@ -65,7 +68,8 @@ void TestScreenshots::twoStageHeatPump() {
     QCOMPARE(f.box(35), QStringLiteral("25"));
     for (int box : {31, 35, 26, 45})
         QVERIFY2(shownOnScreen(c.fpdseer(box)), qPrintable(QString::number(box)));
-    QVERIFY(!shownOnScreen(c.fpdseer(37)) && !shownOnScreen(c.fpdseer(51)));
+    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::LowKw17)) &&
+            !shownOnScreen(c.fpdseer(SeerBox::LowGeoCapacity)));
     QVERIFY(shownOnScreen(c.Frame25) && shownOnScreen(c.Frame22));
     save(body.grab().toImage(), QStringLiteral("unit-two-stage-heat-pump"));
 }
@@ -75,9 +79,9 @@ void TestScreenshots::openLoopUnit() {
     QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    c.cmbfuel(7)->setText(QStringLiteral("Electric"));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
     f.show(QStringLiteral("Ground Water Geothermal/Open Loop"), 8);
-    c.cmbfuel(4)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setText(QStringLiteral("Operate Heat Pump Down to EBP"));
     f.selection().ExistingCase8();
     f.selection().ExistingCase11();
     c.SSTab3->setCurrentTab(1);
@@ -85,8 +89,9 @@ void TestScreenshots::openLoopUnit() {
 
     QCOMPARE(f.text(9), QStringLiteral("EEV-036"));
     QCOMPARE(c.Label15(15)->text(), QStringLiteral("50"));
-    QVERIFY(shownOnScreen(c.fpdseer(49)) && shownOnScreen(c.fpdseer(50)));
-    QVERIFY(!shownOnScreen(c.fpdseer(40)) && !c.Label15(16)->isVisible());
+    QVERIFY(shownOnScreen(c.fpdseer(SeerBox::HighGeoCapacity)) &&
+            shownOnScreen(c.fpdseer(SeerBox::HighGeoCop)));
+    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::HighCapacity17)) && !c.Label15(16)->isVisible());
     QCOMPARE(c.fptShow(3)->text(),
              QStringLiteral("Ground Water Geothermal/Open Loop/Electric Furnace"));
     save(body.grab().toImage(), QStringLiteral("unit-open-loop"));
@@ -101,7 +106,8 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
     f.show(QStringLiteral("Water Loop Geothermal"), 8);
     f.selection().ExistingCase8();
     QCoreApplication::processEvents();
-    QCOMPARE(c.cmbfuel(8)->widget()->placeholderText(), QStringLiteral("Water Loop Geothermal"));
+    QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->widget()->placeholderText(),
+             QStringLiteral("Water Loop Geothermal"));
     QCOMPARE(c.Label15(15)->text(), QStringLiteral("68"));
     save(body.grab().toImage(), QStringLiteral("unit-water-loop"));
 }
@@ -113,14 +119,14 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     auto& c = f.c();
     auto& body = f.body();
     c.opttype(1)->setValue(true);
-    c.fpdseer(19)->setValue(20000);
-    c.fpdseer(20)->setValue(50000);
-    c.fpdseer(7)->setValue(13);
-    c.fpdseer(16)->setValue(20);
-    c.vbtopt(24)->click();
+    c.fpdseer(SeerBox::SearchCapacityFrom)->setValue(20000);
+    c.fpdseer(SeerBox::SearchCapacityTo)->setValue(50000);
+    c.fpdseer(SeerBox::SearchSeerFrom)->setValue(13);
+    c.fpdseer(SeerBox::SearchSeerTo)->setValue(20);
+    c.vbtopt(OptButton::SearchOutdoor)->click();
     QCoreApplication::processEvents();
 
-    QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(17)));
+    QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(SeerBox::SearchHspfFrom)));
     QCOMPARE(c.Label15(38)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.Text2->text(), QStringLiteral("4"));
     QCOMPARE(c.vsflexunit(0)->text(0, 4), QStringLiteral("HSPF"));
@@ -135,12 +141,13 @@ void TestScreenshots::indoorRebateTab() {
     QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    c.vbtopt(27)->click();
+    c.vbtopt(OptButton::SearchIndoor)->click();
     c.SSTab5->setCurrentTab(1);
-    c.cmbfuel(29)->setText(QStringLiteral("Nat. Gas"));
-    c.cmbfuel(30)->setText(QStringLiteral("Sample Heating Co."));
-    c.cmbfuel(31)->setText(QStringLiteral("Sample Standard Furnace Rebate"));
-    c.vbtopt(32)->click();
+    c.cmbfuel(FuelCombo::IndoorRebateFuel)->setText(QStringLiteral("Nat. Gas"));
+    c.cmbfuel(FuelCombo::IndoorRebateMaker)->setText(QStringLiteral("Sample Heating Co."));
+    c.cmbfuel(FuelCombo::IndoorRebateProgram)
+        ->setText(QStringLiteral("Sample Standard Furnace Rebate"));
+    c.vbtopt(OptButton::RefreshIndoorRebates)->click();
     QCoreApplication::processEvents();
 
     QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(2)));

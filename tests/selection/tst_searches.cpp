@@ -2,6 +2,9 @@
 // search at a time over both panels.
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/FuelCombo.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Twips.h"
 
@@ -56,7 +59,7 @@ std::vector<Scenario> startCriteria() {
     return {
         {"air conditioner",
          [](SelectionFixture& f) {
-             f.c().vbtopt(26)->click();
+             f.c().vbtopt(OptButton::RefreshOutdoor)->click();
              expectOutdoor(f, AcCaptions,
                            {{"SAC14-24", "SCA-24", "14", "11.8", "24000", "200101"}});
          }},
@@ -84,7 +87,7 @@ std::vector<Scenario> startCriteria() {
          }},
         {"furnace: a Null second stage gives an empty cell",
          [](SelectionFixture& f) {
-             f.c().vbtopt(29)->click();
+             f.c().vbtopt(OptButton::RefreshIndoor)->click();
              const Grid& grid = *f.c().vsflexunit(1);
              QCOMPARE(captionsOf(grid), FurnaceCaptions);
              QCOMPARE(rowsOf(grid), (Rows{{"FWG92-060", "92", "60000", "50021", "55200", ""}}));
@@ -92,8 +95,10 @@ std::vector<Scenario> startCriteria() {
          }},
         {"furnace of the other maker: both upper bounds inclusive",
          [](SelectionFixture& f) {
-             f.c().cmbfuel(6)->setText(QStringLiteral("Sample Heating Co."));
-             f.c().vbtopt(29)->click();
+             f.c()
+                 .cmbfuel(FuelCombo::IndoorSearchMaker)
+                 ->setText(QStringLiteral("Sample Heating Co."));
+             f.c().vbtopt(OptButton::RefreshIndoor)->click();
              QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
                       (Rows{{"SGF95-080", "95", "80000", "50012", "76000", ""}}));
          }},
@@ -103,22 +108,22 @@ std::vector<Scenario> startCriteria() {
 // The air-conditioner search on rows a test adds, by the models it lists.
 std::vector<Scenario> ranges() {
     const auto models = [](SelectionFixture& f) {
-        f.c().vbtopt(26)->click();
+        f.c().vbtopt(OptButton::RefreshOutdoor)->click();
         return columnOf(outdoorGrid(f), 0);
     };
     return {
         {"capacity 24000 to 24000 finds 24, not 24.5",
          [models](SelectionFixture& f) {
              f.add("data1.mdb", "ari", airConditioner("AAA-245", "24.5", "14", "11.8"));
-             f.c().fpdseer(19)->setValue(24000);
-             f.c().fpdseer(20)->setValue(24000);
+             f.c().fpdseer(SeerBox::SearchCapacityFrom)->setValue(24000);
+             f.c().fpdseer(SeerBox::SearchCapacityTo)->setValue(24000);
              QCOMPARE(models(f), QStringList{"SAC14-24"});
          }},
         {"EER 9 to 13 lists EER 10: numbers, not texts",
          [models](SelectionFixture& f) {
              f.add("data1.mdb", "ari", airConditioner("AAA-10", "24", "13.5", "10"));
-             f.c().fpdseer(29)->setValue(9);
-             f.c().fpdseer(33)->setValue(13);
+             f.c().fpdseer(SeerBox::SearchEerFrom)->setValue(9);
+             f.c().fpdseer(SeerBox::SearchEerTo)->setValue(13);
              QCOMPARE(models(f), (QStringList{"AAA-10", "SAC14-24"}));
          }},
         {"both ends of every range inclusive",
@@ -130,8 +135,8 @@ std::vector<Scenario> ranges() {
          }},
         {"bounds high to low find nothing",
          [models](SelectionFixture& f) {
-             f.c().fpdseer(19)->setValue(26000);
-             f.c().fpdseer(20)->setValue(22000);
+             f.c().fpdseer(SeerBox::SearchCapacityFrom)->setValue(26000);
+             f.c().fpdseer(SeerBox::SearchCapacityTo)->setValue(22000);
              QCOMPARE(models(f), QStringList());
              QCOMPARE(captionsOf(outdoorGrid(f)), AcCaptions);
              QCOMPARE(f.c().Text2->text(), QStringLiteral("0"));
@@ -140,12 +145,12 @@ std::vector<Scenario> ranges() {
          [models](SelectionFixture& f) {
              f.add("data1.mdb", "ari", airConditioner("AAA-NAN", "24", "13.5", "n/a"));
              f.add("data1.mdb", "ari", airConditioner("AAA-NULL", "24", "13.5", QVariant()));
-             f.c().fpdseer(29)->setValue(0);
+             f.c().fpdseer(SeerBox::SearchEerFrom)->setValue(0);
              QCOMPARE(models(f), (QStringList{"AAA-NAN", "SAC14-24"}));
          }},
         {"maker None: no rows, the caption row only",
          [models](SelectionFixture& f) {
-             f.c().cmbfuel(5)->setText(QStringLiteral("None"));
+             f.c().cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("None"));
              QCOMPARE(models(f), QStringList());
              QCOMPARE(outdoorGrid(f).rows(), 1);
              QCOMPARE(f.c().Text2->text(), QStringLiteral("0"));
@@ -156,7 +161,7 @@ std::vector<Scenario> ranges() {
                    airConditioner("OB-24", "24", "13.5", "11.5", QStringLiteral("O'Brien Air")));
              f.add("data1.mdb", "ari",
                    airConditioner("OB-X", "24", "13.5", "11.5", QStringLiteral("O'Brien Air X")));
-             f.c().cmbfuel(5)->setText(QStringLiteral("O'Brien Air"));
+             f.c().cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("O'Brien Air"));
              QCOMPARE(models(f), QStringList{"OB-24"});
          }},
         {"a capacity Null shows as 0 times 1000, other Nulls as empty cells",
@@ -170,7 +175,7 @@ std::vector<Scenario> ranges() {
                     {"COPGLHP", "4"},
                     {"CeerGLHP", "20"},
                     {"CcapGLHP", QVariant()}});
-             f.c().vbtopt(26)->click();
+             f.c().vbtopt(OptButton::RefreshOutdoor)->click();
              QCOMPARE(rowsOf(outdoorGrid(f)).value(0),
                       (QStringList{"EEN-024", "", "20", "4", "0", ""}));
          }},
@@ -269,7 +274,7 @@ void TestSearches::opttypeClick() {
     auto& c = f.c();
     // Another type first, so that this one is a new choice.
     c.opttype(type == 1 ? 2 : 1)->setValue(true);
-    c.cmbfuel(27)->clear();
+    c.cmbfuel(FuelCombo::OutdoorRebateProgram)->clear();
     f.forget();
     c.opttype(type)->setValue(true);
 
@@ -301,14 +306,14 @@ void TestSearches::heatPumpThenAirConditioner() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    QVERIFY(c.fpdseer(17)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
     c.opttype(1)->setValue(true);
     QCOMPARE((QStringList{f.box(17), f.box(18), f.box(29), f.box(33)}),
              (QStringList{"8", "10", "11", "13"}));
-    QVERIFY(!c.fpdseer(17)->isHidden());
+    QVERIFY(!c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
     f.add("data1.mdb", "ari", airConditioner("AAA-125", "24", "14", "12.5"));
     c.opttype(0)->setValue(true);
-    QVERIFY(c.fpdseer(17)->isHidden() && c.Label15(38)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() && c.Label15(38)->isHidden());
     QCOMPARE(f.box(29), QStringLiteral("11"));
     QCOMPARE(f.box(33), QStringLiteral("13"));
     // EER up to 13 now: the unit rated 12.5 is listed too.
@@ -328,7 +333,7 @@ void TestSearches::captionsAndAlignment() {
                 cols << col;
         return cols;
     };
-    c.vbtopt(26)->click();
+    c.vbtopt(OptButton::RefreshOutdoor)->click();
     QCOMPARE(centred(), (QList<int>{1, 2, 3, 4, 5}));
     for (int col = 0; col < 6; ++col)
         QCOMPARE(grid.colAlignment(col), GridAlignment::LeftCenter);
@@ -360,10 +365,10 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
         ranInside = selection.searchRunning();
         selection.PopSearchAC();
         selection.PopRebateValues();
-        c.vbtopt(29)->click();
+        c.vbtopt(OptButton::RefreshIndoor)->click();
         closed = window.close();
     });
-    c.vbtopt(26)->click();
+    c.vbtopt(OptButton::RefreshOutdoor)->click();
     QVERIFY(ranInside);
     QVERIFY(!closed);
     QVERIFY(world.mainWindowOpen());
@@ -375,7 +380,7 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
     QCOMPARE(c.Text3->text(), QString());
     QVERIFY(world.dialogs().prompts().isEmpty());
     // Afterwards a search runs again.
-    c.vbtopt(29)->click();
+    c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }
 
@@ -398,13 +403,13 @@ void TestSearches::failingDatabase() {
     f.run("data1.mdb", sql);
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # %1 - Please report Error number if problem continues.").arg(error));
-    c.vbtopt(26)->click();
+    c.vbtopt(OptButton::RefreshOutdoor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!f.world.dialogs().prompts().last().busyPointer);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(c.vsflexunit(0)->redraw());
     QVERIFY(!f.equipment().searchRunning());
-    c.vbtopt(29)->click();
+    c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }
 
@@ -423,7 +428,7 @@ void TestSearches::failingTypeChoice() {
     QVERIFY(!f.equipment().searchRunning());
     // The boxes were set before the failure; the window goes on.
     QCOMPARE(c.Label15(38)->text(), QStringLiteral("COP"));
-    c.vbtopt(29)->click();
+    c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }
 

@@ -1,6 +1,12 @@
 // The data-source options: what choosing each one sets, the offer of the conversion window
 // when the working data is missing, and the preload when the user moves onto an option.
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -79,58 +85,61 @@ void TestSources::eachOptionSetsTheEditor() {
     auto& c = f.c();
     const QColor windowBackground = QGuiApplication::palette().color(QPalette::Base);
     const auto motorButtons = [&] {
-        return c.vbtopt(12)->isEnabled() && c.vbtopt(14)->isEnabled();
+        return c.vbtopt(OptButton::HighEfficiencyMotor)->isEnabled() &&
+               c.vbtopt(OptButton::ConventionalMotor)->isEnabled();
     };
     const auto gamaBoxes = [&] {
-        return shown(c.fpdseer(5)) && shown(c.fpdseer(6)) && shown(c.Label15(20)) &&
-               shown(c.Label15(21));
+        return shown(c.fpdseer(SeerBox::GamaRef)) && shown(c.fpdseer(SeerBox::Tier)) &&
+               shown(c.Label15(20)) && shown(c.Label15(21));
     };
     const auto gamaBoxesHidden = [&] {
-        return c.fpdseer(5)->isHidden() && c.fpdseer(6)->isHidden() && c.Label15(20)->isHidden() &&
-               c.Label15(21)->isHidden();
+        return c.fpdseer(SeerBox::GamaRef)->isHidden() && c.fpdseer(SeerBox::Tier)->isHidden() &&
+               c.Label15(20)->isHidden() && c.Label15(21)->isHidden();
     };
 
     // "ARI/MFG Data": capacity, EER and reference shown, the SEER light cyan, EER emptied.
-    c.fpdseer(2)->setValue(12);
-    c.optunit(8)->setValue(true);
-    QCOMPARE(c.fpdseer(25)->backColor(), QColor(0xC0, 0xFF, 0xFF));
-    QCOMPARE(c.fpdseer(2)->backColor(), QColor(Qt::white));
+    c.fpdseer(SeerBox::Eer)->setValue(12);
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
+    QCOMPARE(c.fpdseer(SeerBox::Seer)->backColor(), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(c.fpdseer(SeerBox::Eer)->backColor(), QColor(Qt::white));
     QCOMPARE(f.box(2), QString());
     QVERIFY(motorButtons());
-    for (QWidget* w : {static_cast<QWidget*>(c.fpdseer(1)), static_cast<QWidget*>(c.Label15(8)),
-                       static_cast<QWidget*>(c.fpdseer(2)), static_cast<QWidget*>(c.Label15(18)),
-                       static_cast<QWidget*>(c.fpdseer(4)), static_cast<QWidget*>(c.Label15(19))})
+    for (QWidget* w :
+         {static_cast<QWidget*>(c.fpdseer(SeerBox::Capacity)), static_cast<QWidget*>(c.Label15(8)),
+          static_cast<QWidget*>(c.fpdseer(SeerBox::Eer)), static_cast<QWidget*>(c.Label15(18)),
+          static_cast<QWidget*>(c.fpdseer(SeerBox::AriRef)), static_cast<QWidget*>(c.Label15(19))})
         QVERIFY(shown(w));
     QCOMPARE(c.Label15(8)->text(), QStringLiteral("BTUH"));
     QCOMPARE(c.Label15(18)->text(), QStringLiteral("EER"));
     QCOMPARE(c.Label15(19)->text(), QStringLiteral("ARI Ref."));
 
     // "MFG Data": no reference, the EER grey and kept.
-    c.fpdseer(2)->setValue(12);
-    c.optunit(9)->setValue(true);
+    c.fpdseer(SeerBox::Eer)->setValue(12);
+    c.optunit(UnitOption::OutdoorMfg)->setValue(true);
     QCOMPARE(f.box(2), QStringLiteral("12"));
-    QCOMPARE(c.fpdseer(2)->backColor(), QColor(0xC0, 0xC0, 0xC0));
-    QVERIFY(shown(c.fpdseer(1)) && shown(c.fpdseer(2)));
-    QVERIFY(c.fpdseer(4)->isHidden() && c.Label15(19)->isHidden());
+    QCOMPARE(c.fpdseer(SeerBox::Eer)->backColor(), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(shown(c.fpdseer(SeerBox::Capacity)) && shown(c.fpdseer(SeerBox::Eer)));
+    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(19)->isHidden());
 
     // "Manual": no capacity and no reference, the SEER back to the window's colour.
-    c.optunit(12)->setValue(true);
-    QCOMPARE(c.fpdseer(25)->backColor(), windowBackground);
+    c.optunit(UnitOption::OutdoorManual)->setValue(true);
+    QCOMPARE(c.fpdseer(SeerBox::Seer)->backColor(), windowBackground);
     QCOMPARE(f.box(2), QString());
     QVERIFY(motorButtons());
-    QVERIFY(c.fpdseer(1)->isHidden() && c.Label15(8)->isHidden());
-    QVERIFY(shown(c.fpdseer(2)) && shown(c.Label15(18)));
-    QVERIFY(c.fpdseer(4)->isHidden() && c.Label15(19)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::Capacity)->isHidden() && c.Label15(8)->isHidden());
+    QVERIFY(shown(c.fpdseer(SeerBox::Eer)) && shown(c.Label15(18)));
+    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(19)->isHidden());
 
     // Indoor: "GAMA Data" shows reference and tier; the hidden "MFG Data" disables the motor
     // buttons; "Manual/Electric" shows the blower note and unticks "Modulating".
-    c.optunit(11)->setValue(true);
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
     QVERIFY(c.Label38->isHidden() && motorButtons() && gamaBoxes());
-    c.optunit(10)->setValue(true);
-    QVERIFY(c.Label38->isHidden() && !c.vbtopt(12)->isEnabled() && !c.vbtopt(14)->isEnabled());
+    c.optunit(UnitOption::IndoorMfg)->setValue(true);
+    QVERIFY(c.Label38->isHidden() && !c.vbtopt(OptButton::HighEfficiencyMotor)->isEnabled() &&
+            !c.vbtopt(OptButton::ConventionalMotor)->isEnabled());
     QVERIFY(gamaBoxesHidden());
     c.fpbMod->setValue(1);
-    c.optunit(13)->setValue(true);
+    c.optunit(UnitOption::IndoorManual)->setValue(true);
     QVERIFY(shown(c.Label38) && motorButtons() && gamaBoxesHidden());
     QCOMPARE(c.fpbMod->value(), 0);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
@@ -184,7 +193,7 @@ void TestSources::heatPumpsOrGeothermalUnitsAreAriData() {
         SelectionFixture f;
         QVERIFY(f.loaded);
         emptyAriData(f, emptied);
-        f.c().optunit(8)->setValue(true);
+        f.c().optunit(UnitOption::OutdoorAri)->setValue(true);
         QVERIFY(f.world.dialogs().prompts().isEmpty());
     }
 }
@@ -194,8 +203,8 @@ void TestSources::hiddenOptionsAskNothing() {
     QVERIFY(f.loaded);
     emptyAriData(f, {"ari", "arihp", "geodata"});
     f.run("gasdata.mdb", QStringLiteral("DELETE FROM furn"));
-    f.c().optunit(9)->setValue(true);
-    f.c().optunit(10)->setValue(true);
+    f.c().optunit(UnitOption::OutdoorMfg)->setValue(true);
+    f.c().optunit(UnitOption::IndoorMfg)->setValue(true);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -217,21 +226,21 @@ void TestSources::ariPreloadWithoutAirConditioners() {
     emptyAriData(f, heatPumpsKept ? std::initializer_list<const char*>{"ari", "geodata"}
                                   : std::initializer_list<const char*>{"ari", "arihp", "geodata"});
     auto& c = f.c();
-    c.cmbfuel(8)->setText(QStringLiteral("Air to Air Heat Pump"));
-    c.cmbfuel(10)->addItem(QStringLiteral("Old Co."));
-    c.cmbfuel(10)->setText(QStringLiteral("Old Co."));
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("Air to Air Heat Pump"));
+    c.cmbfuel(FuelCombo::OutdoorMaker)->addItem(QStringLiteral("Old Co."));
+    c.cmbfuel(FuelCombo::OutdoorMaker)->setText(QStringLiteral("Old Co."));
     onScreen(f, 0);
     if (!heatPumpsKept)
         f.world.dialogs().expectMessage(AriQuestion, MessageAnswer(answer));
     clickOption(f, 8);
     QVERIFY_ANSWERED(f.world.dialogs());
-    QVERIFY(c.optunit(8)->value());
+    QVERIFY(c.optunit(UnitOption::OutdoorAri)->value());
     QCOMPARE(pickers(f, {8, 10, 9, 11}),
              (QStringList{"None[None|Air Conditioner|Air to Air Heat Pump|Ground Loop "
                           "Geothermal/Closed Loop|Ground Water Geothermal/Open Loop]",
                           "None[]", "None[]", "None[]"}));
     QCOMPARE(f.calls.conversions.size(), answer == int(MessageAnswer::Yes) ? 1 : 0);
-    QVERIFY(c.cmbfuel(8)->widget()->hasFocus());
+    QVERIFY(c.cmbfuel(FuelCombo::OutdoorType)->widget()->hasFocus());
 }
 
 // The first maker in order, its first model and that model's record, with the manual EER;
@@ -247,15 +256,15 @@ void TestSources::manualPreloadTakesTheFirstMaker() {
            {"EER", 12.5},
            {"Capacity", 24000}});
     auto& c = f.c();
-    c.optunit(8)->setValue(true);
-    c.fpdseer(9)->setValue(28);
-    c.fpdseer(41)->setValue(31);
-    c.fpdseer(1)->setValue(36000);
-    c.fpccost(15)->setValue(55);
-    c.fpccost(17)->setValue(44);
+    c.optunit(UnitOption::OutdoorAri)->setValue(true);
+    c.fpdseer(SeerBox::ThermalBalance)->setValue(28);
+    c.fpdseer(SeerBox::EconomicBalance)->setValue(31);
+    c.fpdseer(SeerBox::Capacity)->setValue(36000);
+    c.fpccost(CostBox::AnnualHeating)->setValue(55);
+    c.fpccost(CostBox::AnnualCooling)->setValue(44);
     onScreen(f, 0);
     clickOption(f, 12);
-    QVERIFY(c.optunit(12)->value());
+    QVERIFY(c.optunit(UnitOption::OutdoorManual)->value());
     QCOMPARE(f.text(8), QStringLiteral("Air Conditioner"));
     QCOMPARE(f.items(10), (QStringList{"A Manual Air Co.", "Sample Manual Co."}));
     QCOMPARE(f.text(10), QStringLiteral("A Manual Air Co."));
@@ -266,12 +275,12 @@ void TestSources::manualPreloadTakesTheFirstMaker() {
     QCOMPARE(f.box(1), QString());
     QCOMPARE(f.box(9), QStringLiteral("28"));
     QCOMPARE(f.box(41), QStringLiteral("31"));
-    QCOMPARE(c.fpccost(15)->text(), QStringLiteral("55"));
+    QCOMPARE(c.fpccost(CostBox::AnnualHeating)->text(), QStringLiteral("55"));
     for (int box : {17, 21, 22, 23, 24, 25, 26})
         QCOMPARE(c.fpccost(box)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpccost(17)->editor()->text(), QStringLiteral("$0.00"));
+    QCOMPARE(c.fpccost(CostBox::AnnualCooling)->editor()->text(), QStringLiteral("$0.00"));
     QCOMPARE(c.chkHPKW->value(), 0);
-    QVERIFY(c.cmbfuel(8)->widget()->hasFocus());
+    QVERIFY(c.cmbfuel(FuelCombo::OutdoorType)->widget()->hasFocus());
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -281,11 +290,11 @@ void TestSources::gamaPreloadWithoutFanQuestion() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.fpdopt(19)->setValue(24000);
-    c.fpdseer(8)->setValue(99);
+    c.fpdopt(OptBox::HeatGain)->setValue(24000);
+    c.fpdseer(SeerBox::SecondStage)->setValue(99);
     onScreen(f, 1);
     clickOption(f, 11);
-    QVERIFY(c.optunit(11)->value());
+    QVERIFY(c.optunit(UnitOption::IndoorGama)->value());
     QCOMPARE(f.text(7), QStringLiteral("Nat. Gas"));
     QCOMPARE(f.items(15), (QStringList{"Sample Furnace Works", "Sample Heating Co."}));
     QCOMPARE(f.text(15), QStringLiteral("Sample Furnace Works"));
@@ -299,24 +308,24 @@ void TestSources::gamaPreloadWithoutFanQuestion() {
     QVERIFY(shown(c.Frame11) && c.Frame10->isHidden());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     // Set to 0 first, then emptied by the new fuel's Click: no cost until "Calculate".
-    QCOMPARE(c.fpccost(15)->text(), QString());
+    QCOMPARE(c.fpccost(CostBox::AnnualHeating)->text(), QString());
     QVERIFY(!f.s().FanTypeSetByProgram);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     // The indoor options keep the focus.
-    QVERIFY(c.optunit(11)->widget()->hasFocus());
+    QVERIFY(c.optunit(UnitOption::IndoorGama)->widget()->hasFocus());
 }
 
 void TestSources::manualElectricPreloadResetsTheFurnace() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.optunit(11)->setValue(true);
-    c.cmbfuel(7)->setText(QStringLiteral("LP Gas"));
-    c.cmbfuel(15)->addItems({"Sample Heating Co."});
-    c.cmbfuel(14)->addItems({"SGF80-060"});
+    c.optunit(UnitOption::IndoorGama)->setValue(true);
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("LP Gas"));
+    c.cmbfuel(FuelCombo::IndoorMaker)->addItems({"Sample Heating Co."});
+    c.cmbfuel(FuelCombo::IndoorModel)->addItems({"SGF80-060"});
     onScreen(f, 1);
     clickOption(f, 13);
-    QVERIFY(c.optunit(13)->value());
+    QVERIFY(c.optunit(UnitOption::IndoorManual)->value());
     QCOMPARE(pickers(f, {15, 14}), (QStringList{"None[]", "None[]"}));
     QCOMPARE(f.text(7), None);
 }
@@ -327,15 +336,15 @@ void TestSources::tabbingOntoTheGroupActsAsAClick() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     onScreen(f, 0);
-    c.optunit(8)->widget()->setFocus();
-    QTest::keyClick(c.optunit(8)->widget(), Qt::Key_Tab);
-    QVERIFY(c.optunit(12)->value());
+    c.optunit(UnitOption::OutdoorAri)->widget()->setFocus();
+    QTest::keyClick(c.optunit(UnitOption::OutdoorAri)->widget(), Qt::Key_Tab);
+    QVERIFY(c.optunit(UnitOption::OutdoorManual)->value());
     QCOMPARE(f.text(10), QStringLiteral("Sample Manual Co."));
-    QVERIFY(c.cmbfuel(8)->widget()->hasFocus());
+    QVERIFY(c.cmbfuel(FuelCombo::OutdoorType)->widget()->hasFocus());
 
-    c.optunit(12)->widget()->setFocus();
-    QTest::keyClick(c.optunit(12)->widget(), Qt::Key_Backtab);
-    QVERIFY(c.optunit(8)->value());
+    c.optunit(UnitOption::OutdoorManual)->widget()->setFocus();
+    QTest::keyClick(c.optunit(UnitOption::OutdoorManual)->widget(), Qt::Key_Backtab);
+    QVERIFY(c.optunit(UnitOption::OutdoorAri)->value());
     QCOMPARE(f.text(8), QStringLiteral("Air Conditioner"));
     QCOMPARE(f.items(10), (QStringList{"Sample Air Co.", "Sample Climate Works"}));
     QCOMPARE(f.text(11), QStringLiteral("KC-24A"));
@@ -348,10 +357,10 @@ void TestSources::focusFromCodeLoadsNothing() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     onScreen(f, 0);
-    c.cmbfuel(10)->addItem(QStringLiteral("Kept Co."));
+    c.cmbfuel(FuelCombo::OutdoorMaker)->addItem(QStringLiteral("Kept Co."));
     f.forget();
-    c.optunit(8)->widget()->setFocus();
-    c.optunit(12)->widget()->setFocus(Qt::OtherFocusReason);
+    c.optunit(UnitOption::OutdoorAri)->widget()->setFocus();
+    c.optunit(UnitOption::OutdoorManual)->widget()->setFocus(Qt::OtherFocusReason);
     QCOMPARE(f.items(10), QStringList{"Kept Co."});
     QVERIFY(f.calls.names.isEmpty());
 }

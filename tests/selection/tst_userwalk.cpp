@@ -2,6 +2,11 @@
 // furnace maker and model, a blower air flow, then "Calculate". With CORVALITH_SCREENSHOTS set
 // the picture of "Unit Information" is saved there to be looked at.
 #include "SelectionFixture.h"
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/UnitOption.h"
 
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -67,8 +72,8 @@ void TestUserWalk::fillCalculateAndSwitchBack() {
     body.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&body));
     c.SSTab1->setCurrentTab(2);
-    c.fpdopt(18)->setValue(42000);
-    c.fpdopt(19)->setValue(30000);
+    c.fpdopt(OptBox::HeatLoss)->setValue(42000);
+    c.fpdopt(OptBox::HeatGain)->setValue(30000);
 
     c.SSTab2->setCurrentTab(0);
     clickOption(f, 8);
@@ -79,11 +84,11 @@ void TestUserWalk::fillCalculateAndSwitchBack() {
     choose(f, 9, QStringLiteral("SHP18-36"));
     choose(f, 11, f.items(11).last());
     const QString coil = f.text(11);
-    c.cmbfuel(4)->setListIndex(0); // "Operate Heat Pump Down to EBP"
+    c.cmbfuel(FuelCombo::HeatPumpMode)->setListIndex(0); // "Operate Heat Pump Down to EBP"
 
     c.SSTab2->setCurrentTab(1);
     // The page gives the option the focus; the user's click is still a move onto it.
-    QVERIFY(c.optunit(11)->widget()->hasFocus());
+    QVERIFY(c.optunit(UnitOption::IndoorGama)->widget()->hasFocus());
     clickOption(f, 11);
     QCOMPARE(f.text(7), QStringLiteral("Nat. Gas"));
     choose(f, 7, QStringLiteral("LP Gas"));
@@ -97,25 +102,26 @@ void TestUserWalk::fillCalculateAndSwitchBack() {
     const QStringList airFlows = f.items(18);
     QVERIFY(!airFlows.isEmpty());
     choose(f, 18, airFlows.last());
-    QCOMPARE(f.text(21), f.c().cmbfuel(21)->itemText(int(airFlows.size()) - 1));
+    QCOMPARE(f.text(21),
+             f.c().cmbfuel(FuelCombo::CoolingEcmWatts)->itemText(int(airFlows.size()) - 1));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
-    QTest::mouseClick(c.vbtopt(5)->widget(), Qt::LeftButton);
+    QTest::mouseClick(c.vbtopt(OptButton::Calculate)->widget(), Qt::LeftButton);
     QVERIFY2(f.world.dialogs().prompts().isEmpty(),
              qPrintable(f.world.dialogs().messageTexts().join(QLatin1Char('\n'))));
-    QVERIFY(c.fpccost(15)->value() > 0);
-    QVERIFY(c.fpccost(17)->value() > 0);
+    QVERIFY(c.fpccost(CostBox::AnnualHeating)->value() > 0);
+    QVERIFY(c.fpccost(CostBox::AnnualCooling)->value() > 0);
     QCOMPARE(f.text(11), coil);
 
     // Away to System I and back: the same unit, its costs included.
     const QStringList before = unitShown(f);
-    const QString heating = c.fpccost(15)->text();
+    const QString heating = c.fpccost(CostBox::AnnualHeating)->text();
     c.SSTab2->setCurrentTab(0);
     clickSlot(f, 1);
     QVERIFY(f.text(9) != QStringLiteral("SHP18-36"));
     clickSlot(f, 0);
     QCOMPARE(unitShown(f), before);
-    QCOMPARE(c.fpccost(15)->text(), heating);
+    QCOMPARE(c.fpccost(CostBox::AnnualHeating)->text(), heating);
     QCOMPARE(f.items(9), f.s().pickLists.at(0).of(9));
     QCoreApplication::processEvents();
 

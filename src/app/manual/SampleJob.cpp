@@ -1,6 +1,14 @@
 #include "app/manual/SampleJob.h"
 
+#include "form/CostBox.h"
+#include "form/CustomerBox.h"
+#include "form/DataCheck.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
@@ -22,40 +30,40 @@ struct Equipment {
 
 void enterSystem(MainWindowControls& c, int column, const Equipment& unit) {
     c.optsys(column)->setValue(true);
-    c.optunit(12)->setValue(true); // "Manual"
-    c.optunit(13)->setValue(true); // "Manual/Electric"
-    c.cmbfuel(8)->setText(QStringLiteral("Air Conditioner"));
-    c.fpdseer(25)->setText(QString::fromLatin1(unit.seer));
-    c.fpdseer(1)->setText(QString::fromLatin1(unit.coolingBtuh));
-    c.cmbfuel(7)->setText(QStringLiteral("Nat. Gas"));
-    c.fpdseer(21)->setText(QString::fromLatin1(unit.output));
-    c.fpdseer(22)->setText(QString::fromLatin1(unit.afue));
-    c.vbtopt(14)->click(); // "Conventional Motor"
+    c.optunit(UnitOption::OutdoorManual)->setValue(true); // "Manual"
+    c.optunit(UnitOption::IndoorManual)->setValue(true);  // "Manual/Electric"
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("Air Conditioner"));
+    c.fpdseer(SeerBox::Seer)->setText(QString::fromLatin1(unit.seer));
+    c.fpdseer(SeerBox::Capacity)->setText(QString::fromLatin1(unit.coolingBtuh));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Nat. Gas"));
+    c.fpdseer(SeerBox::FirstStage)->setText(QString::fromLatin1(unit.output));
+    c.fpdseer(SeerBox::Afue)->setText(QString::fromLatin1(unit.afue));
+    c.vbtopt(OptButton::ConventionalMotor)->click(); // "Conventional Motor"
 }
 
 void emptySystem(MainWindowControls& c, int column) {
     c.optsys(column)->setValue(true);
-    c.cmbfuel(8)->setText(QStringLiteral("None"));
-    c.cmbfuel(7)->setText(QStringLiteral("None"));
-    c.vbtopt(14)->click();
+    c.cmbfuel(FuelCombo::OutdoorType)->setText(QStringLiteral("None"));
+    c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("None"));
+    c.vbtopt(OptButton::ConventionalMotor)->click();
 }
 
 } // namespace
 
 void SampleJob::enterAndCalculate(MainWindowControls& c) {
-    c.txtcust(0)->setText(QStringLiteral("Sample Customer"));
-    c.txtcust(10)->setText(QStringLiteral("1001"));
-    c.fpdopt(18)->setValue(60000); // design heat loss, BTU/h
-    c.fpdopt(19)->setValue(36000); // design heat gain, BTU/h
+    c.txtcust(CustomerBox::Name)->setText(QStringLiteral("Sample Customer"));
+    c.txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("1001"));
+    c.fpdopt(OptBox::HeatLoss)->setValue(60000); // design heat loss, BTU/h
+    c.fpdopt(OptBox::HeatGain)->setValue(36000); // design heat gain, BTU/h
     enterSystem(c, 0, {"10", "36000", "78", "80000"});
     enterSystem(c, 1, {"16", "36000", "95", "60000"});
     emptySystem(c, 2);
     emptySystem(c, 3);
-    c.vbtopt(5)->click();          // "Calculate"
-    c.fpccost(4)->setValue(0);     // Existing: nothing to install
-    c.fpccost(5)->setValue(11500); // System I installed
-    c.chkdata(18)->setValue(1);    // "Compare"
-    c.vbt1(0)->click();            // "Calculate" on the ROI tab
+    c.vbtopt(OptButton::Calculate)->click();             // "Calculate"
+    c.fpccost(CostBox::InstallationFrom)->setValue(0);   // Existing: nothing to install
+    c.fpccost(CostBox::InstallationTo)->setValue(11500); // System I installed
+    c.chkdata(DataCheck::Compare)->setValue(1);          // "Compare"
+    c.vbt1(0)->click();                                  // "Calculate" on the ROI tab
 }
 
 } // namespace corvalith

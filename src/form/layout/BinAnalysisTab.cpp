@@ -1,6 +1,7 @@
 #include "form/layout/BinAnalysisTab.h"
 
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -42,10 +43,10 @@ BinAnalysisTab::BinAnalysisTab(MainWindowControls& c, QWidget* parent) : QWidget
         buttons->addWidget(F::make(c.vbtgrd, index, QString::fromLatin1(captions[index])));
     buttons->addSpacing(12);
     auto* totals = new QGridLayout;
-    const std::pair<int, const char*> hours[] = {{2, "Total Cooling Hours"},
-                                                 {3, "Total Furnace Hours"},
-                                                 {12, "Total Heat Pump Hours"},
-                                                 {8, "Continuous Fan Hours"}};
+    const std::pair<int, const char*> hours[] = {{OptBox::CoolingHours, "Total Cooling Hours"},
+                                                 {OptBox::FurnaceHours, "Total Furnace Hours"},
+                                                 {OptBox::HeatPumpHours, "Total Heat Pump Hours"},
+                                                 {OptBox::FanHours, "Continuous Fan Hours"}};
     int row = 0;
     for (const auto& [index, caption] : hours) {
         totals->addWidget(new QLabel(QString::fromLatin1(caption)), row, 0);

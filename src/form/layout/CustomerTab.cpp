@@ -1,6 +1,8 @@
 #include "form/layout/CustomerTab.h"
 
+#include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
@@ -19,13 +21,14 @@ CustomerTab::CustomerTab(MainWindowControls& c, QWidget* parent) : QWidget(paren
         const char* caption;
     };
     // Left column: who and where; right column: how to reach them and the job.
-    const Field left[] = {{0, "Customer Name:"}, {1, "Address:"}, {2, ""},
-                          {3, "City:"},          {4, "State:"},   {5, "Zip:"}};
-    const Field right[] = {{10, "Job#:"},
-                           {11, "Sales Consultant:"},
-                           {6, "Home Phone:"},
-                           {7, "Work Phone:"},
-                           {8, "Email:"}};
+    const Field left[] = {{CustomerBox::Name, "Customer Name:"}, {CustomerBox::Address, "Address:"},
+                          {CustomerBox::Address2, ""},           {CustomerBox::City, "City:"},
+                          {CustomerBox::State, "State:"},        {CustomerBox::Zip, "Zip:"}};
+    const Field right[] = {{CustomerBox::JobNumber, "Job#:"},
+                           {CustomerBox::SalesConsultant, "Sales Consultant:"},
+                           {CustomerBox::HomePhone, "Home Phone:"},
+                           {CustomerBox::WorkPhone, "Work Phone:"},
+                           {CustomerBox::Email, "Email:"}};
     int row = 0;
     for (const auto& field : left)
         F::row(grid, row++, 0, QString::fromLatin1(field.caption), F::make(c.txtcust, field.index));
@@ -41,7 +44,7 @@ CustomerTab::CustomerTab(MainWindowControls& c, QWidget* parent) : QWidget(paren
     grid->addLayout(dateRow, row, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("Notes")), 6, 0, Qt::AlignRight | Qt::AlignTop);
-    auto* notes = F::make(c.txtcust, 24, TextBox::Lines::Many);
+    auto* notes = F::make(c.txtcust, CustomerBox::Notes, TextBox::Lines::Many);
     QPlainTextEdit* lines = notes->linesEditor();
     // Room for four lines; more scroll.
     lines->setFixedHeight(lines->fontMetrics().lineSpacing() * 4 +
@@ -52,8 +55,10 @@ CustomerTab::CustomerTab(MainWindowControls& c, QWidget* parent) : QWidget(paren
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(F::make(c.vbtopt, 2, QStringLiteral("Save/Update Cust. Info")));
-    buttons->addWidget(F::make(c.vbtopt, 3, QStringLiteral("Delete Cust. Info")));
+    buttons->addWidget(
+        F::make(c.vbtopt, OptButton::SaveCustomer, QStringLiteral("Save/Update Cust. Info")));
+    buttons->addWidget(
+        F::make(c.vbtopt, OptButton::DeleteCustomer, QStringLiteral("Delete Cust. Info")));
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(c.Frame2);

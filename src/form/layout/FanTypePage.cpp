@@ -1,6 +1,9 @@
 #include "form/layout/FanTypePage.h"
 
+#include "form/CostBox.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
@@ -22,8 +25,10 @@ FanTypePage::FanTypePage(MainWindowControls& c, QWidget* parent) : QWidget(paren
     c.Label38 = new QLabel(QStringLiteral("Please select indoor blower type."));
     c.Label38->setStyleSheet(QStringLiteral("color: red"));
     choice->addWidget(c.Label38);
-    choice->addWidget(F::make(c.vbtopt, 12, QStringLiteral("High Efficiency  Motor")));
-    choice->addWidget(F::make(c.vbtopt, 14, QStringLiteral("Conventional Motor")));
+    choice->addWidget(F::make(c.vbtopt, OptButton::HighEfficiencyMotor,
+                              QStringLiteral("High Efficiency  Motor")));
+    choice->addWidget(
+        F::make(c.vbtopt, OptButton::ConventionalMotor, QStringLiteral("Conventional Motor")));
     choice->addStretch();
 
     // The two frames share one place; the blower type shows one of them.
@@ -54,14 +59,22 @@ QWidget* FanTypePage::motorFrame(MainWindowControls& c, bool highEfficiency) {
         int hp, convWatts, cfm, ecmWatts, convCost, ecmCost;
     };
     // -1: the heat-pump cycle has no option cost box.
-    const Cycle cycles[] = {{"Furnace Cycle", 12, 25, 19, 20, 24, 21},
-                            {"Heat Pump Cycle", 0, 1, 2, 3, -1, -1},
-                            {"Cooling Cycle", 13, 24, 18, 21, 25, 22},
-                            {"Continuous Cycle", 16, 23, 17, 22, 26, 23}};
+    const Cycle cycles[] = {
+        {"Furnace Cycle", FuelCombo::FurnaceHp, FuelCombo::FurnaceConventionalWatts,
+         FuelCombo::FurnaceCfm, FuelCombo::FurnaceEcmWatts, CostBox::ConventionalFurnace,
+         CostBox::EcmFurnace},
+        {"Heat Pump Cycle", FuelCombo::HeatPumpHp, FuelCombo::HeatPumpConventionalWatts,
+         FuelCombo::HeatPumpCfm, FuelCombo::HeatPumpEcmWatts, -1, -1},
+        {"Cooling Cycle", FuelCombo::CoolingHp, FuelCombo::CoolingConventionalWatts,
+         FuelCombo::CoolingCfm, FuelCombo::CoolingEcmWatts, CostBox::ConventionalCooling,
+         CostBox::EcmCooling},
+        {"Continuous Cycle", FuelCombo::ContinuousHp, FuelCombo::ContinuousConventionalWatts,
+         FuelCombo::ContinuousCfm, FuelCombo::ContinuousEcmWatts, CostBox::ConventionalContinuous,
+         CostBox::EcmContinuous}};
     int row = 1;
     for (const auto& cycle : cycles) {
         auto* caption = F::label(grid, row, 0, QString::fromLatin1(cycle.caption));
-        if (cycle.hp == 0)
+        if (cycle.hp == FuelCombo::HeatPumpHp)
             c.Label17.add(highEfficiency ? 13 : 12, caption);
         auto* first = F::make(c.cmbfuel, highEfficiency ? cycle.cfm : cycle.hp);
         if (!highEfficiency) {

@@ -1,6 +1,9 @@
 #include "form/layout/GeneralInformationTab.h"
 
+#include "form/CostBox.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
 #include "form/UtilityList.h"
 #include "form/layout/FormBuilder.h"
 
@@ -52,7 +55,8 @@ GeneralInformationTab::GeneralInformationTab(MainWindowControls& c, QWidget* par
     right->addWidget(c.Label3);
     auto* setDefault = new QHBoxLayout;
     setDefault->addStretch();
-    setDefault->addWidget(F::make(c.vbtopt, 11, QStringLiteral("Set as Default")));
+    setDefault->addWidget(
+        F::make(c.vbtopt, OptButton::SetAsDefault, QStringLiteral("Set as Default")));
     right->addLayout(setDefault);
     right->addStretch();
 
@@ -73,15 +77,15 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
     F::label(grid, 1, 1, QStringLiteral("BTU/h"), Qt::AlignCenter);
     F::label(grid, 1, 2, QStringLiteral("Cfactor"), Qt::AlignCenter);
     F::label(grid, 1, 3, QStringLiteral("Corrected"), Qt::AlignCenter);
-    F::row(grid, 2, 0, QStringLiteral("Heat Loss"), box(c, 18, 0, 0, F::NoLimit));
-    grid->addWidget(box(c, 13, 2, 0.5, 1), 2, 2);
-    c.fpdopt(13)->setAccessibleName(QStringLiteral("Heat Loss Cfactor"));
-    grid->addWidget(box(c, 0, 0, -F::NoLimit, F::NoLimit, false), 2, 3);
+    F::row(grid, 2, 0, QStringLiteral("Heat Loss"), box(c, OptBox::HeatLoss, 0, 0, F::NoLimit));
+    grid->addWidget(box(c, OptBox::HeatLossCfactor, 2, 0.5, 1), 2, 2);
+    c.fpdopt(OptBox::HeatLossCfactor)->setAccessibleName(QStringLiteral("Heat Loss Cfactor"));
+    grid->addWidget(box(c, OptBox::HeatLossCorrected, 0, -F::NoLimit, F::NoLimit, false), 2, 3);
     grid->addWidget(F::make(c.vbtloc, 1, QStringLiteral("+")), 2, 4);
-    F::row(grid, 3, 0, QStringLiteral("Heat Gain"), box(c, 19, 0, 0, F::NoLimit));
-    grid->addWidget(box(c, 20, 2, 0.5, 1), 3, 2);
-    c.fpdopt(20)->setAccessibleName(QStringLiteral("Heat Gain Cfactor"));
-    grid->addWidget(box(c, 1, 0, -F::NoLimit, F::NoLimit, false), 3, 3);
+    F::row(grid, 3, 0, QStringLiteral("Heat Gain"), box(c, OptBox::HeatGain, 0, 0, F::NoLimit));
+    grid->addWidget(box(c, OptBox::HeatGainCfactor, 2, 0.5, 1), 3, 2);
+    c.fpdopt(OptBox::HeatGainCfactor)->setAccessibleName(QStringLiteral("Heat Gain Cfactor"));
+    grid->addWidget(box(c, OptBox::HeatGainCorrected, 0, -F::NoLimit, F::NoLimit, false), 3, 3);
     grid->addWidget(F::make(c.vbtHelp, 0, QStringLiteral("?")), 3, 4);
 
     c.Label42 = F::label(grid, 4, 1, QStringLiteral("°F"), Qt::AlignCenter);
@@ -96,18 +100,22 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
         int echoDecimals;
         double laidOut;
     };
-    const TemperatureRow rows[] = {
-        {"Outdoor Design Temperature (Cooling)", 10, 15, 0, 130, 0, 1, 95},
-        {"Outdoor Design Temperature (Heating)", 9, 14, -60, 65, 0, 1, -5},
-        {"Start Cooling at:", 16, 17, 70, 100, 0, 1, 70},
-        {"Start Heating at:", 22, 23, 45, 65, 0, 1, 65}};
+    const TemperatureRow rows[] = {{"Outdoor Design Temperature (Cooling)", OptBox::CoolingDesign,
+                                    OptBox::CoolingDesignOtherUnit, 0, 130, 0, 1, 95},
+                                   {"Outdoor Design Temperature (Heating)", OptBox::HeatingDesign,
+                                    OptBox::HeatingDesignOtherUnit, -60, 65, 0, 1, -5},
+                                   {"Start Cooling at:", OptBox::StartCooling,
+                                    OptBox::StartCoolingOtherUnit, 70, 100, 0, 1, 70},
+                                   {"Start Heating at:", OptBox::StartHeating,
+                                    OptBox::StartHeatingOtherUnit, 45, 65, 0, 1, 65}};
     int row = 5;
     for (const auto& r : rows) {
         auto* shown = box(c, r.shown, r.shownDecimals, r.minimum, r.maximum);
         shown->setValue(r.laidOut);
         F::row(grid, row, 0, QString::fromLatin1(r.caption), shown);
         auto* echo =
-            box(c, r.echo, r.echoDecimals, r.echo == 14 ? -60 : 0, r.echo == 14 ? 65 : 130, false);
+            box(c, r.echo, r.echoDecimals, r.echo == OptBox::HeatingDesignOtherUnit ? -60 : 0,
+                r.echo == OptBox::HeatingDesignOtherUnit ? 65 : 130, false);
         grid->addWidget(echo, row, 2);
         ++row;
     }
@@ -127,8 +135,9 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
     // below their captions.
     F::label(grid, 2, 0, QStringLiteral("Electricity/KWH"));
     auto* prices = new QGridLayout;
-    const std::pair<int, const char*> electric[] = {
-        {0, "Summer"}, {16, "Winter"}, {11, "Heat Pump"}};
+    const std::pair<int, const char*> electric[] = {{CostBox::SummerElectric, "Summer"},
+                                                    {CostBox::WinterElectric, "Winter"},
+                                                    {CostBox::HeatPumpElectric, "Heat Pump"}};
     int col = 0;
     for (const auto& [index, caption] : electric) {
         prices->addWidget(new QLabel(QString::fromLatin1(caption)), 0, col, Qt::AlignCenter);
@@ -137,7 +146,7 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
                                             QString::fromLatin1(caption));
     }
     grid->addLayout(prices, 1, 1, 2, 1);
-    grid->addWidget(box(c, 4, 0, 0, F::NoLimit), 2, 3);
+    grid->addWidget(box(c, OptBox::ElectricBtu, 0, 0, F::NoLimit), 2, 3);
     F::label(grid, 2, 4, QStringLiteral("BTU/KWH"));
 
     struct FuelRow {
@@ -147,9 +156,10 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
         int btu;
         QLabel** btuCaption;
     };
-    const FuelRow fuels[] = {{&c.Label6, "Nat. Gas/Unit", 1, 5, &c.Label10},
-                             {&c.Label7, "LP Gas/Unit", 2, 6, &c.Label11},
-                             {&c.Label8, "Fuel Oil/Unit", 3, 7, &c.Label12}};
+    const FuelRow fuels[] = {
+        {&c.Label6, "Nat. Gas/Unit", CostBox::NaturalGas, OptBox::GasBtu, &c.Label10},
+        {&c.Label7, "LP Gas/Unit", CostBox::Propane, OptBox::PropaneBtu, &c.Label11},
+        {&c.Label8, "Fuel Oil/Unit", CostBox::FuelOil, OptBox::OilBtu, &c.Label12}};
     int row = 3;
     for (const auto& fuel : fuels) {
         *fuel.priceCaption = F::label(grid, row, 0, QString::fromLatin1(fuel.startCaption));
@@ -160,7 +170,8 @@ QWidget* GeneralInformationTab::fuelCosts(MainWindowControls& c) {
         ++row;
     }
 
-    auto* utility = F::make(c.vbtopt, 9, QStringLiteral("Select Utility Cost"));
+    auto* utility =
+        F::make(c.vbtopt, OptButton::SelectUtilityCost, QStringLiteral("Select Utility Cost"));
     utility->setTwoState(true);
     grid->addWidget(utility, row++, 0, 1, 2);
     c.lstutility = new UtilityList;

@@ -1,5 +1,6 @@
 #include "form/layout/GraphsTab.h"
 
+#include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/layout/FormBuilder.h"
 
@@ -57,13 +58,15 @@ GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* include = new Panel(QStringLiteral("Include Systems"));
     auto* inc = new QGridLayout(include);
     for (int s = 0; s < 4; ++s) {
-        auto* box = F::make(c.chkdata, s, QString::fromLatin1(names[s]));
+        auto* box = F::make(c.chkdata, DataCheck::System + s, QString::fromLatin1(names[s]));
         box->setValue(1);
         inc->addWidget(box, s / 2, s % 2);
     }
     auto* options = new Panel(QStringLiteral("System Options"));
     auto* opt = new QHBoxLayout(options);
-    const std::pair<int, const char*> parts[] = {{5, "Continuous Fan"}, {6, "Heating"}, {7, "A/C"}};
+    const std::pair<int, const char*> parts[] = {{DataCheck::GraphFan, "Continuous Fan"},
+                                                 {DataCheck::GraphHeating, "Heating"},
+                                                 {DataCheck::GraphCooling, "A/C"}};
     for (const auto& [index, caption] : parts) {
         auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
         box->setValue(1);

@@ -1,7 +1,11 @@
 #include "form/layout/OutdoorSystemPage.h"
 
 #include "form/CutoffLabels.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
+#include "form/UnitOption.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QHBoxLayout>
@@ -22,52 +26,53 @@ OutdoorSystemPage::OutdoorSystemPage(MainWindowControls& c, QWidget* parent) : Q
 
     auto* sources = new QHBoxLayout;
     auto* outdoorSources = new OptionGroup(this);
-    for (const auto& [index, caption] :
-         {std::pair{8, "ARI/MFG Data"}, std::pair{9, "MFG Data"}, std::pair{12, "Manual"}}) {
+    for (const auto& [index, caption] : {std::pair{UnitOption::OutdoorAri, "ARI/MFG Data"},
+                                         std::pair{UnitOption::OutdoorMfg, "MFG Data"},
+                                         std::pair{UnitOption::OutdoorManual, "Manual"}}) {
         auto* option = F::make(c.optunit, index, QString::fromLatin1(caption));
         outdoorSources->add(option);
         sources->addWidget(option);
     }
-    c.optunit(9)->setVisible(false);
-    c.optunit(12)->setValue(true);
+    c.optunit(UnitOption::OutdoorMfg)->setVisible(false);
+    c.optunit(UnitOption::OutdoorManual)->setValue(true);
     sources->addStretch();
     top->addLayout(sources, 0, 0, 1, 4);
 
-    auto* type = F::make(c.cmbfuel, 8, ComboBox::Style::PickOnly);
+    auto* type = F::make(c.cmbfuel, FuelCombo::OutdoorType, ComboBox::Style::PickOnly);
     type->addItems({"None", "Air Conditioner", "Air to Air Heat Pump",
                     "Ground Loop Geothermal/Closed Loop", "Ground Water Geothermal/Open Loop"});
     // Not offered, but a stored system may carry it.
     type->setTextsOutsideList({QStringLiteral("Water Loop Geothermal")});
     type->setText(QStringLiteral("None"));
     F::row(top, 1, 0, QStringLiteral("A/C - HP"), type);
-    auto* maker = F::make(c.cmbfuel, 10);
+    auto* maker = F::make(c.cmbfuel, FuelCombo::OutdoorMaker);
     maker->setText(QStringLiteral("None"));
     F::row(top, 2, 0, QStringLiteral("Mfg."), maker);
-    F::row(top, 3, 0, QStringLiteral("Unit Model"), F::make(c.cmbfuel, 9));
-    F::row(top, 4, 0, QStringLiteral("Indoor Coil"), F::make(c.cmbfuel, 11));
+    F::row(top, 3, 0, QStringLiteral("Unit Model"), F::make(c.cmbfuel, FuelCombo::OutdoorModel));
+    F::row(top, 4, 0, QStringLiteral("Indoor Coil"), F::make(c.cmbfuel, FuelCombo::IndoorCoil));
 
-    F::row(top, 1, 2, QStringLiteral("SEER"), seer(c, 25));
+    F::row(top, 1, 2, QStringLiteral("SEER"), seer(c, SeerBox::Seer));
     c.Label15.add(18,
                   F::label(top, 2, 2, QStringLiteral("EER"), Qt::AlignRight | Qt::AlignVCenter));
-    top->addWidget(seer(c, 2), 2, 3);
+    top->addWidget(seer(c, SeerBox::Eer), 2, 3);
     c.Label15.add(8,
                   F::label(top, 3, 2, QStringLiteral("BTUH"), Qt::AlignRight | Qt::AlignVCenter));
-    top->addWidget(seer(c, 1), 3, 3);
+    top->addWidget(seer(c, SeerBox::Capacity), 3, 3);
     c.Label15.add(
         19, F::label(top, 4, 2, QStringLiteral("ARI Ref."), Qt::AlignRight | Qt::AlignVCenter));
-    top->addWidget(seer(c, 4), 4, 3);
+    top->addWidget(seer(c, SeerBox::AriRef), 4, 3);
     // Capacity and reference are kept for the record but not shown.
     for (int index : {8, 19})
         c.Label15(index)->setVisible(false);
-    c.fpdseer(1)->setVisible(false);
-    c.fpdseer(4)->setVisible(false);
+    c.fpdseer(SeerBox::Capacity)->setVisible(false);
+    c.fpdseer(SeerBox::AriRef)->setVisible(false);
     top->setColumnStretch(1, 2);
     top->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(F::make(c.vbtopt, 20, QStringLiteral("Copy")));
-    buttons->addWidget(F::make(c.vbtopt, 15, QStringLiteral("Paste")));
-    buttons->addWidget(F::make(c.vbtopt, 24, QStringLiteral("Search")));
+    buttons->addWidget(F::make(c.vbtopt, OptButton::CopyOutdoor, QStringLiteral("Copy")));
+    buttons->addWidget(F::make(c.vbtopt, OptButton::PasteOutdoor, QStringLiteral("Paste")));
+    buttons->addWidget(F::make(c.vbtopt, OptButton::SearchOutdoor, QStringLiteral("Search")));
     buttons->addStretch();
 
     auto* page = new QVBoxLayout(this);
@@ -83,16 +88,16 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
     c.chkHPKW = new CheckBox(QStringLiteral("Use HP rate"));
     grid->addWidget(c.chkHPKW, 0, 0, 1, 2);
     c.Label15.add(17, F::label(grid, 1, 0, QStringLiteral("Select Heat Pump Operation Mode")));
-    auto* mode = F::make(c.cmbfuel, 4, ComboBox::Style::PickOnly);
+    auto* mode = F::make(c.cmbfuel, FuelCombo::HeatPumpMode, ComboBox::Style::PickOnly);
     mode->addItems({"Operate Heat Pump Down to EBP", "Operate Heat Pump Down to TBP",
                     "Set Manual Cutoff For Heat Pump"});
     grid->addWidget(mode, 1, 1, 1, 3);
     c.cmbManual = new ComboBox(ComboBox::Style::PickOnly);
     c.cmbManual->addItems(CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit));
     F::row(grid, 2, 0, QStringLiteral("Lockout Temp"), c.cmbManual);
-    F::row(grid, 3, 0, QStringLiteral("HSPF"), seer(c, 28));
-    F::row(grid, 3, 2, QStringLiteral("Econ. Bal Pt."), seer(c, 41));
-    F::row(grid, 4, 2, QStringLiteral("Therm. Bal. Pt."), seer(c, 9));
+    F::row(grid, 3, 0, QStringLiteral("HSPF"), seer(c, SeerBox::Hspf));
+    F::row(grid, 3, 2, QStringLiteral("Econ. Bal Pt."), seer(c, SeerBox::EconomicBalance));
+    F::row(grid, 4, 2, QStringLiteral("Therm. Bal. Pt."), seer(c, SeerBox::ThermalBalance));
 
     c.SSTab3 = new TabControl;
     c.SSTab3->addTab(ratingTab(c, false), QStringLiteral("Low"));
@@ -110,8 +115,12 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
 
 QWidget* OutdoorSystemPage::ratingTab(MainWindowControls& c, bool high) {
     // capacity, kW and COP boxes at 17 and 47 F, then the geothermal capacity and COP.
-    const int low[] = {31, 37, 26, 35, 39, 45, 51, 52};
-    const int highStage[] = {40, 43, 46, 42, 44, 47, 49, 50};
+    const int low[] = {SeerBox::LowCapacity17,  SeerBox::LowKw17,  SeerBox::LowCop17,
+                       SeerBox::LowCapacity47,  SeerBox::LowKw47,  SeerBox::LowCop47,
+                       SeerBox::LowGeoCapacity, SeerBox::LowGeoCop};
+    const int highStage[] = {SeerBox::HighCapacity17,  SeerBox::HighKw17,  SeerBox::HighCop17,
+                             SeerBox::HighCapacity47,  SeerBox::HighKw47,  SeerBox::HighCop47,
+                             SeerBox::HighGeoCapacity, SeerBox::HighGeoCop};
     const int* b = high ? highStage : low;
     const int labels[] = {high ? 15 : 11, high ? 16 : 12};
 

@@ -1,6 +1,10 @@
 #include "form/layout/OverlayPanels.h"
 
+#include "form/FanCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFontMetrics>
@@ -69,30 +73,35 @@ QWidget* OverlayPanels::motorDefaults(MainWindowControls& c) {
     auto* parts = new QHBoxLayout;
     auto* conventional = new Panel(QStringLiteral("Conventional Motor"));
     auto* conv = new QGridLayout(conventional);
-    const std::pair<int, const char*> motor[] = {
-        {10, "Volts"}, {11, "Efficiency"}, {12, "Power-Factor"}};
+    const std::pair<int, const char*> motor[] = {{SeerBox::MotorVolts, "Volts"},
+                                                 {SeerBox::MotorEfficiency, "Efficiency"},
+                                                 {SeerBox::MotorPowerFactor, "Power-Factor"}};
     int row = 0;
     for (const auto& [index, caption] : motor)
         F::row(conv, row++, 0, QString::fromLatin1(caption),
                F::numeric(F::make(c.fpdseer, index), -1, 0, F::NoLimit));
-    conv->addLayout(rightAligned({F::make(c.vbtopt, 19, QStringLiteral("Save as Default"))}), row,
-                    0, 1, 2);
+    conv->addLayout(rightAligned({F::make(c.vbtopt, OptButton::SaveConventionalMotor,
+                                          QStringLiteral("Save as Default"))}),
+                    row, 0, 1, 2);
     conv->setRowStretch(row + 1, 1);
     parts->addWidget(conventional, 1);
 
     auto* ecm = new Panel(QStringLiteral("ECM Motor"));
     auto* e = new QGridLayout(ecm);
     const std::pair<int, const char*> airflow[] = {
-        {13, "CFM"}, {14, "Watts@.5in SP"}, {15, "Watts@.25in SP"}};
+        {SeerBox::EcmCfm, "CFM"},
+        {SeerBox::EcmWattsHalfInch, "Watts@.5in SP"},
+        {SeerBox::EcmWattsQuarterInch, "Watts@.25in SP"}};
     int col = 0;
     for (const auto& [index, caption] : airflow) {
         F::label(e, 0, col, QString::fromLatin1(caption), Qt::AlignCenter);
         e->addWidget(F::numeric(F::make(c.fpdseer, index), 0, 0, F::NoLimit), 1, col++);
     }
-    e->addLayout(rightAligned({F::make(c.vbtopt, 21, QStringLiteral("Add")),
-                               F::make(c.vbtopt, 23, QStringLiteral("Update")),
-                               F::make(c.vbtopt, 22, QStringLiteral("Delete"))}),
-                 2, 0, 1, 3);
+    e->addLayout(
+        rightAligned({F::make(c.vbtopt, OptButton::AddEcmMotor, QStringLiteral("Add")),
+                      F::make(c.vbtopt, OptButton::UpdateEcmMotor, QStringLiteral("Update")),
+                      F::make(c.vbtopt, OptButton::DeleteEcmMotor, QStringLiteral("Delete"))}),
+        2, 0, 1, 3);
     auto* ecmGrid = F::make(c.vsfdata, 1);
     ecmGrid->setMinimumHeight(140);
     e->addWidget(ecmGrid, 3, 0, 1, 3);
@@ -102,10 +111,15 @@ QWidget* OverlayPanels::motorDefaults(MainWindowControls& c) {
     // The fan flags are kept for the calculation; their frame is never shown.
     c.Frame15 = new Panel(QStringLiteral("Fan Settings"));
     auto* fans = new QGridLayout(c.Frame15);
-    const std::pair<int, const char*> flags[] = {
-        {1, "ARI Heat Pump"},  {8, "ARI A/C"},          {2, "GAMA Furnace"},
-        {4, "MFG Furnace"},    {5, "MFG Heat Pump"},    {10, "MFG A/C"},
-        {6, "Manual Furnace"}, {7, "Manual Heat Pump"}, {11, "Manual A/C"}};
+    const std::pair<int, const char*> flags[] = {{FanCheck::AriHeatPump, "ARI Heat Pump"},
+                                                 {FanCheck::AriAirConditioner, "ARI A/C"},
+                                                 {FanCheck::GamaFurnace, "GAMA Furnace"},
+                                                 {FanCheck::MfgFurnace, "MFG Furnace"},
+                                                 {FanCheck::MfgHeatPump, "MFG Heat Pump"},
+                                                 {FanCheck::MfgAirConditioner, "MFG A/C"},
+                                                 {FanCheck::ManualFurnace, "Manual Furnace"},
+                                                 {FanCheck::ManualHeatPump, "Manual Heat Pump"},
+                                                 {FanCheck::ManualAirConditioner, "Manual A/C"}};
     int i = 0;
     for (const auto& [index, caption] : flags) {
         fans->addWidget(F::make(c.chkfan, index, QString::fromLatin1(caption)), i / 3, i % 3);
@@ -116,8 +130,9 @@ QWidget* OverlayPanels::motorDefaults(MainWindowControls& c) {
                     3, 0, 1, 3);
     c.Frame15->setVisible(false);
     page->addWidget(c.Frame15);
-    page->addLayout(rightAligned({F::make(c.vbtopt, 8, QStringLiteral("Save as Default")),
-                                  F::make(c.vbtopt, 16, QStringLiteral("Close"))}));
+    page->addLayout(rightAligned(
+        {F::make(c.vbtopt, OptButton::SaveMotorDefaults, QStringLiteral("Save as Default")),
+         F::make(c.vbtopt, OptButton::CloseMotorDefaults, QStringLiteral("Close"))}));
     return c.Frame6;
 }
 
@@ -146,13 +161,14 @@ QWidget* OverlayPanels::cfactorDefaults(MainWindowControls& c) {
     page->addWidget(text);
     auto* boxes = new QGridLayout;
     F::row(boxes, 0, 0, QStringLiteral("Heat Loss Correction Factor"),
-           F::numeric(F::make(c.fpdopt, 11), 2, 0.5, 1));
+           F::numeric(F::make(c.fpdopt, OptBox::DefaultHeatLossCfactor), 2, 0.5, 1));
     F::row(boxes, 1, 0, QStringLiteral("Heat Gain Correction Factor"),
-           F::numeric(F::make(c.fpdopt, 21), 2, 0.5, 1));
+           F::numeric(F::make(c.fpdopt, OptBox::DefaultHeatGainCfactor), 2, 0.5, 1));
     page->addLayout(boxes);
     page->addWidget(new QLabel(QStringLiteral("Input number than click on Save as default!")));
-    page->addLayout(rightAligned({F::make(c.vbtopt, 6, QStringLiteral("Save as default")),
-                                  F::make(c.vbtopt, 7, QStringLiteral("Close"))}));
+    page->addLayout(rightAligned(
+        {F::make(c.vbtopt, OptButton::SaveCfactorDefault, QStringLiteral("Save as default")),
+         F::make(c.vbtopt, OptButton::CloseCfactorDefault, QStringLiteral("Close"))}));
     return c.Frame16;
 }
 

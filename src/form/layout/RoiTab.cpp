@@ -1,6 +1,9 @@
 #include "form/layout/RoiTab.h"
 
+#include "form/CostBox.h"
+#include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/RoiBox.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -44,18 +47,20 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     f->addWidget(c.cmbcpr(0), 0, 1);
     F::label(f, 0, 2, QStringLiteral("To"), Qt::AlignCenter);
     f->addWidget(c.cmbcpr(1), 0, 3);
-    f->addWidget(F::make(c.chkdata, 18, QStringLiteral("Compare")), 0, 4);
+    f->addWidget(F::make(c.chkdata, DataCheck::Compare, QStringLiteral("Compare")), 0, 4);
     F::label(f, 1, 2, QStringLiteral(">"), Qt::AlignCenter);
-    F::row(f, 1, 0, QStringLiteral("Operating Cost"), currency(c, 9, false));
-    f->addWidget(currency(c, 10, false), 1, 3);
-    F::row(f, 2, 0, QStringLiteral("Installation Cost"), currency(c, 4, false));
-    f->addWidget(currency(c, 5, false), 2, 3);
+    F::row(f, 1, 0, QStringLiteral("Operating Cost"), currency(c, CostBox::OperatingFrom, false));
+    f->addWidget(currency(c, CostBox::OperatingTo, false), 1, 3);
+    F::row(f, 2, 0, QStringLiteral("Installation Cost"),
+           currency(c, CostBox::InstallationFrom, false));
+    f->addWidget(currency(c, CostBox::InstallationTo, false), 2, 3);
     f->addWidget(F::make(c.vbtloc, 0, QStringLiteral("+")), 2, 4);
 
     auto* include = new Panel(QStringLiteral("Include"));
     auto* inc = new QHBoxLayout(include);
     for (const auto& [index, caption] :
-         {std::pair{4, "A/C"}, std::pair{8, "Heating"}, std::pair{9, "Continuous Fan"}}) {
+         {std::pair{DataCheck::RoiCooling, "A/C"}, std::pair{DataCheck::RoiHeating, "Heating"},
+          std::pair{DataCheck::RoiFan, "Continuous Fan"}}) {
         auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
         box->setValue(1);
         inc->addWidget(box);
@@ -63,15 +68,21 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
 
     auto* calculate = new Panel(QStringLiteral("Calculate"));
     auto* calc = new QGridLayout(calculate);
-    const std::pair<int, const char*> items[] = {
-        {10, "ROI"}, {11, "Payback"}, {12, "Income Int."}, {13, "Loan Int."}};
+    const std::pair<int, const char*> items[] = {{DataCheck::Roi, "ROI"},
+                                                 {DataCheck::Payback, "Payback"},
+                                                 {DataCheck::IncomeInterest, "Income Int."},
+                                                 {DataCheck::LoanInterest, "Loan Int."}};
     int row = 0;
     for (const auto& [index, caption] : items) {
         auto* box = F::make(c.chkdata, index, QString::fromLatin1(caption));
         box->setValue(1);
         calc->addWidget(box, row, 0);
-        if (index >= 12)
-            calc->addWidget(F::numeric(F::make(c.fpdroi, index == 12 ? 7 : 8), 2, 0, 100), row, 1);
+        if (index >= DataCheck::IncomeInterest)
+            calc->addWidget(
+                F::numeric(F::make(c.fpdroi, index == DataCheck::IncomeInterest ? RoiBox::IncomeRate
+                                                                                : RoiBox::LoanRate),
+                           2, 0, 100),
+                row, 1);
         ++row;
     }
 
@@ -83,11 +94,11 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
         F::label(results, 0, col + 1, QString::fromLatin1(heads[col]), Qt::AlignCenter);
     for (int n = 0; n < 3; ++n) {
         F::label(results, n + 1, 0, QString::fromLatin1(names[n]));
-        results->addWidget(currency(c, 6 + n, true), n + 1, 1);
-        results->addWidget(F::lockedNumber(c.fpdroi, n, 2), n + 1, 2);
-        results->addWidget(F::lockedNumber(c.fpdroi, 3 + n, 2), n + 1, 3);
-        results->addWidget(F::lockedNumber(c.fpdroi, 9 + n, 2), n + 1, 4);
-        results->addWidget(F::lockedNumber(c.fpdroi, 12 + n, 2), n + 1, 5);
+        results->addWidget(currency(c, CostBox::Savings + n, true), n + 1, 1);
+        results->addWidget(F::lockedNumber(c.fpdroi, RoiBox::Roi + n, 2), n + 1, 2);
+        results->addWidget(F::lockedNumber(c.fpdroi, RoiBox::Payback + n, 2), n + 1, 3);
+        results->addWidget(F::lockedNumber(c.fpdroi, RoiBox::IncomeInterest + n, 2), n + 1, 4);
+        results->addWidget(F::lockedNumber(c.fpdroi, RoiBox::LoanInterest + n, 2), n + 1, 5);
     }
 
     auto* formulas = new QGridLayout;

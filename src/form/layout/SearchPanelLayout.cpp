@@ -1,6 +1,9 @@
 #include "form/layout/SearchPanelLayout.h"
 
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFont>
@@ -79,34 +82,38 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
     c.SSTab4 = new TabControl;
     auto* efficiencies = new QWidget;
     auto* e = new QGridLayout(efficiencies);
-    F::row(e, 0, 0, QStringLiteral("Mfg."), noneCombo(c, 5));
+    F::row(e, 0, 0, QStringLiteral("Mfg."), noneCombo(c, FuelCombo::OutdoorSearchMaker));
     rangeRow(e, 1, new QLabel(QStringLiteral("Capacity (btuh)")),
-             range(c, 19, 0, 1000, 100000, 22000), new QLabel(QStringLiteral("to")),
-             range(c, 20, 0, 1000, 100000, 26000));
+             range(c, SeerBox::SearchCapacityFrom, 0, 1000, 100000, 22000),
+             new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::SearchCapacityTo, 0, 1000, 100000, 26000));
     c.Label15.add(36, new QLabel(QStringLiteral("SEER")));
     c.Label15.add(24, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 2, c.Label15(36), range(c, 7, 2, 2, 99, 13), c.Label15(24),
-             range(c, 16, 2, 2, 99, 14));
+    rangeRow(e, 2, c.Label15(36), range(c, SeerBox::SearchSeerFrom, 2, 2, 99, 13), c.Label15(24),
+             range(c, SeerBox::SearchSeerTo, 2, 2, 99, 14));
     c.Label15.add(38, new QLabel(QStringLiteral("HSPF")));
     c.Label15.add(26, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 3, c.Label15(38), range(c, 17, 2, 0, 200, 8), c.Label15(26),
-             range(c, 18, 2, 0, 200, 9));
+    rangeRow(e, 3, c.Label15(38), range(c, SeerBox::SearchHspfFrom, 2, 0, 200, 8), c.Label15(26),
+             range(c, SeerBox::SearchHspfTo, 2, 0, 200, 9));
     for (QWidget* hidden :
          {static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26)),
-          static_cast<QWidget*>(c.fpdseer(17)), static_cast<QWidget*>(c.fpdseer(18))})
+          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo))})
         hidden->setVisible(false);
-    rangeRow(e, 4, new QLabel(QStringLiteral("EER")), range(c, 29, 2, 2, 99, 11),
-             new QLabel(QStringLiteral("to")), range(c, 33, 2, 5, 99, 12));
-    e->addWidget(F::make(c.vbtopt, 26, QStringLiteral("Refresh")), 5, 3);
+    rangeRow(e, 4, new QLabel(QStringLiteral("EER")),
+             range(c, SeerBox::SearchEerFrom, 2, 2, 99, 11), new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::SearchEerTo, 2, 5, 99, 12));
+    e->addWidget(F::make(c.vbtopt, OptButton::RefreshOutdoor, QStringLiteral("Refresh")), 5, 3);
     c.SSTab4->addTab(efficiencies, QStringLiteral("Search by Efficiencies"));
 
     auto* rebates = new QWidget;
     auto* r = new QGridLayout(rebates);
-    F::row(r, 0, 0, QStringLiteral("Mfg."), noneCombo(c, 28));
-    F::row(r, 1, 0, QStringLiteral("Program"), noneCombo(c, 27));
+    F::row(r, 0, 0, QStringLiteral("Mfg."), noneCombo(c, FuelCombo::OutdoorRebateMaker));
+    F::row(r, 1, 0, QStringLiteral("Program"), noneCombo(c, FuelCombo::OutdoorRebateProgram));
     rangeRow(r, 2, new QLabel(QStringLiteral("Capacity (btuh)")),
-             range(c, 34, 0, 10000, 70000, 22000), new QLabel(QStringLiteral("to")),
-             range(c, 36, 0, 10000, 70000, 26000));
+             range(c, SeerBox::RebateCapacityFrom, 0, 10000, 70000, 22000),
+             new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::RebateCapacityTo, 0, 10000, 70000, 26000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
     for (int i : {0, 1, 2, 3, 4}) {
@@ -123,13 +130,15 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
     r->addWidget(criteria, 3, 0, 1, 4);
     auto* rebateButtons = new QHBoxLayout;
     rebateButtons->addStretch();
-    rebateButtons->addWidget(F::make(c.vbtopt, 30, QStringLiteral("Refresh by Rebates")));
-    rebateButtons->addWidget(F::make(c.vbtopt, 31, QStringLiteral("...")));
+    rebateButtons->addWidget(
+        F::make(c.vbtopt, OptButton::RefreshOutdoorRebates, QStringLiteral("Refresh by Rebates")));
+    rebateButtons->addWidget(
+        F::make(c.vbtopt, OptButton::OutdoorRebateEditor, QStringLiteral("...")));
     r->addLayout(rebateButtons, 4, 0, 1, 4);
     c.SSTab4->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab4);
 
-    resultArea(c, 0, c.Text2, 25, page);
+    resultArea(c, 0, c.Text2, OptButton::CloseOutdoorSearch, page);
     c.Frame17->setVisible(false);
     return c.Frame17;
 }
@@ -142,24 +151,29 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
     c.SSTab5 = new TabControl;
     auto* efficiencies = new QWidget;
     auto* e = new QGridLayout(efficiencies);
-    F::row(e, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, 26));
-    F::row(e, 1, 0, QStringLiteral("Mfg."), noneCombo(c, 6));
+    F::row(e, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, FuelCombo::IndoorSearchFuel));
+    F::row(e, 1, 0, QStringLiteral("Mfg."), noneCombo(c, FuelCombo::IndoorSearchMaker));
     rangeRow(e, 2, new QLabel(QStringLiteral("Input (btuh)")),
-             range(c, 30, 0, 10000, 400000, 50000), new QLabel(QStringLiteral("to")),
-             range(c, 32, 0, 10000, 400000, 80000));
-    rangeRow(e, 3, new QLabel(QStringLiteral("AFUE")), range(c, 24, 1, 70, 100, 90),
-             new QLabel(QStringLiteral("to")), range(c, 27, 1, 70, 100, 95));
-    e->addWidget(F::make(c.vbtopt, 29, QStringLiteral("Refresh by Efficiencies")), 4, 3);
+             range(c, SeerBox::SearchInputFrom, 0, 10000, 400000, 50000),
+             new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::SearchInputTo, 0, 10000, 400000, 80000));
+    rangeRow(e, 3, new QLabel(QStringLiteral("AFUE")),
+             range(c, SeerBox::SearchAfueFrom, 1, 70, 100, 90), new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::SearchAfueTo, 1, 70, 100, 95));
+    e->addWidget(
+        F::make(c.vbtopt, OptButton::RefreshIndoor, QStringLiteral("Refresh by Efficiencies")), 4,
+        3);
     c.SSTab5->addTab(efficiencies, QStringLiteral("Search by Efficiencies"));
 
     auto* rebates = new QWidget;
     auto* r = new QGridLayout(rebates);
-    F::row(r, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, 29));
-    F::row(r, 1, 0, QStringLiteral("Mfg."), noneCombo(c, 30));
-    F::row(r, 2, 0, QStringLiteral("Program"), noneCombo(c, 31));
+    F::row(r, 0, 0, QStringLiteral("Fuel Type"), fuelCombo(c, FuelCombo::IndoorRebateFuel));
+    F::row(r, 1, 0, QStringLiteral("Mfg."), noneCombo(c, FuelCombo::IndoorRebateMaker));
+    F::row(r, 2, 0, QStringLiteral("Program"), noneCombo(c, FuelCombo::IndoorRebateProgram));
     rangeRow(r, 3, new QLabel(QStringLiteral("Input (btuh)")),
-             range(c, 38, 0, 10000, 400000, 50000), new QLabel(QStringLiteral("to")),
-             range(c, 48, 0, 10000, 400000, 80000));
+             range(c, SeerBox::RebateInputFrom, 0, 10000, 400000, 50000),
+             new QLabel(QStringLiteral("to")),
+             range(c, SeerBox::RebateInputTo, 0, 10000, 400000, 80000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
     for (int i : {0, 1, 2}) {
@@ -175,13 +189,15 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
     r->addWidget(criteria, 4, 0, 1, 4);
     auto* rebateButtons = new QHBoxLayout;
     rebateButtons->addStretch();
-    rebateButtons->addWidget(F::make(c.vbtopt, 32, QStringLiteral("Refresh by Rebates")));
-    rebateButtons->addWidget(F::make(c.vbtopt, 33, QStringLiteral("...")));
+    rebateButtons->addWidget(
+        F::make(c.vbtopt, OptButton::RefreshIndoorRebates, QStringLiteral("Refresh by Rebates")));
+    rebateButtons->addWidget(
+        F::make(c.vbtopt, OptButton::IndoorRebateEditor, QStringLiteral("...")));
     r->addLayout(rebateButtons, 5, 0, 1, 4);
     c.SSTab5->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab5);
 
-    resultArea(c, 1, c.Text3, 28, page);
+    resultArea(c, 1, c.Text3, OptButton::CloseIndoorSearch, page);
     c.Frame24->setVisible(false);
     return c.Frame24;
 }

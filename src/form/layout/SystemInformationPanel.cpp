@@ -1,5 +1,6 @@
 #include "form/layout/SystemInformationPanel.h"
 
+#include "form/CostBox.h"
 #include "form/MainWindowControls.h"
 #include "form/layout/FormBuilder.h"
 
@@ -50,7 +51,7 @@ QWidget* SystemInformationPanel::build(MainWindowControls& c) {
     F::row(grid, 5, 0, QStringLiteral("BTUH Output"), shown(c, 7));
     F::row(grid, 5, 2, QStringLiteral("Fan Motor Type"),
            shown(c, 9, QStringLiteral("High Efficiency")));
-    F::row(grid, 6, 0, QStringLiteral("Continuous Fan Cost"), cost(c, 12));
+    F::row(grid, 6, 0, QStringLiteral("Continuous Fan Cost"), cost(c, CostBox::ContinuousFan));
 
     c.Frame25 = new Panel(QStringLiteral("Heat Pump Info"));
     auto* hp = new QGridLayout(c.Frame25);
@@ -61,8 +62,10 @@ QWidget* SystemInformationPanel::build(MainWindowControls& c) {
     c.Frame25->setVisible(false);
     grid->addWidget(c.Frame25, 7, 0, 1, 4);
 
-    F::row(grid, 8, 0, QStringLiteral("Estimated Annual Cooling Cost"), cost(c, 17));
-    F::row(grid, 9, 0, QStringLiteral("Estimated Annual Heating Cost"), cost(c, 15));
+    F::row(grid, 8, 0, QStringLiteral("Estimated Annual Cooling Cost"),
+           cost(c, CostBox::AnnualCooling));
+    F::row(grid, 9, 0, QStringLiteral("Estimated Annual Heating Cost"),
+           cost(c, CostBox::AnnualHeating));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(10, 1);

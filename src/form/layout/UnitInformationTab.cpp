@@ -1,6 +1,7 @@
 #include "form/layout/UnitInformationTab.h"
 
 #include "form/MainWindowControls.h"
+#include "form/OptButton.h"
 #include "form/layout/FanTypePage.h"
 #include "form/layout/FormBuilder.h"
 #include "form/layout/IndoorSystemPage.h"
@@ -43,7 +44,7 @@ UnitInformationTab::UnitInformationTab(MainWindowControls& c, QWidget* parent) :
     side->addWidget(SystemInformationPanel::build(c), 1);
     auto* calculate = new QHBoxLayout;
     calculate->addStretch();
-    calculate->addWidget(F::make(c.vbtopt, 5, QStringLiteral("Calculate")));
+    calculate->addWidget(F::make(c.vbtopt, OptButton::Calculate, QStringLiteral("Calculate")));
     side->addLayout(calculate);
 
     auto* body = new QHBoxLayout;
