@@ -38,6 +38,9 @@ public:
     // Figures worked out from the comparisons (the savings calculator's refresh) are shown:
     // they belong to the comparisons' inputs as these stand now.
     virtual void comparisonFiguresShown() = 0;
+    // An opened job's figures are shown, worked out by its Calculate or, where that was
+    // refused, as saved: they belong to the inputs as these stand now.
+    virtual void jobFiguresShown() = 0;
 };
 
 } // namespace corvalith

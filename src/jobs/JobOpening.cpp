@@ -243,6 +243,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     s.SystemLoadInProgress = false;
     c.fropen->setVisible(false);
     s.JobLoadInProgress = 0;
+    m_context.main().jobFiguresShown();
 }
 
 void JobOpening::location(const JobLocation& l, QString& stationNote) {

@@ -64,6 +64,10 @@ void CalculateCommand::comparisonsCalculated() {
     m_results->comparisonsDone();
 }
 
+void CalculateCommand::jobShown() {
+    m_results->calculationDone();
+}
+
 void CalculateCommand::unitSwitched() {
     m_results->unitSwitched();
 }

@@ -24,6 +24,8 @@ public:
     bool run();
     // The "ROI" tab's "Calculate" has shown its figures.
     void comparisonsCalculated();
+    // A job Open has ended: the figures it shows go with the inputs it wrote.
+    void jobShown();
     // The temperature unit switch has rewritten the design temperatures.
     void unitSwitched();
 

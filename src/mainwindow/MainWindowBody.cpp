@@ -188,4 +188,8 @@ void MainWindowBody::comparisonFiguresShown() {
     m_calculate->comparisonsCalculated();
 }
 
+void MainWindowBody::jobFiguresShown() {
+    m_calculate->jobShown();
+}
+
 } // namespace corvalith

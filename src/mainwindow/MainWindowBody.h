@@ -65,6 +65,7 @@ public:
     void System3() override;
     void Popbindata() override;
     void comparisonFiguresShown() override;
+    void jobFiguresShown() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

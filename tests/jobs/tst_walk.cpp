@@ -221,6 +221,11 @@ const QList<FixedWalk>& fixedWalks() {
         // outdoor source the system shown before had, and the panel shows the type the system
         // keeps after the Open's Calculate.
         {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
+        // An Open whose Calculate is refused shows the job's saved figures: the next input
+        // change empties them as it would a Calculate's.
+        {"saved figures follow the inputs after a refused Calculate",
+         {"job|4|R6-27", "slot|3", "calculate", "save", "job|6|R6-28", "open|R6-27|No",
+          "factor|20|0.8"}},
     };
     return walks;
 }
