@@ -221,6 +221,10 @@ const QList<FixedWalk>& fixedWalks() {
         // outdoor source the system shown before had, and the panel shows the type the system
         // keeps after the Open's Calculate.
         {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
+        // A slot switch to a system of another fuel loads the maker's first furnace of that fuel:
+        // the system keeps the fan type of its own furnace, which no control restores.
+        {"a fan type kept over a slot switch",
+         {"job|0|R6-27", "system|2|3", "pick|2|10|Sample Manual Co.", "system|0|7", "save"}},
     };
     return walks;
 }
