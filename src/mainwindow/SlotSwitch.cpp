@@ -93,6 +93,9 @@ void SlotSwitch::save() {
 void SlotSwitch::restore(int index, int column) {
     const bool loading = s.SystemLoadInProgress;
     const auto field = [&](int n) { return s.records.field(n, column); };
+    // The fan type has no control to restore it from, and a fuel other than the one shown
+    // before loads the maker's first furnace of that fuel, whose fan type it stores.
+    const QString keptMotor = field(L::MotorTypeField);
 
     c.Frame1->setCaption(L::caption(index));
     for (int combo : L::PickCombos)
@@ -133,6 +136,8 @@ void SlotSwitch::restore(int index, int column) {
     }
     restorePickLists(column, loading);
 
+    if (!keptMotor.isEmpty())
+        s.records.setField(L::MotorTypeField, column, keptMotor);
     const QString motor = field(L::MotorTypeField);
     if (motor == QLatin1String("v")) {
         c.Frame10->setVisible(true);

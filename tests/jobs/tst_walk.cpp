@@ -220,12 +220,18 @@ const QList<FixedWalk>& fixedWalks() {
         // A furnace of "MFG Data" gives the fan type: the motor buttons stay disabled, whichever
         // outdoor source the system shown before had, and the panel shows the type the system
         // keeps after the Open's Calculate.
-        {"motor buttons of a manufacturer furnace", {"job|1|R6-25", "system|0|7", "save"}},
+        {"motor buttons of a furnace after an outdoor source",
+         {"job|1|R6-30", "system|0|7", "save"}},
         // An Open whose Calculate is refused shows the job's saved figures: the next input
         // change empties them as it would a Calculate's.
         {"saved figures follow the inputs after a refused Calculate",
          {"job|4|R6-27", "slot|3", "calculate", "save", "job|6|R6-28", "open|R6-27|No",
           "factor|20|0.8"}},
+
+        // A slot switch to a system of another fuel loads the maker's first furnace of that fuel:
+        // the system keeps the fan type of its own furnace, which no control restores.
+        {"a fan type kept over a slot switch",
+         {"job|0|R6-29", "system|2|3", "pick|2|10|Sample Manual Co.", "system|0|7", "save"}},
     };
     return walks;
 }
