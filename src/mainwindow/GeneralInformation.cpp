@@ -14,6 +14,7 @@
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UtilityList.h"
+#include "mainwindow/BinGridTemperatures.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -186,6 +187,7 @@ void GeneralInformation::optTempClick(int index) {
         if (!point.fahrenheit.isEmpty())
             point.box->setText(
                 numbers::plainText(engine::ToDisplayTemperature(point.fahrenheit, 0, shown)));
+    BinGridTemperatures::show(c, before, shown);
     const QStringList texts = CutoffLabels::texts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
                                                              : engine::TemperatureUnit::Celsius);
     // Only the texts change; the chosen position is what the calculation uses.

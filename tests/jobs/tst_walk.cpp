@@ -188,6 +188,12 @@ const QList<FixedWalk>& fixedWalks() {
         // boxes: the figures go with the job's.
         {"figures follow a switch of the temperature unit",
          {"job|6|R6-16", "calculate", "unit|optTemp|1"}},
+        // Figures kept through a unit switch show their bin temperatures in the new unit: the
+        // cost chart reads them back in it. The first round trip puts the station's design
+        // temperatures in the boxes, so the last switch keeps the figures.
+        {"bin temperatures follow a switch of the temperature unit",
+         {"job|1|R6-24", "slot|1", "unit|optTemp|0", "unit|optTemp|1", "calculate",
+          "unit|optTemp|0"}},
         // The ROI's cost parts and the yearly totals' ticks are inputs of figures too.
         {"ROI figures follow its cost parts", {"job|6|R6-17", "calculate", "tick|4"}},
         {"the job summary follows the totals' ticks", {"job|6|R6-17", "calculate", "tick|0"}},

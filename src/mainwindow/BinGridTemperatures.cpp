@@ -1,0 +1,56 @@
+#include "mainwindow/BinGridTemperatures.h"
+
+#include "core/Numbers.h"
+#include "engine/WeatherBins.h"
+#include "form/MainWindowControls.h"
+#include "platform/Grid.h"
+
+#include <limits>
+
+namespace corvalith {
+
+namespace {
+const QString Joint = QStringLiteral(" / ");
+
+// A shown temperature goes back to its bin as the cost chart takes it, so a whole degree
+// Celsius finds the exact bin temperature again.
+QString inNewUnit(const QString& shown, engine::TemperatureUnit before,
+                  engine::TemperatureUnit after) {
+    const double fahrenheit =
+        numbers::roundWholeHalfEven(engine::FromDisplayTemperature(shown, 0, before));
+    if (fahrenheit < std::numeric_limits<qint16>::min() ||
+        fahrenheit > std::numeric_limits<qint16>::max())
+        return shown;
+    const qint16 bin = engine::TemperatureToBin(qint16(fahrenheit));
+    if (bin == 0)
+        return shown;
+    return numbers::plainText(
+        engine::ToDisplayTemperature(double(engine::BinTemperature(bin)), 0, after));
+}
+} // namespace
+
+void BinGridTemperatures::show(MainWindowControls& c, engine::TemperatureUnit before,
+                               engine::TemperatureUnit after) {
+    if (before == after)
+        return;
+    for (int index : {2, 3, 4, 5}) {
+        Grid& grid = *c.vsfdata(index);
+        for (int row = 1; row < grid.rows(); ++row) {
+            const QString cell = grid.text(row, 0);
+            const qsizetype joint = cell.indexOf(Joint);
+            if (joint < 0)
+                continue;
+            grid.setText(row, 0,
+                         cell.left(joint + Joint.size()) +
+                             inNewUnit(cell.mid(joint + Joint.size()), before, after));
+        }
+    }
+    for (int index : {6, 7, 8, 9}) {
+        Grid& grid = *c.vsfdata(index);
+        for (int row = 1; row < grid.rows(); ++row)
+            if (!grid.text(row, 0).isEmpty())
+                grid.setText(row, 0, inNewUnit(grid.text(row, 0), before, after));
+    }
+}
+
+} // namespace corvalith
