@@ -10,6 +10,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UnitOption.h"
@@ -112,6 +113,16 @@ void SlotSwitch::restore(int index, int column) {
         c.optunit(UnitOption::OutdoorManual)->value() || !c.optunit(UnitOption::IndoorMfg)->value();
     c.vbtopt(OptButton::HighEfficiencyMotor)->setEnabled(motorChoice);
     c.vbtopt(OptButton::ConventionalMotor)->setEnabled(motorChoice);
+    // The same for what the indoor options show: the GAMA reference boxes and the manual note.
+    const bool gama = c.optunit(UnitOption::IndoorGama)->value();
+    const bool manual = c.optunit(UnitOption::IndoorManual)->value();
+    if (gama || manual || c.optunit(UnitOption::IndoorMfg)->value()) {
+        c.fpdseer(SeerBox::GamaRef)->setVisible(gama);
+        c.fpdseer(SeerBox::Tier)->setVisible(gama);
+        c.Label15(20)->setVisible(gama);
+        c.Label15(21)->setVisible(gama);
+        c.Label38->setVisible(manual);
+    }
     skipMismatch(
         [&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)

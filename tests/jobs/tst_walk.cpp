@@ -236,6 +236,8 @@ const QList<FixedWalk>& fixedWalks() {
 
         // A slot switch to a system of another fuel loads the maker's first furnace of that fuel:
         // the system keeps the fan type of its own furnace, which no control restores.
+        // The GAMA reference boxes show as the shown system's indoor source shows them.
+        {"GAMA boxes of the shown system", {"job|3|R6-31", "system|0|5", "system|2|4", "save"}},
         {"a fan type kept over a slot switch",
          {"job|0|R6-29", "system|2|3", "pick|2|10|Sample Manual Co.", "system|0|7", "save"}},
     };
