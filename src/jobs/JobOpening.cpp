@@ -282,10 +282,19 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     for (const auto& [box, text] : contents)
         c.fpdopt(box)->setText(*text);
     c.fpddate->setText(l.date);
-    const std::pair<int, const QString*> customer[] = {
-        {0, &l.custname}, {10, &l.jobnumber}, {1, &l.address1},    {2, &l.address2},
-        {3, &l.custcity}, {4, &l.custstate},  {5, &l.zip},         {6, &l.homeph},
-        {7, &l.workph},   {8, &l.email},      {11, &l.consultant}, {24, &l.notes}};
+    using B = CustomerBox;
+    const std::pair<int, const QString*> customer[] = {{B::Name, &l.custname},
+                                                       {B::JobNumber, &l.jobnumber},
+                                                       {B::Address, &l.address1},
+                                                       {B::Address2, &l.address2},
+                                                       {B::City, &l.custcity},
+                                                       {B::State, &l.custstate},
+                                                       {B::Zip, &l.zip},
+                                                       {B::HomePhone, &l.homeph},
+                                                       {B::WorkPhone, &l.workph},
+                                                       {B::Email, &l.email},
+                                                       {B::SalesConsultant, &l.consultant},
+                                                       {B::Notes, &l.notes}};
     for (const auto& [box, text] : customer)
         c.txtcust(box)->setText(*text);
     c.fpdopt(OptBox::HeatLoss)->setText(l.loss);
