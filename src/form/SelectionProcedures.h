@@ -11,6 +11,9 @@ public:
     virtual void cmbfuelClick(int index) = 0;
     virtual void cmbfuelChange(int index) = 0;
     virtual void optunitClick(int index) = 0;
+    // Shows what the set data-source options show, as clicks of them all would: a slot switch
+    // sets options without clicking one already set.
+    virtual void showSetSources() = 0;
     // The user moved onto a data-source option (never for focus given by code).
     virtual void optunitGotFocus(int index) = 0;
     // The "Modulating Gas Furnace" box: the user moved onto it, the user changed it.

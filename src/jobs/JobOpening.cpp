@@ -230,11 +230,6 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // it in the opened job's unit, whichever job was shown before.
     ShownResults(m_context).layOutComparison();
     c.vbtopt(OptButton::Calculate)->click();
-    // The Calculate's last slot switches write a system's fuel while the furnace maker of the
-    // system before is shown, which reloads a furnace of that maker and stores its fan type:
-    // every system keeps the one it was saved with, which its figures were worked out with.
-    keepSavedMotorTypes(job);
-    showMotorFrame();
     m_context.selection().RefreshSystemSummary();
     c.vbt1(0)->click();
     m_context.reports().CalcCost();
@@ -336,15 +331,6 @@ void JobOpening::keepSavedMotorTypes(const Job& job) {
     for (int column = 0; column < 4; ++column)
         if (!job.systems[column][L::MotorTypeField].isEmpty())
             s.records.setField(L::MotorTypeField, column, job.systems[column][L::MotorTypeField]);
-}
-
-// The motor frame of the shown system, as a slot switch shows it.
-void JobOpening::showMotorFrame() {
-    const QString motor = s.records.field(L::MotorTypeField, s.currentSystemColumn);
-    if (motor != QLatin1String("v") && motor != QLatin1String("m"))
-        return;
-    c.Frame10->setVisible(motor == QLatin1String("v"));
-    c.Frame11->setVisible(motor == QLatin1String("m"));
 }
 
 // What the window showed when the job was saved and the Open's steps leave otherwise: the

@@ -32,7 +32,6 @@ private:
     void fillRecord(int column, const JobSystemRecord& record);
     void keepSavedFan(int column, const JobSystemRecord& saved);
     void keepSavedMotorTypes(const Job& job);
-    void showMotorFrame();
     void giveBackWindowState(const Job& job);
     void writeEditor(int column);
     void comparisons(const JobRoi& roi);

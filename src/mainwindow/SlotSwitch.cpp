@@ -9,8 +9,6 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
-#include "form/OptButton.h"
-#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UnitOption.h"
@@ -105,24 +103,7 @@ void SlotSwitch::restore(int index, int column) {
         skipMismatch([&] {
             c.optunit(L::FirstSource + i)->setValue(truthValue(field(L::SourceFields + i)));
         });
-    // An option already set is not clicked, so the clicks alone would leave the motor buttons
-    // as the system shown before had them: they are set as the clicks of all the shown
-    // system's options in turn set them (the manufacturer furnaces disable them, a later
-    // outdoor "Manual" enables them again).
-    const bool motorChoice =
-        c.optunit(UnitOption::OutdoorManual)->value() || !c.optunit(UnitOption::IndoorMfg)->value();
-    c.vbtopt(OptButton::HighEfficiencyMotor)->setEnabled(motorChoice);
-    c.vbtopt(OptButton::ConventionalMotor)->setEnabled(motorChoice);
-    // The same for what the indoor options show: the GAMA reference boxes and the manual note.
-    const bool gama = c.optunit(UnitOption::IndoorGama)->value();
-    const bool manual = c.optunit(UnitOption::IndoorManual)->value();
-    if (gama || manual || c.optunit(UnitOption::IndoorMfg)->value()) {
-        c.fpdseer(SeerBox::GamaRef)->setVisible(gama);
-        c.fpdseer(SeerBox::Tier)->setVisible(gama);
-        c.Label15(20)->setVisible(gama);
-        c.Label15(21)->setVisible(gama);
-        c.Label38->setVisible(manual);
-    }
+    m_context.selection().showSetSources();
     skipMismatch(
         [&] { c.fpdseer(L::SecondStageBox.box)->setText(field(L::SecondStageBox.field)); });
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)

@@ -63,6 +63,10 @@ void EquipmentSelection::optunitClick(int index) {
     m_sources->optunitClick(index);
 }
 
+void EquipmentSelection::showSetSources() {
+    m_sources->showSetSources();
+}
+
 void EquipmentSelection::optunitGotFocus(int index) {
     m_preload->optunitGotFocus(index);
 }

@@ -40,6 +40,7 @@ public:
     void cmbfuelClick(int index) override;
     void cmbfuelChange(int index) override;
     void optunitClick(int index) override;
+    void showSetSources() override;
     void optunitGotFocus(int index) override;
     void fpbModGotFocus() override;
     void fpbModChange() override;

@@ -99,6 +99,17 @@ void SourceOptions::outdoorRatings(bool ari) {
     c.Label15(18)->setText(QStringLiteral("EER"));
 }
 
+void SourceOptions::showSetSources() {
+    motorButtons(c.optunit(UnitOption::OutdoorManual)->value() ||
+                 !c.optunit(UnitOption::IndoorMfg)->value());
+    const bool gama = c.optunit(UnitOption::IndoorGama)->value();
+    const bool manual = c.optunit(UnitOption::IndoorManual)->value();
+    if (gama || manual || c.optunit(UnitOption::IndoorMfg)->value()) {
+        c.Label38->setVisible(manual);
+        gamaBoxes(gama);
+    }
+}
+
 void SourceOptions::motorButtons(bool enabled) {
     c.vbtopt(OptButton::HighEfficiencyMotor)->setEnabled(enabled);
     c.vbtopt(OptButton::ConventionalMotor)->setEnabled(enabled);

@@ -14,6 +14,10 @@ public:
     SourceOptions(const FormContext& context, FailureReport& failures);
 
     void optunitClick(int index);
+    // The motor buttons, the GAMA reference boxes and the manual note as the set options give
+    // them: the manufacturer furnaces disable the buttons, a later outdoor "Manual" enables
+    // them again.
+    void showSetSources();
 
 private:
     void outdoorRatings(bool ari);
