@@ -14,11 +14,12 @@ namespace corvalith {
 
 namespace {
 
-constexpr int OutdoorFields[] = {4,  8,  9,  10, 11, 64, 72, 70, 27, 31, 78, 36,
-                                 63, 37, 38, 39, 61, 62, 42, 46, 43, 69, 68};
-constexpr int IndoorFields[] = {7,  59, 32, 33, 34, 35, 60, 44, 45, 47, 76, 77,
-                                74, 75, 57, 71, 73, 28, 29, 30, 12, 13, 14, 15,
-                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+// The low stage (fields 32 to 35, 59, 60) is the heat pump's own: it travels with the outdoor
+// unit, so a furnace pasted under another heat pump leaves that heat pump whole.
+constexpr int OutdoorFields[] = {4,  8,  9,  10, 11, 64, 72, 70, 27, 31, 78, 36, 63, 37, 38,
+                                 39, 61, 62, 42, 46, 43, 69, 68, 59, 32, 33, 34, 35, 60};
+constexpr int IndoorFields[] = {7,  44, 45, 47, 76, 77, 74, 75, 57, 71, 73, 28, 29, 30, 12,
+                                13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
 
 bool isGeothermal(const QString& type) {
     return type == QLatin1String("Ground Loop Geothermal/Closed Loop") ||

@@ -110,7 +110,10 @@ void CopyPasteTest::unitsCarryExactlyTheirFields() {
     s.records.setField(66, from, QStringLiteral("m"));
     s.records.setField(66, to, QStringLiteral("v"));
     const QSet<int> carried = fieldSet(kind);
-    QCOMPARE(carried.size(), outdoor ? 23 : 35);
+    QCOMPARE(carried.size(), 29);
+    // The heat pump's low stage goes with the heat pump, never with the furnace.
+    for (int lowStage : {32, 33, 34, 35, 59, 60})
+        QCOMPARE(carried.contains(lowStage), outdoor);
 
     c.optsys(from)->setValue(true);
     c.vbtopt(outdoor ? CopyOutdoor : CopyIndoor)->click();

@@ -8,6 +8,7 @@
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/SystemRecordLayout.h"
 
 #include <QtTest>
 
@@ -123,6 +124,21 @@ engine::StageRatings stage(const char* cap17, const char* cap47, const char* cop
     return s;
 }
 
+// The rating boxes of the outdoor unit shown, each as "box: text".
+QStringList outdoorBoxes(SelectionFixture& f) {
+    using L = SystemRecordLayout;
+    std::vector<BoxField> boxes{L::CapacityBox,       L::EerBox,
+                                L::HspfBox,           L::FurnaceBoxes[3],
+                                L::ReferenceBoxes[0], L::ThermalBalanceBox,
+                                L::EconomicBalanceBox};
+    boxes.insert(boxes.end(), std::begin(L::StageBoxes), std::end(L::StageBoxes));
+    boxes.insert(boxes.end(), std::begin(L::CopBoxes), std::end(L::CopBoxes));
+    QStringList texts;
+    for (const BoxField& b : boxes)
+        texts << QStringLiteral("%1: %2").arg(b.box).arg(f.box(b.box));
+    return texts;
+}
+
 } // namespace
 
 class TestCalculateUnits : public QObject {
@@ -130,6 +146,7 @@ class TestCalculateUnits : public QObject {
 private slots:
     void twoStageAriHeatPump();
     void closedLoopUnit();
+    void pastedTwoStageUnit();
     void manufacturerAirConditioner();
     void reloadKeepsTheCoilShown();
     void reloadOfTypedRatings();
@@ -149,6 +166,40 @@ void TestCalculateUnits::twoStageAriHeatPump() {
     QVERIFY(!engine::Averagehp(ratings, job.in.stageTables));
     QCOMPARE(job.in.stageTables.lowCapacity[11], QStringLiteral("15"));
     job.calculateAndCompare(engine::Existing(job.in));
+}
+
+// A two-stage heat pump pasted over another unit is the copied one in every rating box, in
+// the stage tables and in what "Calculate" makes of it.
+void TestCalculateUnits::pastedTwoStageUnit() {
+    UnitJob job(w::twoStageHeatPumpGasFurnaceInputs());
+    QVERIFY(job.f.loaded);
+    auto& c = job.f.c();
+    auto& s = job.f.s();
+    job.f.add("data1.mdb", "arihp", records::ariHeatPump("SHP-2S", "SHA-2S", "", true));
+    // System I: the same furnace and blower under a single-stage heat pump of the samples.
+    JobEntry(c, s).system(1, job.in);
+    job.load("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP15-36", "SHA-36");
+    c.optsys(0)->setValue(true);
+    job.load("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP-2S", "SHA-2S");
+    QCOMPARE(job.f.box(SeerBox::LowCapacity17), QStringLiteral("15"));
+    const QStringList copied = outdoorBoxes(job.f);
+
+    c.vbtopt(OptButton::CopyOutdoor)->click();
+    c.optsys(1)->setValue(true);
+    c.vbtopt(OptButton::PasteOutdoor)->click();
+    QCOMPARE(outdoorBoxes(job.f), copied);
+    QCOMPARE(job.f.tables(1), job.f.tables(4));
+
+    c.vbtopt(OptButton::Calculate)->click();
+    QVERIFY_ANSWERED(job.f.world.dialogs());
+    QVERIFY(!s.records.field(48, 0).isEmpty());
+    for (int field = 48; field <= 55; ++field)
+        QVERIFY2(s.records.field(field, 1) == s.records.field(field, 0),
+                 qPrintable(QStringLiteral("field %1").arg(field)));
+    c.optsys(1)->setValue(true);
+    const QStringList pasted = outdoorBoxes(job.f);
+    c.optsys(0)->setValue(true);
+    QCOMPARE(pasted, outdoorBoxes(job.f));
 }
 
 void TestCalculateUnits::closedLoopUnit() {
