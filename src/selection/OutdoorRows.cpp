@@ -91,7 +91,8 @@ OutdoorRow airConditionerManual() {
     OutdoorRow row = tableRow("manualdata.mdb", "ari", "mfg", "ODModel");
     row.loaderStopsWithoutRecord = true;
     row.jobLoad = JobLoadWay::Stop;
-    row.steps = {field(A, "SEER", 25), empty(L, 2), empty(A, 1)};
+    // The manual tables hold the capacity in BTU/h already.
+    row.steps = {field(A, "SEER", 25), empty(L, 2), formatted(A, "Capacity", 1)};
     return row;
 }
 
@@ -159,9 +160,10 @@ OutdoorRow manualHeatPump(bool geothermal) {
     if (geothermal)
         row.steps.push_back(field(L, "EER", 2));
     row.steps.insert(row.steps.end(),
-                     {empty(A, 1), empty(P, 2), field(A, "LO_COP", 46), field(A, "HI_COP", 47),
-                      field(A, "LO_CAP", 40), field(A, "HI_CAP", 42), press(L, 1), cop(L, 46),
-                      cop(L, 47), release(A, 1), lowTablesNA(A), press(A, 0)});
+                     {formatted(A, "Capacity", 1), empty(P, 2), field(A, "LO_COP", 46),
+                      field(A, "HI_COP", 47), field(A, "LO_CAP", 40), field(A, "HI_CAP", 42),
+                      press(L, 1), cop(L, 46), cop(L, 47), release(A, 1), lowTablesNA(A),
+                      press(A, 0)});
     return row;
 }
 

@@ -148,6 +148,7 @@ private slots:
     void closedLoopUnit();
     void pastedTwoStageUnit();
     void manufacturerAirConditioner();
+    void manualAirConditioner();
     void reloadKeepsTheCoilShown();
     void reloadOfTypedRatings();
 };
@@ -232,6 +233,26 @@ void TestCalculateUnits::manufacturerAirConditioner() {
     QVERIFY(expected.runHours.cooling > 0);
     job.calculateAndCompare(expected);
     QCOMPARE(job.f.c().fpdopt(OptBox::CoolingHours)->value(), expected.runHours.cooling);
+}
+
+// A manual unit's capacity runs the cooling bins and is kept in the record, whence the job
+// summary and the proposal take it.
+void TestCalculateUnits::manualAirConditioner() {
+    UnitJob job(w::airConditionerGasFurnaceInputs());
+    QVERIFY(job.f.loaded);
+    job.load("Air Conditioner", 12, "Sample Manual Co.", "MAN-AC24", "MAN-C24");
+    QCOMPARE(job.f.box(1), QStringLiteral("24000"));
+
+    job.outdoor("Air Conditioner", "13", "", "24000", engine::OutdoorSource::Manual);
+    job.in.ratings = {};
+    job.in.stageTables = notAvailableTables();
+    const engine::SystemResult expected = engine::Existing(job.in);
+    engine::SystemInputs fromHeatGain = job.in;
+    fromHeatGain.coolingBtuh = {};
+    QVERIFY(engine::Existing(fromHeatGain).runHours.cooling != expected.runHours.cooling);
+    job.calculateAndCompare(expected);
+    QCOMPARE(job.f.c().fpdopt(OptBox::CoolingHours)->value(), expected.runHours.cooling);
+    QCOMPARE(job.f.s().records.field(64, 0), QStringLiteral("24000"));
 }
 
 // The stage tables went to "NA" behind the unit shown (its second coil): the calculation

@@ -76,7 +76,7 @@ std::vector<LoaderCase> cases() {
                  "Sample Manual Co.",
                  "MAN-AC24",
                  "MAN-C24",
-                 {{25, "13"}, {2, ""}, {1, ""}},
+                 {{25, "13"}, {2, ""}, {1, "24000"}},
                  {},
                  "MAN-C24",
                  true,
@@ -235,7 +235,7 @@ std::vector<LoaderCase> cases() {
                  "ANY COIL",
                  {{25, "14"},
                   {28, ""},
-                  {1, ""},
+                  {1, "30000"},
                   {2, "12.25"},
                   {46, "2.4"},
                   {47, "3.6"},
@@ -247,16 +247,9 @@ std::vector<LoaderCase> cases() {
                  "",
                  false,
                  true});
-    const QMap<int, QString> manualGeo{{25, "0"},
-                                       {28, ""},
-                                       {2, "17.5"},
-                                       {1, ""},
-                                       {46, "3.8"},
-                                       {47, "4.4"},
-                                       {40, "26.5"},
-                                       {42, "32.5"},
-                                       {43, perKw(26.5, 3.8)},
-                                       {44, perKw(32.5, 4.4)}};
+    const QMap<int, QString> manualGeo{
+        {25, "0"},   {28, ""},     {2, "17.5"},  {1, "36000"},           {46, "3.8"},
+        {47, "4.4"}, {40, "26.5"}, {42, "32.5"}, {43, perKw(26.5, 3.8)}, {44, perKw(32.5, 4.4)}};
     c.push_back({"Closed loop from Manual", Closed, 12, "Sample Manual Co.", "MAN-GEO36", "",
                  manualGeo, E::built(Straight, E::NotAvailable), "", false, true});
     c.push_back({"Closed loop with MFG Data takes its manual row", Closed, 9, "Sample Manual Co.",

@@ -272,7 +272,8 @@ void TestSources::manualPreloadTakesTheFirstMaker() {
     QCOMPARE(f.text(11), QStringLiteral("AMA-C"));
     QCOMPARE(f.box(25), QStringLiteral("15"));
     QCOMPARE(f.box(2), QStringLiteral("12.5"));
-    QCOMPARE(f.box(1), QString());
+    // The record's capacity, not the one of the unit shown before.
+    QCOMPARE(f.box(1), QStringLiteral("24000"));
     QCOMPARE(f.box(9), QStringLiteral("28"));
     QCOMPARE(f.box(41), QStringLiteral("31"));
     QCOMPARE(c.fpccost(CostBox::AnnualHeating)->text(), QStringLiteral("55"));
