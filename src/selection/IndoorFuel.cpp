@@ -90,7 +90,8 @@ void IndoorFuel::mfg() {
 }
 
 void IndoorFuel::manual() {
-    // The furnace sized for the heat loss stays, whatever the record of the first model says.
+    // An electric furnace is the record's, as a pick of its model shows it; only without a
+    // record does the one sized for the heat loss stay.
     const double sizedKw = c.fpdseer(SeerBox::FirstStageKw)->value();
     m_failures.step([&] { c.optunit(UnitOption::IndoorManual)->setValue(true); });
     m_failures.step([&] {
@@ -111,8 +112,10 @@ void IndoorFuel::manual() {
         record = m_queries.record(FurnaceSource::Manual, c.cmbfuel(FuelCombo::IndoorMaker)->text(),
                                   c.cmbfuel(FuelCombo::IndoorModel)->text());
     });
-    if (record)
+    if (record) {
         m_load.manual(*record, FurnaceRecordLoad::Statements::GoOnAfterFailure);
+        return;
+    }
     m_failures.step([&] {
         if (IndoorUnit::isElectric(c))
             FurnaceOutput::showKw(c, sizedKw);

@@ -215,14 +215,15 @@ void TestComboEvents::electricFurnaceSizedForTheLoss_data() {
                            << "0";
 }
 
-// kW enabled for an electric furnace, BTU for the others; a fuel burned starts from 0 kW. The
-// manual source's record gives way to the electric output.
+// kW enabled for an electric furnace, BTU for the others; a fuel burned starts from 0 kW.
+// Without a furnace record the electric furnace is sized for the heat loss.
 void TestComboEvents::electricFurnaceSizedForTheLoss() {
     QFETCH(QString, loss);
     QFETCH(QString, kw);
     QFETCH(QString, btu);
     SelectionFixture f;
     QVERIFY(f.loaded);
+    f.run("manualdata.mdb", QStringLiteral("DELETE FROM furn"));
     auto& c = f.c();
     c.fpdopt(OptBox::HeatLoss)->setText(loss);
     f.pick(7, QStringLiteral("Electric"));
@@ -244,7 +245,8 @@ void TestComboEvents::electricFurnaceSizedForTheLoss() {
 }
 
 // The fuel becomes "Electric", with its boxes filled, before the type's loader runs; a fuel
-// already chosen stays. Index 8 runs index 7 twice: the fuel's change and its own call.
+// already chosen stays. Index 8 runs index 7 twice: the fuel's change and its own call. The
+// manual source's first furnace, MAN-EL15, is loaded, not one sized for the heat loss.
 void TestComboEvents::closedLoopWithoutFurnaceGetsAnElectricOne() {
     QStringList fuels;
     SelectionFixture f([&fuels](RoomFactories& rooms, RoomCalls& calls) {
@@ -259,9 +261,9 @@ void TestComboEvents::closedLoopWithoutFurnaceGetsAnElectricOne() {
     fuels.clear();
     f.forget();
     f.pick(8, Closed);
-    QCOMPARE(fuels, QStringList{"Electric 11"});
+    QCOMPARE(fuels, QStringList{"Electric 15"});
     QCOMPARE(f.calls.cascade, (QList<int>{8, 7, 7}));
-    QCOMPARE(f.box(21), QStringLiteral("37543"));
+    QCOMPARE(f.box(21), QStringLiteral("51195"));
     QCOMPARE(c.chkHPKW->value(), 1);
 
     f.pick(7, QStringLiteral("Nat. Gas"));
