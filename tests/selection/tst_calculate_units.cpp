@@ -146,6 +146,7 @@ class TestCalculateUnits : public QObject {
 private slots:
     void twoStageAriHeatPump();
     void closedLoopUnit();
+    void pastedTwoStageUnit_data();
     void pastedTwoStageUnit();
     void manufacturerAirConditioner();
     void manualAirConditioner();
@@ -169,9 +170,30 @@ void TestCalculateUnits::twoStageAriHeatPump() {
     job.calculateAndCompare(engine::Existing(job.in));
 }
 
+void TestCalculateUnits::pastedTwoStageUnit_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("coil");
+    QTest::addColumn<QString>("lowCapacity17");
+    QTest::newRow("ARI/MFG Data, tables from the 17 and 47 F ratings") << 8 << "Sample Air Co."
+                                                                       << "SHP-2S"
+                                                                       << "SHA-2S"
+                                                                       << "15";
+    QTest::newRow("MFG Data, tables from the rating points") << 9 << "Sample Climate Works"
+                                                             << "CWH-M36V"
+                                                             << "CWA-M36V"
+                                                             << "15.8";
+}
+
 // A two-stage heat pump pasted over another unit is the copied one in every rating box, in
 // the stage tables and in what "Calculate" makes of it.
 void TestCalculateUnits::pastedTwoStageUnit() {
+    QFETCH(int, source);
+    QFETCH(QString, maker);
+    QFETCH(QString, model);
+    QFETCH(QString, coil);
+    QFETCH(QString, lowCapacity17);
     UnitJob job(w::twoStageHeatPumpGasFurnaceInputs());
     QVERIFY(job.f.loaded);
     auto& c = job.f.c();
@@ -181,8 +203,8 @@ void TestCalculateUnits::pastedTwoStageUnit() {
     JobEntry(c, s).system(1, job.in);
     job.load("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP15-36", "SHA-36");
     c.optsys(0)->setValue(true);
-    job.load("Air to Air Heat Pump", 8, "Sample Air Co.", "SHP-2S", "SHA-2S");
-    QCOMPARE(job.f.box(SeerBox::LowCapacity17), QStringLiteral("15"));
+    job.load("Air to Air Heat Pump", source, maker, model, coil);
+    QCOMPARE(job.f.box(SeerBox::LowCapacity17), lowCapacity17);
     const QStringList copied = outdoorBoxes(job.f);
 
     c.vbtopt(OptButton::CopyOutdoor)->click();
