@@ -58,6 +58,7 @@ void Ecobalexisting(CalculationContext& ctx, const StageTableReload& reload) {
 
     const auto Q = asNumbers(ctx, CalculationContext::Table::HighCapacity);
     const auto K = asNumbers(ctx, CalculationContext::Table::HighPower);
+    int firstCheaperDegree = 0;
     for (int k = 0; k <= 12; ++k) {
         const int r = 8 + k;
         const double qs = (Q[r + 1] - Q[r]) / 5;
@@ -69,14 +70,16 @@ void Ecobalexisting(CalculationContext& ctx, const StageTableReload& reload) {
             if (IsHPCheaper(ctx, cop, t) && ctx.out.ebpBin == 7) {
                 ctx.out.ratings.economicBalancePoint = degreeBox(ctx, t);
                 ctx.out.ebpBin = qint16(8 + k);
+                firstCheaperDegree = t;
             }
             q = q + qs;
             w = w + ks;
         }
     }
-    if (ctx.out.ebpBin == 7) {
-        // Never cheaper: no economic balance point (bin 8 would mean cheaper everywhere).
-        ctx.out.ebpBin = 21;
+    // Never cheaper, or cheaper already at the search's first degree: neither is a balance
+    // point. Never cheaper locks the heat pump out; cheaper everywhere locks nothing out.
+    if (ctx.out.ebpBin == 7 || firstCheaperDegree == 1) {
+        ctx.out.ebpBin = ctx.out.ebpBin == 7 ? NoBalancePointBin : NothingLockedOutBin;
         ctx.out.ratings.economicBalancePoint = {};
     }
 }

@@ -31,19 +31,35 @@ std::optional<QString> refusal(const SystemInputs& in) {
     return std::nullopt;
 }
 
-// Typed-in heat pumps get their stage tables from the rating boxes at every calculation.
-void fillManualStageTables(const SystemInputs& in, SystemResult& out) {
-    if (in.outdoorSource != OutdoorSource::Manual)
+StageRule stageRuleOf(const QString& unitType) {
+    if (unitType == names::ClosedLoop)
+        return StageRule::ClosedLoop;
+    if (unitType == names::OpenLoop)
+        return StageRule::Constant;
+    return StageRule::StraightLine;
+}
+
+// Typed-in heat pumps get their stage tables from the rating boxes at every calculation. A unit
+// from a database whose low-stage ratings show on the "Low" page runs on them even when the
+// picker wrote only its high stage's per-bin values.
+void fillStageTables(const SystemInputs& in, SystemResult& out) {
+    if (!isHeatPumpType(in.unitType))
         return;
-    std::optional<QString> message;
-    if (in.unitType == names::ClosedLoop)
-        message = AveragehpGeoClosed(out.ratings, out.stageTables);
-    else if (in.unitType == names::OpenLoop)
-        message = AveragehpGeoOpen(out.ratings, out.stageTables);
-    else if (in.unitType == names::AirToAir || in.unitType == names::WaterLoop)
-        message = Averagehp(out.ratings, out.stageTables);
-    if (message)
-        out.warnings.push_back({*message, MessageIcon::None});
+    if (in.outdoorSource == OutdoorSource::Manual) {
+        std::optional<QString> message;
+        if (in.unitType == names::ClosedLoop)
+            message = AveragehpGeoClosed(out.ratings, out.stageTables);
+        else if (in.unitType == names::OpenLoop)
+            message = AveragehpGeoOpen(out.ratings, out.stageTables);
+        else
+            message = Averagehp(out.ratings, out.stageTables);
+        if (message) {
+            out.warnings.push_back({*message, MessageIcon::None, MessageKind::StageRatings});
+            return;
+        }
+    }
+    if (out.stageTables.highCapacity[StageTable::FirstRow] != QLatin1String("NA"))
+        FillLowStageFromRatings(stageRuleOf(in.unitType), out.ratings.low, out.stageTables);
 }
 
 int firstShownComparisonRow(const DesignBins& design) {
@@ -77,7 +93,7 @@ SystemResult Existing(const SystemInputs& in, const StageTableReload& reload) {
     try {
         CompleteCopKw(out.ratings.low);
         CompleteCopKw(out.ratings.high);
-        fillManualStageTables(in, out);
+        fillStageTables(in, out);
         out.comparisonFirstShownRow = firstShownComparisonRow(ctx.design);
         CoolingBins(ctx);
         LoadLineAndHeatingBins(ctx, reload);

@@ -46,13 +46,14 @@ const CalculationContext::ParsedCell& CalculationContext::parsed(Table table, in
 }
 
 double CalculationContext::stageCell(Table table, const char* tableName) const {
-    const ParsedCell& cell = parsed(table, currentBin);
+    const int row = stageRow();
+    const ParsedCell& cell = parsed(table, row);
     if (cell.state != ParsedCell::Number)
         throw Error(ErrorNumber::TypeMismatch,
                     QStringLiteral("Type mismatch: the %1 at %2 °F is not a number (\"%3\")")
                         .arg(QLatin1String(tableName))
-                        .arg(BinTemperature(currentBin))
-                        .arg(tableOf(table)[currentBin]));
+                        .arg(BinTemperature(qint16(row)))
+                        .arg(tableOf(table)[row]));
     return cell.value;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/SystemResult.h"
 #include "engine/WeatherBins.h"
 
+#include <algorithm>
+
 namespace corvalith::engine {
 
 // The state one system's bin calculation shares between its steps: the inputs, the result being
@@ -40,7 +42,16 @@ struct CalculationContext {
         moveBinTemperatureOn();
     }
 
+    // Heat of the current bin that its equipment cannot carry (thousand BTU/h short): left
+    // unpriced and named in a warning.
+    void noteUnmetHeating(double shortBy) {
+        if (shortBy * hours() > 0)
+            out.unmetHeating.push_back({currentBin, shortBy * hours()});
+    }
+
     enum class Table { HighCapacity, HighPower, LowCapacity, LowPower };
+    // The table row a bin runs on: bins below the tables run on their coldest row (2 °F).
+    int stageRow() const { return std::max<int>(currentBin, StageTable::FirstRow); }
     // A cell of the current bin read strictly: Error 13 naming the cell when not a number.
     double stageCell(Table table, const char* tableName) const;
     // A cell read as a number ("NA" and empty read 0).

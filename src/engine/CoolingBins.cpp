@@ -5,6 +5,8 @@
 #include "engine/CalculationContext.h"
 #include "engine/EfficiencyTables.h"
 #include "engine/GuardedMath.h"
+#include "engine/UnmetLoadWarning.h"
+
 #include <limits>
 
 namespace corvalith::engine {
@@ -38,7 +40,7 @@ void CoolingBins(CalculationContext& ctx) {
             {QStringLiteral("The cooling design temperature of %1 is not above %2: no cooling "
                             "costs were calculated.")
                  .arg(TemperatureWithUnit(tc, in.unit), TemperatureWithUnit(70, in.unit)),
-             MessageIcon::Warning});
+             MessageIcon::Warning, MessageKind::DesignCondition});
         out.runHours.cooling = 0;
         return;
     }
@@ -56,12 +58,18 @@ void CoolingBins(CalculationContext& ctx) {
         const double h = out.binHours[b - 1];
         w = w + h * x * v;
         ctx.currentBinTemperature = SetBinTemperature(b, ctx.currentBinTemperature);
-        // The bin's own load over the capacity: its hours of running.
-        const qint32 r = numbers::toLong(divideBy(h * x * v, capacity, "the cooling capacity"));
+        // The bin's own load over the capacity: its hours of running, at most the bin's. A load
+        // above the capacity is removed only as far as the capacity reaches.
+        const double needed = h * x * v;
+        const bool whole = divideBy(x * v, capacity, "the cooling capacity") > 1;
+        const double removed = whole ? h * capacity : needed;
+        const qint32 r = numbers::toLong(whole ? h : needed / capacity);
         if (b >= firstCostedBin) {
+            if (needed > removed)
+                out.unmetCooling.push_back({b, needed - removed});
             const double e = withEer ? binEer(in.unitType, in.eer.value, b) : in.seer.value;
             const double cost =
-                divideBy(h * x * v, e, withEer ? "the EER rating" : "the SEER rating") *
+                divideBy(removed, e, withEer ? "the EER rating" : "the SEER rating") *
                 in.summerRate.value;
             k = k + cost;
             GridRow row;
@@ -87,6 +95,9 @@ void CoolingBins(CalculationContext& ctx) {
     }
     out.runHours.cooling = out.coolingHoursEntry;
     out.coolingCost = k;
+    if (std::optional<EngineMessage> unmet =
+            UnmetLoadWarning(MessageKind::UnmetCooling, in, out.unmetCooling))
+        out.warnings.push_back(std::move(*unmet));
 }
 
 } // namespace corvalith::engine

@@ -35,17 +35,6 @@ Stage lowStage(const CalculationContext& ctx) {
             ctx.stageCell(CalculationContext::Table::LowPower, "low-stage input (kW)")};
 }
 
-// The terms a bin's prices are built of: its load and hours, the design load, the electric
-// rate and the cost factor.
-struct BinTerms {
-    double L, H, D, R, CF;
-};
-
-BinTerms binTerms(const CalculationContext& ctx) {
-    return {ctx.binLoad(), ctx.hours(), ctx.designLoad, ctx.in.rates.electricRate,
-            ctx.in.binCostFactor};
-}
-
 // A stage runs at most the whole of the bin's hours.
 float atMostWhole(double runFraction) {
     return std::min(float(runFraction), 1.0f);
@@ -76,22 +65,50 @@ void heatPumpCarriesBin(CalculationContext& ctx, const Stage& hp, double loadSho
                       GridCell::single(f), ctx.hours() * f);
 }
 
+// A bin the stage cannot carry: it runs all the bin's hours and delivers its capacity; the
+// backup supplies the rest.
+void stageRunsWholeBin(CalculationContext& ctx, const QString& type, const Stage& s,
+                       GridCell runtime) {
+    ctx.runFraction = 1;
+    ctx.chargeBin(ctx.in.rates.electricRate * ctx.hours() * s.input * ctx.in.binCostFactor);
+    appendHeatPumpRow(ctx, type, s, s.capacity * 1000, std::move(runtime), ctx.hours());
+}
+
+// The backup's part of a bin: the load above the heat pump's capacity, as far as the furnace
+// output reaches; what it cannot reach is noted as unmet.
+struct BackupShare {
+    double deficit;   // thousand BTU/h
+    double delivered; // thousand BTU/h
+    bool whole;       // the backup runs all the bin's hours
+};
+
+BackupShare backupShare(CalculationContext& ctx, double capacity) {
+    const double deficit = ctx.binLoad() - capacity;
+    requireNonZero(ctx.furnaceOutput, "the furnace output");
+    const double reach = ctx.furnaceOutput / 1000;
+    const bool whole = deficit > reach;
+    if (whole)
+        ctx.noteUnmetHeating(deficit - reach);
+    return {deficit, whole ? reach : deficit, whole};
+}
+
 // The electric backup's row, priced at the electric rate; it adds no run hours. The single-stage
 // and two-stage procedures work out its run fraction and run hours in different orders.
 enum class Backup { SingleStage, TwoStage };
 
 void electricBackup(CalculationContext& ctx, double capacity, Backup backup) {
-    const double L = ctx.binLoad();
     const double H = ctx.hours();
     const double F = ctx.furnaceOutput;
     const double R = ctx.in.rates.electricRate;
     const double CF = ctx.in.binCostFactor;
-    requireNonZero(F, "the furnace output");
+    const BackupShare share = backupShare(ctx, capacity);
+    const double deficit = share.deficit;
     const bool single = backup == Backup::SingleStage;
-    ctx.runFraction = float(single ? (L - capacity) / (F / 1000) : (L - capacity) * 1000 / F);
-    ctx.chargeBin(H * ((L - capacity) / KwFactor) * CF * R);
-    const double runHours = single ? (L - capacity) * 1000 / F * H : double(ctx.runFraction) * H;
-    ctx.appendHeatingRow(Furnace, GridCell::number((L - capacity) * 1000), GridCell::number(F),
+    ctx.runFraction = atMostWhole(single ? deficit / (F / 1000) : deficit * 1000 / F);
+    ctx.chargeBin(H * (share.delivered / KwFactor) * CF * R);
+    const double runHours =
+        single ? (share.whole ? H : deficit * 1000 / F * H) : double(ctx.runFraction) * H;
+    ctx.appendHeatingRow(Furnace, GridCell::number(deficit * 1000), GridCell::number(F),
                          GridCell::single(ctx.runFraction), GridCell::number(runHours),
                          GridCell::fixed(ElectricEfficiency), {},
                          GridCell::number(ctx.in.rates.btuPerUnit),
@@ -105,18 +122,22 @@ double fuelDivisor(const CalculationContext& ctx) {
     return (ctx.adjustedAfue / 100) * (ctx.in.rates.btuPerUnit / 1000);
 }
 
-// The fuel furnace's share g of the bin; bldgLoss is the load it is shown to carry.
-void fuelFurnaceShare(CalculationContext& ctx, float g, double bldgLoss) {
-    const double L = ctx.binLoad();
+// The fuel furnace's row: the load above the heat pump's capacity, in fuel at the adjusted
+// efficiency; its run hours count towards the furnace's total.
+void fuelBackup(CalculationContext& ctx, double capacity) {
     const double H = ctx.hours();
     const double F = ctx.furnaceOutput;
-    ctx.runFraction = g;
-    ctx.chargeBin(H * (L * g) * ctx.in.rates.price / fuelDivisor(ctx) * ctx.in.binCostFactor);
-    const double hours = divideBy(L, F / 1000, "the furnace output") * H * g;
-    ctx.appendHeatingRow(
-        Furnace, GridCell::number(bldgLoss), GridCell::number(F), GridCell::single(g),
-        GridCell::number(hours), GridCell::number(ctx.adjustedAfue / 100), {},
-        GridCell::number(ctx.in.rates.btuPerUnit), GridCell::number(ctx.in.rates.price));
+    const BackupShare share = backupShare(ctx, capacity);
+    const double fraction = share.deficit / (F / 1000);
+    ctx.runFraction = atMostWhole(fraction);
+    ctx.chargeBin(H * share.delivered * ctx.in.rates.price / fuelDivisor(ctx) *
+                  ctx.in.binCostFactor);
+    const double hours = share.whole ? H : fraction * H;
+    ctx.appendHeatingRow(Furnace, GridCell::number(share.deficit * 1000), GridCell::number(F),
+                         GridCell::single(ctx.runFraction), GridCell::number(hours),
+                         GridCell::number(ctx.adjustedAfue / 100), {},
+                         GridCell::number(ctx.in.rates.btuPerUnit),
+                         GridCell::number(ctx.in.rates.price));
     ctx.out.runHours.furnace += hours;
 }
 
@@ -131,33 +152,38 @@ void lowStageAlone(CalculationContext& ctx, const Stage& low) {
     TwoHpLow(ctx);
 }
 
-// A bin that both stages carry: the stages and the terms of its prices.
-struct TwoStageBin {
+// The two stages of a two-stage bin, read when the low stage alone cannot carry it.
+struct TwoStages {
     Stage low, high;
-    double L, H, D, R, CF;
 };
 
-// The two-stage bins begin alike: the low stage alone carries a bin it can; a bin that wants
-// more is given with both stages.
-std::optional<TwoStageBin> bothStagesWanted(CalculationContext& ctx) {
+// The two-stage bins begin alike: the low stage alone carries a bin it can.
+std::optional<TwoStages> bothStagesWanted(CalculationContext& ctx) {
     const Stage low = lowStage(ctx);
     if (low.capacity >= ctx.binLoad()) {
         lowStageAlone(ctx, low);
         return std::nullopt;
     }
-    const Stage high = highStage(ctx);
-    const auto [L, H, D, R, CF] = binTerms(ctx);
-    return TwoStageBin{low, high, L, H, D, R, CF};
+    return TwoStages{low, highStage(ctx)};
 }
 
-// The low stage's share of a bin that both stages carry. Returns that share.
-float lowStageShare(CalculationContext& ctx, const TwoStageBin& bin) {
-    const auto& [low, high, L, H, D, R, CF] = bin;
-    ctx.runFraction =
-        float(divideBy(D - L, D - low.capacity, "the design load less the low-stage capacity"));
+// A load between the two capacities: the high stage runs the share x of the bin that makes up
+// the load above the low stage's capacity, the low stage the rest.
+void stagesShareBin(CalculationContext& ctx, const TwoStages& stages) {
+    const auto& [low, high] = stages;
+    const double L = ctx.binLoad();
+    const double H = ctx.hours();
+    const double R = ctx.in.rates.electricRate;
+    const double CF = ctx.in.binCostFactor;
+    const float x = float((L - low.capacity) / (high.capacity - low.capacity));
+    ctx.runFraction = float(1 - x);
     const float f = ctx.runFraction;
     ctx.chargeBin(R * H * low.input * CF * f);
-    return f;
+    appendHeatPumpRow(ctx, TwoStageLow, low, low.capacity * 1000, GridCell::single(f), H * f);
+    ctx.runFraction = x;
+    ctx.chargeBin(R * H * high.input * CF * x);
+    appendHeatPumpRow(ctx, TwoStageHigh, high, (L - low.capacity) * 1000, GridCell::single(x),
+                      H * x);
 }
 
 } // namespace
@@ -169,103 +195,47 @@ void TwoHpLow(CalculationContext& ctx) {
 }
 
 void HPoneElectE(CalculationContext& ctx) {
-    const auto [L, H, D, R, CF] = binTerms(ctx);
     const Stage hp = highStage(ctx);
-    if (hp.capacity >= L) {
-        heatPumpCarriesBin(ctx, hp, L * 1000);
+    if (hp.capacity >= ctx.binLoad()) {
+        heatPumpCarriesBin(ctx, hp, ctx.binLoad() * 1000);
         return;
     }
-    const double Q = hp.capacity;
-    const double K = hp.input;
-    ctx.runFraction =
-        atMostWhole(divideBy(D - L, D - Q, "the design load less the heat-pump capacity"));
-    const float f = ctx.runFraction;
-    ctx.chargeBin(R * H * K * CF * f);
-    appendHeatPumpRow(ctx, HeatPump, hp, Q * 1000, GridCell::single(f), H * f);
-    electricBackup(ctx, Q, Backup::SingleStage);
+    stageRunsWholeBin(ctx, HeatPump, hp, GridCell::single(1));
+    electricBackup(ctx, hp.capacity, Backup::SingleStage);
 }
 
 void HPOneAddE(CalculationContext& ctx) {
-    const auto [L, H, D, R, CF] = binTerms(ctx);
     const Stage hp = highStage(ctx);
-    if (hp.capacity >= L) {
+    if (hp.capacity >= ctx.binLoad()) {
         heatPumpCarriesBin(ctx, hp, hp.capacity * 1000);
         return;
     }
-    const double Q = hp.capacity;
-    const double K = hp.input;
-    ctx.runFraction = float(divideBy(Q, L, "the bin load"));
-    const float f = ctx.runFraction;
-    ctx.chargeBin(R * f * H * K * CF);
-    const double h = f * H;
-    const bool shares = D - L > Q;
-    appendHeatPumpRow(ctx, HeatPump, hp, shares ? Q * 1000 : L * 1000 * f, GridCell::single(f), h);
-    // A share of exactly 0 stays 0: the heat pump already carries the whole bin.
-    const float g = float(1 - f);
-    fuelFurnaceShare(ctx, g, shares ? (L - Q) * 1000 : L * 1000 * g);
+    stageRunsWholeBin(ctx, HeatPump, hp, GridCell::single(1));
+    fuelBackup(ctx, hp.capacity);
 }
 
 void HPtwoElectE(CalculationContext& ctx) {
-    const std::optional<TwoStageBin> bin = bothStagesWanted(ctx);
-    if (!bin)
+    const std::optional<TwoStages> stages = bothStagesWanted(ctx);
+    if (!stages)
         return;
-    const auto& [low, high, L, H, D, R, CF] = *bin;
-    if (L > high.capacity) {
-        ctx.chargeBin(R * H * high.input * CF);
-        appendHeatPumpRow(ctx, TwoStageHigh, high, high.capacity * 1000,
-                          GridCell::fixed(FullRuntime), H);
-        electricBackup(ctx, high.capacity, Backup::TwoStage);
+    if (ctx.binLoad() <= stages->high.capacity) {
+        stagesShareBin(ctx, *stages);
         return;
     }
-    const float f = lowStageShare(ctx, *bin);
-    appendHeatPumpRow(ctx, TwoStageLow, low, low.capacity * 1000, GridCell::single(f), H * f);
-    ctx.runFraction = float(1 - f);
-    const float g = ctx.runFraction;
-    ctx.chargeBin(R * H * CF * high.input * g);
-    appendHeatPumpRow(ctx, TwoStageHigh, high, (L - low.capacity) * 1000, GridCell::single(g),
-                      H * g);
+    stageRunsWholeBin(ctx, TwoStageHigh, stages->high, GridCell::fixed(FullRuntime));
+    electricBackup(ctx, stages->high.capacity, Backup::TwoStage);
 }
 
 void HPTwoAddE(CalculationContext& ctx) {
-    const std::optional<TwoStageBin> bin = bothStagesWanted(ctx);
-    if (!bin)
+    const std::optional<TwoStages> stages = bothStagesWanted(ctx);
+    if (!stages)
         return;
-    const auto& [low, high, L, H, D, R, CF] = *bin;
-    const double Q1 = low.capacity;
-    const double Q2 = high.capacity;
-    if (L > Q2) {
-        const qint16 b = ctx.currentBin;
-        const qint16 T = ctx.out.tbpBin;
-        const qint16 X = ctx.out.cutoffBin;
-        const bool atOrBelowBalance = b <= T && b >= X;
-        // Where the stages do not share the bin, the high stage delivers Q2 of the load L.
-        if (atOrBelowBalance || (b > T && b <= X))
-            ctx.runFraction = atMostWhole(
-                divideBy(D - L, D - Q2, "the design load less the high-stage capacity"));
-        else
-            ctx.runFraction = atMostWhole(divideBy(Q2, L, "the bin load"));
-        const float f = ctx.runFraction;
-        const double h = f * H;
-        ctx.chargeBin(R * f * H * high.input * CF);
-        const bool shares = D - L > Q2;
-        const double bldgLoss = shares ? Q2 * 1000 : (atOrBelowBalance ? L * 1000 * f : L * 1000);
-        appendHeatPumpRow(ctx, TwoStageHigh, high, bldgLoss, GridCell::single(f), h);
-        const float g = float(1 - f);
-        fuelFurnaceShare(ctx, g, shares ? (L - Q2) * 1000 : L * 1000 * g);
+    if (ctx.binLoad() <= stages->high.capacity) {
+        stagesShareBin(ctx, *stages);
         return;
     }
-    const float f = lowStageShare(ctx, *bin);
-    const bool shares = D - L > Q1;
-    const double h1 = shares ? H * f : (divideBy(L, Q1, "the low-stage capacity") * f * H);
-    appendHeatPumpRow(ctx, TwoStageLow, low, shares ? Q1 * 1000 : L * 1000, GridCell::single(f),
-                      h1);
-    // A share of exactly 0 stays 0: the low stage already carries the whole bin.
-    ctx.runFraction = float(1 - f);
-    const float g = ctx.runFraction;
-    ctx.chargeBin(high.input * R * g * H * CF);
-    const double h2 = shares ? H * g : (divideBy(L, Q2, "the high-stage capacity") * g * H);
-    appendHeatPumpRow(ctx, TwoStageHigh, high, shares ? (L - Q1) * 1000 : L * 1000,
-                      GridCell::single(g), h2);
+    stageRunsWholeBin(ctx, TwoStageHigh, stages->high, GridCell::fixed(FullRuntime));
+    fuelBackup(ctx, stages->high.capacity);
 }
 
 } // namespace corvalith::engine

@@ -6,6 +6,7 @@
 #include "engine/Furnace.h"
 #include "engine/GuardedMath.h"
 #include "engine/HeatPumpBins.h"
+#include "engine/UnmetLoadWarning.h"
 
 #include <limits>
 
@@ -14,20 +15,6 @@ namespace corvalith::engine {
 namespace {
 
 const QString NotAvailable = QStringLiteral("NA");
-
-QString systemName(SystemCode code) {
-    switch (code) {
-    case SystemCode::SystemI:
-        return QStringLiteral("System 1");
-    case SystemCode::SystemII:
-        return QStringLiteral("System 2");
-    case SystemCode::SystemIII:
-        return QStringLiteral("System 3");
-    case SystemCode::Existing:
-        break;
-    }
-    return QStringLiteral("Existing");
-}
 
 void buildLoadLine(CalculationContext& ctx) {
     const qint32 d =
@@ -57,6 +44,7 @@ void foldColdBins(CalculationContext& ctx) {
 
 enum class FurnaceLabels { ByFuel, AlwaysFurnace };
 
+// A bin the furnace heats alone, as far as its output reaches.
 void furnaceBin(CalculationContext& ctx, FurnaceLabels labels) {
     const double L = ctx.binLoad();
     const double h = ctx.hours();
@@ -68,18 +56,28 @@ void furnaceBin(CalculationContext& ctx, FurnaceLabels labels) {
     const double btu = ctx.in.rates.btuPerUnit;
     requireNonZero(ctx.adjustedAfue, "the furnace efficiency (AFUE)");
     requireNonZero(btu, "the BTU content of the fuel");
-    ctx.chargeBin(h * L * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
+    const double runtime = divideBy(L * 1000, F, "the furnace output");
+    const bool whole = runtime > 1;
+    if (whole)
+        ctx.noteUnmetHeating(L - F / 1000);
+    const double delivered = whole ? F / 1000 : L;
+    ctx.chargeBin(h * delivered * ctx.in.rates.price / (ctx.adjustedAfue / 100 * btu / 1000) *
                   ctx.in.binCostFactor);
     const bool electricLabel = electric && labels == FurnaceLabels::ByFuel;
-    const double runtime = divideBy(L * 1000, F, "the furnace output");
-    ctx.appendHeatingRow(electricLabel ? QStringLiteral("Electric Furnace")
-                                       : QStringLiteral("Furnace"),
-                         GridCell::number(L * 1000), GridCell::number(F), GridCell::number(runtime),
-                         GridCell::number(L * 1000 / F * h),
-                         electricLabel ? GridCell::fixed(QStringLiteral("100.00"))
-                                       : GridCell::number(ctx.adjustedAfue / 100),
-                         {}, GridCell::number(btu), GridCell::number(ctx.in.rates.price));
-    ctx.out.runHours.furnace += L / (F / 1000) * h;
+    ctx.appendHeatingRow(
+        electricLabel ? QStringLiteral("Electric Furnace") : QStringLiteral("Furnace"),
+        GridCell::number(L * 1000), GridCell::number(F), GridCell::number(whole ? 1 : runtime),
+        GridCell::number(whole ? h : L * 1000 / F * h),
+        electricLabel ? GridCell::fixed(QStringLiteral("100.00"))
+                      : GridCell::number(ctx.adjustedAfue / 100),
+        {}, GridCell::number(btu), GridCell::number(ctx.in.rates.price));
+    ctx.out.runHours.furnace += whole ? h : L / (F / 1000) * h;
+}
+
+// Whether the heat pump runs in bin b. Below 0 °F (bins 1 to 7) only a ground- or water-source
+// unit does, on its 2 °F ratings: an air-source unit's tables stop at 2 °F.
+bool heatPumpRuns(const CalculationContext& ctx, qint16 b) {
+    return ctx.out.cutoffBin <= b && (b > 7 || isGroundOrWaterSource(ctx.in.unitType));
 }
 
 void heatingLoop(CalculationContext& ctx) {
@@ -90,7 +88,7 @@ void heatingLoop(CalculationContext& ctx) {
     const qint16 last = GetStopHeat(ctx.in.startHeating);
     for (qint16 b = first; b <= last; ++b) {
         ctx.currentBin = b;
-        if (heatPump && ctx.out.cutoffBin <= b && b > 7) {
+        if (heatPump && heatPumpRuns(ctx, b)) {
             if (electric) {
                 ctx.adjustedAfue = 100;
                 ctx.furnaceOutput = ctx.furnaceCalc();
@@ -107,6 +105,9 @@ void heatingLoop(CalculationContext& ctx) {
         }
         ctx.binEdgeLoad = ctx.binEdgeLoad - ctx.binLoadStep;
     }
+    if (std::optional<EngineMessage> unmet =
+            UnmetLoadWarning(MessageKind::UnmetHeating, ctx.in, ctx.out.unmetHeating))
+        ctx.out.warnings.push_back(std::move(*unmet));
 }
 
 } // namespace
@@ -128,7 +129,7 @@ std::vector<EngineMessage> FurnaceSizeWarnings(const CalculationContext& ctx) {
     const double b1 = ctx.in.firstStageOutput.value;
     const double b2 = ctx.in.secondStageOutput.value;
     const double d = ctx.in.designHeatLoss;
-    const QString system = systemName(ctx.in.system);
+    const QString system = SystemName(ctx.in.system);
     const QString derating = QStringLiteral(
         " Industry standard formulas for the derating of furnaces are applied to efficiences.");
     const QString moreThanDouble = QStringLiteral("Caution - Your ") + system +
@@ -142,7 +143,9 @@ std::vector<EngineMessage> FurnaceSizeWarnings(const CalculationContext& ctx) {
         QStringLiteral(" first stage furnace output is more than double your BTU Loss!") + derating;
 
     std::vector<EngineMessage> warnings;
-    auto warn = [&](const QString& text) { warnings.push_back({text, MessageIcon::Warning}); };
+    auto warn = [&](const QString& text) {
+        warnings.push_back({text, MessageIcon::Warning, MessageKind::FurnaceSize});
+    };
     if (b2 < 1) {
         if (b1 > 2 * d)
             warn(moreThanDouble);
@@ -166,8 +169,8 @@ void LoadLineAndHeatingBins(CalculationContext& ctx, const StageTableReload& rel
     // Each calculation finds its own balance points.
     ctx.out.ratings.thermalBalancePoint = {};
     ctx.out.ratings.economicBalancePoint = {};
-    ctx.out.tbpBin = 21;
-    ctx.out.ebpBin = 21;
+    ctx.out.tbpBin = NoBalancePointBin;
+    ctx.out.ebpBin = NoBalancePointBin;
     ctx.out.cutoffBin = 0;
 
     const double th = ctx.design.heatingTemperature;
@@ -178,7 +181,7 @@ void LoadLineAndHeatingBins(CalculationContext& ctx, const StageTableReload& rel
                                 "heating costs were calculated.")
                      .arg(TemperatureWithUnit(th, ctx.in.unit),
                           TemperatureWithUnit(65, ctx.in.unit)),
-                 MessageIcon::Warning});
+                 MessageIcon::Warning, MessageKind::DesignCondition});
         return;
     }
     buildLoadLine(ctx);

@@ -69,12 +69,36 @@ void fillConstant(StageTable& table, const BoxValue& rating) {
     table.cells.fill(rating.text);
 }
 
+// One stage's capacity and power tables from its rating boxes by a rule.
+using StageFiller = void (*)(const StageRatings&, StageTable& capacity, StageTable& power,
+                             bool high);
+
+StageFiller fillerOf(StageRule rule) {
+    switch (rule) {
+    case StageRule::ClosedLoop:
+        return [](const StageRatings& s, StageTable& capacity, StageTable& power, bool high) {
+            fillClosedLoop(capacity, s.capacity17, high ? 0.0867 : 0.1013);
+            fillClosedLoop(power, s.kw17, high ? 0.053 : 0.0825);
+        };
+    case StageRule::Constant:
+        return [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
+            fillConstant(capacity, s.capacity17);
+            fillConstant(power, s.kw17);
+        };
+    case StageRule::StraightLine:
+        break;
+    }
+    return [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
+        fillStraightLine(capacity, s.capacity17.value, s.capacity47.value);
+        fillStraightLine(power, s.kw17.value, s.kw47.value);
+    };
+}
+
 const QString HighStageZero = QStringLiteral("Capacity, KW or COP must be > 0.");
 const QString LowStageZero = QStringLiteral(
     "Capacity, KW or COP must be > 0. Delete all zeros in low stage tab for single stage units!");
 
-template <typename FillStage>
-std::optional<QString> fillTables(RatingValues& boxes, StageTables& tables, FillStage fillStage) {
+std::optional<QString> fillTables(RatingValues& boxes, StageTables& tables, StageFiller fillStage) {
     CompleteCopKw(boxes.low);
     CompleteCopKw(boxes.high);
     if (holdsZero(boxes.high))
@@ -113,28 +137,25 @@ void CompleteCopKw(StageRatings& s) {
 }
 
 std::optional<QString> Averagehp(RatingValues& boxes, StageTables& tables) {
-    return fillTables(boxes, tables,
-                      [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
-                          fillStraightLine(capacity, s.capacity17.value, s.capacity47.value);
-                          fillStraightLine(power, s.kw17.value, s.kw47.value);
-                      });
+    return fillTables(boxes, tables, fillerOf(StageRule::StraightLine));
 }
 
 std::optional<QString> AveragehpGeoClosed(RatingValues& boxes, StageTables& tables) {
-    return fillTables(
-        boxes, tables,
-        [](const StageRatings& s, StageTable& capacity, StageTable& power, bool high) {
-            fillClosedLoop(capacity, s.capacity17, high ? 0.0867 : 0.1013);
-            fillClosedLoop(power, s.kw17, high ? 0.053 : 0.0825);
-        });
+    return fillTables(boxes, tables, fillerOf(StageRule::ClosedLoop));
 }
 
 std::optional<QString> AveragehpGeoOpen(RatingValues& boxes, StageTables& tables) {
-    return fillTables(boxes, tables,
-                      [](const StageRatings& s, StageTable& capacity, StageTable& power, bool) {
-                          fillConstant(capacity, s.capacity17);
-                          fillConstant(power, s.kw17);
-                      });
+    return fillTables(boxes, tables, fillerOf(StageRule::Constant));
+}
+
+bool FillLowStageFromRatings(StageRule rule, const StageRatings& low, StageTables& tables) {
+    if (tables.lowCapacity[StageTable::FirstRow] != NotAvailable)
+        return false;
+    for (const BoxValue* box : {&low.capacity17, &low.capacity47, &low.kw17, &low.kw47})
+        if (!(box->value > 0))
+            return false;
+    fillerOf(rule)(low, tables.lowCapacity, tables.lowPower, false);
+    return true;
 }
 
 } // namespace corvalith::engine

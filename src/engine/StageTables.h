@@ -61,4 +61,13 @@ std::optional<QString> Averagehp(RatingValues& boxes, StageTables& tables);
 std::optional<QString> AveragehpGeoClosed(RatingValues& boxes, StageTables& tables);
 std::optional<QString> AveragehpGeoOpen(RatingValues& boxes, StageTables& tables);
 
+// The rule a unit's tables follow from its ratings: the air-source straight line through 17 and
+// 47 °F, the closed-loop factors, or one rating for every bin (open loop).
+enum class StageRule { StraightLine, ClosedLoop, Constant };
+
+// A unit whose tables came without a low stage ("NA"), say with per-bin high-stage data, while
+// its low-stage boxes hold ratings above 0 at 17 and 47 °F (completed): the low-stage tables
+// from those boxes by the rule. Returns whether it filled them.
+bool FillLowStageFromRatings(StageRule rule, const StageRatings& low, StageTables& tables);
+
 } // namespace corvalith::engine

@@ -11,4 +11,22 @@ bool isCoolingType(const QString& t) {
     return t == names::AirConditioner || isHeatPumpType(t);
 }
 
+bool isGroundOrWaterSource(const QString& t) {
+    return t == names::ClosedLoop || t == names::WaterLoop || t == names::OpenLoop;
+}
+
+QString SystemName(SystemCode code) {
+    switch (code) {
+    case SystemCode::SystemI:
+        return QStringLiteral("System 1");
+    case SystemCode::SystemII:
+        return QStringLiteral("System 2");
+    case SystemCode::SystemIII:
+        return QStringLiteral("System 3");
+    case SystemCode::Existing:
+        break;
+    }
+    return QStringLiteral("Existing");
+}
+
 } // namespace corvalith::engine

@@ -93,5 +93,10 @@ inline const QString ManualCutoff = QStringLiteral("Set Manual Cutoff For Heat P
 
 bool isHeatPumpType(const QString& unitType);
 bool isCoolingType(const QString& unitType);
+// A ground- or water-source heat pump, whose capacity does not follow the outdoor air.
+bool isGroundOrWaterSource(const QString& unitType);
+
+// The system as the messages name it: "Existing", "System 1" to "System 3".
+QString SystemName(SystemCode code);
 
 } // namespace corvalith::engine

@@ -18,11 +18,32 @@ enum class CalculationStatus {
 
 enum class MessageIcon { None, Warning };
 
+// What a message is about, so that its readers need not parse its text.
+enum class MessageKind {
+    StageRatings,    // a rating box holds 0
+    DesignCondition, // a design temperature leaves no heating or cooling to price
+    FurnaceSize,     // the furnace output against the heat loss
+    UnmetHeating,    // bins whose heating load the equipment cannot deliver
+    UnmetCooling     // bins whose cooling load the unit cannot remove
+};
+
 // A message box the calculation shows, in the order it shows them.
 struct EngineMessage {
     QString text;
     MessageIcon icon = MessageIcon::None;
+    MessageKind kind = MessageKind::StageRatings;
 };
+
+// The part of a bin's load that its equipment cannot carry, in thousand BTU a year: it is
+// neither delivered nor priced.
+struct UnmetLoad {
+    qint16 bin = 0;
+    double heat = 0;
+};
+
+// Balance-point bins that name no balance point.
+inline constexpr qint16 NoBalancePointBin = 21; // not found: a cutoff there locks the heat pump out
+inline constexpr qint16 NothingLockedOutBin = 1; // cheaper at every degree searched
 
 // Run hours of the year: the run hours table column of the system.
 struct RunHours {
@@ -63,12 +84,16 @@ struct SystemResult {
     AnnualCosts costs;
     double coolingCost = 0;      // K: the cooling bins alone
     double heatingCostTotal = 0; // the heating bins alone
+    std::vector<UnmetLoad> unmetHeating;
+    std::vector<UnmetLoad> unmetCooling;
 
     // Bins and load line.
     double designHeatingBin = 0;
     double designCoolingBin = 0;
-    qint16 tbpBin = 21; // 21: no thermal balance point
-    qint16 ebpBin = 21; // 21: no economic balance point; 8 also when Cutout ran without a search
+    qint16 tbpBin = NoBalancePointBin;
+    // NoBalancePointBin: never cheaper; NothingLockedOutBin: cheaper everywhere; 8 also when
+    // Cutout ran without a search.
+    qint16 ebpBin = NoBalancePointBin;
     qint16 cutoffBin = 0;
     std::array<qint32, 66> loadLine{}; // BTU/h at 0 to 65 °F
     // The bin hours table as the calculation left it: bins 1 to 30 (the design heating bin holds

@@ -4,9 +4,11 @@
 #include "core/Numbers.h"
 #include "engine/BinCalculation.h"
 #include "engine/HeatingBins.h"
+#include "engine/HeatingRows.h"
 #include "engine/WorkedExamples.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace corvalith;
@@ -14,32 +16,6 @@ using namespace corvalith::engine;
 using namespace corvalith::engine::worked;
 
 namespace {
-
-// The heating rows of one bin (by its temperature in °F, Fahrenheit display).
-std::vector<const GridRow*> rowsAt(const SystemResult& r, double temperature) {
-    std::vector<const GridRow*> rows;
-    for (const GridRow& row : r.heatingRows)
-        if (row[0].value == temperature)
-            rows.push_back(&row);
-    return rows;
-}
-
-int rowsOfType(const SystemResult& r, const QString& type) {
-    int n = 0;
-    for (const GridRow& row : r.heatingRows)
-        n += row.cellText(1) == type ? 1 : 0;
-    return n;
-}
-
-// The bin load L of a bin as the heating loop reaches it.
-double binLoadAt(const SystemResult& r, double correctedLoss, int bin) {
-    const double design = correctedLoss / 1000;
-    const double step = design / (20 - r.designHeatingBin + 1);
-    double edge = design;
-    for (int b = int(r.designHeatingBin); b < bin; ++b)
-        edge = edge - step;
-    return edge - 0.5 * step;
-}
 
 bool allFinite(const SystemResult& r) {
     const AnnualCosts& c = r.costs;
@@ -72,8 +48,8 @@ private slots:
     void noThermalBalancePoint();
     void noEconomicBalancePoint();
     void cutoffOfAnUnknownModeStartsFromZero();
-    void furnaceShareOfZeroStaysZero();
-    void highStageShareOutsideTheBalanceRange();
+    void backupOfAHairCostsAHair();
+    void highStageRunsTheWholeBinWhateverTheBalancePoint();
     void lowStageWithoutLoadRunsZero();
     void electricFurnaceIsFullyEfficient();
     void coolingDesignTemperatureTooLow();
@@ -149,9 +125,9 @@ void DecidedFaultsTest::cutoffOfAnUnknownModeStartsFromZero() {
     QCOMPARE(CutoffBin(names::ManualCutoff, 13, 15, -1), qint16(15));
 }
 
-void DecidedFaultsTest::furnaceShareOfZeroStaysZero() {
+void DecidedFaultsTest::backupOfAHairCostsAHair() {
     // Bin 10 of the closed-loop unit: a capacity a hair below the load, so that Q / L is 1 in
-    // single precision.
+    // single precision. The heat pump runs the bin; the furnace is priced for the hair only.
     SystemInputs in = closedLoopGeothermalOilInputs();
     const SystemResult base = Existing(in);
     const double load = binLoadAt(base, in.correctedHeatLoss, 10);
@@ -165,13 +141,14 @@ void DecidedFaultsTest::furnaceShareOfZeroStaysZero() {
     QCOMPARE(rows.size(), size_t(2));
     QCOMPARE(rows[0]->cellText(1), QStringLiteral("Heat Pump"));
     QCOMPARE(float((*rows[0])[6].value), 1.0f);
+    QCOMPARE((*rows[0])[7].value, (*rows[0])[5].value);
     QCOMPARE(rows[1]->cellText(1), QStringLiteral("Furnace"));
-    QCOMPARE((*rows[1])[6].value, 0.0);
-    QCOMPARE((*rows[1])[12].value, 0.0); // not priced for the whole bin
-    QCOMPARE((*rows[1])[7].value, 0.0);
+    QVERIFY((*rows[1])[6].value < 1e-9);
+    QVERIFY((*rows[1])[12].value < 1e-6); // not priced for the whole bin
+    QVERIFY((*rows[1])[7].value < 1e-6);
 }
 
-void DecidedFaultsTest::highStageShareOutsideTheBalanceRange() {
+void DecidedFaultsTest::highStageRunsTheWholeBinWhateverTheBalancePoint() {
     SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
     in.heatPumpMode = names::ManualCutoff;
     in.manualCutoffPosition = 0; // cutoff bin 8
@@ -181,16 +158,21 @@ void DecidedFaultsTest::highStageShareOutsideTheBalanceRange() {
     const SystemResult r = Existing(in);
     QCOMPARE(r.status, CalculationStatus::Done);
     QCOMPARE(r.tbpBin, qint16(8));
-    // Bin 9 lies above the balance point and above the cutoff bin: the high stage delivers its
-    // 10 of the load, the furnace the rest.
-    const auto rows = rowsAt(r, 7);
-    QCOMPARE(rows.size(), size_t(2));
-    const double load = binLoadAt(r, in.correctedHeatLoss, 9);
-    const float f = float(10 / load);
-    QCOMPARE(rows[0]->cellText(1), QStringLiteral("Two Stage HP high"));
-    QCOMPARE(float((*rows[0])[6].value), f);
-    QCOMPARE(float((*rows[1])[6].value), float(1 - f));
-    QVERIFY((*rows[1])[12].value > 0);
+    // Bin 8 is the cutoff bin at the balance point, bin 9 lies above both: in each the high
+    // stage delivers its 10 for all the hours, the furnace the rest of the load.
+    for (const int bin : {9, 10}) {
+        const auto rows = rowsAt(r, 5 * bin - 38);
+        QCOMPARE(rows.size(), size_t(2));
+        const double load = binLoadAt(r, in.correctedHeatLoss, bin);
+        QCOMPARE(rows[0]->cellText(1), QStringLiteral("Two Stage HP high"));
+        QCOMPARE(rows[0]->cellText(6), QStringLiteral("1.00"));
+        QCOMPARE((*rows[0])[7].value, (*rows[0])[5].value);
+        QCOMPARE((*rows[1])[3].value, (load - 10) * 1000);
+        const double hours = (*rows[1])[5].value;
+        const double efficiency = (*rows[1])[8].value;
+        const double priced = hours * (load - 10) * 1.6 / (efficiency * 100);
+        QVERIFY(std::fabs((*rows[1])[12].value - priced) < 1e-6 * priced); // single precision
+    }
 }
 
 void DecidedFaultsTest::lowStageWithoutLoadRunsZero() {
@@ -255,10 +237,16 @@ void DecidedFaultsTest::heatingDesignTemperatureTooHigh() {
     QCOMPARE(r.status, CalculationStatus::Done);
     QVERIFY(r.heatingRows.empty());
     QCOMPARE(r.costs.heating, 0.0);
-    QCOMPARE(r.warnings.size(), size_t(1));
-    QCOMPARE(r.warnings.front().text,
+    const auto design = std::find_if(r.warnings.begin(), r.warnings.end(), [](const auto& w) {
+        return w.kind == MessageKind::DesignCondition;
+    });
+    QVERIFY(design != r.warnings.end());
+    QCOMPARE(design->text,
              QStringLiteral("The heating design temperature of 66 °F is not below 65 °F: no "
                             "heating costs were calculated."));
+    QCOMPARE(std::count_if(r.warnings.begin(), r.warnings.end(),
+                           [](const auto& w) { return w.kind != MessageKind::UnmetCooling; }),
+             1);
     QCOMPARE(r.coolingRows.size(), normal.coolingRows.size());
     QCOMPARE(r.costs.cooling, normal.costs.cooling);
 }
@@ -293,15 +281,22 @@ void DecidedFaultsTest::refusedCalculationLeavesNothing() {
 }
 
 void DecidedFaultsTest::negativeFanHoursCostNothing() {
-    SystemInputs in = airConditionerGasFurnaceInputs();
-    in.firstStageOutput = "1000"; // a furnace far too small runs more hours than the year has
+    // A heat pump too small for every bin runs all their hours, and so does a furnace too small
+    // for the rest: together more hours than the year has.
+    SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
+    in.heatPumpMode = names::ManualCutoff;
+    in.manualCutoffPosition = 0;
+    in.stageTables.highCapacity = filled("0.2");
+    in.stageTables.lowCapacity = filled("0.1");
+    in.firstStageOutput = "100";
+    in.secondStageOutput = "0";
     in.highEfficiency.continuous = QStringLiteral("150");
     const SystemResult r = Existing(in);
     QCOMPARE(r.status, CalculationStatus::Done);
     QVERIFY(r.runHours.continuousFan() < 0);
     QCOMPARE(r.costs.convContinuous, 0.0);
     QCOMPARE(r.costs.ecmContinuous, 0.0);
-    QVERIFY(r.costs.convFurnace > 0);
+    QVERIFY(r.costs.ecmFurnace > 0);
 }
 
 void DecidedFaultsTest::designBinsOutOfRange() {
@@ -392,7 +387,8 @@ void DecidedFaultsTest::stageTablesReloadedThroughTheCaller() {
     QCOMPARE(r.stageTables.lowCapacity[8], QStringLiteral("11.5"));
     QVERIFY(r.ratings.thermalBalancePoint.isEmpty()); // Cutout did not run
     QCOMPARE(r.tbpBin, qint16(21));
-    QCOMPARE(r.ebpBin, qint16(8));
+    QCOMPARE(r.ebpBin, NothingLockedOutBin); // cheaper already at 1 °F
+    QVERIFY(r.ratings.economicBalancePoint.isEmpty());
 }
 
 void DecidedFaultsTest::systemWithoutUnitOrFuel() {

@@ -54,8 +54,8 @@ void WholeNumbersTest::loadLineStep() {
 }
 
 void WholeNumbersTest::coolingRunHours_data() {
-    // Ten hours in the 105 °F bin (37.5 degrees above 70), design 95 °F, capacity 27000 BTU/h:
-    // run hours = gain / 25 / 1000 x 375 / 27.
+    // Thirty hours in the 105 °F bin (37.5 degrees above 70), design 95 °F, capacity 81000 BTU/h
+    // (the unit runs about half the bin): run hours = 30 x 37.5 x gain / 25 / 1000 / 81.
     QTest::addColumn<double>("gain");
     QTest::addColumn<int>("hours");
     QTest::newRow("27000 x 1.1: 16.500000000000004") << 27000 * 1.1 << 17;
@@ -71,10 +71,10 @@ void WholeNumbersTest::coolingRunHours() {
     SystemInputs in = airConditionerGasFurnaceInputs();
     in.correctedHeatGain = gain;
     in.coolingDesignBox = QStringLiteral("95");
-    in.coolingBtuh = "27000";
+    in.coolingBtuh = "81000";
     in.startCooling = 70;
     in.stationHours.fill(0);
-    in.stationHours[29 - 1] = 10;
+    in.stationHours[29 - 1] = 30;
     const SystemResult r = Existing(in);
     QCOMPARE(r.status, CalculationStatus::Done);
     QCOMPARE(r.coolingRows.size(), size_t(9));

@@ -217,7 +217,7 @@ void WorkedExamplesTest::blowerFanHoursAddedHeatPumpFirst() {
     // A heat loss for which the two sums of the run hours differ in their last bit: the blower
     // adds heat pump, furnace, cooling; the run-hour box cooling, furnace, heat pump.
     SystemInputs in = twoStageHeatPumpGasFurnaceInputs();
-    in.correctedHeatLoss = 39400;
+    in.correctedHeatLoss = 39600;
     const SystemResult r = Existing(in);
     const RunHours& h = r.runHours;
     const double blowerHours = 8760 - (h.heatPump + h.furnace + h.cooling);

@@ -7,6 +7,10 @@ cost, run fraction), whole numbers rounded on the binary value (exact halves to 
 decimal rounding to decimals (halves to even, or away from zero through a display pattern) and
 the text round trip of the stage-table cells.
 
+Heat is conserved bin by bin: in a bin the heat pump cannot carry alone it runs every hour of the
+bin and the backup supplies the rest; no equipment runs more hours than the bin has, and the
+part of a load that no equipment reaches is counted as unmet instead of priced.
+
     python3 tests/engine/worked_examples.py > tests/engine/WorkedExpected.h
     python3 tests/engine/worked_examples.py --check tests/engine/WorkedExpected.h
 
@@ -192,11 +196,28 @@ def closed_loop(rating, k):
     return table
 
 
+def rule_of(unit_type):
+    if unit_type == "Ground Loop Geothermal/Closed Loop":
+        return lambda rating, k_cap, k_pow, cap, kw: (closed_loop(cap, k_cap),
+                                                      closed_loop(kw, k_pow))
+    if unit_type == "Ground Water Geothermal/Open Loop":
+        return lambda rating, k_cap, k_pow, cap, kw: ({n: cap["text"] for n in range(8, 22)},
+                                                      {n: kw["text"] for n in range(8, 22)})
+    return lambda rating, k_cap, k_pow, cap, kw: (
+        straight_line(rating["cap17"]["value"], rating["cap47"]["value"]),
+        straight_line(rating["kw17"]["value"], rating["kw47"]["value"]))
+
+
 def fill_tables(ex):
     r = ex["ratings"]
     complete(r["low"])
     complete(r["high"])
     if ex["source"] != "Manual":
+        lo = r["low"]
+        rated = all(lo[key]["value"] > 0 for key in ("cap17", "cap47", "kw17", "kw47"))
+        if rated and ex["tables"]["lc"][8] == "NA" and ex["tables"]["hc"][8] != "NA":
+            ex["tables"]["lc"], ex["tables"]["lp"] = rule_of(ex["unit_type"])(
+                lo, 0.1013, 0.0825, lo["cap17"], lo["kw17"])
         return
     hi = r["high"]
     lo = r["low"]
@@ -236,6 +257,8 @@ class Calc:
         self.ebp_text = ""
         self.comparison = {}
         self.load_line = [0] * 66
+        self.unmet_cooling = []
+        self.unmet_heating = []
 
     # ---- inputs
     def v(self, key):
@@ -258,10 +281,14 @@ class Calc:
             h = self.hours[b - 1]
             W = W + h * X * V
             temp = 5 * b - 38
-            r = to_long(h * X * V / Q)
+            over = X * V / Q > 1
+            r = to_long(h if over else h * X * V / Q)
             if b >= first:
+                removed = h * Q if over else h * X * V
+                if h * X * V > removed:
+                    self.unmet_cooling.append((b, h * X * V - removed))
                 E = bin_eer(ex["unit_type"], number(ex["eer"]), b) if with_eer else number(ex["seer"])
-                B = h * X * V / E * number(ex["summer"])
+                B = removed / E * number(ex["summer"])
                 self.k = self.k + B
                 row = [("t", plain(X) + " / " + plain(to_display(temp, 0, celsius))),
                        ("d", V * 1000), ("d", h), ("d", X * V * 1000 * h), ("d", W * 1000),
@@ -272,6 +299,24 @@ class Calc:
             X = X + 5
         self.run_cooling = entry32
         self.caption = "EER" if with_eer else "SEER"
+        self.warn_unmet(self.unmet_cooling, False)
+
+    def warn_unmet(self, unmet, heating):
+        if not unmet:
+            return
+        celsius = self.ex["celsius"]
+        names = [plain(to_display(5 * b - 38, 1, celsius)) + (" °C" if celsius else " °F")
+                 for b, _ in unmet]
+        bins = names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+        mmbtu = sum(heat for _, heat in unmet) / 1000
+        amount = "less than 0.01" if mmbtu < 0.005 else "%.2f" % mmbtu
+        self.warnings.append(
+            "Caution - Your %s %s cannot carry the %s load of the %s bin%s: %s MMBTU a year %s "
+            "and not priced." % (self.ex["system_name"],
+                                 "heating equipment" if heating else "cooling unit",
+                                 "heating" if heating else "cooling", bins,
+                                 "" if len(unmet) == 1 else "s", amount,
+                                 "is not delivered" if heating else "is not removed"))
 
     # ---- heating state
     def L(self):
@@ -283,8 +328,8 @@ class Calc:
     def disp(self):
         return to_display(5 * self.b - 38, 0, self.ex["celsius"])
 
-    def cell(self, table, row=None):
-        return float(self.ex["tables"][table][row or self.b])
+    def cell(self, table):
+        return float(self.ex["tables"][table][max(self.b, 8)])
 
     def row(self, typ, bldg, cap, runtime, runhours, eff, hpin, unit, cost):
         self.heating_rows.append([("d", self.disp()), ("t", typ), ("d", 1.0), bldg, cap,
@@ -340,10 +385,15 @@ class Calc:
                 if hp < furnace and self.ebp_bin == 7:
                     self.ebp_text = plain(to_display(t, 0, self.ex["celsius"]))
                     self.ebp_bin = 8 + k
+                    self.ebp_degree = t
                 q = q + qs
                 w = w + ks
         if self.ebp_bin == 7:
             self.ebp_bin = 21
+        elif self.ebp_degree == 1:
+            # Cheaper already at the lowest degree searched: no balance point, nothing locked out.
+            self.ebp_bin = 1
+            self.ebp_text = ""
 
     def heating(self):
         ex = self.ex
@@ -387,7 +437,8 @@ class Calc:
         electric = ex["fuel"] == "Electric"
         for b in range(dhb, stop_heat(ex["start_heating"]) + 1):
             self.b = b
-            if heat_pump and cutoff <= b and b > 7:
+            below_zero_ok = ex["unit_type"] != "Air to Air Heat Pump"
+            if heat_pump and cutoff <= b and (b > 7 or below_zero_ok):
                 self.F = furnace_calc(self.L(), self.v("first"), self.v("second"))
                 if electric:
                     self.E = 100
@@ -398,6 +449,7 @@ class Calc:
             else:
                 self.furnace_bin(heat_pump and single)
             self.edge = self.edge - self.step
+        self.warn_unmet(self.unmet_heating, True)
 
     def size_warnings(self):
         b1, b2, d = self.v("first"), self.v("second"), self.ex["design_loss"]
@@ -426,64 +478,74 @@ class Calc:
         F = furnace_calc(L, self.v("first"), self.v("second"))
         electric = self.ex["fuel"] == "Electric"
         E = 100 if electric else adj_afue(L * 1000, F, self.v("afue"), self.ex["modulating"])
-        self.add_cost(h * L * self.P / (E / 100 * self.B / 1000) * 1.0)
+        short = L * 1000 / F > 1
+        if short and (L - F / 1000) * h > 0:
+            self.unmet_heating.append((self.b, (L - F / 1000) * h))
+        self.add_cost(h * (F / 1000 if short else L) * self.P / (E / 100 * self.B / 1000) * 1.0)
         label_electric = electric and not always_furnace
         self.row("Electric Furnace" if label_electric else "Furnace", ("d", L * 1000), ("d", F),
-                 ("d", L * 1000 / F), ("d", L * 1000 / F * h),
+                 ("d", 1.0 if short else L * 1000 / F), ("d", h if short else L * 1000 / F * h),
                  ("t", "100.00") if label_electric else ("d", E / 100), ("e", None),
                  ("d", self.B), ("d", self.P))
-        self.run_furnace += L / (F / 1000) * h
+        self.run_furnace += h if short else L / (F / 1000) * h
+
+    def backup_reach(self, Q):
+        """The load above Q, the part of it the furnace delivers, and whether it runs all hours."""
+        L, H, F = self.L(), self.H(), self.F
+        need = L - Q
+        short = need > F / 1000
+        if short and (need - F / 1000) * H > 0:
+            self.unmet_heating.append((self.b, (need - F / 1000) * H))
+        return need, (F / 1000 if short else need), short
 
     def electric_backup(self, Q, single):
-        L, H, F = self.L(), self.H(), self.F
-        # Single stage: (L - Q) / (F / 1000), run hours (L - Q) x 1000 / F x H; two stages:
-        # (L - Q2) x 1000 / F, run hours the single run fraction x H.
-        rf = f32((L - Q) / (F / 1000)) if single else f32((L - Q) * 1000 / F)
-        self.add_cost(H * ((L - Q) / 3.413) * 1.0 * self.R)
-        hours = (L - Q) * 1000 / F * H if single else rf * H
-        self.row("Furnace", ("d", (L - Q) * 1000), ("d", F), ("f", rf), ("d", hours),
+        H, F = self.H(), self.F
+        need, delivered, short = self.backup_reach(Q)
+        # Single stage: need / (F / 1000), run hours need x 1000 / F x H; two stages:
+        # need x 1000 / F, run hours the single run fraction x H.
+        rf = min(f32(need / (F / 1000)) if single else f32(need * 1000 / F), 1.0)
+        self.add_cost(H * (delivered / 3.413) * 1.0 * self.R)
+        hours = (H if short else need * 1000 / F * H) if single else rf * H
+        self.row("Furnace", ("d", need * 1000), ("d", F), ("f", rf), ("d", hours),
                  ("t", "100.00"), ("e", None), ("d", self.B), ("d", self.P))
 
-    def fuel_share(self, g, bldg):
-        L, H, F, E = self.L(), self.H(), self.F, self.E
-        self.add_cost(H * (L * g) * self.P / ((E / 100) * (self.B / 1000)) * 1.0)
-        hours = L / (F / 1000) * H * g
-        self.row("Furnace", ("d", bldg), ("d", F), ("f", g), ("d", hours), ("d", E / 100),
-                 ("e", None), ("d", self.B), ("d", self.P))
+    def fuel_backup(self, Q):
+        H, F, E = self.H(), self.F, self.E
+        need, delivered, short = self.backup_reach(Q)
+        share = need / (F / 1000)
+        self.add_cost(H * delivered * self.P / ((E / 100) * (self.B / 1000)) * 1.0)
+        hours = H if short else share * H
+        self.row("Furnace", ("d", need * 1000), ("d", F), ("f", min(f32(share), 1.0)),
+                 ("d", hours), ("d", E / 100), ("e", None), ("d", self.B), ("d", self.P))
         self.run_furnace += hours
 
-    def hp_one_elect(self):
-        L, H, D, R = self.L(), self.H(), self.D, self.R
-        Q, K = self.cell("hc"), self.cell("hp")
-        if Q >= L:
-            f = min(f32(L / Q), 1.0)
-            self.add_cost(R * f * H * K * 1.0)
-            self.hp_row("Heat Pump", Q, K, L * 1000, ("f", f), H * f)
-            self.run_hp += H * f
-            return
-        f = min(f32((D - L) / (D - Q)), 1.0)
-        self.add_cost(R * H * K * 1.0 * f)
-        self.hp_row("Heat Pump", Q, K, Q * 1000, ("f", f), H * f)
+    def whole_bin(self, typ, Q, K, runtime):
+        """A stage that cannot carry the bin runs all of its hours at its capacity."""
+        H = self.H()
+        self.add_cost(self.R * H * K * 1.0)
+        self.hp_row(typ, Q, K, Q * 1000, runtime, H)
+        self.run_hp += H
+
+    def hp_alone(self, Q, K, full_run_shown):
+        L, H = self.L(), self.H()
+        f = min(f32(L / Q), 1.0)
+        self.add_cost(self.R * f * H * K * 1.0)
+        self.hp_row("Heat Pump", Q, K, L * 1000 if f < 1 else full_run_shown, ("f", f), H * f)
         self.run_hp += H * f
+
+    def hp_one_elect(self):
+        Q, K = self.cell("hc"), self.cell("hp")
+        if Q >= self.L():
+            return self.hp_alone(Q, K, self.L() * 1000)
+        self.whole_bin("Heat Pump", Q, K, ("f", 1.0))
         self.electric_backup(Q, True)
 
     def hp_one_add(self):
-        L, H, D, R = self.L(), self.H(), self.D, self.R
         Q, K = self.cell("hc"), self.cell("hp")
-        if Q >= L:
-            f = min(f32(L / Q), 1.0)
-            self.add_cost(R * f * H * K * 1.0)
-            self.hp_row("Heat Pump", Q, K, L * 1000 if f < 1 else Q * 1000, ("f", f), H * f)
-            self.run_hp += H * f
-            return
-        f = f32(Q / L)
-        self.add_cost(R * f * H * K * 1.0)
-        h = f * H
-        shares = D - L > Q
-        self.hp_row("Heat Pump", Q, K, Q * 1000 if shares else L * 1000 * f, ("f", f), h)
-        self.run_hp += h
-        g = f32(1 - f)
-        self.fuel_share(g, (L - Q) * 1000 if shares else L * 1000 * g)
+        if Q >= self.L():
+            return self.hp_alone(Q, K, Q * 1000)
+        self.whole_bin("Heat Pump", Q, K, ("f", 1.0))
+        self.fuel_backup(Q)
 
     def low_alone(self, Q1, K1):
         L, H = self.L(), self.H()
@@ -492,60 +554,32 @@ class Calc:
         self.hp_row("Two Stage HP low", Q1, K1, L * 1000, ("f", f), H * f)
         self.run_hp += H * f
 
-    def hp_two_elect(self):
-        L, H, D, R = self.L(), self.H(), self.D, self.R
+    def two_stage(self, backup):
+        """Low stage alone; both stages sharing the bin; or the high stage all the bin and the
+        backup for the load above it."""
+        L, H, R = self.L(), self.H(), self.R
         Q1, K1 = self.cell("lc"), self.cell("lp")
         if Q1 >= L:
             return self.low_alone(Q1, K1)
         Q2, K2 = self.cell("hc"), self.cell("hp")
         if L > Q2:
-            self.add_cost(R * H * K2 * 1.0)
-            self.hp_row("Two Stage HP high", Q2, K2, Q2 * 1000, ("t", "1.00"), H)
-            self.run_hp += H
-            return self.electric_backup(Q2, False)
-        f = f32((D - L) / (D - Q1))
-        self.add_cost(R * H * K1 * 1.0 * f)
-        self.hp_row("Two Stage HP low", Q1, K1, Q1 * 1000, ("f", f), H * f)
-        self.run_hp += H * f
-        g = f32(1 - f)
-        self.add_cost(R * H * 1.0 * K2 * g)
-        self.hp_row("Two Stage HP high", Q2, K2, (L - Q1) * 1000, ("f", g), H * g)
-        self.run_hp += H * g
+            self.whole_bin("Two Stage HP high", Q2, K2, ("t", "1.00"))
+            return backup(Q2)
+        # x of the hours at Q2 and 1 - x at Q1 deliver L: x = (L - Q1) / (Q2 - Q1).
+        x = f32((L - Q1) / (Q2 - Q1))
+        low = f32(1 - x)
+        self.add_cost(R * H * K1 * 1.0 * low)
+        self.hp_row("Two Stage HP low", Q1, K1, Q1 * 1000, ("f", low), H * low)
+        self.run_hp += H * low
+        self.add_cost(R * H * K2 * 1.0 * x)
+        self.hp_row("Two Stage HP high", Q2, K2, (L - Q1) * 1000, ("f", x), H * x)
+        self.run_hp += H * x
+
+    def hp_two_elect(self):
+        self.two_stage(lambda Q2: self.electric_backup(Q2, False))
 
     def hp_two_add(self):
-        L, H, D, R = self.L(), self.H(), self.D, self.R
-        Q1, K1 = self.cell("lc"), self.cell("lp")
-        if Q1 >= L:
-            return self.low_alone(Q1, K1)
-        Q2, K2 = self.cell("hc"), self.cell("hp")
-        b, T, X = self.b, self.tbp_bin, self.cutoff
-        if L > Q2:
-            below = b <= T and b >= X
-            if below or (b > T and b <= X):
-                f = f32((D - L) / (D - Q2))
-            else:
-                f = f32(Q2 / L)
-            f = min(f, 1.0)
-            h = f * H
-            self.add_cost(R * f * H * K2 * 1.0)
-            shares = D - L > Q2
-            bldg = Q2 * 1000 if shares else (L * 1000 * f if below else L * 1000)
-            self.hp_row("Two Stage HP high", Q2, K2, bldg, ("f", f), h)
-            self.run_hp += h
-            g = f32(1 - f)
-            return self.fuel_share(g, (L - Q2) * 1000 if shares else L * 1000 * g)
-        f = f32((D - L) / (D - Q1))
-        self.add_cost(R * H * K1 * 1.0 * f)
-        shares = D - L > Q1
-        h1 = H * f if shares else (L / Q1) * f * H
-        self.hp_row("Two Stage HP low", Q1, K1, Q1 * 1000 if shares else L * 1000, ("f", f), h1)
-        self.run_hp += h1
-        g = f32(1 - f)
-        self.add_cost(K2 * R * g * H * 1.0)
-        h2 = H * g if shares else (L / Q2) * g * H
-        self.hp_row("Two Stage HP high", Q2, K2, (L - Q1) * 1000 if shares else L * 1000,
-                    ("f", g), h2)
-        self.run_hp += h2
+        self.two_stage(self.fuel_backup)
 
     # ---- blower costs
     def blower(self):

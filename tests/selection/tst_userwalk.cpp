@@ -106,9 +106,13 @@ void TestUserWalk::fillCalculateAndSwitchBack() {
              f.c().cmbfuel(FuelCombo::CoolingEcmWatts)->itemText(int(airFlows.size()) - 1));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
+    // The sample job's Existing air conditioner is smaller than the two warmest bins' loads.
+    f.world.dialogs().expectMessage(QStringLiteral(
+        "Caution - Your Existing cooling unit cannot carry the cooling load of the 92 °F and "
+        "97 °F bins: 0.08 MMBTU a year is not removed and not priced."));
     QTest::mouseClick(c.vbtopt(OptButton::Calculate)->widget(), Qt::LeftButton);
-    QVERIFY2(f.world.dialogs().prompts().isEmpty(),
-             qPrintable(f.world.dialogs().messageTexts().join(QLatin1Char('\n'))));
+    QVERIFY_ANSWERED(f.world.dialogs());
+    QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(c.fpccost(CostBox::AnnualHeating)->value() > 0);
     QVERIFY(c.fpccost(CostBox::AnnualCooling)->value() > 0);
     QCOMPARE(f.text(11), coil);
