@@ -213,6 +213,13 @@ void TestCalculateUnits::pastedTwoStageUnit() {
     QCOMPARE(outdoorBoxes(job.f), copied);
     QCOMPARE(job.f.tables(1), job.f.tables(4));
 
+    // Both systems cool with the same unit, smaller than the two warmest bins' loads.
+    for (const char* system : {"Existing", "System 1"})
+        job.f.world.dialogs().expectMessage(
+            QStringLiteral("Caution - Your %1 cooling unit cannot carry the cooling load of the "
+                           "92 °F and 97 °F bins: 0.26 MMBTU a year is not removed and not "
+                           "priced.")
+                .arg(QLatin1String(system)));
     c.vbtopt(OptButton::Calculate)->click();
     QVERIFY_ANSWERED(job.f.world.dialogs());
     QVERIFY(!s.records.field(48, 0).isEmpty());
