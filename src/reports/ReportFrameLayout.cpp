@@ -62,6 +62,8 @@ const Moved HoursMoves[] = {
     {"Label3", 900, 1350, 990},   {"lbldate", 1980, 1350, 1260}, {"Label4", 2970, 90, 5580},
     {"Label26", 6390, 630, 5040}, {"Label33", 450, 990, 1440},   {"Label34", 1980, 990, 2340},
 };
+// The company block's lines: printed whole whatever their length.
+const char* const CompanyLines[] = {"Label26", "Label27", "Label28"};
 const char* const HoursHidden[] = {"Label30", "Label31", "Label32", "Label35", "Label36",
                                    "Label38", "Label39", "Label40", "Label41", "Label42"};
 const char* const HoursAbsent[] = {"Label1", "lbleng", "Label2", "lblproposal"};
@@ -150,6 +152,12 @@ void ReportFrameLayout::addPageHeader(ReportSection& header, Header form, const 
             continue;
         header.add<ReportLabel>(name, QRect(p.left, p.top, p.width, 270),
                                 QString::fromLatin1(p.caption), headerStyle(p.alignment));
+    }
+    for (const char* name : CompanyLines) {
+        ReportLabel& line = header.label(QString::fromLatin1(name));
+        ReportTextStyle style = line.style();
+        style.shrinkToFit = true;
+        line.setStyle(style);
     }
     ReportLabel& titleLabel = header.label(QStringLiteral("Label4"));
     titleLabel.setCaption(title);

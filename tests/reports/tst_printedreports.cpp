@@ -76,6 +76,8 @@ class PrintedReportsTest : public QObject {
 private slots:
     void onePageEachTextInItsBox_data();
     void onePageEachTextInItsBox();
+    void companyNameWhole_data() { onePageEachTextInItsBox_data(); }
+    void companyNameWhole();
     void roiPreviewWindow();
     void cancelledPrinterPrintsNothing();
     void unwritableFileIsNamed();
@@ -260,6 +262,32 @@ void PrintedReportsTest::onePageEachTextInItsBox() {
         QFile::remove(keep + "/" + report.name + ".pdf");
         QVERIFY(QFile::copy(path, keep + "/" + report.name + ".pdf"));
     }
+}
+
+// A name longer than the wide forms' line, with a semicolon, quotes and letters beyond ASCII,
+// saved in company setup: whole, on one line of its box.
+void PrintedReportsTest::companyNameWhole() {
+    QFETCH(ReportCase, report);
+    PrintedJobWindow w;
+    QVERIFY(w.ready());
+    const QString name = QStringLiteral("Brücke & Söhne \"Comfort\" HVAC; O'Malley's");
+    w.company().txtcust(0)->setText(name);
+    w.dialogs().expectMessage(QStringLiteral("Database Updated"));
+    w.company().vbtsetup(0)->click();
+    const QString path = m_dir.filePath(report.name + QStringLiteral("-company.pdf"));
+    w.dialogs().expectPrinter(true, path);
+    QVERIFY(w.print(report.button));
+    QVERIFY_ANSWERED(w.dialogs());
+
+    const PdfText pdf = PdfText::read(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const Placed placed = expected(report, w).at(1);
+    QCOMPARE(placed.text, name);
+    const QRectF box = onPage(placed);
+    const QRectF words = find(pdf, name, box);
+    QVERIFY2(!words.isNull(), qPrintable(pdf.texts().join(QLatin1Char(' '))));
+    QVERIFY(box.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(words));
+    QVERIFY(qAbs(words.center().x() - box.center().x()) <= Tolerance);
 }
 
 void PrintedReportsTest::roiPreviewWindow() {

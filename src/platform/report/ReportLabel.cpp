@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace corvalith {
 
 ReportLabel::ReportLabel(QString name, const QRect& box, QString caption,
@@ -14,23 +16,37 @@ ReportDrawing ReportLabel::drawing() const {
     if (text.isEmpty())
         return {};
     return [text, box = box(), style = m_style](QPainter& painter) {
-        // Only whole lines: a line the box cuts would leave hidden text in a PDF.
-        QTextLayout layout(text, style.font(), painter.device());
         QTextOption option(style.alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
+        // Only whole lines: a line the box cuts would leave hidden text in a PDF.
+        const auto layOut = [&](QTextLayout& layout, QList<QTextLine>& lines) {
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool whole = true;
+            qreal y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(box.width());
+                if (!lines.isEmpty() && y + line.height() > box.height() + 1) {
+                    whole = false;
+                    break;
+                }
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                lines.append(line);
+            }
+            layout.endLayout();
+            return whole;
+        };
+        ReportTextStyle fitted = style;
+        QTextLayout layout(text, fitted.font(), painter.device());
         QList<QTextLine> lines;
-        qreal y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
-            if (!lines.isEmpty() && y + line.height() > box.height() + 1)
-                break;
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            lines.append(line);
+        constexpr double SmallestPoints = 4;
+        while (!layOut(layout, lines) && style.shrinkToFit && fitted.pointSize > SmallestPoints) {
+            fitted.pointSize = std::max(SmallestPoints, fitted.pointSize - 0.25);
+            lines.clear();
+            layout.clearLayout();
+            layout.setFont(fitted.font());
         }
-        layout.endLayout();
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
         painter.setPen(style.color);

@@ -15,6 +15,8 @@ struct ReportTextStyle {
     bool underline = false;
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // A text its box cannot hold whole is set smaller until it fits, rather than cut off.
+    bool shrinkToFit = false;
 
     // The font for a painter whose units are twips.
     QFont font() const;

@@ -161,22 +161,29 @@ void TestReport::detailTallerThanAPage() {
 void TestReport::textsInTheirBoxes_data() {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("text");
-    QTest::newRow("left") << int(Qt::AlignLeft) << "Left";
-    QTest::newRow("centre") << int(Qt::AlignHCenter) << "Centre";
-    QTest::newRow("right") << int(Qt::AlignRight) << "Right";
+    QTest::addColumn<bool>("shrink");
+    QTest::newRow("left") << int(Qt::AlignLeft) << "Left" << false;
+    QTest::newRow("centre") << int(Qt::AlignHCenter) << "Centre" << false;
+    QTest::newRow("right") << int(Qt::AlignRight) << "Right" << false;
     // Far longer than its box: wraps, and what does not fit is cut off.
-    QTest::newRow("long") << int(Qt::AlignLeft) << QString("Word ").repeated(300).trimmed();
+    QTest::newRow("long") << int(Qt::AlignLeft) << QString("Word ").repeated(300).trimmed()
+                          << false;
+    // Unless it is to shrink: then every word prints, smaller.
+    QTest::newRow("long, shrinking")
+        << int(Qt::AlignLeft) << QString("Word ").repeated(60).trimmed() << true;
 }
 
 void TestReport::textsInTheirBoxes() {
     QFETCH(int, alignment);
     QFETCH(QString, text);
+    QFETCH(bool, shrink);
     Report report(QStringLiteral("arbox"), QString(), QStringLiteral("Boxes"));
     report.pageHeader().setHeight(400);
     report.detail().setHeight(2000);
     const QRect box(1440, 720, 2880, 540);
-    report.detail().add<ReportLabel>(QStringLiteral("Label1"), box, text,
-                                     style(10, Qt::Alignment(alignment), true));
+    ReportTextStyle textStyle = style(10, Qt::Alignment(alignment), true);
+    textStyle.shrinkToFit = shrink;
+    report.detail().add<ReportLabel>(QStringLiteral("Label1"), box, text, textStyle);
     report.detail()
         .add<ReportLabel>(QStringLiteral("Hidden"), QRect(1440, 1440, 2880, 270),
                           QStringLiteral("Invisible"), style(10))
@@ -192,6 +199,10 @@ void TestReport::textsInTheirBoxes() {
     QVERIFY(!pdf.words.isEmpty());
     for (const PdfText::Word& word : pdf.words)
         QVERIFY2(inside(word.box, page), qPrintable(word.text));
+    if (shrink) {
+        QCOMPARE(pdf.words.size(), 60);
+        return;
+    }
     if (text.size() > 100) {
         // Two lines of 10 points fit in 27 points; the rest is not printed.
         QVERIFY(pdf.words.size() > 4);
