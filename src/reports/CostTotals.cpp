@@ -10,19 +10,37 @@ constexpr int CoolingField = 49;
 constexpr int HeatingField = 48;
 constexpr int HighEfficiencyFanField = 52;
 constexpr int ConventionalFanField = 55;
+
+enum class Part { Cooling, Heating, ContinuousFan };
+
+qint32 wholePart(const SystemRecordTable& records, int column, Part part) {
+    const auto number = [&](int field) { return numbers::asNumber(records.field(field, column)); };
+    switch (part) {
+    case Part::Cooling:
+        return numbers::toLong(number(CoolingField));
+    case Part::Heating:
+        return numbers::toLong(number(HeatingField));
+    case Part::ContinuousFan:
+        break;
+    }
+    return numbers::toLong(number(HighEfficiencyFanField) + number(ConventionalFanField));
+}
 } // namespace
 
+CostTotals::WholeParts CostTotals::wholeParts(const SystemRecordTable& records, int column) {
+    return {wholePart(records, column, Part::Cooling), wholePart(records, column, Part::Heating),
+            wholePart(records, column, Part::ContinuousFan)};
+}
+
 qint32 CostTotals::systemTotal(const SystemRecordTable& records, int column, const Parts& parts) {
-    const auto number = [&](int field) { return numbers::asNumber(records.field(field, column)); };
-    qint32 total = 0;
+    double total = 0;
     if (parts.cooling)
-        total = numbers::toLong(total + number(CoolingField));
+        total += wholePart(records, column, Part::Cooling);
     if (parts.heating)
-        total = numbers::toLong(total + number(HeatingField));
+        total += wholePart(records, column, Part::Heating);
     if (parts.continuousFan)
-        total = numbers::toLong(total +
-                                (number(HighEfficiencyFanField) + number(ConventionalFanField)));
-    return total;
+        total += wholePart(records, column, Part::ContinuousFan);
+    return numbers::toLong(total);
 }
 
 std::array<qint32, 4> CostTotals::annualCosts(const SystemRecordTable& records,

@@ -1,13 +1,12 @@
 #include "reports/archartE.h"
 
-#include "core/Numbers.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
-#include "form/SystemRecordLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
+#include "reports/CostTotals.h"
 #include "reports/ReportFrameLayout.h"
 #include "reports/SystemSeries.h"
 
@@ -94,16 +93,14 @@ void archartE::detailFormat() {
             .label(labelName(67 + system))
             .setCaption(s.records.field(FuelCombo::IndoorModel, system));
     }
-    // Every cost part, whatever the "Graphs" tab ticks.
+    // Every cost part, whatever the "Graphs" tab ticks, each in the whole dollars it is
+    // totalled in, so the printed parts add up to the printed total.
     for (int system = 0; system < 4; ++system) {
-        auto number = [&](int field) { return numbers::asNumber(s.records.field(field, system)); };
-        const double cooling = number(SystemRecordLayout::CoolingCostBox.field);
-        const double heating = number(SystemRecordLayout::HeatingCostBox.field);
-        const double fan = number(SystemRecordLayout::EcmContinuousCostBox.field) +
-                           number(SystemRecordLayout::ConventionalContinuousCostBox.field);
-        const double parts[] = {cooling, heating, fan, cooling + heating + fan};
+        const CostTotals::WholeParts whole = CostTotals::wholeParts(s.records, system);
+        const qint32 parts[] = {whole.cooling, whole.heating, whole.continuousFan,
+                                CostTotals::systemTotal(s.records, system, {})};
         for (int part = 0; part < 4; ++part)
-            detail().field(fieldName(system, part)).setText(numbers::plainText(parts[part]));
+            detail().field(fieldName(system, part)).setText(QString::number(parts[part]));
     }
 
     Chart& graph = chart();

@@ -60,6 +60,8 @@ void FiguresTest::systemTotal_data() {
         << QStringList{"0.5", "0.5", "", ""} << all << 0;
     QTest::newRow("halves to even: 2.5 gives 2, then 2.5 again gives 2")
         << QStringList{"2.5", "0.5", "", ""} << all << 2;
+    // Each part made whole, then added: a total is the sum of the parts as printed.
+    QTest::newRow("an odd whole part, then a half") << QStringList{"1", "0.5", "", ""} << all << 1;
     QTest::newRow("whole costs") << QStringList{"412", "1250", "30", "45"} << all << 1737;
     QTest::newRow("nothing ticked")
         << QStringList{"412", "1250", "30", "45"} << CostTotals::Parts{false, false, false} << 0;

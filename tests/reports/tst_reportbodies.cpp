@@ -77,6 +77,8 @@ private slots:
     void paybackUnticked();
     void systemLines_data();
     void systemLines();
+    void costTableAddsUpToTheScreensTotal_data();
+    void costTableAddsUpToTheScreensTotal();
     void continuousFanUntickedChangesBarsNotTable();
     void graphTypeAndTotalBoxes();
     void heatLossChartEnds_data();
@@ -255,9 +257,10 @@ void ReportBodiesTest::moneyFormats() {
     w.setCosts(System::SystemI, "0", "1234567.4");
     Prepared<archartE> costs(w);
     QCOMPARE(costs.printed("Field1"), QStringLiteral("$400"));
-    QCOMPARE(costs.printed("Field2"), QStringLiteral("$1,101")); // halves away from zero
+    // A cost part is made whole as the total takes it: halves to even.
+    QCOMPARE(costs.printed("Field2"), QStringLiteral("$1,100"));
     QCOMPARE(costs.printed("Field3"), QStringLiteral("$75"));
-    QCOMPARE(costs.printed("Field4"), QStringLiteral("$1,576"));
+    QCOMPARE(costs.printed("Field4"), QStringLiteral("$1,575"));
     QCOMPARE(costs.printed("Field5"), QStringLiteral("$"));
     QCOMPARE(costs.printed("Field6"), QStringLiteral("$1,234,567"));
     QCOMPARE(costs.printed("Field7"), QStringLiteral("$"));
@@ -354,6 +357,38 @@ void ReportBodiesTest::systemLines() {
     records.setField(14, 2, furnace);
     Prepared<arcROI> r(w);
     QCOMPARE(r.detail("Label64").caption(), shown);
+}
+
+void ReportBodiesTest::costTableAddsUpToTheScreensTotal_data() {
+    QTest::addColumn<QStringList>("costs"); // cooling, heating, the two continuous-fan costs
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("parts just over their halves") << QStringList{"285.5", "1874.6", "95.6", ""}
+                                                  << QStringList{"$286", "$1,875", "$96", "$2,257"};
+    QTest::newRow("cents that add up below the parts")
+        << QStringList{"619.74", "1169.62", "500.5", "71.43"}
+        << QStringList{"$620", "$1,170", "$572", "$2,362"};
+    QTest::newRow("two halves") << QStringList{"0.5", "0.5", "", ""}
+                                << QStringList{"$", "$", "$", "$"};
+}
+
+// System II's column: each printed part, their sum and the screen's total are one figure.
+void ReportBodiesTest::costTableAddsUpToTheScreensTotal() {
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, printed);
+    PrintedJobWindow w;
+    QVERIFY(w.load());
+    w.setCosts(System::SystemII, costs[0], costs[1], costs[2], costs[3]);
+    w.reports().CalcCost();
+    const QString total = w.c().fpcsys(System::SystemII)->text();
+    Prepared<archartE> r(w);
+    QCOMPARE((QStringList{r.printed("Field9"), r.printed("Field10"), r.printed("Field11"),
+                          r.printed("Field12")}),
+             printed);
+    double sum = 0;
+    for (const char* part : {"Field9", "Field10", "Field11"})
+        sum += numbers::asNumber(r.field(part).text());
+    QCOMPARE(numbers::asNumber(r.field("Field12").text()), sum);
+    QCOMPARE(numbers::asNumber(total), sum);
 }
 
 void ReportBodiesTest::continuousFanUntickedChangesBarsNotTable() {

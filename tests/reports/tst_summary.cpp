@@ -139,7 +139,7 @@ QList<std::pair<QString, QString>> expectedKeys(const QString& coolingDesign,
         }
     }
     const char* const groups[][5] = {
-        {"syscost", "1676", "1375", "1410", "1142"},
+        {"syscost", "1675", "1375", "1410", "1142"}, // 412 + 1251 + 12, ...
         {"clgcost", "412.5", "350", "310", "260.25"},
         {"htgcost", "1250.75", "980", "1100.5", "870"},
         {"contcost", "12.5", "45", "0", "12.5"},
@@ -244,7 +244,7 @@ void SummaryTest::jobSummaryKeys() {
     QCOMPARE(summaryKeysInFile(w.bytes()), order);
     QCOMPARE(SummaryKeys::jobSummaryKeys(), order);
     // The boxes showed the totals the keys carry.
-    QCOMPARE(w.c().fpcsys(0)->text(), QStringLiteral("1676"));
+    QCOMPARE(w.c().fpcsys(0)->text(), QStringLiteral("1675"));
     QCOMPARE(w.calls.count("DoInit"), 1);
 }
 
@@ -282,7 +282,7 @@ void SummaryTest::anotherReaderSeesOneKeyEach() {
     QCOMPARE(summary.size(), written.size() + 1); // and sysinv1
     for (const QString& key : written)
         QCOMPARE(summary.value(key.toLower()).toString(), w.key(key));
-    QCOMPARE(summary.value("roi1").toString(), QStringLiteral("5.01666666666667"));
+    QCOMPARE(summary.value("roi1").toString(), QStringLiteral("5")); // 300 over 6000
     QCOMPARE(sections.value("Ostrevan").toObject().value("systemii").toString(),
              QStringLiteral("7300"));
 
@@ -335,7 +335,7 @@ void SummaryTest::failedWriteIsToldAndChangesNothing() {
     w.c().vbt1(0)->click();
     w.reports().DoInit();
     QCOMPARE(w.key("inst1a"), QStringLiteral("150"));
-    QCOMPARE(w.key("Esyscost"), QStringLiteral("1676"));
+    QCOMPARE(w.key("Esyscost"), QStringLiteral("1675"));
     QCOMPARE(w.dialogs().prompts().size(), 2);
 }
 
