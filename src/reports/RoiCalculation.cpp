@@ -10,7 +10,7 @@
 #include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
 #include "reports/ComparisonPairing.h"
-#include "reports/ComparisonSystems.h"
+#include "reports/MadeComparisons.h"
 #include "reports/RoiChart.h"
 #include "reports/RoiFigures.h"
 #include "reports/SummaryFile.h"
@@ -38,26 +38,6 @@ int loanBox(int n) {
 
 QString amountOf(const NumberBox* box) {
     return numbers::plainText(box->value());
-}
-
-// Whether the system a comparison names has yearly costs: after a "Calculate" that stopped,
-// the system that failed and those it did not reach have none, and their 0 is no cost. A
-// text naming no system is compared as it stands.
-bool hasCosts(const SystemRecordTable& records, const QString& name) {
-    constexpr int HeatingCostField = 48;
-    constexpr int CoolingCostField = 49;
-    const int system = ComparisonSystems::indexOf(name);
-    return system < 0 || !records.field(HeatingCostField, system).isEmpty() ||
-           !records.field(CoolingCostField, system).isEmpty();
-}
-
-// The comparisons as made: one of a system without costs is not made.
-ComparisonTable made(const ComparisonTable& table, const SystemRecordTable& records) {
-    ComparisonTable result = table;
-    for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n)
-        if (!hasCosts(records, table.cell(6, n)) || !hasCosts(records, table.cell(7, n)))
-            result.setCell(5, n, QStringLiteral("0"));
-    return result;
 }
 } // namespace
 
@@ -92,13 +72,20 @@ void RoiCalculation::run() {
     options.loanInterest = c.chkdata(DataCheck::LoanInterest)->value() != 0;
     options.incomeRate = c.fpdroi(RoiBox::IncomeRate)->value();
     options.loanRate = c.fpdroi(RoiBox::LoanRate)->value();
-    const ComparisonTable comparisons = made(s.comparisons, s.records);
+    const MadeComparisons made(s.comparisons, s.records);
+    const ComparisonTable& comparisons = made.table();
     const RoiFigures::Outcome outcome = RoiFigures::calculate(comparisons, options);
 
     // The boxes in the order they are worked out, so a missing installation cost is told
     // after the comparisons before it show their results.
     for (int n = 1; n <= 3; ++n) {
         const RoiFigures::Result& r = outcome.results[n - 1];
+        if (const QString system = made.unequippedSystem(n); !system.isEmpty())
+            Dialogs::instance().message(
+                QStringLiteral("%1 has no unit and no furnace: Comparison %2 has no savings, "
+                               "ROI or payback.")
+                    .arg(system)
+                    .arg(n));
         c.fpccost(savingsBox(n))->setValue(r.savings);
         if (outcome.missingInstallation == n) {
             Dialogs::instance().message(

@@ -1,6 +1,7 @@
 #include "reports/arcROI.h"
 
 #include "core/Numbers.h"
+#include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -8,6 +9,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
+#include "reports/MadeComparisons.h"
 #include "reports/ReportFrameLayout.h"
 #include "reports/RoiChart.h"
 
@@ -34,6 +36,7 @@ constexpr int ValueLeft[] = {2430, 5940, 9360};
 constexpr int FromTop = 7920, ToTop = 8280, SavingsTop = 8640, CostTop = 9000, RoiTop = 9360,
               PaybackTop = 9720;
 const char* const LineCaptions[] = {"Existing System:", "System I:", "System II:", "System III:"};
+const QString NoRoiLabel = QStringLiteral("lblnoroi");
 
 QString label(int number) {
     return QStringLiteral("Label%1").arg(number);
@@ -114,6 +117,13 @@ void arcROI::buildTable() {
         detail().label(label(col.payback)).setVisible(false);
         detail().field(field(col.paybackValue)).setVisible(false);
     }
+    // Where the comparisons stand, when there are none to print.
+    ReportTextStyle note = heading;
+    note.bold = true;
+    detail()
+        .add<ReportLabel>(NoRoiLabel, QRect(360, 7470, 10710, 270),
+                          QStringLiteral("No return on investment has been calculated."), note)
+        .setVisible(false);
 }
 
 void arcROI::detailFormat() {
@@ -123,15 +133,27 @@ void arcROI::detailFormat() {
         detail().label(label(col.fromName)).setCaption(s.comparisons.cell(6, n));
         detail().label(label(col.toName)).setCaption(s.comparisons.cell(7, n));
     }
+    // The ROI tab's "Calculate" leaves a figure in every savings box; before it, or once its
+    // inputs changed, they are empty and there is nothing to print.
+    bool calculated = false;
+    for (int n = 0; n < ComparisonTable::ComparisonCount; ++n)
+        calculated = calculated || !c.fpccost(CostBox::Savings + n)->text().isEmpty();
+    ComparisonTable shown = MadeComparisons(s.comparisons, s.records).table();
+    if (!calculated)
+        for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n)
+            shown.setCell(5, n, QStringLiteral("0"));
+    detail().label(NoRoiLabel).setVisible(!calculated);
     for (int n = 1; n <= 3; ++n)
-        fillComparison(n);
+        fillComparison(n, numbers::asNumber(shown.cell(5, n)) == 1);
     fillSystemLines();
-    fillChart();
+    if (calculated)
+        RoiChart::draw(chart(), c, shown);
+    else
+        chart().setColumnCount(0);
 }
 
-void arcROI::fillComparison(int n) {
+void arcROI::fillComparison(int n, bool made) {
     const Column& col = Columns[n - 1];
-    const bool made = numbers::asNumber(s.comparisons.cell(5, n)) == 1;
     if (!made) {
         for (int number :
              {col.heading, col.fromName, col.toName, col.savings, col.cost, col.roi, col.payback})
@@ -159,6 +181,10 @@ void arcROI::fillComparison(int n) {
 
 void arcROI::fillSystemLines() {
     for (int system = 0; system < 4; ++system) {
+        // A slot with neither a unit nor a furnace holds no system to describe.
+        const bool empty = MadeComparisons::hasNoEquipment(s.records, system);
+        detail().label(label(58 + system)).setVisible(!empty);
+        detail().label(label(62 + system)).setVisible(!empty);
         const QString& indoor = s.records.field(FuelCombo::IndoorModel, system);
         const QString unit = indoor.isEmpty() || indoor == QLatin1String("None")
                                  ? s.records.field(FuelCombo::IndoorCoil, system)
@@ -169,10 +195,6 @@ void arcROI::fillSystemLines() {
                         s.records.field(FuelCombo::OutdoorModel, system) + QStringLiteral(" / ") +
                         unit);
     }
-}
-
-void arcROI::fillChart() {
-    RoiChart::draw(chart(), c, s.comparisons);
 }
 
 } // namespace corvalith

@@ -13,9 +13,9 @@ public:
 private:
     void buildTable();
     void detailFormat();
-    void fillComparison(int n);
+    // made: whether comparison n prints; its column is hidden when not.
+    void fillComparison(int n, bool made);
     void fillSystemLines();
-    void fillChart();
 };
 
 } // namespace corvalith

@@ -16,6 +16,7 @@
 #include "mainwindow/ScreenSave.h"
 #include "reports/ComparisonSystems.h"
 #include "reports/CostTotals.h"
+#include "reports/MadeComparisons.h"
 #include "reports/RoiFigures.h"
 
 #include <array>
@@ -193,7 +194,14 @@ public:
         options.loanInterest = c.chkdata(DataCheck::LoanInterest)->value() != 0;
         options.incomeRate = c.fpdroi(RoiBox::IncomeRate)->value();
         options.loanRate = c.fpdroi(RoiBox::LoanRate)->value();
-        return RoiFigures::calculate(table, options);
+        // A comparison of a slot with neither a unit nor a furnace is refused.
+        ComparisonTable made = table;
+        for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n)
+            for (int row : {6, 7})
+                if (const int system = ComparisonSystems::indexOf(table.cell(row, n));
+                    system >= 0 && MadeComparisons::hasNoEquipment(m_state.records, system))
+                    made.setCell(5, n, QStringLiteral("0"));
+        return RoiFigures::calculate(made, options);
     }
 
 private:

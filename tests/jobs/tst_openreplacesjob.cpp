@@ -8,6 +8,7 @@
 #include "fixtures/WindowDump.h"
 #include "form/FuelCombo.h"
 #include "form/SystemOption.h"
+#include "reports/MadeComparisons.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/arcROI.h"
 #include "reports/frmyear.h"
@@ -258,15 +259,20 @@ void OpenReplacesJobTest::reportAfterAStoppedCalculateHasNoPreviousFigures() {
     for (const JobSystemRecord& system : stored->systems)
         QVERIFY2(annual.contains(system[9]),
                  qPrintable(system[9] + QStringLiteral(" not in: ") + annualText));
+    // A comparison of a system the stopped Calculate left without costs is not made: it
+    // prints no column.
+    const ComparisonTable made = MadeComparisons(w.s().comparisons, w.s().records).table();
     int comparisons = 0;
-    for (const JobComparison& comparison : stored->roi.comparisons) {
+    for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n) {
+        const JobComparison& comparison = stored->roi.comparisons[n - 1];
         if (comparison.compare != QLatin1String("1"))
             continue;
         ++comparisons;
         const QString cost =
             numbers::currencyText(numbers::asNumber(comparison.toInstallationCost) -
                                   numbers::asNumber(comparison.fromInstallationCost));
-        QVERIFY2(roi.contains(cost), qPrintable(cost + QStringLiteral(" not in: ") + roiText));
+        QVERIFY2(roi.contains(cost) == (made.cell(5, n) == QLatin1String("1")),
+                 qPrintable(cost + QStringLiteral(" in: ") + roiText));
     }
     QVERIFY(comparisons >= 1);
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "engine/SystemInputs.h"
 #include "fixtures/RecordingRooms.h"
 #include "fixtures/WindowTestFixture.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/ReportProcedures.h"
 #include "form/RoiBox.h"
 #include "form/SummaryKeys.h"
 #include "mainwindow/MainWindowBody.h"
+#include "reports/MadeComparisons.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -35,9 +38,13 @@ struct ReportsWindow {
     ScriptedDialogs& dialogs() { return world.dialogs(); }
 
     // A system's annual cooling (field 49) and heating (48) cost and its two continuous-cycle
-    // blower costs (52, 55), as a calculation leaves them.
+    // blower costs (52, 55), as a calculation leaves them. Costs come from equipment: a slot
+    // with neither a unit nor a furnace is given an air conditioner.
     void setCosts(int column, const QString& cooling, const QString& heating,
                   const QString& fanHigh = QString(), const QString& fanConventional = QString()) {
+        if (MadeComparisons::hasNoEquipment(s().records, column))
+            s().records.setField(FuelCombo::OutdoorType, column,
+                                 QString(engine::names::AirConditioner));
         s().records.setField(49, column, cooling);
         s().records.setField(48, column, heating);
         s().records.setField(52, column, fanHigh);

@@ -5,6 +5,7 @@
 // cancel.
 #include "PrintedJobWindow.h"
 #include "fixtures/PdfText.h"
+#include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "platform/report/ReportPrinter.h"
 #include "reports/arcROI.h"
@@ -78,6 +79,7 @@ private slots:
     void onePageEachTextInItsBox();
     void companyNameWhole_data() { onePageEachTextInItsBox_data(); }
     void companyNameWhole();
+    void roiReportWithNothingBehindIt();
     void roiPreviewWindow();
     void cancelledPrinterPrintsNothing();
     void unwritableFileIsNamed();
@@ -288,6 +290,52 @@ void PrintedReportsTest::companyNameWhole() {
     QVERIFY2(!words.isNull(), qPrintable(pdf.texts().join(QLatin1Char(' '))));
     QVERIFY(box.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(words));
     QVERIFY(qAbs(words.center().x() - box.center().x()) <= Tolerance);
+}
+
+// Before any ROI "Calculate" the page says there is no ROI, not "$.00", "%" and "Yrs."; a
+// slot with neither a unit nor a furnace prints as no system and no comparison.
+void PrintedReportsTest::roiReportWithNothingBehindIt() {
+    const QString note = QStringLiteral("No return on investment has been calculated.");
+    {
+        PrintedJobWindow w;
+        QVERIFY(w.load());
+        for (int n = 1; n <= 3; ++n)
+            w.s().comparisons.setCell(5, n, QStringLiteral("1"));
+        const QString path = m_dir.filePath(QStringLiteral("roi-uncalculated.pdf"));
+        w.dialogs().expectPrinter(true, path);
+        QVERIFY(w.print(-1));
+        const PdfText pdf = PdfText::read(path);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        const QString text = pdf.texts().join(QLatin1Char(' '));
+        QVERIFY2(text.contains(note), qPrintable(text));
+        for (const char* placeholder : {"$.00", "Yrs.", "Savings", "Comparison I"})
+            QVERIFY2(!pdf.texts().contains(QString::fromLatin1(placeholder)), placeholder);
+        // Only the chart's axis title carries a percent sign.
+        QCOMPARE(pdf.texts().count(QStringLiteral("%")), 1);
+    }
+    PrintedJobWindow w;
+    QVERIFY(w.ready());
+    w.setCosts(PrintedJobWindow::SystemII, "0", "0", "0", "0");
+    w.s().records.setField(FuelCombo::OutdoorType, PrintedJobWindow::SystemII,
+                           QStringLiteral("None"));
+    w.s().records.setField(FuelCombo::IndoorFuel, PrintedJobWindow::SystemII,
+                           QStringLiteral("None"));
+    w.dialogs().expectMessage(QStringLiteral(
+        "System II has no unit and no furnace: Comparison 2 has no savings, ROI or payback."));
+    w.c().vbt1(0)->click();
+    const QString path = m_dir.filePath(QStringLiteral("roi-empty-slot.pdf"));
+    w.dialogs().expectPrinter(true, path);
+    QVERIFY(w.print(-1));
+    QVERIFY_ANSWERED(w.dialogs());
+    const PdfText pdf = PdfText::read(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QString text = pdf.texts().join(QLatin1Char(' '));
+    QVERIFY2(!text.contains(note), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Comparison I ")) &&
+                 text.contains(QLatin1String("Comparison III ")),
+             qPrintable(text));
+    for (const char* absent : {"System II:", "Comparison II ", "Comparison II ROI"})
+        QVERIFY2(!text.contains(QLatin1String(absent)), qPrintable(absent + (": " + text)));
 }
 
 void PrintedReportsTest::roiPreviewWindow() {

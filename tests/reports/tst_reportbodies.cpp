@@ -4,6 +4,7 @@
 // lines, the cost table against the bars, the heat-loss chart's ends and the chart pictures.
 #include "PrintedJobWindow.h"
 #include "core/Numbers.h"
+#include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/OptBox.h"
 #include "form/RoiBox.h"
@@ -271,6 +272,7 @@ void ReportBodiesTest::moneyFormats() {
     t.setCell(9, 1, QStringLiteral("0.5"));
     t.setCell(10, 1, QStringLiteral("100"));
     t.setCell(11, 1, QStringLiteral("112.5"));
+    w.c().fpccost(CostBox::Savings)->setValue(-12.5); // as the ROI tab's "Calculate" leaves it
     Prepared<arcROI> roi(w);
     QCOMPARE(roi.printed("Field1"), QStringLiteral("$100.00"));
     QCOMPARE(roi.printed("Field2"), QStringLiteral("$112.50"));
@@ -289,6 +291,10 @@ void ReportBodiesTest::onlyComparisonTwo() {
         t.setCell(6, n, QString::fromLatin1(names[n - 1][0]));
         t.setCell(7, n, QString::fromLatin1(names[n - 1][1]));
     }
+    // The systems calculated and comparison 2's figures on the ROI tab.
+    for (int system = 0; system < 4; ++system)
+        w.setCosts(system, "300", "900");
+    w.c().fpccost(CostBox::Savings + 1)->setValue(150);
     w.c().fpdroi(RoiBox::Roi + 1)->setValue(12.345);
     w.c().fpdroi(RoiBox::Payback + 1)->setValue(8.1);
     w.c().fpdroi(RoiBox::IncomeRate)->setValue(2.5);
@@ -323,6 +329,9 @@ void ReportBodiesTest::paybackUnticked() {
     PrintedJobWindow w;
     QVERIFY(w.load());
     w.s().comparisons.setCell(5, 1, QStringLiteral("1"));
+    for (int system = 0; system < 4; ++system)
+        w.setCosts(system, "300", "900");
+    w.c().fpccost(CostBox::Savings)->setValue(0);
     w.c().chkdata(DataCheck::Payback)->setValue(0);
     w.c().chkdata(DataCheck::IncomeInterest)->setValue(0);
     Prepared<arcROI> r(w);

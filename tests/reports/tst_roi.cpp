@@ -6,6 +6,7 @@
 #include "fixtures/FourSystemJob.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/FuelCombo.h"
 #include "form/RoiBox.h"
 #include "platform/Grid.h"
 
@@ -119,6 +120,7 @@ private slots:
     void results();
     void keysOfACalculationThatRanThrough();
     void laterMessageComesAfterEarlierResults();
+    void comparisonOfAnEmptySlotIsRefused();
     void failureShowsTheErrorNumber();
     void degenerateJobsLeaveNoInfinity_data();
     void degenerateJobsLeaveNoInfinity();
@@ -277,6 +279,31 @@ void RoiTest::laterMessageComesAfterEarlierResults() {
     for (int n = 1; n <= 3; ++n)
         compareResults(w.shown(n), atMessage[n - 1], n);
     QCOMPARE(w.key("roi1"), QString());
+}
+
+// A slot with unit "None" and furnace "None" costs nothing to run: its 0 is no system, and
+// comparing with it would give the whole other system's cost as savings.
+void RoiTest::comparisonOfAnEmptySlotIsRefused() {
+    RoiWindow w;
+    QVERIFY(w.ready());
+    w.setCosts(SystemII, "0", "0", "0", "0");
+    w.s().records.setField(FuelCombo::OutdoorType, SystemII, QStringLiteral("None"));
+    w.s().records.setField(FuelCombo::IndoorFuel, SystemII, QStringLiteral("None"));
+    w.enter({Pair{Existing, SystemI, 0, 5000, true}, Pair{Existing, SystemII, 0, 5000, true},
+             Pair{SystemII, SystemIII, 0, 9000, true}});
+    w.dialogs().expectMessage(QStringLiteral(
+        "System II has no unit and no furnace: Comparison 2 has no savings, ROI or payback."));
+    w.dialogs().expectMessage(QStringLiteral(
+        "System II has no unit and no furnace: Comparison 3 has no savings, ROI or payback."));
+    w.calculate();
+    QVERIFY_ANSWERED(w.dialogs());
+    compareResults(w.shown(1), {430, 8.6, 5000.0 / 430, 4.5, 7.25}, 1);
+    compareResults(w.shown(2), {}, 2);
+    compareResults(w.shown(3), {}, 3);
+    QCOMPARE(w.key("roi1"), QStringLiteral("8.6"));
+    for (const char* key : {"savings2", "roi2", "pay2", "savings3"})
+        QCOMPARE(w.key(QString::fromLatin1(key)), QStringLiteral("0"));
+    QCOMPARE(w.c().MSChart1(2)->columnCount(), 3); // the two rates and Comparison I
 }
 
 void RoiTest::failureShowsTheErrorNumber() {
