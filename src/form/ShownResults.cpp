@@ -89,6 +89,13 @@ void ShownResults::clearCosts() {
     for (int column = 0; column < 4; ++column)
         c.fpcsys(column)->clear();
     s.annualCosts = {};
+    // The balance points come from the same calculation as the costs.
+    for (const BoxField& box :
+         {SystemRecordLayout::ThermalBalanceBox, SystemRecordLayout::EconomicBalanceBox}) {
+        c.fpdseer(box.box)->clear();
+        for (int column = 0; column < 4; ++column)
+            s.records.setField(box.field, column, QString());
+    }
 }
 
 void ShownResults::clearRunHours() {

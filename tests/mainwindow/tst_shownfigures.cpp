@@ -8,6 +8,7 @@
 #include "form/OptButton.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
+#include "form/SystemRecordLayout.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -67,6 +68,8 @@ struct ResultsOnScreen {
     int gridRows = 0;       // the data rows of the eight bin grids
     QString runHours;       // the shown system's heat-pump, furnace, cooling and fan hours
     int chartRows = 0;
+    QStringList balanceFields; // the thermal and economic balance points of the four records
+    QStringList balanceBoxes;  // and of the shown system
 
     static ResultsOnScreen of(MainWindowControls& c, const MainWindowState& s) {
         ResultsOnScreen r;
@@ -83,6 +86,12 @@ struct ResultsOnScreen {
             r.runHours += c.fpdopt(box)->text();
         for (int chart : c.MSChart1.indexes())
             r.chartRows += c.MSChart1(chart)->rowCount();
+        for (const BoxField& point :
+             {SystemRecordLayout::ThermalBalanceBox, SystemRecordLayout::EconomicBalanceBox}) {
+            for (int column = 0; column < 4; ++column)
+                r.balanceFields << s.records.field(point.field, column);
+            r.balanceBoxes << c.fpdseer(point.box)->text();
+        }
         return r;
     }
     bool anyShown() const {
@@ -91,12 +100,16 @@ struct ResultsOnScreen {
                                [](const QString& t) { return !t.isEmpty(); });
         };
         return filled(costFields) || filled(costBoxes) || gridRows > 0 || !runHours.isEmpty() ||
-               chartRows > 0;
+               chartRows > 0 || filled(balanceFields) || filled(balanceBoxes);
     }
+    // Every kind of result there, a balance point for the heat pumps shown and kept.
     bool allShown() const {
         return std::none_of(costFields.begin(), costFields.end(),
                             [](const QString& t) { return t.isEmpty(); }) &&
-               gridRows > 0 && !runHours.isEmpty() && chartRows > 0;
+               gridRows > 0 && !runHours.isEmpty() && chartRows > 0 &&
+               !balanceBoxes.first().isEmpty() &&
+               std::count_if(balanceFields.begin(), balanceFields.end(),
+                             [](const QString& t) { return !t.isEmpty(); }) >= 2;
     }
 };
 
@@ -117,6 +130,8 @@ const std::vector<Change>& changes() {
          true},
         {"the heat loss",
          [](MainWindowControls& c) { c.fpdopt(OptBox::HeatLoss)->setValue(52000); }, true},
+        {"no heat loss", [](MainWindowControls& c) { c.fpdopt(OptBox::HeatLoss)->setValue(0); },
+         true},
         {"the heat gain Cfactor",
          [](MainWindowControls& c) { c.fpdopt(OptBox::HeatGainCfactor)->setValue(0.9); }, true},
         {"the winter rate",
@@ -215,8 +230,10 @@ void ShownFiguresTest::resultsFollowTheInputs() {
         return;
     const ResultsOnScreen after = ResultsOnScreen::of(c, s);
     if (changes()[change].clears) {
-        QVERIFY2(!after.anyShown(), qPrintable(after.costFields.join(' ') + " | " +
-                                               after.costBoxes.join(' ') + " | " + after.runHours));
+        QVERIFY2(!after.anyShown(),
+                 qPrintable(after.costFields.join(' ') + " | " + after.costBoxes.join(' ') + " | " +
+                            after.runHours + " | " + after.balanceFields.join(' ') + " | " +
+                            after.balanceBoxes.join(' ')));
         // The command epilogue stores the empty boxes: every total it works out is 0.
         c.vbtopt(OptButton::CloseMotorDefaults)->click();
         const ResultsOnScreen stored = ResultsOnScreen::of(c, s);
@@ -227,6 +244,7 @@ void ShownFiguresTest::resultsFollowTheInputs() {
     } else {
         QCOMPARE(after.costFields, before.costFields);
         QCOMPARE(after.gridRows, before.gridRows);
+        QCOMPARE(after.balanceFields, before.balanceFields);
     }
 }
 
