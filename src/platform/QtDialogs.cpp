@@ -61,6 +61,8 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
     if (buttons == MessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -68,7 +70,7 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        return leastAnswer(buttons);
     }
 }
 

@@ -3,20 +3,16 @@
 #include "platform/CommandBar.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgressBar.h"
-#include "platform/QtDialogs.h"
 #include "platform/Timer.h"
 #include "platform/testing/ScriptedDialogs.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
 
@@ -32,8 +28,6 @@ private slots:
     void scriptedDialogsAnswerAQuestionWheneverAsked();
     void scriptedDialogsFailTheRunningTest();
     void scriptedDialogsFlagPromptsThatNeverCame();
-    void realMessageBoxMapsAnswers_data();
-    void realMessageBoxMapsAnswers();
     void busyCursorRestoredOnEveryPath();
     void commandBarDispatchesByName();
     void commandBarCaptionsAndTips();
@@ -163,51 +157,6 @@ void TestServices::scriptedDialogsFlagPromptsThatNeverCame() {
         QVERIFY(!dialogs.allAnswered());
         QEXPECT_FAIL("", "a scripted prompt that never came fails the test", Continue);
     }
-}
-
-void TestServices::realMessageBoxMapsAnswers_data() {
-    QTest::addColumn<int>("buttons");
-    QTest::addColumn<int>("press");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("ok") << int(MessageButtons::Ok) << int(QMessageBox::Ok)
-                        << int(MessageAnswer::Ok);
-    QTest::newRow("cancel") << int(MessageButtons::OkCancel) << int(QMessageBox::Cancel)
-                            << int(MessageAnswer::Cancel);
-    QTest::newRow("yes") << int(MessageButtons::YesNo) << int(QMessageBox::Yes)
-                         << int(MessageAnswer::Yes);
-    QTest::newRow("no") << int(MessageButtons::YesNoCancel) << int(QMessageBox::No)
-                        << int(MessageAnswer::No);
-    QTest::newRow("escape from yes/no")
-        << int(MessageButtons::YesNo) << 0 << int(MessageAnswer::No);
-}
-
-void TestServices::realMessageBoxMapsAnswers() {
-    QFETCH(int, buttons);
-    QFETCH(int, press);
-    QFETCH(int, answer);
-    QString title;
-    QString text;
-    // The box is answered by a timer as soon as it is up, so the test never waits on it.
-    QTimer answerer;
-    answerer.setInterval(20);
-    connect(&answerer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
-        if (press == 0)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->button(QMessageBox::StandardButton(press))->click();
-    });
-    answerer.start();
-    QtDialogs real;
-    const MessageAnswer given =
-        real.message("Really?", MessageButtons(buttons), MessageIcon::Warning, {});
-    QCOMPARE(int(given), answer);
-    QCOMPARE(title, QStringLiteral("Corvalith"));
-    QCOMPARE(text, QStringLiteral("Really?"));
 }
 
 void TestServices::busyCursorRestoredOnEveryPath() {

@@ -2,6 +2,7 @@
 // takes no keys, loading, saving and deleting programs, unit types outside the list, the grid's
 // columns, the modeless window and failing files.
 #include "RateEditorWorld.h"
+#include "fixtures/RealMessageBoxes.h"
 #include "platform/Twips.h"
 #include "refdata/RebateBox.h"
 #include "refdata/RebateUnitTypes.h"
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -350,6 +352,37 @@ private slots:
         QCOMPARE(c.fptname->text(), ok ? GeoClosed : name);
         if (ok)
             QCOMPARE(c.hspfLabel->text(), QStringLiteral("COP >="));
+    }
+
+    // The question and the note on the real message boxes, clicked as the user does.
+    void deleteAnsweredOnTheRealBoxes_data() {
+        QTest::addColumn<int>("click");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("OK") << int(QMessageBox::Ok) << true;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+    }
+    void deleteAnsweredOnTheRealBoxes() {
+        QFETCH(int, click);
+        QFETCH(bool, gone);
+        const QString name = QStringLiteral("Sample Package A/C Rebate");
+        RateEditorWorld w;
+        frmrebate window(w.databases);
+        window.vsfdataClick(4);
+        QCOMPARE(window.controls().fptname->text(), name);
+        {
+            RealMessageBoxes boxes({QMessageBox::StandardButton(click), QMessageBox::Ok});
+            window.controls().vbtutility(1)->click();
+            QStringList said{"Are You Sure you want to Delete existing Utility Data " + name +
+                             " ?"};
+            if (gone)
+                said << "Utility Deleted";
+            QCOMPARE(boxes.texts(), said);
+        }
+        QStringList left = SampleNames;
+        if (gone)
+            left.removeOne(name);
+        QCOMPARE(storedNames(w), left);
+        QCOMPARE(gridColumn(window, 0), left);
     }
 
     // A program that came into the table without a name is listed first; a click shows it and

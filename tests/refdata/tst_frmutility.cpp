@@ -1,11 +1,13 @@
 // The utility editor on a laid data folder: the start values, the grid, loading a row, saving,
 // deleting, names matched whole, refused input and failing files.
 #include "RateEditorWorld.h"
+#include "fixtures/RealMessageBoxes.h"
 #include "refdata/UtilityTable.h"
 #include "refdata/frmutility.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 
@@ -303,6 +305,34 @@ private slots:
             QCOMPARE(storedNames(w), (QStringList{City, Rural, Valley}));
             QCOMPARE(window.controls().txtutility->text(), Rural);
         }
+    }
+
+    // The question and the note on the real message boxes, clicked as the user does.
+    void deleteAnsweredOnTheRealBoxes_data() {
+        QTest::addColumn<int>("click");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("OK") << int(QMessageBox::Ok) << QStringList{City, Valley};
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringList{City, Rural, Valley};
+    }
+    void deleteAnsweredOnTheRealBoxes() {
+        QFETCH(int, click);
+        QFETCH(QStringList, left);
+        RateEditorWorld w;
+        frmutility window(w.databases);
+        window.vsfdataClick(2);
+        QCOMPARE(window.controls().txtutility->text(), Rural);
+        const bool ok = click == QMessageBox::Ok;
+        {
+            RealMessageBoxes boxes({QMessageBox::StandardButton(click), QMessageBox::Ok});
+            window.controls().vbtutility(1)->click();
+            QStringList said{"Are You Sure you want to Delete existing Utility Data " + Rural +
+                             " ?"};
+            if (ok)
+                said << "Utility Deleted";
+            QCOMPARE(boxes.texts(), said);
+        }
+        QCOMPARE(storedNames(w), left);
+        QCOMPARE(gridNames(window), left);
     }
 
     void deleteOfUnknownNameRefillsAndSaysNothing() {
