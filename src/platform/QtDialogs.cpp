@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 namespace corvalith {
 
@@ -51,6 +52,14 @@ QWidget* owner() {
     return active && active->isVisible() ? active : nullptr;
 }
 
+// The ending of a filter's first pattern, "xls" of "Excel 97 (*.xls)"; "" for "All files (*)".
+QString filterEnding(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;*?)]+)"));
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    const QRegularExpressionMatch match = pattern.match(filter, open < 0 ? 0 : open);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 } // namespace
 
 MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, MessageIcon icon,
@@ -86,10 +95,20 @@ QString QtDialogs::saveFileName(const FileRequest& request) {
     QString start = request.folder;
     if (!request.fileName.isEmpty())
         start = start.isEmpty() ? request.fileName : start + QLatin1Char('/') + request.fileName;
-    const QFileDialog::Options options =
-        request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(owner(), titleOrProgramTitle(request.title), start,
-                                        request.filter, nullptr, options);
+    QFileDialog dialog(owner(), titleOrProgramTitle(request.title), start, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The caller writes the file in the form its ending names: a name typed without one takes
+    // the ending of the filter chosen, as the user expects a file of that filter.
+    const auto takeEnding = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filterEnding(filter));
+    };
+    takeEnding(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeEnding);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool QtDialogs::choosePrinter(QPrinter& printer) {

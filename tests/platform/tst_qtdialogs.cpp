@@ -1,12 +1,17 @@
 // The real dialog service: each button set of a real message box answered by a click on each of
-// its buttons (and by Escape). Every other test answers through the scripted dialogs, so only
+// its buttons (and by Escape), and the real save dialog giving the name the user typed with the
+// ending of the filter chosen. Every other test answers through the scripted dialogs, so only
 // these show that an answer reaches the program as the user gave it.
 #include "fixtures/WhenModalWaits.h"
 #include "platform/Dialogs.h"
 #include "platform/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvalith;
@@ -19,6 +24,8 @@ private slots:
 
     void messageBoxAnswersAsClicked_data();
     void messageBoxAnswersAsClicked();
+    void saveDialogGivesTheFilterEnding_data();
+    void saveDialogGivesTheFilterEnding();
 };
 
 // press 0 is Escape.
@@ -80,6 +87,53 @@ void TestQtDialogs::messageBoxAnswersAsClicked() {
     QCOMPARE(text, QStringLiteral("Really?"));
     const int expectedButtons[] = {1, 2, 2, 3};
     QCOMPARE(offered.size(), expectedButtons[buttons]);
+}
+
+void TestQtDialogs::saveDialogGivesTheFilterEnding_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("Excel 97, no ending typed") << "Excel 97 (*.xls)"
+                                               << "heating"
+                                               << "heating.xls";
+    QTest::newRow("Tab Separated, no ending typed") << "Tab Separated Values (*.tsv)"
+                                                    << "heating"
+                                                    << "heating.tsv";
+    QTest::newRow("an ending typed is kept") << "Excel 97 (*.xls)"
+                                             << "heating.csv"
+                                             << "heating.csv";
+    QTest::newRow("a filter of every file adds none") << "All files (*)"
+                                                      << "heating"
+                                                      << "heating";
+}
+
+// The user picks the filter in the dialog's list and types the name.
+void TestQtDialogs::saveDialogGivesTheFilterEnding() {
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, given);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileRequest request;
+    request.title = QStringLiteral("Save Grid to File");
+    request.folder = dir.path();
+    request.filter = QStringLiteral("Comma Separated Values (*.csv);;Tab Separated Values "
+                                    "(*.tsv);;Excel 97 (*.xls);;All files (*)");
+    request.confirmOverwrite = false;
+    whenModalWaits<QFileDialog>("the save dialog", [&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && name);
+        const int index = types->findText(filter);
+        QVERIFY(index >= 0);
+        while (types->currentIndex() < index)
+            QTest::keyClick(types, Qt::Key_Down);
+        name->clear();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QtDialogs real;
+    QCOMPARE(real.saveFileName(request), dir.filePath(given));
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -8,6 +8,8 @@
 #include "fixtures/ExternalTool.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/PdfText.h"
+#include "fixtures/RealMessageBoxes.h"
+#include "fixtures/WhenModalWaits.h"
 #include "form/CustomerBox.h"
 #include "form/OptBox.h"
 #include "form/SystemRecordLayout.h"
@@ -19,8 +21,10 @@
 #include "reports/BinGridViews.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -150,6 +154,8 @@ private slots:
     void printFileOfferedIsAFileName();
     void savesInTheFormOfTheEnding_data();
     void savesInTheFormOfTheEnding();
+    void filterChosenWithoutEndingGivesItsForm_data();
+    void filterChosenWithoutEndingGivesItsForm();
     void overwriteAnswers();
     void fileThatCannotBeWritten();
     void pictureOfAHeatingGrid();
@@ -483,6 +489,48 @@ void BinGridsTest::savesInTheFormOfTheEnding() {
     QCOMPARE(cells[0][2], QStringLiteral("Bldg Loss"));
     QVERIFY(cells.size() > 10);
     QVERIFY(sameCells(read, cells, form == QLatin1String("xls")));
+}
+
+void BinGridsTest::filterChosenWithoutEndingGivesItsForm_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Excel 97") << "Excel 97 (*.xls)"
+                              << "xls";
+    QTest::newRow("Tab Separated Values") << "Tab Separated Values (*.tsv)"
+                                          << "tsv";
+}
+
+// On the real save dialog: the user picks the filter and types a name without an ending.
+void BinGridsTest::filterChosenWithoutEndingGivesItsForm() {
+    QFETCH(QString, filter);
+    QFETCH(QString, form);
+    GridWindow& w = *m_window;
+    w.c().gridTab->setCurrentTab(2);
+    w.c().vbtgrd(1)->click();
+    const QString typed = m_dir.filePath(QStringLiteral("heating-") + form);
+    corvalith::testing::whenModalWaits<QFileDialog>("the save dialog", [&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && name);
+        const int index = types->findText(filter);
+        QVERIFY(index >= 0);
+        while (types->currentIndex() < index)
+            QTest::keyClick(types, Qt::Key_Down);
+        dialog.setDirectory(m_dir.path());
+        name->clear();
+        QTest::keyClicks(name, QFileInfo(typed).fileName());
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    {
+        corvalith::testing::RealMessageBoxes boxes({QMessageBox::Ok});
+        w.c().vbtgrd(5)->click();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Saved!")});
+    }
+    QVERIFY(!QFile::exists(typed));
+    QString log;
+    const QJsonArray read = readBack(typed + QLatin1Char('.') + form, form, &log);
+    QCOMPARE(log, QString());
+    QVERIFY(sameCells(read, GridExport::cells(*w.c().vsfdata(7)), form == QLatin1String("xls")));
 }
 
 void BinGridsTest::overwriteAnswers() {
