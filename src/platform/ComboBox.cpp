@@ -157,6 +157,14 @@ void ComboBox::addItems(const QStringList& texts) {
     });
 }
 
+void ComboBox::setItems(const QStringList& texts) {
+    keepChoice([&] {
+        m_combo->clear();
+        for (const QString& text : texts)
+            insertInPlace(text);
+    });
+}
+
 void ComboBox::removeItem(int index) {
     checkIndex(index);
     keepChoice([&] { m_combo->removeItem(index); });

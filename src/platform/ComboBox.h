@@ -40,6 +40,8 @@ public:
     QStringList items() const;
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
+    // Replaces the items; the chosen item stays chosen when the new ones hold it.
+    void setItems(const QStringList& texts);
     void removeItem(int index);
     void clear();
     void clearAll();

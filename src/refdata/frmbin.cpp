@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace corvalith {
@@ -50,7 +51,7 @@ bool confirmed(const QString& text, const QString& title) {
 }
 } // namespace
 
-frmbin::frmbin(DataFolderDatabases& databases, const ComboBox& mainState, const ComboBox& mainCity,
+frmbin::frmbin(DataFolderDatabases& databases, ComboBox& mainState, const ComboBox& mainCity,
                QWidget* parent)
     : QWidget(parent, Qt::Window), m_stations(databases), m_mainState(mainState),
       m_mainCity(mainCity) {
@@ -275,6 +276,17 @@ void frmbin::save() {
     if (!rowId) {
         m_stations.add(state, city, boxTexts());
         showSavedTotals();
+        // A new state is offered at once, here and in the main window, whose list the program
+        // otherwise fills only at its start; neither list's choice moves.
+        if (!cmbunit(0)->items().contains(state))
+            cmbunit(0)->addItem(state);
+        QStringList mainStates = m_mainState.items();
+        if (!mainStates.contains(state)) {
+            mainStates.append(state);
+            // In the order the main window lists them, the database's order of texts.
+            std::sort(mainStates.begin(), mainStates.end());
+            m_mainState.setItems(mainStates);
+        }
         return;
     }
     if (!confirmed(QStringLiteral("Do you wish to update existing city?"), SaveTitle))

@@ -18,12 +18,13 @@ struct FormContext;
 
 // The weather bin editor: one station of bindata (state and city, its 30 bin hours, design
 // temperatures and grains) shown, added, updated or deleted. Modeless. It reads the main
-// window's station once, while it loads, and tells the main window nothing.
+// window's station once, while it loads; a station added in a new state joins both state
+// lists at once.
 class frmbin : public QWidget {
     Q_OBJECT
 public:
     // mainState and mainCity are the main window's station lists, cmbbindata(1) and (0).
-    frmbin(DataFolderDatabases& databases, const ComboBox& mainState, const ComboBox& mainCity,
+    frmbin(DataFolderDatabases& databases, ComboBox& mainState, const ComboBox& mainCity,
            QWidget* parent = nullptr);
 
     // mnubin: brings the open window forward with what it shows, else builds one over the
@@ -63,7 +64,7 @@ private:
     ColumnTexts boxTexts() const;
 
     WeatherStationTable m_stations;
-    const ComboBox& m_mainState;
+    ComboBox& m_mainState;
     const ComboBox& m_mainCity;
 };
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 using namespace corvalith;
 namespace w = corvalith::engine::worked;
@@ -33,6 +34,7 @@ class TestBinEditorCalculate : public QObject {
 private slots:
     void nextCalculateUsesTheSavedHours();
     void secondShowKeepsTheEdits();
+    void newStateIsOfferedAtOnce();
     void theRoomOpensBothEditors();
 };
 
@@ -109,6 +111,41 @@ void TestBinEditorCalculate::secondShowKeepsTheEdits() {
     QCOMPARE(second->cmbunit(1)->text(), QStringLiteral("Rochester"));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     second->close();
+}
+
+// A station saved under a state no station had: both state lists offer it at once, in their
+// order, while each keeps the station it shows; picking it in the main window loads its bins.
+void TestBinEditorCalculate::newStateIsOfferedAtOnce() {
+    CalculateFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    const QString shownState = c.cmbbindata(1)->text();
+    const QString shownCity = c.cmbbindata(0)->text();
+    QVERIFY(!c.cmbbindata(1)->items().contains(QStringLiteral("GU")));
+    frmbin* editor = frmbin::Show(f.body.context());
+    editor->cmbunit(0)->setText(QStringLiteral("GU"));
+    editor->cmbunit(1)->setText(QStringLiteral("Hagatna"));
+    editor->fpdseer(frmbin::binBox(20))->setValue(editor->fpdseer(frmbin::binBox(20))->value() + 7);
+    editor->fpdseer(frmbin::binBox(21))->setValue(editor->fpdseer(frmbin::binBox(21))->value() - 7);
+    editor->vbtopt(15)->click();
+    QVERIFY(f.world.dialogs().prompts().isEmpty());
+
+    for (ComboBox* states : {c.cmbbindata(1), editor->cmbunit(0)}) {
+        const QStringList items = states->items();
+        QVERIFY(items.contains(QStringLiteral("GU")));
+        QStringList ordered = items;
+        std::sort(ordered.begin(), ordered.end());
+        QCOMPARE(items, ordered);
+    }
+    QCOMPARE(c.cmbbindata(1)->text(), shownState);
+    QCOMPARE(c.cmbbindata(0)->text(), shownCity);
+    QCOMPARE(editor->cmbunit(0)->text(), QStringLiteral("GU"));
+
+    c.cmbbindata(1)->setListIndex(c.cmbbindata(1)->items().indexOf(QStringLiteral("GU")));
+    QCOMPARE(c.cmbbindata(0)->items(), QStringList{QStringLiteral("Hagatna")});
+    QCOMPARE(c.cmbbindata(0)->text(), QStringLiteral("Hagatna"));
+    QCOMPARE(f.s().binHours[20], int(editor->fpdseer(frmbin::binBox(20))->value()));
+    editor->close();
 }
 
 // The main window's tools reach both editors through the reference-data room: the bin editor
