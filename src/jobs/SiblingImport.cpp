@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -15,7 +16,10 @@
 #include "platform/Dialogs.h"
 #include "shell/ShowErrorBox.h"
 
+#include <QStringList>
+
 #include <array>
+#include <optional>
 
 namespace corvalith {
 
@@ -29,6 +33,22 @@ const char* const SystemNames[] = {"System I", "System II", "System III"};
 
 QString shownTemperature(const QString& fahrenheit, engine::TemperatureUnit unit) {
     return numbers::plainText(engine::ToDisplayTemperature(fahrenheit, 0, unit));
+}
+
+// A key the sibling program left a value in; an absent key reads as "".
+bool isLeft(const QString& text) {
+    return !text.trimmed().isEmpty();
+}
+
+bool confirmed(const QString& question) {
+    return Dialogs::instance().message(question, MessageButtons::YesNo, MessageIcon::None,
+                                       QStringLiteral("Import")) == MessageAnswer::Yes;
+}
+
+void tellNothingLeft(const QString& what) {
+    Dialogs::instance().message(what + QStringLiteral(" in the settings file: nothing was "
+                                                      "imported."),
+                                MessageButtons::Ok, MessageIcon::Information);
 }
 
 } // namespace
@@ -60,52 +80,78 @@ void SiblingImport::prices() {
     MainWindowControls& c = m_context.controls;
     RoiCostTable& costs = m_context.state.roiCosts;
     // All three converted before any is stored: an amount beyond 32 bits changes nothing.
-    std::array<qint32, 3> installed{};
+    std::array<std::optional<qint32>, 3> installed{};
+    QStringList systems;
     for (int system = 0; system < 3; ++system) {
         const QString key = QStringLiteral("System") + QString(system + 1, QLatin1Char('I'));
-        installed[system] =
-            numbers::toLong(numbers::roundHalfEven(numbers::asNumber(settings.read(Prices, key))));
+        const QString text = settings.read(Prices, key);
+        if (!isLeft(text))
+            continue;
+        installed[system] = numbers::toLong(numbers::roundHalfEven(numbers::asNumber(text)));
+        systems << QLatin1String(SystemNames[system]);
     }
+    if (systems.isEmpty()) {
+        tellNothingLeft(QStringLiteral("The sales program left no installed prices"));
+        return;
+    }
+    if (!confirmed(QStringLiteral("This will replace the installation cost of %1 with the "
+                                  "installed prices the sales program left. Do you wish to "
+                                  "continue?")
+                       .arg(systems.join(QStringLiteral(", ")))))
+        return;
     for (int system = 0; system < 3; ++system)
-        costs[5 + system] = installed[system];
+        if (installed[system])
+            costs[5 + system] = *installed[system];
     for (int side = 0; side < 2; ++side) {
         const QString name = c.cmbcpr(side)->text();
         for (int system = 0; system < 3; ++system)
-            if (name == QLatin1String(SystemNames[system]))
-                c.fpccost(4 + side)->setValue(installed[system]);
+            if (installed[system] && name == QLatin1String(SystemNames[system]))
+                c.fpccost(4 + side)->setValue(*installed[system]);
     }
 }
 
 void SiblingImport::loads() {
     Dialogs& dialogs = Dialogs::instance();
-    if (dialogs.message(
-            QStringLiteral("This will import load calculations from Tessary, Do you wish to "
-                           "continue?"),
-            MessageButtons::YesNo, MessageIcon::None,
-            QStringLiteral("Import")) != MessageAnswer::Yes)
-        return;
     const SettingsFile& settings = m_context.settings;
     MainWindowControls& c = m_context.controls;
-    const QString loss = settings.read(Loads, QStringLiteral("Heatloss"));
-    const QString gain = settings.read(Loads, QStringLiteral("Heatgain"));
-    const std::pair<const char*, const QString*> loadKeys[] = {{"Heatloss", &loss},
-                                                               {"Heatgain", &gain}};
-    for (const auto& [key, value] : loadKeys) {
-        if (!value->trimmed().isEmpty() && !numbers::isNumeric(*value)) {
+    struct Load {
+        const char* key;
+        int box;
+        bool temperature;
+        QString text;
+    };
+    Load loads[] = {{"Heatloss", OptBox::HeatLoss, false, {}},
+                    {"Heatgain", OptBox::HeatGain, false, {}},
+                    {"Outdoorclg", OptBox::CoolingDesign, true, {}},
+                    {"Outdoorhtg", OptBox::HeatingDesign, true, {}}};
+    bool anyLeft = isLeft(settings.read(Station, QStringLiteral("State")));
+    for (Load& load : loads) {
+        load.text = settings.read(Loads, QString::fromLatin1(load.key));
+        anyLeft = anyLeft || isLeft(load.text);
+    }
+    if (!anyLeft) {
+        tellNothingLeft(QStringLiteral("Tessary left no load calculations"));
+        return;
+    }
+    if (!confirmed(QStringLiteral("This will import load calculations from Tessary, Do you wish "
+                                  "to continue?")))
+        return;
+    for (const Load& load : loads) {
+        if (isLeft(load.text) && !numbers::isNumeric(load.text)) {
             dialogs.message(QStringLiteral("Nothing was imported: the value \"%1\" of key %2 in "
                                            "section %3 of the settings file is not a number.")
-                                .arg(*value, QString::fromLatin1(key), Loads),
+                                .arg(load.text, QString::fromLatin1(load.key), Loads),
                             MessageButtons::Ok, MessageIcon::Warning);
             return;
         }
     }
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    c.fpdopt(OptBox::HeatLoss)->setText(loss);
-    c.fpdopt(OptBox::HeatGain)->setText(gain);
-    c.fpdopt(OptBox::CoolingDesign)
-        ->setText(shownTemperature(settings.read(Loads, QStringLiteral("Outdoorclg")), unit));
-    c.fpdopt(OptBox::HeatingDesign)
-        ->setText(shownTemperature(settings.read(Loads, QStringLiteral("Outdoorhtg")), unit));
+    // What the program left no value for keeps what the job holds: an empty box would be a
+    // load of 0, and an empty temperature 0 °F.
+    for (const Load& load : loads)
+        if (isLeft(load.text))
+            c.fpdopt(load.box)->setText(load.temperature ? shownTemperature(load.text, unit)
+                                                         : load.text);
     station();
 }
 
@@ -151,12 +197,41 @@ void SiblingImport::station() {
 void SiblingImport::customer() {
     const SettingsFile& settings = m_context.settings;
     MainWindowControls& c = m_context.controls;
-    const std::pair<const char*, int> keys[] = {
-        {"Proposal#", 10},      {"Name", 0}, {"Address", 1}, {"Address2", 2}, {"City", 3},
-        {"State", 4},           {"Zip", 5},  {"Home", 6},    {"Work", 7},     {"Email", 8},
-        {"SalesConsultant", 11}};
-    for (const auto& [key, box] : keys)
-        c.txtcust(box)->setText(settings.read(Prices, QString::fromLatin1(key)));
+    using B = CustomerBox;
+    struct Field {
+        const char* key;
+        int box;
+        const char* caption;
+        QString text;
+    };
+    Field fields[] = {{"Proposal#", B::JobNumber, "Job#", {}},
+                      {"Name", B::Name, "Customer Name", {}},
+                      {"Address", B::Address, "Address", {}},
+                      {"Address2", B::Address2, "second Address line", {}},
+                      {"City", B::City, "City", {}},
+                      {"State", B::State, "State", {}},
+                      {"Zip", B::Zip, "Zip", {}},
+                      {"Home", B::HomePhone, "Home Phone", {}},
+                      {"Work", B::WorkPhone, "Work Phone", {}},
+                      {"Email", B::Email, "Email", {}},
+                      {"SalesConsultant", B::SalesConsultant, "Sales Consultant", {}}};
+    QStringList replaced;
+    for (Field& field : fields) {
+        field.text = settings.read(Prices, QString::fromLatin1(field.key));
+        if (isLeft(field.text))
+            replaced << QLatin1String(field.caption);
+    }
+    if (replaced.isEmpty()) {
+        tellNothingLeft(QStringLiteral("The sales program left no customer information"));
+        return;
+    }
+    if (!confirmed(QStringLiteral("This will replace %1 on screen with the customer information "
+                                  "the sales program left. Do you wish to continue?")
+                       .arg(replaced.join(QStringLiteral(", ")))))
+        return;
+    for (const Field& field : fields)
+        if (isLeft(field.text))
+            c.txtcust(field.box)->setText(field.text);
 }
 
 } // namespace corvalith

@@ -63,6 +63,8 @@ private slots:
     void stationNotInTheLists();
     void fallbackToTheFirstStation();
     void customerBlock();
+    void nothingLeftOrDeclinedChangesNothing_data();
+    void nothingLeftOrDeclinedChangesNothing();
 };
 
 void SiblingImportTest::prices_data() {
@@ -70,18 +72,18 @@ void SiblingImportTest::prices_data() {
     QTest::addColumn<QString>("toSystem");
     QTest::addColumn<QString>("fromBox");
     QTest::addColumn<QString>("toBox");
-    QTest::newRow("Existing to System II keeps the Existing box") << "Existing"
-                                                                  << "System II"
-                                                                  << "1500"
-                                                                  << "0";
+    QTest::newRow("Existing to System II keeps both boxes") << "Existing"
+                                                            << "System II"
+                                                            << "1500"
+                                                            << "2500";
     QTest::newRow("System I to System III") << "System I"
                                             << "System III"
                                             << "12500"
                                             << "12502";
 }
 
-// Halves go to the even neighbour, an absent price counts 0, and only the systems the shown
-// comparison names change its boxes.
+// After the question, halves go to the even neighbour, an absent price keeps the system's cost,
+// and only the systems the shown comparison names change its boxes.
 void SiblingImportTest::prices() {
     QFETCH(QString, fromSystem);
     QFETCH(QString, toSystem);
@@ -96,17 +98,24 @@ void SiblingImportTest::prices() {
     w.c().cmbcpr(0)->setListIndex(int(names.indexOf(fromSystem)));
     w.c().cmbcpr(1)->setListIndex(int(names.indexOf(toSystem)));
     w.c().fpccost(CostBox::InstallationFrom)->setValue(1500);
+    w.c().fpccost(CostBox::InstallationTo)->setValue(2500);
     w.s().roiCosts[4] = 1500;
     w.s().roiCosts[6] = 999;
     w.dialogs().setFailTest(true);
+    w.dialogs().expectMessage("This will replace the installation cost of System I, System III "
+                              "with the installed prices the sales program left. Do you wish to "
+                              "continue?",
+                              MessageAnswer::Yes);
     w.c().vbtloc(0)->click();
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.dialogs().prompts().first().title, QStringLiteral("Import"));
+    QCOMPARE(w.dialogs().prompts().first().buttons, MessageButtons::YesNo);
     QCOMPARE(w.s().roiCosts[5], 12500);
-    QCOMPARE(w.s().roiCosts[6], 0);
+    QCOMPARE(w.s().roiCosts[6], 999);
     QCOMPARE(w.s().roiCosts[7], 12502);
     QCOMPARE(w.s().roiCosts[4], 1500);
     QCOMPARE(w.c().fpccost(CostBox::InstallationFrom)->text(), fromBox);
     QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), toBox);
-    QVERIFY(w.dialogs().prompts().isEmpty());
 }
 
 // The temperatures are shown in the display unit, first the program's, then the station's own.
@@ -199,12 +208,18 @@ void SiblingImportTest::stationNotInTheLists() {
     QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("52000"));
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
 
-    QVERIFY(w.settle({{"Harnel", {{"Heatloss", "53000"}}}}));
+    // What the program did not leave keeps what the job holds: no load of 0, no 0 °F.
+    w.c().fpdopt(OptBox::HeatGain)->setValue(31000);
+    w.c().fpdopt(OptBox::CoolingDesign)->setValue(91);
+    w.c().fpdopt(OptBox::HeatingDesign)->setValue(-4);
+    QVERIFY(w.settle({{"Harnel", {{"Heatloss", "53000"}, {"Heatgain", " "}}}}));
     w.answerLoads();
     w.c().vbtloc(1)->click();
     QVERIFY_ANSWERED(w.dialogs());
     QCOMPARE(w.c().fpdopt(OptBox::HeatLoss)->text(), QStringLiteral("53000"));
-    QVERIFY(w.c().fpdopt(OptBox::HeatGain)->isEmpty()); // absent, so emptied
+    QCOMPARE(w.c().fpdopt(OptBox::HeatGain)->text(), QStringLiteral("31000"));
+    QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), QStringLiteral("91"));
+    QCOMPARE(w.c().fpdopt(OptBox::HeatingDesign)->text(), QStringLiteral("-4"));
     QCOMPARE(w.c().cmbbindata(1)->text(), shownState);
 
     QVERIFY(w.settle({{"Velbrin", {{"State", "OH"}, {"City", "Atlantis"}}}}));
@@ -244,8 +259,8 @@ void SiblingImportTest::fallbackToTheFirstStation() {
     QVERIFY(!w.c().cmbbindata(1)->items().contains("OH"));
 }
 
-// The eleven keys in their boxes, the Job# of an open job replaced; absent keys empty their
-// boxes, and a missing settings file reads as all keys absent.
+// After the question naming the boxes it replaces, the keys left go into their boxes, the
+// Job# of an open job too; a key left without a value keeps its box.
 void SiblingImportTest::customerBlock() {
     ImportWindow w;
     QVERIFY(w.loaded);
@@ -260,23 +275,112 @@ void SiblingImportTest::customerBlock() {
                         {"State", "OH"},
                         {"Zip", "43004"},
                         {"Home", "555-0142"},
+                        {"Work", ""},
                         {"Email", "ada@example.com"},
                         {"SalesConsultant", "Lee"}}}}));
     w.dialogs().setFailTest(true);
+    w.dialogs().expectMessage(
+        "This will replace Job#, Customer Name, Address, second Address line, City, State, Zip, "
+        "Home Phone, Email, Sales Consultant on screen with the customer information the sales "
+        "program left. Do you wish to continue?",
+        MessageAnswer::Yes);
     w.c().vbtloc(2)->click();
+    QVERIFY_ANSWERED(w.dialogs());
     const std::pair<int, const char*> boxes[] = {
         {10, "P-2041"},         {0, "Ada Brook"}, {1, "12 Elm Street"},
         {2, "Unit 4"},          {3, "Columbus"},  {4, "OH"},
-        {5, "43004"},           {6, "555-0142"},  {7, ""},
+        {5, "43004"},           {6, "555-0142"},  {7, "555-0100"},
         {8, "ada@example.com"}, {11, "Lee"}};
     for (const auto& [box, text] : boxes)
         QCOMPARE(w.c().txtcust(box)->text(), QString::fromLatin1(text));
-    QVERIFY(w.dialogs().prompts().isEmpty());
+}
 
-    QVERIFY(QFile::remove(w.world.settingsPath()));
-    w.c().vbtloc(2)->click();
-    for (const auto& [box, text] : boxes)
-        QCOMPARE(w.c().txtcust(box)->text(), QString());
+void SiblingImportTest::nothingLeftOrDeclinedChangesNothing_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("leftSomething");
+    QTest::addColumn<QString>("said");
+    const QString Prices = QStringLiteral(
+        "This will replace the installation cost of System I, System II, System III with the "
+        "installed prices the sales program left. Do you wish to continue?");
+    const QString Loads =
+        QStringLiteral("This will import load calculations from Tessary, Do you wish to continue?");
+    const QString Customer = QStringLiteral(
+        "This will replace Job#, Customer Name on screen with the customer information the sales "
+        "program left. Do you wish to continue?");
+    QTest::newRow("prices, none left")
+        << 0 << false
+        << "The sales program left no installed prices in the settings file: nothing was "
+           "imported.";
+    QTest::newRow("prices, declined") << 0 << true << Prices;
+    QTest::newRow("loads, none left")
+        << 1 << false
+        << "Tessary left no load calculations in the settings file: nothing was imported.";
+    QTest::newRow("loads, declined") << 1 << true << Loads;
+    QTest::newRow("customer, none left")
+        << 2 << false
+        << "The sales program left no customer information in the settings file: nothing was "
+           "imported.";
+    QTest::newRow("customer, declined") << 2 << true << Customer;
+}
+
+// With nothing left (keys absent or empty) the button says so and asks nothing; a question
+// answered No changes nothing either.
+void SiblingImportTest::nothingLeftOrDeclinedChangesNothing() {
+    QFETCH(int, button);
+    QFETCH(bool, leftSomething);
+    QFETCH(QString, said);
+    ImportWindow w;
+    QVERIFY(w.loaded);
+    const Sections empty{{"Ostrevan", {{"SystemI", ""}, {"Proposal#", ""}, {"Name", " "}}},
+                         {"Harnel", {{"Heatloss", ""}, {"Outdoorclg", ""}}},
+                         {"Velbrin", {{"State", ""}}}};
+    const Sections left{{"Ostrevan",
+                         {{"SystemI", "100"},
+                          {"SystemII", "200"},
+                          {"SystemIII", "300"},
+                          {"Proposal#", "P-1"},
+                          {"Name", "Ada Brook"}}},
+                        {"Harnel", {{"Heatloss", "52000"}, {"Outdoorclg", "95"}}},
+                        {"Velbrin", {{"State", "MN"}, {"City", "Duluth"}}}};
+    QVERIFY(w.settle(leftSomething ? left : empty));
+    auto& c = w.c();
+    c.txtcust(CustomerBox::JobNumber)->setText("J-OPEN");
+    c.txtcust(CustomerBox::Name)->setText("Cy Dale");
+    c.fpdopt(OptBox::HeatLoss)->setValue(41000);
+    c.fpdopt(OptBox::HeatGain)->setValue(23000);
+    c.fpdopt(OptBox::CoolingDesign)->setValue(88);
+    c.fpdopt(OptBox::HeatingDesign)->setValue(2);
+    c.optcomp(0)->setValue(true);
+    c.cmbcpr(0)->setListIndex(1);
+    c.cmbcpr(1)->setListIndex(2);
+    c.fpccost(CostBox::InstallationFrom)->setValue(4100);
+    c.fpccost(CostBox::InstallationTo)->setValue(5200);
+    for (int system = 5; system < 8; ++system)
+        w.s().roiCosts[system] = 1000 * system;
+    const auto snapshot = [&] {
+        QStringList texts{c.txtcust(CustomerBox::JobNumber)->text(),
+                          c.txtcust(CustomerBox::Name)->text(),
+                          c.fpdopt(OptBox::HeatLoss)->text(),
+                          c.fpdopt(OptBox::HeatGain)->text(),
+                          c.fpdopt(OptBox::CoolingDesign)->text(),
+                          c.fpdopt(OptBox::HeatingDesign)->text(),
+                          c.cmbbindata(1)->text(),
+                          c.cmbbindata(0)->text(),
+                          c.fpccost(CostBox::InstallationFrom)->text(),
+                          c.fpccost(CostBox::InstallationTo)->text()};
+        for (int system = 5; system < 8; ++system)
+            texts << QString::number(w.s().roiCosts[system]);
+        return texts;
+    };
+    const QStringList before = snapshot();
+    w.dialogs().setFailTest(true);
+    w.dialogs().expectMessage(said, leftSomething ? MessageAnswer::No : MessageAnswer::Ok);
+    c.vbtloc(button)->click();
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.dialogs().prompts().size(), 1);
+    QCOMPARE(w.dialogs().prompts().first().buttons,
+             leftSomething ? MessageButtons::YesNo : MessageButtons::Ok);
+    QCOMPARE(snapshot(), before);
 }
 
 QTEST_MAIN(SiblingImportTest)
