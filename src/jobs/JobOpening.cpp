@@ -253,8 +253,10 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     if (!stationKnown) {
         // The job keeps its own design conditions; only the station lists fall back.
         StationChoice(m_context).fallBack();
-        stationNote = QStringLiteral("The weather station %1, %2 of Job# %3 is not in the bin "
-                                     "database; %4, %5 is shown in its place.")
+        stationNote = QStringLiteral("The weather station %1, %2 of Job# %3 is no longer in the "
+                                     "bin database: the job was calculated with the bin hours of "
+                                     "%4, %5 and its own design temperatures. Pick the nearest "
+                                     "station and click Calculate.")
                           .arg(l.city, l.state, l.jobnumber, c.cmbbindata(0)->text(),
                                c.cmbbindata(1)->text());
     }

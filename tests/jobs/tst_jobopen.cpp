@@ -79,6 +79,7 @@ private slots:
     void missingRowsOpenEmpty();
     void failureMidwayIsToldAsAPartialLoad();
     void summaryThatCannotBeWrittenIsToldOnce();
+    void stationGoneStillOpens_data();
     void stationGoneStillOpens();
     void screenshotsOfAFourSystemJob();
 };
@@ -458,9 +459,23 @@ void JobOpenTest::summaryThatCannotBeWrittenIsToldOnce() {
     QCOMPARE(w.c().txtcust(CustomerBox::JobNumber)->text(), QStringLiteral("J-1"));
 }
 
+void JobOpenTest::stationGoneStillOpens_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<bool>("rowDeleted");
+    QTest::newRow("a state no station has") << "ZZ"
+                                            << "Atlantis" << false;
+    QTest::newRow("a station deleted, its state kept") << "MN"
+                                                       << "Duluth" << true;
+}
+
 // A station no longer in the bin database: the job opens with its own design temperatures,
-// the lists fall back to the first station, and a message names both.
+// the lists fall back to the first station, whose bin hours the job is calculated with, and a
+// message names both stations and says what was used.
 void JobOpenTest::stationGoneStillOpens() {
+    QFETCH(QString, state);
+    QFETCH(QString, city);
+    QFETCH(bool, rowDeleted);
     OpenJobWindow w;
     QVERIFY(w.loaded);
     QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
@@ -468,11 +483,19 @@ void JobOpenTest::stationGoneStillOpens() {
     const QString heating = w.c().fpdopt(OptBox::HeatingDesign)->text();
     {
         Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
-        db.execute("UPDATE location SET city = 'Atlantis', state = 'ZZ' WHERE jobnumber = 'J-1'");
+        db.execute("UPDATE location SET city = ?, state = ? WHERE jobnumber = 'J-1'",
+                   {city, state});
+    }
+    if (rowDeleted) {
+        // Deleted while the program runs: the lists still offer it.
+        QVERIFY(w.c().cmbbindata(1)->items().contains(state));
+        Database db = Database::open(w.world.dataFile("wbin.mdb"), Database::Mode::ReadWrite);
+        QCOMPARE(db.execute("DELETE FROM bindata WHERE state = ? AND city = ?", {state, city}), 1);
     }
     QVERIFY(w.enter(otherJob("J-2")));
     w.c().optTemp(0)->setValue(true);
     const QString firstState = w.c().cmbbindata(1)->itemText(0);
+    const qsizetype before = w.dialogs().prompts().size();
     QVERIFY(w.openDropping("J-1"));
     QVERIFY(w.c().fropen->isHidden());
     QCOMPARE(w.c().cmbbindata(1)->text(), firstState);
@@ -480,14 +503,24 @@ void JobOpenTest::stationGoneStillOpens() {
     QCOMPARE(w.c().cmbbindata(0)->text(), firstCity);
     QCOMPARE(w.c().fpdopt(OptBox::CoolingDesign)->text(), cooling);
     QCOMPARE(w.c().fpdopt(OptBox::HeatingDesign)->text(), heating);
+    const std::vector<Row> used = DataFolderDatabases(w.world.dataFolder())
+                                      .open("wbin.mdb", Database::Mode::ReadOnly)
+                                      .rows("SELECT \"-5\", \"40\", \"85\" FROM bindata WHERE "
+                                            "state = ? AND city = ?",
+                                            {firstState, firstCity});
+    QCOMPARE(used.size(), size_t(1));
+    QCOMPARE(w.s().binHours[7], used[0].text(0).toInt());
+    QCOMPARE(w.s().binHours[16], used[0].text(1).toInt());
+    QCOMPARE(w.s().binHours[25], used[0].text(2).toInt());
     const QString note =
-        QStringLiteral("The weather station Atlantis, ZZ of Job# J-1 is not in the "
-                       "bin database; %1, %2 is shown in its place.")
-            .arg(firstCity, firstState);
-    bool told = false;
-    for (const auto& prompt : w.dialogs().prompts())
-        told = told || prompt.text == note;
-    QVERIFY2(told, qPrintable(note));
+        QStringLiteral("The weather station %1, %2 of Job# J-1 is no longer in the bin database: "
+                       "the job was calculated with the bin hours of %3, %4 and its own design "
+                       "temperatures. Pick the nearest station and click Calculate.")
+            .arg(city, state, firstCity, firstState);
+    QStringList said;
+    for (const auto& prompt : w.dialogs().prompts().mid(before))
+        said << prompt.text;
+    QVERIFY2(said.contains(note), qPrintable(said.join(" | ")));
 }
 
 void JobOpenTest::screenshotsOfAFourSystemJob() {
