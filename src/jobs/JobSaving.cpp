@@ -1,6 +1,9 @@
 #include "jobs/JobSaving.h"
 
+#include "core/Error.h"
+#include "core/ErrorNumber.h"
 #include "data/DataFolderDatabases.h"
+#include "data/UnwritableFile.h"
 #include "form/CustomerBox.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -53,7 +56,21 @@ bool JobSaving::SaveData() {
     job.roi = JobGathering::roi(c, m_context.state);
     job.kwShown = JobGathering::kwShown(c);
     job.blowerLists = JobGathering::blowerLists(c);
-    const JobStore::SaveOutcome outcome = store.save(job);
+    JobStore::SaveOutcome outcome = JobStore::SaveOutcome::Added;
+    try {
+        outcome = store.save(job);
+    } catch (const Error& error) {
+        // A folder or file that cannot be written is told by its names, never by a number.
+        const QString unwritable = error.number() == ErrorNumber::CannotOpen
+                                       ? UnwritableFile::problem(store.path())
+                                       : QString();
+        if (unwritable.isEmpty())
+            throw;
+        busy.reset();
+        dialogs.message(QStringLiteral("Job# %1 was not saved. ").arg(jobNumber) + unwritable,
+                        MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
     busy.reset();
     dialogs.message(outcome == JobStore::SaveOutcome::Added ? QStringLiteral("Record Added")
                                                             : QStringLiteral("Record Updated"));

@@ -1,5 +1,7 @@
 #include "jobs/JobStore.h"
 
+#include <QDir>
+
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
@@ -187,6 +189,10 @@ std::vector<JobListEntry> listQuery(Database& db, const QString& sql,
 } // namespace
 
 JobStore::JobStore(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+
+QString JobStore::path() const {
+    return QDir(m_dataFolder).filePath(FileName);
+}
 
 bool JobStore::exists(const QString& jobNumber) const {
     Database db = DataFolderDatabases(m_dataFolder).open(FileName, Database::Mode::ReadOnly);

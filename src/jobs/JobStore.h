@@ -30,6 +30,9 @@ public:
 
     explicit JobStore(QString dataFolder);
 
+    // The job database's file.
+    QString path() const;
+
     bool exists(const QString& jobNumber) const;
     // The job with its rows as stored; a row missing from a table leaves its part empty and,
     // when `missingTables` is given, is named there. Nothing when the job has no location row.

@@ -1,6 +1,7 @@
 #include "shell/SingleInstanceLock.h"
 
 #include "core/FileBytes.h"
+#include "data/UnwritableFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -81,6 +82,12 @@ bool SingleInstanceLock::heldByLivingProcess() const {
 }
 
 QString SingleInstanceLock::whyNotMade() const {
+    static const QString NotMade = QStringLiteral(
+        "The lock that keeps a second copy of the program from this data folder cannot be made");
+    // A folder that cannot be written keeps even a gone copy's lock: that is the cause to tell.
+    const QString unwritable = UnwritableFile::problem(m_path);
+    if (!unwritable.isEmpty())
+        return NotMade + QStringLiteral(". ") + unwritable;
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_path).absolutePath());
     QString cause;
     if (QFileInfo::exists(m_path)) {
@@ -99,9 +106,7 @@ QString SingleInstanceLock::whyNotMade() const {
         if (cause.isEmpty())
             cause = QStringLiteral("unknown cause");
     }
-    return QStringLiteral("The lock that keeps a second copy of the program from this data folder "
-                          "cannot be made in '%1': %2.")
-        .arg(folder, cause);
+    return NotMade + QStringLiteral(" in '%1': %2.").arg(folder, cause);
 }
 
 } // namespace corvalith

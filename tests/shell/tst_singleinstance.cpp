@@ -1,7 +1,8 @@
 // The single-instance lock and InitDataFolder: one copy per user and data folder whatever road
 // leads to the folder, the refusal's message, locks left by copies that are gone, and a lock
-// that cannot be made told as such.
+// that cannot be made told as such, with the folder and the file that cannot be written.
 #include "platform/testing/ScriptedDialogs.h"
+#include "reports/ReadOnlyFolder.h"
 #include "shell/CurrentDataFolder.h"
 #include "shell/InitDataFolder.h"
 #include "shell/ProgramInfo.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace corvalith;
 using Outcome = SingleInstanceLock::Outcome;
@@ -141,20 +143,47 @@ private slots:
         QCOMPARE(second.acquire(), Outcome::HeldByRunningCopy);
     }
 
-    // A folder in which no file can be made, even by the superuser.
+    void lockThatCannotBeMadeIsToldAndTheStartGoesOn_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("goneCopysLock");
+        // No file can be made there, even by the superuser.
+        QTest::newRow("a folder of the system") << QStringLiteral("/proc/self") << false << false;
+        QTest::newRow("a read-only data folder") << folder("read-only") << true << false;
+        QTest::newRow("a read-only data folder with a gone copy's lock")
+            << folder("read-only-left") << true << true;
+    }
+    // One message naming the folder and the lock's file, whatever the folder holds.
     void lockThatCannotBeMadeIsToldAndTheStartGoesOn() {
+        QFETCH(QString, folder);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, goneCopysLock);
+        SingleInstanceLock lock(folder);
+        if (goneCopysLock)
+            writeLock(lock.lockFilePath(),
+                      "2147483646\ncorvalith\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0);
+        std::optional<ReadOnlyFolder> unwritable;
+        if (readOnly) {
+            unwritable.emplace(folder);
+            QVERIFY(!unwritable->writable());
+        }
         ScriptedDialogs dialogs;
-        const QString data = QStringLiteral("/proc/self");
-        SingleInstanceLock lock(data);
         dialogs.expectMessage(QString());
-        QVERIFY(InitDataFolder(lock, data));
+        QVERIFY(InitDataFolder(lock, folder));
         QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.prompts().first().icon, MessageIcon::Warning);
         const QString text = dialogs.prompts().first().text;
-        QVERIFY2(text != Refusal, qPrintable(text));
-        QVERIFY2(text.contains(QFileInfo(data).canonicalFilePath()) &&
-                     text.contains(QStringLiteral("No such file or directory")),
+        const QString named =
+            QStringLiteral("The lock that keeps a second copy of the program from this data "
+                           "folder cannot be made. The file '%1' in the folder '%2' cannot be "
+                           "written: no file can be made in the folder (")
+                .arg(QFileInfo(lock.lockFilePath()).fileName(),
+                     QFileInfo(folder).canonicalFilePath());
+        QVERIFY2(text.startsWith(named), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("). Make the folder and its files writable for your "
+                                              "user, then try again.")),
                  qPrintable(text));
-        QCOMPARE(CurrentDataFolder::path(), data);
+        QCOMPARE(CurrentDataFolder::path(), folder);
     }
 };
 
