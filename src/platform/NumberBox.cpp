@@ -150,23 +150,30 @@ void NumberBox::focusLeft() {
 
 QString NumberBox::leftProblem() const {
     const QString typed = editor()->text();
-    if (!typed.trimmed().isEmpty() && !PlainNumberValidator::read(typed))
+    if (typed.trimmed().isEmpty())
+        return {};
+    const std::optional<double> number = PlainNumberValidator::read(typed);
+    if (!number)
         return QStringLiteral("%1: \"%2\" is not a number. Type decimals after a point, as in "
                               "0.15, and no other characters.")
             .arg(caption(), typed.trimmed());
-    const std::optional<double> number = PlainNumberValidator::read(typed);
-    if (!number || (*number >= m_minimum && *number <= m_maximum))
-        return {};
     const double lowest = -std::numeric_limits<double>::max();
     const double highest = std::numeric_limits<double>::max();
-    if (m_maximum == highest)
-        return QStringLiteral("%1 must be at least %2.")
-            .arg(caption(), numbers::plainText(m_minimum));
-    if (m_minimum == lowest)
-        return QStringLiteral("%1 must be at most %2.")
-            .arg(caption(), numbers::plainText(m_maximum));
-    return QStringLiteral("%1 must be between %2 and %3.")
-        .arg(caption(), numbers::plainText(m_minimum), numbers::plainText(m_maximum));
+    if (*number < m_minimum || *number > m_maximum) {
+        if (m_maximum == highest)
+            return QStringLiteral("%1 must be at least %2.")
+                .arg(caption(), numbers::plainText(m_minimum));
+        if (m_minimum == lowest)
+            return QStringLiteral("%1 must be at most %2.")
+                .arg(caption(), numbers::plainText(m_maximum));
+        return QStringLiteral("%1 must be between %2 and %3.")
+            .arg(caption(), numbers::plainText(m_minimum), numbers::plainText(m_maximum));
+    }
+    if (!m_validator->withinDecimals(typed))
+        return m_decimals == 0
+                   ? QStringLiteral("%1 must be a whole number.").arg(caption())
+                   : QStringLiteral("%1 takes at most %2 decimals.").arg(caption()).arg(m_decimals);
+    return {};
 }
 
 double NumberBox::kept(double value) const {
@@ -174,6 +181,8 @@ double NumberBox::kept(double value) const {
 }
 
 void NumberBox::store(double value, bool empty) {
+    // A write from code replaces what the user was typing: leaving the box checks no entry.
+    m_typed = false;
     value = empty ? 0.0 : kept(value);
     const bool same = empty == m_empty && (empty || value == m_value);
     m_value = value;
@@ -188,17 +197,19 @@ void NumberBox::typed(const QString& text) {
     if (!m_typed) { // what the box goes back to when the user leaves it with no number
         m_entryValue = m_value;
         m_entryEmpty = m_empty;
+        m_typed = true;
     }
-    m_typed = true;
-    const std::optional<double> number = PlainNumberValidator::read(text);
-    // A text on its way to a number in range leaves the value as it was: handlers never see a
-    // number the box does not take.
-    if (!number && !text.trimmed().isEmpty())
-        return;
-    if (number && (*number < m_minimum || *number > m_maximum))
-        return;
-    const bool empty = !number;
-    const double value = empty ? 0.0 : kept(*number);
+    // Handlers never see a number the box does not take, nor a part of one: a text on its
+    // way to a number, or past what the box takes, stands for the value before the entry.
+    bool empty = m_entryEmpty;
+    double value = m_entryValue;
+    if (text.trimmed().isEmpty()) {
+        empty = true;
+        value = 0;
+    } else if (m_validator->taken(text)) {
+        empty = false;
+        value = kept(*PlainNumberValidator::read(text));
+    }
     if (empty == m_empty && (empty || value == m_value))
         return;
     m_value = value;

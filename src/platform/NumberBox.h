@@ -10,7 +10,10 @@ class PlainNumberValidator;
 
 // A number box. It keeps the value it was given in full; text() is that value's plain text
 // (point, no separators, whatever the locale), "" when empty. decimals() shapes only what is
-// shown and what can be typed; the range limits typing, not writes from code.
+// shown and what can be typed; the range limits typing, not writes from code. While the user
+// types, the value follows each text the box takes; a text it does not take (no number, too
+// many decimals, out of range) leaves the value from before the entry, and leaving the box
+// with it says why, naming the box and its limit.
 class NumberBox : public InputBox {
     Q_OBJECT
 public:

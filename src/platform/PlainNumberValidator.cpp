@@ -37,26 +37,19 @@ std::optional<double> PlainNumberValidator::read(const QString& text) {
 }
 
 QValidator::State PlainNumberValidator::validate(QString& input, int&) const {
-    const QRegularExpressionMatch match = numberShape().match(input);
-    if (!match.hasMatch())
-        return Intermediate; // told when the user leaves the box
-    if (match.hasCaptured(3)) {
-        if (m_decimals == 0)
-            return Invalid;
-        if (m_decimals > 0 && match.captured(3).size() > m_decimals)
-            return Invalid;
-    }
-    const std::optional<double> value = read(input);
-    if (!value)
-        return Intermediate; // "", "-", "." or "-."
-    // Further digits only move a number away from zero, so a number past a positive maximum
-    // can never come back into the range. One below the minimum is told on leaving: a minus
-    // refused at the keystroke would say nothing.
-    if (*value > m_maximum && *value > 0)
-        return Invalid;
-    if (*value > m_maximum || *value < m_minimum)
-        return Intermediate;
-    return Acceptable;
+    return taken(input) ? Acceptable : Intermediate;
+}
+
+bool PlainNumberValidator::withinDecimals(const QString& text) const {
+    const QRegularExpressionMatch match = numberShape().match(text);
+    if (!match.hasMatch() || m_decimals < 0)
+        return true;
+    return match.captured(3).size() <= m_decimals;
+}
+
+bool PlainNumberValidator::taken(const QString& text) const {
+    const std::optional<double> value = read(text);
+    return value && *value >= m_minimum && *value <= m_maximum && withinDecimals(text);
 }
 
 } // namespace corvalith

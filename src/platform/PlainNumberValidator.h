@@ -6,10 +6,10 @@
 
 namespace corvalith {
 
-// Lets a number be typed in the C form whatever the locale. A keystroke is refused only where
-// it can never lead to a number the box takes: a decimal beyond the box's decimals, a digit
-// that carries the number past a positive maximum. Anything else may stand in
-// the box while it is edited; the box checks it when the user leaves (read() and the range).
+// Lets a number be typed in the C form whatever the locale. No keystroke is refused: a digit
+// dropped at the keystroke would leave a shorter number standing without a word, so what the
+// box cannot take (too many decimals, past its range, no number) stays in the editor and the
+// box says so when the user leaves it (read(), taken() and the range).
 class PlainNumberValidator : public QValidator {
     Q_OBJECT
 public:
@@ -18,6 +18,10 @@ public:
     void setDecimals(int decimals) { m_decimals = decimals; }
     void setRange(double minimum, double maximum);
     State validate(QString& input, int& position) const override;
+    // Whether text is a number within the decimals and the range.
+    bool taken(const QString& text) const;
+    // Whether text, a number, has no more decimals than the box takes.
+    bool withinDecimals(const QString& text) const;
 
     // The number a typed text stands for: optional sign, digits with a comma only between
     // groups of three ("1,234.5"), optional point and decimals, blanks around; none otherwise.

@@ -10,7 +10,6 @@
 #include "refdata/DropDownOnlyKeys.h"
 #include "refdata/NamedRowEditing.h"
 #include "refdata/NamedRowEditorLayout.h"
-#include "refdata/NumberTypingNote.h"
 #include "refdata/RebateBox.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/ScreenCentre.h"
@@ -126,7 +125,7 @@ QLayout* frmrebate::buildBoxes() {
         box->setRange(0, t.maximum);
         box->setValue(t.start);
         c.fpdopt.add(t.index, box);
-        NumberTypingNote::watch(box, QString::fromLatin1(t.caption));
+        box->setAccessibleName(QString::fromLatin1(t.caption)); // what its messages call it
         boxes->addWidget(label, t.row, t.col);
         boxes->addWidget(box, t.row, t.col + 1);
         if (t.index == 4)

@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 #include "refdata/NamedRowEditing.h"
 #include "refdata/NamedRowEditorLayout.h"
-#include "refdata/NumberTypingNote.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
 #include "shell/ShowErrorBox.h"
@@ -92,7 +91,7 @@ void frmutility::build() {
         box->setRange(0, PriceLimit);
         box->setValue(p.start);
         c.fpccost.add(p.index, box);
-        NumberTypingNote::watch(box, QString::fromLatin1(p.note));
+        box->setAccessibleName(QString::fromLatin1(p.note)); // what its messages call it
         values->addWidget(box, p.row, p.col);
     }
     const char* const fuels[] = {"Electricity/KWH", "Nat. Gas/Therm", "LP Gas/Gallon",
@@ -116,7 +115,7 @@ void frmutility::build() {
         box->setRange(-PriceLimit, PriceLimit);
         box->setValue(b.start);
         c.fpdopt.add(b.index, box);
-        NumberTypingNote::watch(box, QString::fromLatin1(b.note));
+        box->setAccessibleName(QString::fromLatin1(b.note)); // what its messages call it
         values->addWidget(box, row, 5);
         values->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 6);
         ++row;

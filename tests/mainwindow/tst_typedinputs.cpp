@@ -72,11 +72,16 @@ void TypedInputsTest::generalInformationBoxes_data() {
                                                << "1.285"
                                                << "$1.285"
                                                << "";
-    QTest::newRow("a sixth decimal is refused") << "cost" << 16 << "0.1"
-                                                << "0.123456"
-                                                << "0.12345"
-                                                << "$0.12345"
-                                                << "";
+    QTest::newRow("a sixth decimal") << "cost" << 16 << "0.1"
+                                     << "0.123456"
+                                     << "0.1"
+                                     << "$0.10"
+                                     << "%1 takes at most 5 decimals.";
+    QTest::newRow("cfactor of 10 is not cut to 1") << "opt" << 13 << "0.8"
+                                                   << "10"
+                                                   << "0.8"
+                                                   << "0.80"
+                                                   << "%1 must be between 0.5 and 1.";
     QTest::newRow("negative price") << "cost" << 2 << "1.5"
                                     << "-1.5"
                                     << "1.5"

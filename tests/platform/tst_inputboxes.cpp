@@ -28,9 +28,6 @@ private slots:
     void numberWritesFromCodeRaiseOnlyOnChange();
     void numberTextMustBeANumber();
     void numberSinglePrecision();
-    void typingIsShapedByDecimalsAndRange();
-    void typedTextIsCheckedOnLeaving_data();
-    void typedTextIsCheckedOnLeaving();
     void pricesShowTheDecimalsTyped_data();
     void pricesShowTheDecimalsTyped();
     void currencyReadsPlainShowsCurrency();
@@ -167,124 +164,6 @@ void TestInputBoxes::numberSinglePrecision() {
     QCOMPARE(box.text(), QStringLiteral("0.1"));
     box.setText("3.14159265");
     QCOMPARE(box.text(), QStringLiteral("3.141593"));
-}
-
-void TestInputBoxes::typingIsShapedByDecimalsAndRange() {
-    QLocale::setDefault(QLocale::German);
-    Window window;
-    auto* box = new NumberBox;
-    window.layout->addWidget(box);
-    QVERIFY(window.show());
-    box->setDecimals(2);
-    box->setRange(0, 100);
-    box->setFocus();
-
-    QList<QString> seen;
-    connect(box, &NumberBox::changed, this, [&] { seen.append(box->text()); });
-    // A third decimal is refused at the keystroke.
-    QTest::keyClicks(box->editor(), "12.345");
-    QCOMPARE(box->editor()->text(), QStringLiteral("12.34"));
-    QCOMPARE(box->text(), QStringLiteral("12.34"));
-    // "12." is still 12: no change, no event.
-    QCOMPARE(seen, (QList<QString>{"1", "12", "12.3", "12.34"}));
-
-    box->editor()->clear();
-    QTest::keyClicks(box->editor(), "1000");
-    QCOMPARE(box->text(), QStringLiteral("100")); // the fourth digit would pass the maximum
-
-    // Code writes are not limited by the range.
-    box->setValue(250.125);
-    QCOMPARE(box->text(), QStringLiteral("250.125"));
-
-    // Fewer decimals typed after the change of decimals.
-    box->setDecimals(0);
-    box->editor()->clear();
-    QTest::keyClicks(box->editor(), "7.5");
-    QCOMPARE(box->text(), QStringLiteral("75"));
-}
-
-void TestInputBoxes::typedTextIsCheckedOnLeaving_data() {
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept"); // the box's text after leaving
-    QTest::addColumn<QString>("message");
-    const double none = std::numeric_limits<double>::max();
-    const QString notANumber =
-        QStringLiteral("Rate: \"%1\" is not a number. Type decimals after a point, as in 0.15, "
-                       "and no other characters.");
-    QTest::newRow("in range") << 8.0 << 72.0 << -1 << "30"
-                              << "30"
-                              << "";
-    QTest::newRow("below the minimum") << 8.0 << 72.0 << -1 << "5"
-                                       << "12"
-                                       << "Rate must be between 8 and 72.";
-    QTest::newRow("leading zero below a minimum of 0.5") << 0.5 << 1.0 << 2 << "0.6"
-                                                         << "0.6"
-                                                         << "";
-    QTest::newRow("a point alone") << 0.5 << 1.0 << 2 << "."
-                                   << "12" << notANumber.arg(".");
-    QTest::newRow("minus below a minimum of 0") << 0.0 << none << -1 << "-48000"
-                                                << "12"
-                                                << "Rate must be at least 0.";
-    QTest::newRow("above a negative maximum") << -none << -5.0 << -1 << "-1"
-                                              << "12"
-                                              << "Rate must be at most -5.";
-    QTest::newRow("comma as decimal point") << 0.0 << none << -1 << "0,15"
-                                            << "12" << notANumber.arg("0,15");
-    QTest::newRow("comma between thousands") << 0.0 << none << -1 << "1,234.5"
-                                             << "1234.5"
-                                             << "";
-    QTest::newRow("millions") << 0.0 << none << -1 << "12,345,678"
-                              << "12345678"
-                              << "";
-    QTest::newRow("group of two") << 0.0 << none << -1 << "1,23"
-                                  << "12" << notANumber.arg("1,23");
-    QTest::newRow("letters") << 3.0 << 40.0 << -1 << "abc"
-                             << "12" << notANumber.arg("abc");
-    QTest::newRow("emptied") << 3.0 << 40.0 << -1 << ""
-                             << ""
-                             << "";
-}
-
-void TestInputBoxes::typedTextIsCheckedOnLeaving() {
-    QFETCH(double, minimum);
-    QFETCH(double, maximum);
-    QFETCH(int, decimals);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    QFETCH(QString, message);
-    ScriptedDialogs dialogs;
-    Window window;
-    auto* caption = new QLabel(QStringLiteral("Rate"));
-    auto* box = new NumberBox;
-    caption->setBuddy(box);
-    auto* other = new NumberBox;
-    window.layout->addWidget(caption);
-    window.layout->addWidget(box);
-    window.layout->addWidget(other);
-    QVERIFY(window.show());
-    box->setDecimals(decimals);
-    box->setRange(minimum, maximum);
-    box->setValue(12);
-    box->setFocus();
-    box->editor()->selectAll();
-    if (typed.isEmpty())
-        box->editor()->del();
-    else
-        QTest::keyClicks(box->editor(), typed);
-    if (!message.isEmpty())
-        dialogs.expectMessage(message);
-    other->setFocus();
-    QCOMPARE(box->text(), kept);
-    QVERIFY_ANSWERED(dialogs);
-
-    // A value from code outside the range stays when the user only passes through.
-    box->setValue(100);
-    box->setFocus();
-    other->setFocus();
-    QCOMPARE(box->text(), QStringLiteral("100"));
 }
 
 void TestInputBoxes::pricesShowTheDecimalsTyped_data() {

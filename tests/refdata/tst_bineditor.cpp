@@ -311,11 +311,13 @@ void TestBinEditor::badInputWritesNothing() {
 
     b.pick(0, QStringLiteral("ND"));
     QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Bismarck"));
-    // Typing keeps a bin box to whole hours of a year.
-    QLineEdit* editor = w.fpdseer(frmbin::binBox(3))->editor();
-    editor->clear();
-    QTest::keyClicks(editor, QStringLiteral("1299999"));
-    QCOMPARE(editor->text(), QStringLiteral("1299"));
+    // More hours than a year stand as typed, never cut to 900: the box holds what it held.
+    NumberBox* bin = w.fpdseer(frmbin::binBox(3));
+    const QString held = bin->text();
+    bin->editor()->clear();
+    QTest::keyClicks(bin->editor(), QStringLiteral("9000"));
+    QCOMPARE(bin->editor()->text(), QStringLiteral("9000"));
+    QCOMPARE(bin->text(), held);
 }
 
 void TestBinEditor::yearOfOtherHoursIsSavedOnYes() {

@@ -581,13 +581,16 @@ private slots:
         }
         pick(window, "A/C Split System");
         QLineEdit* seer = c.fpdopt(RebateBox::Seer)->editor();
+        const QString before = c.fpdopt(RebateBox::Seer)->text();
         seer->setFocus();
         seer->selectAll();
         QTest::keyClick(seer, Qt::Key_Delete);
-        w.dialogs().expectMessage("\"SEER >=\" takes a number from 0 to 40.");
         QTest::keyClicks(seer, "41");
-        QCOMPARE(c.fpdopt(RebateBox::Seer)->value(), 4.0);
+        QCOMPARE(seer->text(), QStringLiteral("41"));
+        w.dialogs().expectMessage("SEER >= must be between 0 and 40.");
+        c.fptname->setFocus();
         QVERIFY_ANSWERED(w.dialogs());
+        QCOMPARE(c.fpdopt(RebateBox::Seer)->text(), before);
         QCOMPARE(storedNames(w), SampleNames);
     }
 

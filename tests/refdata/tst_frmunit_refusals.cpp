@@ -107,35 +107,37 @@ private slots:
     void typing_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        // Letters and numbers out of range stand in the box until it is left (and told);
-        // the value keeps the last number the box takes.
-        QTest::newRow("letters stop the number") << 56 << "1a2b"
-                                                 << "1";
-        QTest::newRow("SEER stops below 100") << 56 << "150"
-                                              << "15";
+        QTest::addColumn<QString>("held");
+        // Letters and numbers out of range stand in the box as typed until it is left (and
+        // told); meanwhile the box holds the 7 it held before, never a number cut short.
+        QTest::newRow("letters") << 56 << "1a2b"
+                                 << "7";
+        QTest::newRow("SEER of 100 or more") << 56 << "150"
+                                             << "7";
         QTest::newRow("SEER takes no negative number") << 56 << "-5"
-                                                       << "";
-        QTest::newRow("AFUE stops below 110") << 58 << "111"
-                                              << "11";
+                                                       << "7";
+        QTest::newRow("AFUE past 110") << 58 << "111"
+                                       << "7";
         QTest::newRow("continuous fan watts take no negative number") << 61 << "-5"
-                                                                      << "";
+                                                                      << "7";
         QTest::newRow("a rating point takes a minus") << 0 << "-5.5"
                                                       << "-5.5";
-        QTest::newRow("low furnace output stops at 2,000,000") << 57 << "20000001"
-                                                               << "2000000";
-        QTest::newRow("a rating point stops at 9,000,000,000") << 1 << "90000000001"
-                                                               << "9000000000";
+        QTest::newRow("low furnace output past 2,000,000") << 57 << "20000001"
+                                                           << "7";
+        QTest::newRow("a rating point past 9,000,000,000") << 1 << "99999999999"
+                                                           << "7";
     }
     void typing() {
         QFETCH(int, box);
         QFETCH(QString, keys);
-        QFETCH(QString, shown);
+        QFETCH(QString, held);
         UnitEditorFixture f;
         NumberBox* number = f.window().controls().fpdseer(box);
-        number->clear();
+        number->setValue(7);
+        number->editor()->selectAll();
         QTest::keyClicks(number->editor(), keys);
-        QCOMPARE(number->text(), shown);
+        QCOMPARE(number->editor()->text(), keys);
+        QCOMPARE(number->text(), held);
     }
 
     void missingEquipmentFile() {

@@ -414,46 +414,8 @@ private slots:
         QCOMPARE(shown(window), CityShown);
     }
 
-    void typingOutsideWhatABoxTakesIsRefused_data() {
-        QTest::addColumn<bool>("price");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("kept");
-        QTest::addColumn<QString>("note");
-        const QString gas = "\"Nat. Gas/Therm\" takes a number from 0 to 9000000000 with at "
-                            "most 3 decimals.";
-        const QString btu = "\"BTU/Therm\" takes a number from -9000000000 to 9000000000.";
-        QTest::newRow("fourth decimal") << true << 1 << "0.1234" << 0.123 << gas;
-        QTest::newRow("price above its range") << true << 1 << "90000000000" << 9000000000.0 << gas;
-    }
-    void typingOutsideWhatABoxTakesIsRefused() {
-        QFETCH(bool, price);
-        QFETCH(int, index);
-        QFETCH(QString, typed);
-        QFETCH(double, kept);
-        QFETCH(QString, note);
-        RateEditorWorld w;
-        frmutility window(w.databases);
-        UtilityEditorControls& c = window.controls();
-        NumberBox* box = focusedBox(window, price, index);
-        QVERIFY(box);
-        QTest::keyClick(box->editor(), Qt::Key_Delete);
-        w.dialogs().expectMessage(note);
-        type(box->editor(), typed);
-        QVERIFY_ANSWERED(w.dialogs());
-        QCOMPARE(w.dialogs().prompts().size(), 1);
-        QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Warning);
-        // What was typed before the refused key stays; the window goes on.
-        QCOMPARE(box->value(), kept);
-        QCOMPARE(storedNames(w), (QStringList{City, Rural, Valley}));
-        c.txtutility->setText("After Refusal");
-        w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
-        QCOMPARE(storedRows(w, "After Refusal").size(), size_t(1));
-    }
-
-    // What can stand in a box while it is edited but is no number it takes is told on leaving
-    // it, naming the box, and the box keeps what it held.
+    // What can stand in a box while it is edited but is no number it takes, or one past its
+    // decimals or range, is told on leaving it, naming the box, and the box keeps what it held.
     void leavingWithNoNumberIsTold_data() {
         QTest::addColumn<bool>("price");
         QTest::addColumn<int>("index");
@@ -472,6 +434,11 @@ private slots:
         QTest::newRow("BTU value below its range")
             << false << 5 << "-9999999999"
             << "BTU/Therm must be between -9000000000 and 9000000000.";
+        QTest::newRow("fourth decimal of a price") << true << 1 << "0.1234"
+                                                   << "Nat. Gas/Therm takes at most 3 decimals.";
+        QTest::newRow("price above its range")
+            << true << 1 << "90000000000"
+            << "Nat. Gas/Therm must be between 0 and 9000000000.";
     }
     void leavingWithNoNumberIsTold() {
         QFETCH(bool, price);
@@ -485,10 +452,17 @@ private slots:
         QVERIFY(box);
         const QString before = box->text();
         type(box->editor(), typed);
+        QCOMPARE(box->text(), before); // also while it stands: a save takes no part of it
         w.dialogs().expectMessage(message);
         c.txtutility->setFocus();
         QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(box->text(), before);
+        QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Warning);
+        // The window goes on.
+        c.txtutility->setText("After Refusal");
+        w.dialogs().expectMessage("Record Added");
+        c.vbtutility(0)->click();
+        QCOMPARE(storedRows(w, "After Refusal").size(), size_t(1));
     }
 
     void storedTextThatIsNoNumberShowsItsLeadingNumber() {

@@ -471,16 +471,19 @@ void TestManualEditor::badInputWritesNothing() {
     w.vbtopt(1)->click();
     QCOMPARE(m.tables(), before);
 
-    // Still usable: a pick shows its unit; typing keeps to the box's maximum.
+    // Still usable: a pick shows its unit; a number past a box's maximum stands as typed
+    // and is not taken, never cut to one the box takes.
     m.pick(3, QStringLiteral("Air Conditioner"));
-    QCOMPARE(w.fpdseer(ManualUnitBox::Seer)->text(), QStringLiteral("13"));
-    QLineEdit* seer = w.fpdseer(ManualUnitBox::Seer)->editor();
-    seer->clear();
-    QTest::keyClicks(seer, QStringLiteral("405"));
-    QCOMPARE(seer->text(), QStringLiteral("40"));
-    QLineEdit* cop = w.fpdseer(ManualUnitBox::LowCop17)->editor();
-    QTest::keyClicks(cop, QStringLiteral("2015"));
-    QCOMPARE(cop->text(), QStringLiteral("20"));
+    NumberBox* seer = w.fpdseer(ManualUnitBox::Seer);
+    QCOMPARE(seer->text(), QStringLiteral("13"));
+    seer->editor()->clear();
+    QTest::keyClicks(seer->editor(), QStringLiteral("405"));
+    QCOMPARE(seer->editor()->text(), QStringLiteral("405"));
+    QCOMPARE(seer->text(), QStringLiteral("13"));
+    NumberBox* cop = w.fpdseer(ManualUnitBox::LowCop17);
+    const QString held = cop->text();
+    QTest::keyClicks(cop->editor(), QStringLiteral("2015"));
+    QCOMPARE(cop->text(), held);
 }
 
 void TestManualEditor::failuresReachTheErrorBox() {
