@@ -20,13 +20,18 @@ void RatingBoxes::connect() {
     c.fpdseer.connect(&NumberBox::changed, [this](int index) { fpdseerChange(index); });
     c.fpdseer.connect(&InputBox::validate, [this](int index) { fpdseerValidate(index); });
     QObject::connect(c.cmbManual, &ComboBox::clicked, c.cmbManual, [this] { cmbManualClick(); });
+    NumberBox* seer = c.fpdseer(SeerBox::Seer);
+    QObject::connect(seer, &NumberBox::entryStarted, seer, [this, seer] {
+        m_entrySeer = seer->text();
+        m_entryEer = c.fpdseer(SeerBox::Eer)->text();
+    });
 }
 
 void RatingBoxes::fpdseerChange(int index) {
     m_selection.RefreshSystemSummary();
     electricOutput(index);
     if (index == SeerBox::Seer && c.optunit(UnitOption::OutdoorManual)->value())
-        convert(SeerBox::Seer, SeerBox::Eer, EerPerSeer);
+        manualEer();
 }
 
 void RatingBoxes::fpdseerValidate(int index) {
@@ -44,6 +49,14 @@ void RatingBoxes::electricOutput(int index) {
         convert(SeerBox::SecondStageKw, SeerBox::SecondStage, BtuPerKwh);
     else if (index == SeerBox::FirstStageKw)
         convert(SeerBox::FirstStageKw, SeerBox::FirstStage, BtuPerKwh);
+}
+
+void RatingBoxes::manualEer() {
+    const NumberBox* seer = c.fpdseer(SeerBox::Seer);
+    if (seer->isTyping() && seer->text() == m_entrySeer)
+        c.fpdseer(SeerBox::Eer)->setText(m_entryEer);
+    else
+        convert(SeerBox::Seer, SeerBox::Eer, EerPerSeer);
 }
 
 void RatingBoxes::convert(int source, int target, double factor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace corvalith {
 
 class SelectionProcedures;
@@ -22,9 +24,14 @@ private:
     // Writes source × factor into target; an empty source converts nothing.
     void convert(int source, int target, double factor);
     void electricOutput(int index);
+    void manualEer();
 
     MainWindowControls& c;
     SelectionProcedures& m_selection;
+    // The SEER and EER as the user's SEER entry found them: an entry back at its SEER, or
+    // refused, leaves the EER as it was rather than the SEER's.
+    QString m_entrySeer;
+    QString m_entryEer;
 };
 
 } // namespace corvalith

@@ -198,6 +198,7 @@ void NumberBox::typed(const QString& text) {
         m_entryValue = m_value;
         m_entryEmpty = m_empty;
         m_typed = true;
+        emit entryStarted();
     }
     // Handlers never see a number the box does not take, nor a part of one: a text on its
     // way to a number, or past what the box takes, stands for the value before the entry.

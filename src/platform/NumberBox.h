@@ -46,6 +46,12 @@ public:
     // Single precision keeps the value as a float and reads back 7 significant digits.
     void setPrecision(Precision precision);
     Precision precision() const { return m_precision; }
+    // The user has typed into the box and not left it yet.
+    bool isTyping() const { return m_editing && m_typed; }
+
+signals:
+    // The first keystroke of an entry, before the changed() it may raise.
+    void entryStarted();
 
 protected:
     // What the editor shows while it has no focus, and while it is being edited.

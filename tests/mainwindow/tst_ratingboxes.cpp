@@ -4,6 +4,7 @@
 #include "form/SeerBox.h"
 #include "mainwindow/RatingBoxes.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace corvalith;
@@ -15,6 +16,8 @@ private slots:
     void conversions();
     void validateConvertsWithoutRefreshing();
     void everyChangeRefreshesTheSummary();
+    void typedManualSeer_data();
+    void typedManualSeer();
 };
 
 void RatingBoxesTest::conversions_data() {
@@ -94,6 +97,55 @@ void RatingBoxesTest::everyChangeRefreshesTheSummary() {
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 3);
     c.cmbManual->setListIndex(2);
     QCOMPARE(calls.count(QStringLiteral("RefreshSystemSummary")), 4);
+}
+
+void RatingBoxesTest::typedManualSeer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("seer");
+    QTest::addColumn<QString>("eer");
+    QTest::addColumn<QString>("message"); // %1 the SEER box's caption
+    // SEER 10 with the EER of its record, 8.8, not 10 × 0.875.
+    QTest::newRow("refused") << "1O"
+                             << "10"
+                             << "8.8"
+                             << "%1: \"1O\" is not a number. Type decimals after a point, as in "
+                                "0.15, and no other characters.";
+    QTest::newRow("typed again as it was") << "10"
+                                           << "10"
+                                           << "8.8"
+                                           << "";
+    QTest::newRow("a new SEER") << "13"
+                                << "13"
+                                << "11.375"
+                                << "";
+}
+
+// An entry the SEER box refuses, or one that ends where it began, leaves the EER as it was.
+void RatingBoxesTest::typedManualSeer() {
+    QFETCH(QString, typed);
+    QFETCH(QString, seer);
+    QFETCH(QString, eer);
+    QFETCH(QString, message);
+    BodyFixture f;
+    QVERIFY(f.load());
+    auto& c = f.c();
+    c.SSTab1->setCurrentTab(2);
+    f.body().show();
+    f.body().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.body()));
+    c.optunit(12)->setValue(true);
+    NumberBox* box = c.fpdseer(SeerBox::Seer);
+    box->setValue(10);
+    c.fpdseer(SeerBox::Eer)->setValue(8.8);
+    if (!message.isEmpty())
+        f.world.dialogs().expectMessage(message.arg(box->caption()));
+    box->setFocus(Qt::TabFocusReason);
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), typed);
+    c.fpdseer(SeerBox::Eer)->setFocus(Qt::TabFocusReason);
+    QVERIFY_ANSWERED(f.world.dialogs());
+    QCOMPARE(box->text(), seer);
+    QCOMPARE(c.fpdseer(SeerBox::Eer)->text(), eer);
 }
 
 QTEST_MAIN(RatingBoxesTest)
