@@ -14,6 +14,7 @@
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculationDriver.h"
+#include "mainwindow/JobInputsCheck.h"
 #include "mainwindow/ResultsFollowInputs.h"
 #include "platform/Dialogs.h"
 
@@ -44,6 +45,8 @@ bool CalculateCommand::run() {
         Dialogs::instance().message(QStringLiteral("Please select Indoor Fan Type"));
         return false;
     }
+    if (!JobInputsCheck(m_context).passes())
+        return false;
     const bool loading = s.SystemLoadInProgress;
     try {
         m_results->calculationStarts();
