@@ -5,6 +5,7 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "engine/WeatherBins.h"
+#include "form/CostBox.h"
 #include "form/CutoffLabels.h"
 #include "form/DisplayUnit.h"
 #include "form/FuelUnits.h"
@@ -24,6 +25,18 @@ namespace corvalith {
 
 namespace {
 const QString WeatherFile = QStringLiteral("wbin.mdb");
+
+// A new unit's BTU content, with the price of the fuel carried over to the new unit: a BTU
+// costs what it cost before, and so does the job. A price of a unit without BTU content
+// cannot be carried over and stays.
+void writeUnit(MainWindowControls& c, int priceBox, int btuBox, double btuPerUnit) {
+    NumberBox* content = c.fpdopt(btuBox);
+    NumberBox* price = c.fpccost(priceBox);
+    const double before = content->value();
+    if (!price->isEmpty() && before > 0 && btuPerUnit != before)
+        price->setValue(price->value() * btuPerUnit / before);
+    content->setValue(btuPerUnit);
+}
 
 const QString& stationQuery() {
     static const QString sql =
@@ -205,7 +218,7 @@ void GeneralInformation::optGasClick() {
     for (int index = 0; index < 3; ++index) {
         if (c.optGas(index)->value()) {
             const GasUnit unit = FuelUnits::gas(index);
-            c.fpdopt(OptBox::GasBtu)->setValue(unit.btuPerUnit);
+            writeUnit(c, CostBox::NaturalGas, OptBox::GasBtu, unit.btuPerUnit);
             c.Label6->setText(unit.priceCaption);
             c.Label10->setText(unit.btuCaption);
             return;
@@ -217,8 +230,8 @@ void GeneralInformation::optLiquidClick() {
     for (int index = 0; index < 2; ++index) {
         if (c.optLiquid(index)->value()) {
             const LiquidUnit unit = FuelUnits::liquid(index);
-            c.fpdopt(OptBox::PropaneBtu)->setValue(unit.lpBtuPerUnit);
-            c.fpdopt(OptBox::OilBtu)->setValue(unit.oilBtuPerUnit);
+            writeUnit(c, CostBox::Propane, OptBox::PropaneBtu, unit.lpBtuPerUnit);
+            writeUnit(c, CostBox::FuelOil, OptBox::OilBtu, unit.oilBtuPerUnit);
             c.Label7->setText(unit.lpCaption);
             c.Label11->setText(unit.lpBtuCaption);
             c.Label8->setText(unit.oilCaption);

@@ -31,14 +31,16 @@ void GeneralInformationTest::unitSwitchRewritesBtuAndCaptions_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("btu");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("priceBox");
+    QTest::addColumn<double>("price"); // from $1.2345 for the 12345 BTU before the switch
     QTest::newRow("cubic feet") << "gas" << 1 << 5 << "1000"
-                                << "Nat. Gas/Cu. Ft.";
+                                << "Nat. Gas/Cu. Ft." << int(CostBox::NaturalGas) << 0.1;
     QTest::newRow("gigajoule") << "gas" << 2 << 5 << "947813"
-                               << "Nat. Gas/Gigajoule";
+                               << "Nat. Gas/Gigajoule" << int(CostBox::NaturalGas) << 94.7813;
     QTest::newRow("liter LP") << "liquid" << 1 << 6 << "24172"
-                              << "LP Gas/Liter";
+                              << "LP Gas/Liter" << int(CostBox::Propane) << 2.4172;
     QTest::newRow("liter oil") << "liquid" << 1 << 7 << "36984"
-                               << "Fuel Oil/Liter";
+                               << "Fuel Oil/Liter" << int(CostBox::FuelOil) << 3.6984;
 }
 
 void GeneralInformationTest::unitSwitchRewritesBtuAndCaptions() {
@@ -47,16 +49,32 @@ void GeneralInformationTest::unitSwitchRewritesBtuAndCaptions() {
     QFETCH(int, box);
     QFETCH(QString, btu);
     QFETCH(QString, caption);
+    QFETCH(int, priceBox);
+    QFETCH(double, price);
     BodyFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
     c.fpdopt(box)->setValue(12345); // a utility's own value is replaced too
-    const QString price = c.fpccost(CostBox::Propane)->text();
+    c.fpccost(priceBox)->setValue(1.2345);
+    const QString electric = c.fpccost(CostBox::WinterElectric)->text();
     (group == "gas" ? c.optGas : c.optLiquid)(option)->setValue(true);
     QCOMPARE(c.fpdopt(box)->text(), btu);
     const QLabel* label = box == 5 ? c.Label6 : box == 6 ? c.Label7 : c.Label8;
     QCOMPARE(label->text(), caption);
-    QCOMPARE(c.fpccost(CostBox::Propane)->text(), price); // prices are never converted
+    // The price follows the unit: a BTU costs what it did.
+    QCOMPARE(c.fpccost(priceBox)->value(), price);
+    QCOMPARE(c.fpccost(CostBox::WinterElectric)->text(), electric);
+
+    // A price with no BTU content to carry it over, or none at all, stays as it is.
+    (group == "gas" ? c.optGas : c.optLiquid)(0)->setValue(true);
+    c.fpdopt(box)->clear();
+    c.fpccost(priceBox)->setValue(1.5);
+    (group == "gas" ? c.optGas : c.optLiquid)(option)->setValue(true);
+    QCOMPARE(c.fpccost(priceBox)->text(), QStringLiteral("1.5"));
+    (group == "gas" ? c.optGas : c.optLiquid)(0)->setValue(true);
+    c.fpccost(priceBox)->clear();
+    (group == "gas" ? c.optGas : c.optLiquid)(option)->setValue(true);
+    QVERIFY(c.fpccost(priceBox)->isEmpty());
 }
 
 void GeneralInformationTest::statePickFillsCitiesAndDesignTemperatures() {

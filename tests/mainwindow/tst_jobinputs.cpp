@@ -1,5 +1,7 @@
-// What "Calculate" asks of the job-wide inputs.
+// What "Calculate" asks of the job-wide inputs, and the fuel unit switches that must leave the
+// cost as it was.
 #include "CalculateFixture.h"
+#include "core/Numbers.h"
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/JobEntry.h"
 #include "form/CostBox.h"
@@ -9,6 +11,7 @@
 #include "form/SystemRecordLayout.h"
 
 #include <QtTest>
+#include <cmath>
 
 using namespace corvalith;
 
@@ -33,7 +36,14 @@ struct FourSystems : JobWindow, FourSystemJob {
         FourSystemJob::enter();
         return true;
     }
+    QString heatingCost(int column) const {
+        return s.records.field(SystemRecordLayout::HeatingCostBox.field, column);
+    }
 };
+
+long cents(const QString& cost) {
+    return std::lround(numbers::converted(cost) * 100);
+}
 
 } // namespace
 
@@ -43,6 +53,8 @@ private slots:
     void missingInputStopsTheCalculation_data();
     void missingInputStopsTheCalculation();
     void onlyWhatTheSystemsUseIsAsked();
+    void unitSwitchKeepsTheCost_data();
+    void unitSwitchKeepsTheCost();
 };
 
 void JobInputsTest::missingInputStopsTheCalculation_data() {
@@ -98,6 +110,30 @@ void JobInputsTest::onlyWhatTheSystemsUseIsAsked() {
     w.f.world.dialogs().expectMessage(EmptyBox.arg("Outdoor Design Temperature (Heating)"));
     c.vbtopt(OptButton::Calculate)->click();
     QVERIFY_ANSWERED(w.f.world.dialogs());
+}
+
+void JobInputsTest::unitSwitchKeepsTheCost_data() {
+    QTest::addColumn<bool>("gas");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("column"); // the system heated with that fuel
+    QTest::newRow("therm to cubic feet") << true << 1 << 0;
+    QTest::newRow("therm to gigajoule") << true << 2 << 0;
+    QTest::newRow("gallon to liter") << false << 1 << 3;
+}
+
+void JobInputsTest::unitSwitchKeepsTheCost() {
+    QFETCH(bool, gas);
+    QFETCH(int, option);
+    QFETCH(int, column);
+    FourSystems job;
+    QVERIFY(job.enter());
+    job.calculate();
+    const QString before = job.heatingCost(column);
+    QVERIFY(cents(before) > 0);
+    (gas ? job.c.optGas : job.c.optLiquid)(option)->setValue(true);
+    job.calculate();
+    QVERIFY_ANSWERED(job.d);
+    QCOMPARE(cents(job.heatingCost(column)), cents(before));
 }
 
 QTEST_MAIN(JobInputsTest)
