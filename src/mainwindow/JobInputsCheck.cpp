@@ -37,17 +37,29 @@ QString JobInputsCheck::problem() const {
     const Needed boxes[] = {{heats || heatPump, OptBox::HeatingDesign},
                             {cools, OptBox::CoolingDesign},
                             {heats, OptBox::HeatLoss},
-                            {heats, OptBox::HeatLossCfactor}};
+                            {heats, OptBox::HeatLossCfactor},
+                            {cools, OptBox::HeatGain},
+                            {cools, OptBox::HeatGainCfactor}};
     for (const Needed& n : boxes)
         if (n.needed && c.fpdopt(n.box)->isEmpty())
             return QStringLiteral("%1 is empty. Please enter it on the General Information tab "
                                   "before calculating.")
                 .arg(c.fpdopt(n.box)->caption());
-    if (heats && c.fpdopt(OptBox::HeatLossCorrected)->value() <= 0)
-        return QStringLiteral("%1 is 0: the heating costs are worked out from the design heat "
-                              "loss of the home. Please enter it on the General Information tab "
-                              "before calculating.")
-            .arg(c.fpdopt(OptBox::HeatLoss)->caption());
+    struct Load {
+        bool needed;
+        int box;
+        int corrected;
+        const char* costs;
+    };
+    const Load loads[] = {{heats, OptBox::HeatLoss, OptBox::HeatLossCorrected, "heating costs"},
+                          {cools, OptBox::HeatGain, OptBox::HeatGainCorrected, "cooling costs"}};
+    for (const Load& l : loads)
+        if (l.needed && c.fpdopt(l.corrected)->value() <= 0)
+            return QStringLiteral("%1 is 0: the %2 are worked out from the design %3 of the "
+                                  "home. Please enter it on the General Information tab before "
+                                  "calculating.")
+                .arg(c.fpdopt(l.box)->caption(), QLatin1String(l.costs),
+                     c.fpdopt(l.box)->caption().toLower());
     return {};
 }
 

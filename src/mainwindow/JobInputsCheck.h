@@ -6,9 +6,10 @@ namespace corvalith {
 
 struct FormContext;
 
-// What "Calculate" needs of the job-wide inputs before it starts: a design temperature for
-// each kind of system that uses it, and a heat loss for a system that heats with a fuel. An
-// empty box would be read as 0 and give a cost nobody asked for; a loss of 0 would stop the
+// What "Calculate" needs of the job-wide inputs before it starts: the design temperature, the
+// load and its Cfactor of heating when a system heats with a fuel (the design temperature also
+// for a heat pump's balance points), and of cooling when a system cools. An empty box would be
+// read as 0 and give a cost nobody asked for; a load of 0 would give no cost or stop the
 // calculation with a cause the user cannot find.
 class JobInputsCheck {
 public:

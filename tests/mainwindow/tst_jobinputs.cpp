@@ -19,10 +19,9 @@ namespace {
 
 const QString EmptyBox = QStringLiteral(
     "%1 is empty. Please enter it on the General Information tab before calculating.");
-const QString ZeroLoss =
-    QStringLiteral("Heat Loss is 0: the heating costs are worked out from the design heat loss "
-                   "of the home. Please enter it on the General Information tab before "
-                   "calculating.");
+const QString ZeroLoad =
+    QStringLiteral("%1 is 0: the %2 costs are worked out from the design %3 of the home. Please "
+                   "enter it on the General Information tab before calculating.");
 
 // The window comes first: the job takes references into it.
 struct JobWindow {
@@ -68,7 +67,13 @@ void JobInputsTest::missingInputStopsTheCalculation_data() {
     QTest::newRow("heat loss emptied") << int(OptBox::HeatLoss) << "" << EmptyBox.arg("Heat Loss");
     QTest::newRow("heat loss cfactor emptied")
         << int(OptBox::HeatLossCfactor) << "" << EmptyBox.arg("Heat Loss Cfactor");
-    QTest::newRow("heat loss 0") << int(OptBox::HeatLoss) << "0" << ZeroLoss;
+    QTest::newRow("heat loss 0") << int(OptBox::HeatLoss) << "0"
+                                 << ZeroLoad.arg("Heat Loss", "heating", "heat loss");
+    QTest::newRow("heat gain emptied") << int(OptBox::HeatGain) << "" << EmptyBox.arg("Heat Gain");
+    QTest::newRow("heat gain cfactor emptied")
+        << int(OptBox::HeatGainCfactor) << "" << EmptyBox.arg("Heat Gain Cfactor");
+    QTest::newRow("heat gain 0") << int(OptBox::HeatGain) << "0"
+                                 << ZeroLoad.arg("Heat Gain", "cooling", "heat gain");
 }
 
 // The box is named, and nothing is worked out from a 0 that nobody entered.
