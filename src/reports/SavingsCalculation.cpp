@@ -91,15 +91,19 @@ template <typename Steps> void calculate(SavingsFigures& f, std::span<const R> o
 }
 } // namespace
 
-double SavingsCalculation::monthlyRate(double yearlyPercent) {
-    return numbers::roundHalfEven(yearlyPercent / 100 / 12, 4);
-}
-
 void SavingsCalculation::PayCalc(SavingsFigures& f) {
     calculate(f, PaymentResults, [&](Results& out) {
         const double term = numbers::roundWholeHalfEven(f.value(R::Term));
         const double investment = currency(f.value(R::Investment));
-        const double i = monthlyRate(f.value(R::InterestRate));
+        if (term == 0) {
+            // Paid in cash: nothing a month, no interest, the investment is the whole cost.
+            out.putAmount(R::MonthlyPayment, 0);
+            out.putAmount(R::FinancedCost, std::fabs(investment));
+            out.putAmount(R::TotalMonthlyPayment, 0);
+            return;
+        }
+        // The exact monthly rate, as a lender's annuity takes it.
+        const double i = f.value(R::InterestRate) / 100 / 12;
         const double payment = i == 0 ? numbers::divide(investment, term)
                                       : numbers::divide(investment * i, 1 - std::pow(1 + i, -term));
         out.putAmount(R::MonthlyPayment, std::fabs(payment));
@@ -116,10 +120,11 @@ void SavingsCalculation::CalcSavings(SavingsFigures& f) {
         out.putAmount(R::TotalSavings, 0);
         const double p = f.value(R::Inflation) / 100;
         const double first = f.value(R::FirstYearSavings);
-        for (int k = 1; k <= years; ++k) {
-            const double total = k == 1 ? first : f.value(R::TotalSavings) + first + first * k * p;
-            out.putAmount(R::TotalSavings, total);
-        }
+        // Each year's savings grow by the inflation of the year before: year k's are
+        // first × (1 + p)^(k - 1).
+        for (int k = 1; k <= years; ++k)
+            out.putAmount(R::TotalSavings,
+                          (k == 1 ? 0 : f.value(R::TotalSavings)) + first * std::pow(1 + p, k - 1));
         const double total = f.value(R::TotalSavings);
         const double life = f.value(R::Life);
         out.putAmount(R::SavingsLessInvestment, total - f.value(R::FinancedCost));

@@ -13,14 +13,12 @@ class SavingsFigures;
 class SavingsCalculation {
 public:
     // The level monthly payment that repays the investment over the term at the interest
-    // rate, the financed cost and the total monthly payment.
+    // rate, the financed cost and the total monthly payment. A term of 0 months is a cash
+    // purchase: no payment, and the investment is the whole cost.
     static void PayCalc(SavingsFigures& figures);
-    // The savings over the life with inflation, the savings less the financed cost, the
-    // monthly savings and investment and the two returns on investment.
+    // The savings over the life, each year's grown by the inflation, the savings less the
+    // financed cost, the monthly savings and investment and the two returns on investment.
     static void CalcSavings(SavingsFigures& figures);
-
-    // The monthly rate of an interest rate in % a year, to 4 decimals.
-    static double monthlyRate(double yearlyPercent);
 };
 
 } // namespace corvalith

@@ -1,6 +1,7 @@
-// The savings calculator's arithmetic on figures held in a table: the payment at the rounded
-// monthly rate and term, the savings over the life with inflation, and what each failure leaves:
-// the results before it, none worked out from a result it could not give.
+// The savings calculator's arithmetic on figures held in a table: the payment at the exact
+// monthly rate over the rounded term, a cash purchase, the savings over the life growing with
+// inflation year on year, and what each failure leaves: the results before it, none worked out
+// from a result it could not give.
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "reports/SavingsCalculation.h"
@@ -107,25 +108,26 @@ private slots:
     void savings_data();
     void savings();
     void runningTotalIsWrittenEachYear();
-    void noLoanInEitherOrder_data();
-    void noLoanInEitherOrder();
+    void cashPurchaseGivesEveryFigure();
 };
 
 void SavingsCalculationTest::payment_data() {
     QTest::addColumn<Case>("c");
-    const double at7 = level(10000, 0.0058, 60);
-    QVERIFY(at7 != level(10000, 7.0 / 1200, 60));
-    QTest::newRow("7 % uses 0.0058")
-        << Case{{{R::InterestRate, 7}, {R::Term, 60}, {R::Investment, 10000}},
-                {{R::MonthlyPayment, at7},
-                 {R::FinancedCost, numbers::roundHalfEven(at7 * 60, 4)},
-                 {R::TotalMonthlyPayment, at7}}};
+    // A bank's annuity: $167.61 a month and $20,113.31 in all, not the $168.06 and $20,167.02
+    // of a monthly rate rounded to 0.0058.
+    QTest::newRow("$14,500 at 6.9 % over 120 months")
+        << Case{{{R::InterestRate, 6.9}, {R::Term, 120}, {R::Investment, 14500}},
+                {{R::MonthlyPayment, 167.6109},
+                 {R::FinancedCost, 20113.308},
+                 {R::TotalMonthlyPayment, 167.6109}}};
     QTest::newRow("0 % over 12 months")
         << Case{{{R::InterestRate, 0}, {R::Term, 12}, {R::Investment, 1200}},
                 {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}}};
-    QTest::newRow("a rate whose monthly rate rounds to 0")
+    QTest::newRow("a rate below 0.005 % a month still costs interest")
         << Case{{{R::InterestRate, 0.06}, {R::Term, 12}, {R::Investment, 1200}},
-                {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}}};
+                {{R::MonthlyPayment, level(1200, 0.00005, 12)},
+                 {R::FinancedCost, numbers::roundHalfEven(level(1200, 0.00005, 12) * 12, 4)},
+                 {R::TotalMonthlyPayment, level(1200, 0.00005, 12)}}};
     QTest::newRow("term 12.5 pays over 12, finances 12.5")
         << Case{{{R::InterestRate, 0}, {R::Term, 12.5}, {R::Investment, 1200}},
                 {{R::MonthlyPayment, 100}, {R::FinancedCost, 1250}, {R::TotalMonthlyPayment, 100}}};
@@ -137,21 +139,19 @@ void SavingsCalculationTest::payment_data() {
                 {{R::MonthlyPayment, 142.8571},
                  {R::FinancedCost, 999.9997},
                  {R::TotalMonthlyPayment, 142.8571}}};
-    // No payment: none of the figures worked out from it stands; the average monthly savings,
-    // worked out from the savings alone, does.
-    const QList<R> noPayment = {R::MonthlyPayment,
-                                R::FinancedCost,
-                                R::TotalMonthlyPayment,
-                                R::SavingsLessInvestment,
-                                R::MonthlyInvestment,
-                                R::TotalRoi,
-                                R::AnnualRoi};
-    QTest::newRow("term 0 divides by zero")
-        << Case{{{R::InterestRate, 7}, {R::Term, 0}, {R::Investment, 1000}}, {}, 11, noPayment};
-    QTest::newRow("term 0.4 rounds to 0")
-        << Case{{{R::InterestRate, 0}, {R::Term, 0.4}, {R::Investment, 1000}}, {}, 11, noPayment};
-    QTest::newRow("nothing over no term is 0 / 0")
-        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, 0}}, {}, 6, noPayment};
+    // No term is a cash purchase, whatever the rate: nothing a month, the investment its cost.
+    QTest::newRow("cash, a rate given")
+        << Case{{{R::InterestRate, 7}, {R::Term, 0}, {R::Investment, 1000}},
+                {{R::MonthlyPayment, 0}, {R::FinancedCost, 1000}, {R::TotalMonthlyPayment, 0}}};
+    QTest::newRow("cash, term 0.4 rounds to 0")
+        << Case{{{R::InterestRate, 0}, {R::Term, 0.4}, {R::Investment, 1000}},
+                {{R::MonthlyPayment, 0}, {R::FinancedCost, 1000}, {R::TotalMonthlyPayment, 0}}};
+    QTest::newRow("cash, a negative investment costs as much")
+        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, -1000}},
+                {{R::MonthlyPayment, 0}, {R::FinancedCost, 1000}, {R::TotalMonthlyPayment, 0}}};
+    QTest::newRow("cash, nothing invested")
+        << Case{{{R::InterestRate, 0}, {R::Term, 0}, {R::Investment, 0}},
+                {{R::MonthlyPayment, 0}, {R::FinancedCost, 0}, {R::TotalMonthlyPayment, 0}}};
     QTest::newRow("a payment over empty results fills its own") << Case{
         {{R::InterestRate, 0}, {R::Term, 12}, {R::Investment, 1200}},
         {{R::MonthlyPayment, 100}, {R::FinancedCost, 1200}, {R::TotalMonthlyPayment, 100}},
@@ -177,14 +177,25 @@ void SavingsCalculationTest::savings_data() {
         given[role] = value;
         return given;
     };
-    QTest::newRow("3 years at 2 %: 1000 + 1040 + 1060")
+    QTest::newRow("3 years at 2 %: 1000 + 1020 + 1040.40")
         << Case{with(loan, R::Life, 3),
-                {{R::TotalSavings, 3100},
-                 {R::SavingsLessInvestment, 1900},
-                 {R::AverageMonthlySavings, 86.1111},
-                 {R::MonthlyInvestment, 13.8889},
-                 {R::TotalRoi, 3100.0 / 1200 * 100},
-                 {R::AnnualRoi, 3100.0 / 1200 * 100 / 3}}};
+                {{R::TotalSavings, 3060.4},
+                 {R::SavingsLessInvestment, 1860.4},
+                 {R::AverageMonthlySavings, 85.0111},
+                 {R::MonthlyInvestment, 14.9889},
+                 {R::TotalRoi, 3060.4 / 1200 * 100},
+                 {R::AnnualRoi, 3060.4 / 1200 * 100 / 3}}};
+    QTest::newRow("$1,208 over 15 years at 3 %") << Case{{{R::FirstYearSavings, 1208},
+                                                          {R::Inflation, 3},
+                                                          {R::Life, 15},
+                                                          {R::FinancedCost, 22467.488},
+                                                          {R::MonthlyPayment, 0}},
+                                                         {{R::TotalSavings, 22467.488},
+                                                          {R::SavingsLessInvestment, 0},
+                                                          {R::AverageMonthlySavings, 124.8194},
+                                                          {R::MonthlyInvestment, -124.8194},
+                                                          {R::TotalRoi, 100},
+                                                          {R::AnnualRoi, 100.0 / 15}}};
     QTest::newRow("one year is the first year's savings")
         << Case{with(loan, R::Life, 1),
                 {{R::TotalSavings, 1000},
@@ -195,12 +206,12 @@ void SavingsCalculationTest::savings_data() {
                  {R::AnnualRoi, 1000.0 / 1200 * 100}}};
     QTest::newRow("life 2.5 counts 2 years, divides by 2.5")
         << Case{with(loan, R::Life, 2.5),
-                {{R::TotalSavings, 2040},
-                 {R::SavingsLessInvestment, 840},
-                 {R::AverageMonthlySavings, 68},
-                 {R::MonthlyInvestment, 32},
-                 {R::TotalRoi, 170},
-                 {R::AnnualRoi, 68}}};
+                {{R::TotalSavings, 2020},
+                 {R::SavingsLessInvestment, 820},
+                 {R::AverageMonthlySavings, 67.3333},
+                 {R::MonthlyInvestment, 32.6667},
+                 {R::TotalRoi, 2020.0 / 1200 * 100},
+                 {R::AnnualRoi, 2020.0 / 1200 * 100 / 2.5}}};
     QTest::newRow("life 0 stops at the monthly savings, 0 / 0")
         << Case{with(loan, R::Life, 0),
                 {{R::TotalSavings, 0}, {R::SavingsLessInvestment, -1200}},
@@ -209,10 +220,10 @@ void SavingsCalculationTest::savings_data() {
     QTest::newRow("no financed cost stops at the total ROI")
         << Case{with(with(loan, R::Life, 3), R::FinancedCost, 0),
                 {{R::FinancedCost, 0},
-                 {R::TotalSavings, 3100},
-                 {R::SavingsLessInvestment, 3100},
-                 {R::AverageMonthlySavings, 86.1111},
-                 {R::MonthlyInvestment, 13.8889}},
+                 {R::TotalSavings, 3060.4},
+                 {R::SavingsLessInvestment, 3060.4},
+                 {R::AverageMonthlySavings, 85.0111},
+                 {R::MonthlyInvestment, 14.9889}},
                 11,
                 {R::TotalRoi, R::AnnualRoi}};
     QTest::newRow("a life no count of years holds")
@@ -223,9 +234,9 @@ void SavingsCalculationTest::savings_data() {
                  R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi}};
     // As a payment that could not be worked out leaves them: nothing is subtracted from the
     // total or divided by.
-    QTest::newRow("no loan: the financed cost and payment empty")
+    QTest::newRow("no payment worked out: what it gives stays empty")
         << Case{{{R::FirstYearSavings, 1384}, {R::Inflation, 3}, {R::Life, 20}},
-                {{R::TotalSavings, 36357.68}, {R::AverageMonthlySavings, 151.4903}},
+                {{R::TotalSavings, 37188.5985}, {R::AverageMonthlySavings, 154.9525}},
                 11,
                 {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment,
                  R::SavingsLessInvestment, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi},
@@ -246,46 +257,34 @@ void SavingsCalculationTest::runningTotalIsWrittenEachYear() {
                {R::FinancedCost, 1200},
                {R::MonthlyPayment, 100}});
     SavingsCalculation::CalcSavings(f);
-    QCOMPARE(f.writesOf(R::TotalSavings), (QList<double>{0, 1000, 2040, 3100, 4180}));
+    QCOMPARE(f.writesOf(R::TotalSavings), (QList<double>{0, 1000, 2020, 3060.4, 4121.608}));
     QCOMPARE(f.writes.first().first, R::TotalSavings);
     QCOMPARE(f.writes.last().first, R::AnnualRoi);
 }
 
-void SavingsCalculationTest::noLoanInEitherOrder_data() {
-    QTest::addColumn<bool>("paymentFirst");
-    QTest::newRow("payment, then savings") << true;
-    QTest::newRow("savings, then payment") << false;
-}
-
-// No loan: $1,384 a year over 20 years at 3 % against an $11,500 investment, no interest and
-// no term. The figures start at 0, as the window's do: the savings worked out against the 0
-// financed cost before the payment failed are emptied too.
-void SavingsCalculationTest::noLoanInEitherOrder() {
-    QFETCH(bool, paymentFirst);
-    Figures f({{R::FirstYearSavings, 1384},
-               {R::Investment, 11500},
-               {R::Life, 20},
-               {R::Inflation, 3},
-               {R::InterestRate, 0},
-               {R::Term, 0},
-               {R::MonthlyPayment, 0},
-               {R::FinancedCost, 0},
-               {R::TotalMonthlyPayment, 0},
-               {R::SavingsLessInvestment, 0},
-               {R::TotalRoi, 0},
-               {R::AnnualRoi, 0},
-               {R::AverageMonthlySavings, 0},
-               {R::MonthlyInvestment, 0}});
-    const auto order =
-        paymentFirst ? std::pair{&SavingsCalculation::PayCalc, &SavingsCalculation::CalcSavings}
-                     : std::pair{&SavingsCalculation::CalcSavings, &SavingsCalculation::PayCalc};
-    QCOMPARE(run(order.first, f), 11);
-    QCOMPARE(run(order.second, f), 11);
-    QCOMPARE(f.value(R::TotalSavings), 36357.68);
-    QCOMPARE(f.value(R::AverageMonthlySavings), 151.4903);
-    for (R r : {R::MonthlyPayment, R::FinancedCost, R::TotalMonthlyPayment,
-                R::SavingsLessInvestment, R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi})
-        QVERIFY2(f.isEmpty(r), qPrintable(QString::number(int(r))));
+// A cash purchase as a refresh calculates it, payment first: $1,384 a year over 20 years at 3 %
+// against an $11,500 investment, no term. Every figure stands, the savings less the investment
+// and both returns worked out on the investment.
+void SavingsCalculationTest::cashPurchaseGivesEveryFigure() {
+    const Case cash{{{R::FirstYearSavings, 1384},
+                     {R::Investment, 11500},
+                     {R::Life, 20},
+                     {R::Inflation, 3},
+                     {R::InterestRate, 6.9},
+                     {R::Term, 0}},
+                    {{R::MonthlyPayment, 0},
+                     {R::FinancedCost, 11500},
+                     {R::TotalMonthlyPayment, 0},
+                     {R::TotalSavings, 37188.5985},
+                     {R::SavingsLessInvestment, 25688.5985},
+                     {R::AverageMonthlySavings, 154.9525},
+                     {R::MonthlyInvestment, -154.9525},
+                     {R::TotalRoi, 37188.5985 / 11500 * 100},
+                     {R::AnnualRoi, 37188.5985 / 11500 * 100 / 20}}};
+    Figures f(cash.given);
+    QCOMPARE(run(&SavingsCalculation::PayCalc, f), 0);
+    QCOMPARE(run(&SavingsCalculation::CalcSavings, f), 0);
+    check(f, cash);
 }
 
 QTEST_MAIN(SavingsCalculationTest)

@@ -131,7 +131,7 @@ private slots:
     void eachChangeRunsItsCalculationsOnce();
     void monthlyInvestmentColour();
     void lifeZeroShowsTheMessageAndKeepsWhatWasWritten();
-    void noLoanLeavesWhatDependsOnItEmpty();
+    void noTermIsACashPurchase();
     void incompleteFiguresAreToldOnce();
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
@@ -175,19 +175,19 @@ void SavingsCalculatorTest::opensModelessAndCloseKeepsTheBoxes() {
 
 void SavingsCalculatorTest::refreshTakesTheRoiTab_data() {
     QTest::addColumn<RefreshCase>("c");
-    // 430 + (430 + 17.2) + (430 + 25.8)
+    // 430 + 430 x 1.02 + 430 x 1.02^2
     QTest::newRow("Comparison I") << RefreshCase{
-        1, FromExisting, 0, 12, 3, 2, {1200, 430, 100, 1200, 1333}};
+        1, FromExisting, 0, 12, 3, 2, {1200, 430, 100, 1200, 1315.972}};
     Pairs ten = FromExisting;
     ten[1].toInstallation = 10000;
     QTest::newRow("Comparison II at 7 %")
-        << RefreshCase{2, ten, 7, 60, 1, 0, {10000, 600, 197.8233, 11869.398, 600}};
+        << RefreshCase{2, ten, 7, 60, 1, 0, {10000, 600, 198.012, 11880.72, 600}};
     const Pairs costlier{{{Existing, SystemI, 0, 1200},
                           {Existing, SystemII, 0, 4800},
                           {SystemII, SystemIII, 4800, 1200}}};
-    // 175 + (175 + 35)
+    // 175 + 175 x 1.1
     QTest::newRow("Comparison III, the from-system costing more")
-        << RefreshCase{3, costlier, 0, 12, 2, 10, {-3600, 175, 300, 3600, 385}};
+        << RefreshCase{3, costlier, 0, 12, 2, 10, {-3600, 175, 300, 3600, 367.5}};
 }
 
 void SavingsCalculatorTest::refreshTakesTheRoiTab() {
@@ -256,7 +256,7 @@ void SavingsCalculatorTest::eachChangeRunsItsCalculationsOnce() {
     w.quietly(2, R::Investment, 1200);
     const QByteArray before = w.world.settingsBytes();
     w.box(2, R::FirstYearSavings)->setValue(1000);
-    QCOMPARE(w.value(2, R::TotalSavings), 3100.0);
+    QCOMPARE(w.value(2, R::TotalSavings), 3060.4);
     QCOMPARE(w.world.settingsBytes(), before);
     w.box(2, R::Life)->setValue(1);
     QCOMPARE(w.key("tsav2"), QStringLiteral("1000"));
@@ -269,7 +269,7 @@ void SavingsCalculatorTest::eachChangeRunsItsCalculationsOnce() {
     const QByteArray written = w.world.settingsBytes();
     bool cancel = false;
     emit w.box(3, R::InterestRate)->validate(cancel); // payment, then savings
-    QCOMPARE(w.value(3, R::TotalSavings), 3100.0);
+    QCOMPARE(w.value(3, R::TotalSavings), 3060.4);
     QCOMPARE(w.value(3, R::MonthlyPayment), 100.0);
     QCOMPARE(w.world.settingsBytes(), written);
     QVERIFY_ANSWERED(w.dialogs());
@@ -319,10 +319,9 @@ void SavingsCalculatorTest::lifeZeroShowsTheMessageAndKeepsWhatWasWritten() {
     verifyNoInfinity(w);
 }
 
-// No interest and no term: the payment cannot be worked out, so neither can the savings less
-// the investment, the returns or the monthly investment; the total and the average monthly
-// savings can. A term typed then works them all out.
-void SavingsCalculatorTest::noLoanLeavesWhatDependsOnItEmpty() {
+// No term is a cash purchase: no monthly payment, the investment the whole cost, and every
+// figure worked out from it. A term typed then finances it.
+void SavingsCalculatorTest::noTermIsACashPurchase() {
     SavingsWindow w;
     Pairs pairs = FromExisting;
     pairs[0].toInstallation = 11500;
@@ -331,45 +330,44 @@ void SavingsCalculatorTest::noLoanLeavesWhatDependsOnItEmpty() {
     w.c().vbt1(0)->click();
     QCOMPARE(w.c().fpccost(6)->value(), 1384.0);
     w.terms(1, 0, 0, 20, 3);
-    w.dialogs().expectMessage(Incomplete);
     w.refresh(1);
     QVERIFY_ANSWERED(w.dialogs());
 
-    QCOMPARE(w.box(1, R::Investment)->shownText(), QStringLiteral("$11,500.00"));
-    QCOMPARE(w.box(1, R::TotalSavings)->shownText(), QStringLiteral("$36,357.68"));
-    QCOMPARE(w.box(1, R::AverageMonthlySavings)->shownText(), QStringLiteral("$151.49"));
-    const R empty[] = {R::SavingsLessInvestment, R::TotalRoi,     R::AnnualRoi,
-                       R::MonthlyPayment,        R::FinancedCost, R::TotalMonthlyPayment,
-                       R::MonthlyInvestment};
-    for (R role : empty) {
-        QVERIFY2(w.box(1, role)->isEmpty(), qPrintable(QString::number(int(role))));
-        QCOMPARE(w.box(1, role)->shownText(), QString());
-    }
-    for (const char* key : {"tsavl1", "troi1", "aroi1", "mpay1", "tfcost1", "minv1"})
-        QCOMPARE(w.key(QLatin1String(key)), QString());
-    QCOMPARE(w.key("tsav1"), QStringLiteral("36357.68"));
-    QCOMPARE(w.key("amsav1"), QStringLiteral("151.4903"));
+    const std::pair<R, const char*> shown[] = {{R::Investment, "$11,500.00"},
+                                               {R::MonthlyPayment, "$0.00"},
+                                               {R::FinancedCost, "$11,500.00"},
+                                               {R::TotalMonthlyPayment, "$0.00"},
+                                               {R::TotalSavings, "$37,188.60"},
+                                               {R::SavingsLessInvestment, "$25,688.60"},
+                                               {R::AverageMonthlySavings, "$154.95"},
+                                               {R::MonthlyInvestment, "-$154.95"},
+                                               {R::TotalRoi, "323.38"},
+                                               {R::AnnualRoi, "16.17"}};
+    for (const auto& [role, text] : shown)
+        QCOMPARE(w.box(1, role)->shownText(), QLatin1String(text));
+    QCOMPARE(w.key("tsavl1"), QStringLiteral("25688.5985"));
+    QCOMPARE(w.key("mpay1"), QStringLiteral("0"));
 
     w.box(1, R::Term)->setValue(60);
     QCOMPARE(w.value(1, R::MonthlyPayment), 191.6667);
-    QCOMPARE(w.key("tsavl1"), QStringLiteral("24857.678")); // 36,357.68 less 60 x 191.6667
-    for (R role : empty)
-        QVERIFY2(!w.box(1, role)->isEmpty(), qPrintable(QString::number(int(role))));
+    QCOMPARE(w.key("tsavl1"), QStringLiteral("25688.5965")); // 37,188.5985 less 60 x 191.6667
     verifyNoInfinity(w);
 }
 
 void SavingsCalculatorTest::failuresLeaveNoInfinity_data() {
     QTest::addColumn<QString>("what");
-    QTest::newRow("term 0") << "term";
-    QTest::newRow("term 0, nothing to finance") << "term, no investment";
-    QTest::newRow("financed cost 0 with savings") << "no financed cost";
-    QTest::newRow("financed cost 0, no savings") << "no financed cost, no savings";
+    QTest::addColumn<bool>("incomplete");
+    QTest::newRow("term 0, paid in cash") << "term" << false;
+    QTest::newRow("term 0, nothing to finance") << "term, no investment" << true;
+    QTest::newRow("financed cost 0 with savings") << "no financed cost" << true;
+    QTest::newRow("financed cost 0, no savings") << "no financed cost, no savings" << true;
 }
 
 // A missing loan term or investment is missing information, not a fault of the program: each
 // says so in the incomplete-information message, never in the error box.
 void SavingsCalculatorTest::failuresLeaveNoInfinity() {
     QFETCH(QString, what);
+    QFETCH(bool, incomplete);
     SavingsWindow w;
     QVERIFY(w.ready());
     w.terms(2, 7, 12, 3, 2);
@@ -386,7 +384,8 @@ void SavingsCalculatorTest::failuresLeaveNoInfinity() {
         w.box(2, R::Investment)->setValue(0);
         left = R::Investment;
     }
-    w.dialogs().expectMessage(Incomplete);
+    if (incomplete)
+        w.dialogs().expectMessage(Incomplete);
     w.leave(2, left);
     QVERIFY_ANSWERED(w.dialogs());
     verifyNoInfinity(w);
@@ -472,7 +471,7 @@ print(json.dumps({"keys": list(parser['Summary'].keys()), "values": dict(parser[
             QCOMPARE(values.value(key).toString(), w.box(n, role)->text());
         }
     }
-    QCOMPARE(values.value("tsav1").toString(), QStringLiteral("1333"));
+    QCOMPARE(values.value("tsav1").toString(), QStringLiteral("1315.972"));
     QCOMPARE(values.value("sysinv3").toString(), QStringLiteral("3600"));
     QCOMPARE(values.value("intr3").toString(), QStringLiteral("4.25"));
 }
