@@ -123,9 +123,10 @@ void SavingsCalculator::fpccostChange(int index) {
     }
     if (m_calculating)
         return;
-    if (figure->role == R::Investment || figure->role == R::FirstYearSavings)
+    if (figure->role == R::Investment || figure->role == R::FirstYearSavings) {
+        m_given[figure->comparison - 1] = true;
         recalculate(figure->comparison, Order::PaymentFirst);
-    else if (figure->role == R::MonthlyPayment)
+    } else if (figure->role == R::MonthlyPayment)
         PayCalc(figure->comparison);
     else
         return;
@@ -158,7 +159,7 @@ void SavingsCalculator::SetIni() {
         for (int n = 1; n <= 3; ++n)
             keys.append({QString::fromLatin1(SummaryKeys::SavingsCalculator[name].name) +
                              QString::number(n),
-                         SavingsBoxes(c, n).box(role)->text()});
+                         m_given[n - 1] ? SavingsBoxes(c, n).box(role)->text() : QString()});
         ++name;
     }
     m_summary.write(keys);
@@ -177,6 +178,7 @@ void SavingsCalculator::Refresh(int comparison) {
     m_failure.reset();
     m_held.reset();
     m_toldIncomplete[comparison - 1] = false; // asked again, it is told again
+    m_given[comparison - 1] = true;
     PayCalc(comparison);
     CalcSavings(comparison);
     SetIni();
@@ -217,6 +219,7 @@ void SavingsCalculator::tell(const std::optional<Failure>& failure) {
 
 void SavingsCalculator::reset() {
     QScopedValueRollback busy(m_calculating, true);
+    m_given = {};
     for (int index : c.fpccost.indexes())
         c.fpccost(index)->setValue(0);
     for (int index : c.fdsrate.indexes())
@@ -225,6 +228,7 @@ void SavingsCalculator::reset() {
 
 void SavingsCalculator::clearResults() {
     QScopedValueRollback busy(m_calculating, true);
+    m_given = {};
     static constexpr SavingsRole typed[] = {R::Life, R::Inflation, R::InterestRate, R::Term};
     for (int n = 1; n <= 3; ++n) {
         SavingsBoxes boxes(c, n);

@@ -36,6 +36,8 @@ public:
     // command or change that ran the calculation to tell.
     void PayCalc(int comparison);
     void CalcSavings(int comparison);
+    // The keys of a comparison that was neither refreshed nor given its figures are written
+    // empty.
     void SetIni();
     void Refresh(int comparison);
     // Every box back to zero, as at the window's first opening; nothing is calculated or
@@ -64,6 +66,10 @@ private:
     std::optional<Failure> m_failure;
     std::optional<Failure> m_held;
     std::array<bool, 3> m_toldIncomplete{}; // per comparison
+    // Per comparison: its investment and first-year savings were refreshed from the "ROI" tab or
+    // typed. Until then its boxes hold the zeros of a fresh window, which the job summary
+    // leaves empty rather than hand to a proposal as figures.
+    std::array<bool, 3> m_given{};
 };
 
 } // namespace corvalith

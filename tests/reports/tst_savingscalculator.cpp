@@ -135,6 +135,7 @@ private slots:
     void incompleteFiguresAreToldOnce();
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
+    void comparisonsWithoutFiguresWriteNone();
     void summaryKeysReadBackByPython();
     void previewReportOpensTheTemplateChooser();
     void pictureAfterRefresh();
@@ -435,6 +436,40 @@ void SavingsCalculatorTest::incompleteFiguresAreToldOnce() {
     QCOMPARE(w.value(2, R::Term), 12.0);
     QVERIFY_ANSWERED(w.dialogs());
     verifyNoInfinity(w);
+}
+
+// A comparison that was never refreshed holds the zeros of a fresh window: no figure of the
+// job, so its keys stay empty, whatever is typed into its rates. A refresh or a typed
+// investment gives it figures; emptied results take them away again.
+void SavingsCalculatorTest::comparisonsWithoutFiguresWriteNone() {
+    SavingsWindow w;
+    QVERIFY(w.ready());
+    const auto keysOf = [&](int n) {
+        QStringList values;
+        for (const SummaryKeys::NamedKey& stem : SummaryKeys::SavingsCalculator)
+            values << w.key(QLatin1String(stem.name) + QString::number(n));
+        return values;
+    };
+    const QStringList none(13);
+    w.terms(1, 6.9, 120, 15, 3);
+    w.refresh(1);
+    w.box(2, R::Life)->setValue(15);
+    w.box(3, R::Term)->setValue(60);
+    QCOMPARE(w.key("sysinv1"), QStringLiteral("1200"));
+    QCOMPARE(w.key("trm1"), QStringLiteral("120"));
+    QCOMPARE(keysOf(2), none);
+    QCOMPARE(keysOf(3), none);
+
+    w.box(3, R::Investment)->setValue(5000);
+    w.box(3, R::Life)->setValue(10);
+    QCOMPARE(w.key("sysinv3"), QStringLiteral("5000"));
+    QCOMPARE(w.key("mpay3"), w.box(3, R::MonthlyPayment)->text());
+
+    w.calculator()->calculator().clearResults();
+    w.box(1, R::Inflation)->setValue(2);
+    QCOMPARE(keysOf(1), none);
+    QCOMPARE(keysOf(3), none);
+    QVERIFY_ANSWERED(w.dialogs());
 }
 
 void SavingsCalculatorTest::summaryKeysReadBackByPython() {
