@@ -1,12 +1,21 @@
 #include "proposals/ProposalMergeFields.h"
 
 #include "proposals/MergeValueText.h"
+#include "proposals/MergedFigure.h"
+#include "proposals/SavingsSentence.h"
+
+#include "engine/SystemInputs.h"
+#include "form/SystemRecordLayout.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace corvalith {
 
 namespace {
 
 using Field = ProposalMergeFields::Field;
+using Shows = ProposalMergeFields::Shows;
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
@@ -17,29 +26,42 @@ struct Equipment {
     const char* merge;
     const char* key;
     bool heatPump; // keyed on the heat pump prefix Q, else on the equipment prefix P
+    Shows shows = Shows::Kind;
 };
 const Equipment EquipmentFields[] = {
     {"Outdoor Unit Type", "typeac", false},
     {"Outdoor MFG", "mfgac", false},
     {"Outdoor Model", "modelac", false},
     {"Indoor Coil Model", "coil", false},
-    {"SEER", "seer", false},
+    {"SEER", "seer", false, Shows::Rating},
     {"FuelType", "fueltype", false},
     {"Indoor Mfg", "mfgfn", false},
     {"Indoor Model", "modelfn", false},
-    {"AFUE", "afue", false},
-    {"BTU1", "btu1", false},
-    {"BTU2", "btu2", false},
-    {"KW1", "kw1", false},
-    {"KW2", "kw2", false},
-    {"COP17Low", "L17cop", true},
-    {"COP47Low", "L47cop", true},
-    {"COP17High", "H17cop", true},
-    {"COP47High", "H47cop", true},
+    {"AFUE", "afue", false, Shows::Rating},
+    {"BTU1", "btu1", false, Shows::Rating},
+    {"BTU2", "btu2", false, Shows::Rating},
+    {"KW1", "kw1", false, Shows::Rating},
+    {"KW2", "kw2", false, Shows::Rating},
+    {"COP17Low", "L17cop", true, Shows::CopAt17},
+    {"COP47Low", "L47cop", true, Shows::CopAt47},
+    {"COP17High", "H17cop", true, Shows::CopAt17},
+    {"COP47High", "H47cop", true, Shows::CopAt47},
     {"ContFan", SummaryKeys::ContFan.name, true},
-    {"EBP", "EBP", true},
-    {"TBP", "TBP", true},
+    {"EBP", "EBP", true, Shows::EconomicBalance},
+    {"TBP", "TBP", true, Shows::ThermalBalance},
 };
+
+// The record field a system key's suffix carries, -1 for none.
+int recordFieldOf(const char* suffix) {
+    const QLatin1String name(suffix);
+    for (const SummaryKeys::EquipmentKey& key : SummaryKeys::Equipment)
+        if (name == QLatin1String(key.suffix))
+            return key.field;
+    for (const SummaryKeys::RecordKey& key : SummaryKeys::HeatPump)
+        if (name == QLatin1String(key.suffix))
+            return key.field;
+    return -1;
+}
 
 const char* const JobNames[] = {"HeatGain", "HeatLoss", "CityBin", "StateBin", "Clg", "Htg",
                                 "ElectS",   "ElectW",   "ElectHP", "Nat",      "LP",  "Fuel"};
@@ -52,9 +74,10 @@ QString prefix(int system) {
 
 QList<Field> build() {
     QList<Field> fields;
-    const auto key = [&](QString name, QString k) {
+    const auto key = [&](QString name, QString k, Shows shows = Shows::Kind, int system = -1,
+                         int recordField = -1) {
         const SummaryKeys::Kind kind = SummaryKeys::kindOf(k);
-        fields.append({std::move(name), std::move(k), -1, kind});
+        fields.append({std::move(name), std::move(k), -1, kind, shows, system, recordField});
     };
     const std::pair<const char*, int> customers[] = {{"Date", ProposalMergeFields::DateBox},
                                                      {"Proposal#", 10},
@@ -76,7 +99,7 @@ QList<Field> build() {
         for (const Equipment& e : EquipmentFields) {
             const QString p =
                 e.heatPump ? SummaryKeys::heatPumpPrefix(s) : SummaryKeys::readerEquipmentPrefix(s);
-            key(prefix(s) + latin(e.merge), p + latin(e.key));
+            key(prefix(s) + latin(e.merge), p + latin(e.key), e.shows, s, recordFieldOf(e.key));
         }
     }
     for (int i = 0; i < 12; ++i)
@@ -90,18 +113,26 @@ QList<Field> build() {
         for (int n = 1; n <= 3; ++n)
             key(latin(stem.name) + QString::number(n), latin(stem.name) + QString::number(n));
     for (int s = 0; s < 4; ++s)
-        key(prefix(s) + QStringLiteral("capacity"), prefix(s) + QStringLiteral("Capacity"));
+        key(prefix(s) + QStringLiteral("capacity"), prefix(s) + QStringLiteral("Capacity"),
+            Shows::Rating, s, recordFieldOf("Capacity"));
     for (int s = 0; s < 4; ++s)
-        key(prefix(s) + QStringLiteral("EER"), prefix(s) + QStringLiteral("EER"));
+        key(prefix(s) + QStringLiteral("EER"), prefix(s) + QStringLiteral("EER"), Shows::Rating, s,
+            recordFieldOf("EER"));
     for (const char* stem : {"syscost", "clgcost", "htgcost", "contcost"})
         for (int s = 0; s < 4; ++s)
             key(prefix(s) + latin(stem), prefix(s) + latin(stem));
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("motType"), prefix(s) + QStringLiteral("motType"));
     for (int s = 0; s < 4; ++s)
-        key(prefix(s) + QStringLiteral("Manual Cutoff"), prefix(s) + QStringLiteral("manual"));
+        key(prefix(s) + QStringLiteral("Manual Cutoff"), prefix(s) + QStringLiteral("manual"),
+            Shows::ManualCutoff, s);
     for (int s = 0; s < 4; ++s)
-        key(prefix(s) + QStringLiteral("Cutoff"), prefix(s) + QStringLiteral("cutoff"));
+        key(prefix(s) + QStringLiteral("Cutoff"), prefix(s) + QStringLiteral("cutoff"),
+            Shows::Cutoff, s);
+    // Worked out from the comparison's keys above, it reads none of its own.
+    for (int n = 1; n <= 3; ++n)
+        fields.append({QStringLiteral("SA%1Sentence").arg(n), QString(), -1,
+                       SummaryKeys::Kind::Text, Shows::SavingsSentence, n});
     return fields;
 }
 
@@ -133,6 +164,16 @@ QList<int> ProposalMergeFields::customerBoxes() {
     return boxes;
 }
 
+bool ProposalMergeFields::isKnown(const QString& name) {
+    static const QSet<QString> names = [] {
+        QSet<QString> folded;
+        for (const Field& field : all())
+            folded.insert(field.name.toLower());
+        return folded;
+    }();
+    return names.contains(name.toLower());
+}
+
 QStringList ProposalMergeFields::keys(const QList<Field>& fields) {
     QStringList list;
     for (const Field& field : fields)
@@ -141,17 +182,80 @@ QStringList ProposalMergeFields::keys(const QList<Field>& fields) {
     return list;
 }
 
+namespace {
+
+bool isCustomer(const Field& field) {
+    return field.key.isEmpty() && field.shows != Shows::SavingsSentence;
+}
+
+// A summary field's value as the window shows it; values holds the set's keys' values by key.
+QString shown(const Field& field, const QString& value, const QHash<QString, QString>& values,
+              const MergeDisplay& display) {
+    const auto of = [&](const QString& key) { return values.value(key.toLower()); };
+    const auto decimals = [&](int recordField) { return display.decimals.value(recordField, -1); };
+    const int s = field.system;
+    switch (field.shows) {
+    case Shows::Kind:
+        break;
+    case Shows::Rating:
+        return MergedFigure::rating(value, decimals(field.recordField), field.kind);
+    case Shows::EconomicBalance:
+    case Shows::ThermalBalance:
+        return MergedFigure::balancePoint(value, field.shows == Shows::EconomicBalance,
+                                          decimals(field.recordField), display.unit);
+    case Shows::CopAt17:
+    case Shows::CopAt47:
+        return MergedFigure::cop(value, field.shows == Shows::CopAt17,
+                                 of(SummaryKeys::readerEquipmentPrefix(s) + "typeac"),
+                                 decimals(field.recordField));
+    case Shows::ManualCutoff:
+        return MergedFigure::manualCutoff(value, display.unit);
+    case Shows::Cutoff: {
+        namespace n = engine::names;
+        const QString& mode = display.heatPumpModes.at(s);
+        if (mode == n::DownToEbp || mode == n::DownToTbp) {
+            const bool economic = mode == n::DownToEbp;
+            return MergedFigure::balancePoint(
+                value, economic,
+                decimals(economic ? SystemRecordLayout::EconomicBalanceBox.field
+                                  : SystemRecordLayout::ThermalBalanceBox.field),
+                display.unit);
+        }
+        if (mode == n::ManualCutoff)
+            return MergedFigure::manualCutoff(value, display.unit);
+        return QString(); // a system with no heat pump mode has no cut-off
+    }
+    case Shows::SavingsSentence:
+        return SavingsSentence::of(of(QStringLiteral("savings%1").arg(s)),
+                                   of(QStringLiteral("pay%1").arg(s)),
+                                   of(QStringLiteral("sysinv%1").arg(s)));
+    }
+    return MergeValueText::of(field.kind, value);
+}
+
+} // namespace
+
 QList<DocumentMerge::Pair> ProposalMergeFields::pairs(const QList<Field>& fields,
                                                       const QStringList& customerValues,
-                                                      const QStringList& keyValues) {
+                                                      const QStringList& keyValues,
+                                                      const MergeDisplay& display) {
+    QHash<QString, QString> values;
+    qsizetype keyed = 0;
+    for (const Field& field : fields)
+        if (!field.key.isEmpty())
+            values.insert(field.key.toLower(), keyValues.value(keyed++));
+
     QList<DocumentMerge::Pair> list;
     list.reserve(fields.size());
     qsizetype customer = 0;
-    qsizetype keyed = 0;
+    keyed = 0;
     for (const Field& field : fields) {
-        const QString value = field.key.isEmpty()
-                                  ? customerValues.value(customer++)
-                                  : MergeValueText::of(field.kind, keyValues.value(keyed++));
+        QString value;
+        if (isCustomer(field))
+            value = customerValues.value(customer++);
+        else
+            value = shown(field, field.key.isEmpty() ? QString() : keyValues.value(keyed++), values,
+                          display);
         list.append({field.name, value});
     }
     return list;

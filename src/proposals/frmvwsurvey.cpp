@@ -4,6 +4,7 @@
 #include "data/SettingsFile.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
 #include "form/SummaryKeys.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
@@ -105,7 +106,11 @@ void frmvwsurvey::FullMerge() {
     const auto& fields = ProposalMergeFields::all();
     const QStringList values =
         m_context.settings.readBatch(SummaryKeys::section(), ProposalMergeFields::keys(fields));
-    merge(ProposalMergeFields::pairs(fields, customerValues(), values));
+    merge(ProposalMergeFields::pairs(fields, customerValues(), values, display()));
+}
+
+MergeDisplay frmvwsurvey::display() const {
+    return MergeDisplay::of(m_context.controls, m_context.state.records);
 }
 
 void frmvwsurvey::chooseDocument() {
@@ -155,7 +160,7 @@ void frmvwsurvey::RefreshScreen() {
 void frmvwsurvey::mergeSummary(const QList<ProposalMergeFields::Field>& fields) {
     const QStringList values =
         m_context.settings.readBatch(SummaryKeys::section(), ProposalMergeFields::keys(fields));
-    merge(ProposalMergeFields::pairs(fields, {}, values));
+    merge(ProposalMergeFields::pairs(fields, {}, values, display()));
 }
 
 void frmvwsurvey::ActiveBar1ToolClick(const QString& tool) {

@@ -30,7 +30,7 @@ public:
     // Runs once before the window is first shown: the document chosen, then the full merge and
     // the page view.
     void Load();
-    // The full merge: all 189 fields, the customer's from the main window's boxes as they are
+    // The full merge: all 192 fields, the customer's from the main window's boxes as they are
     // now, the others from the job summary.
     void FullMerge();
     // The refresh merge: the 148 job fields into the document as it stands. Throws its
@@ -60,6 +60,7 @@ private:
     // The fields, all taken from the job summary.
     void mergeSummary(const QList<ProposalMergeFields::Field>& fields);
     QStringList customerValues() const;
+    MergeDisplay display() const;
     void open();
     void watchEdits();
 

@@ -1,8 +1,11 @@
 // The proposals' merge fields: their order, names and keys, the three sets, the values as the
-// main window shows them.
+// main window shows them, a system's figures as its boxes and lists show them, and the
+// savings sentence.
+#include "engine/SystemInputs.h"
 #include "form/SummaryKeys.h"
 #include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
+#include "proposals/SavingsSentence.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -35,6 +38,12 @@ private slots:
     void valuesAsTheMainWindowShowsThem();
     void motorTypes_data();
     void motorTypes();
+    void systemFiguresAsTheWindowShowsThem_data();
+    void systemFiguresAsTheWindowShowsThem();
+    void savingsSentence_data();
+    void savingsSentence();
+    void sentenceFromTheComparisonsKeys();
+    void knownNames();
 };
 
 void TestMergeFields::fieldsAtTheirPositions_data() {
@@ -103,6 +112,10 @@ void TestMergeFields::fieldsAtTheirPositions_data() {
                          << "Ecutoff";
     QTest::newRow("189") << 189 << "3Cutoff"
                          << "3cutoff";
+    QTest::newRow("190") << 190 << "SA1Sentence"
+                         << "";
+    QTest::newRow("192") << 192 << "SA3Sentence"
+                         << "";
 }
 
 void TestMergeFields::fieldsAtTheirPositions() {
@@ -116,11 +129,11 @@ void TestMergeFields::fieldsAtTheirPositions() {
 }
 
 void TestMergeFields::theThreeSets() {
-    QCOMPARE(F::all().size(), 189);
+    QCOMPARE(F::all().size(), 192);
     QSet<QString> names;
     for (const F::Field& field : F::all())
         names.insert(field.name);
-    QCOMPARE(names.size(), 189);
+    QCOMPARE(names.size(), 192);
 
     const auto refresh = F::refreshSet();
     QCOMPARE(refresh.size(), 148);
@@ -161,7 +174,7 @@ void TestMergeFields::customerBoxes() {
 void TestMergeFields::pairsTakeValuesInTurn() {
     // Nothing at all: every field merges empty, none is left out.
     const auto empty = F::pairs(F::all(), {}, {});
-    QCOMPARE(empty.size(), 189);
+    QCOMPARE(empty.size(), 192);
     for (const auto& [name, value] : empty)
         QVERIFY2(value.isEmpty(), qPrintable(name));
 
@@ -177,7 +190,10 @@ void TestMergeFields::pairsTakeValuesInTurn() {
     QCOMPARE(pairs.at(2), (DocumentMerge::Pair{"Name", customers[2]}));
     QCOMPARE(pairs.at(13), (DocumentMerge::Pair{"EOutdoor Unit Type", "k0"}));
     QCOMPARE(pairs.at(177), (DocumentMerge::Pair{"EmotType", "Variable Speed Motor"}));
-    QCOMPARE(pairs.at(188), (DocumentMerge::Pair{"3Cutoff", "k175"}));
+    QCOMPARE(pairs.at(180), (DocumentMerge::Pair{"3motType", "k167"}));
+    // No heat pump mode is known, so no cut-off; the sentences read no value of their own.
+    QCOMPARE(pairs.at(188), (DocumentMerge::Pair{"3Cutoff", ""}));
+    QCOMPARE(pairs.at(189), (DocumentMerge::Pair{"SA1Sentence", ""}));
 
     const auto refresh = F::pairs(F::refreshSet(), {}, values.first(148));
     QCOMPARE(refresh.first(), (DocumentMerge::Pair{"EOutdoor Unit Type", "k0"}));
@@ -218,7 +234,6 @@ void TestMergeFields::valuesAsTheMainWindowShowsThem_data() {
         {"a balance point as recorded", "ExistingEBP", "17.5", "17.5"},
         {"a maker", "Sys1mfgfn", "Sample Manual Co.", "Sample Manual Co."},
         {"a model that is a number", "Existingmodelac", "0012", "0012"},
-        {"the manual cut-off choice", "3manual", "2", "2"},
         {"empty amount", "tsavl1", "", ""},
         {"an amount that is no number", "1syscost", "n/a", "n/a"},
         {"an amount beyond any number", "3syscost", "1E400", "1E400"},
@@ -266,6 +281,153 @@ void TestMergeFields::motorTypes() {
     QFETCH(QString, value);
     QFETCH(QString, shown);
     QCOMPARE(MergeValueText::of(SummaryKeys::Kind::Motor, value), shown);
+}
+
+// A system figure's row: the key and what it holds, the system's outdoor type and heat pump
+// mode, the window's unit, and what the merge shows.
+struct Figure {
+    const char* key;
+    const char* stored;
+    const char* shown;
+    const char* mode = "";
+    const char* type = "";
+    bool celsius = false;
+};
+Q_DECLARE_METATYPE(Figure)
+
+void TestMergeFields::systemFiguresAsTheWindowShowsThem_data() {
+    QTest::addColumn<Figure>("f");
+    namespace n = engine::names;
+    const char* ebp = "Operate Heat Pump Down to EBP";
+    const char* tbp = "Operate Heat Pump Down to TBP";
+    const char* manual = "Set Manual Cutoff For Heat Pump";
+    QCOMPARE(QString::fromLatin1(manual), n::ManualCutoff);
+    const char* closed = "Ground Loop Geothermal/Closed Loop";
+    QCOMPARE(QString::fromLatin1(closed), n::ClosedLoop);
+    const char* open = "Ground Water Geothermal/Open Loop";
+    const char* air = "Air to Air Heat Pump";
+    const std::pair<const char*, Figure> rows[] = {
+        {"a COP worked out, to the box's two decimals", {"Sys1L17cop", "2.50147946296942", "2.50"}},
+        {"a COP half rounds away", {"Sys2H47cop", "3.795", "3.80"}},
+        {"a COP typed whole", {"ExistingL47cop", "3", "3.00"}},
+        {"an AFUE box of one decimal", {"Sys1afue", "95.04", "95.0"}},
+        {"SEER as its box shows it", {"Sys3seer", "16.25", "16.25"}},
+        {"kW as its box shows it", {"Sys1kw1", "14.5", "14.5"}},
+        {"an output whole", {"Sys2btu2", "60000.4", "60000"}},
+        {"not a number", {"Sys1L17cop", "NA", "NA"}},
+        {"no economic balance point", {"Sys1EBP", "", ""}},
+        {"the 1 of jobs saved before", {"Sys1EBP", "1", ""}},
+        {"an economic balance point", {"Sys2EBP", "17", "17"}},
+        {"in Celsius", {"Sys2EBP", "17", "-8", "", "", true}},
+        {"a thermal balance point", {"ExistingTBP", "32", "32"}},
+        {"a thermal balance point in Celsius", {"Sys3TBP", "32", "0", "", "", true}},
+        {"no manual cut-off", {"Emanual", "-1", ""}},
+        {"the first lockout", {"1manual", "0", "1-5"}},
+        {"a lockout", {"3manual", "2", "11-15"}},
+        {"the last lockout", {"2manual", "12", "61-65"}},
+        {"beyond the list", {"2manual", "13", ""}},
+        {"a lockout in Celsius", {"1manual", "0", "-15.0", "", "", true}},
+        {"cut at the economic balance point", {"2cutoff", "17", "17", ebp}},
+        {"cut at no economic balance point", {"1cutoff", "1", "", ebp}},
+        {"cut at the thermal balance point", {"2cutoff", "29", "29", tbp}},
+        {"cut at a lockout", {"3cutoff", "0", "1-5", manual}},
+        {"cut at no lockout", {"3cutoff", "-1", "", manual}},
+        {"no heat pump mode, no cut-off", {"Ecutoff", "5", ""}},
+        {"a closed loop's rating point", {"Sys3H17cop", "3.6", "3.60 at 32 \u00b0F", "", closed}},
+        {"a closed loop has no 47 F point", {"Sys3H47cop", "3.6", "", "", closed}},
+        {"an open loop's rating point", {"Sys1L17cop", "4.1", "4.10 at 50 \u00b0F", "", open}},
+        {"an air-source 47 F point", {"Sys1L47cop", "4.1", "4.10", "", air}},
+        {"a geothermal unit without a COP", {"Sys3L17cop", "", "", "", closed}},
+    };
+    for (const auto& [name, figure] : rows)
+        QTest::newRow(name) << figure;
+}
+
+// The boxes' decimals as the window lays them out: the COPs two, the AFUE one here, the others
+// as the value is.
+void TestMergeFields::systemFiguresAsTheWindowShowsThem() {
+    QFETCH(Figure, f);
+    const QStringList keys = F::keys(F::all());
+    const auto indexOf = [&](const QString& key) {
+        return keys.indexOf(QRegularExpression(QRegularExpression::escape(key),
+                                               QRegularExpression::CaseInsensitiveOption));
+    };
+    const qsizetype at = indexOf(QLatin1String(f.key));
+    QVERIFY2(at >= 0, f.key);
+    const F::Field& field = F::all().at(F::CustomerCount + at);
+    QVERIFY(field.system >= 0 && field.system <= 3);
+    QStringList values(keys.size());
+    values[at] = QString::fromUtf8(f.stored);
+    values[indexOf(SummaryKeys::readerEquipmentPrefix(field.system) + "typeac")] =
+        QString::fromLatin1(f.type);
+
+    MergeDisplay display;
+    display.decimals = {{59, 2}, {60, 2}, {61, 2}, {62, 2}, {29, 1}, {31, -1}};
+    display.heatPumpModes[field.system] = QString::fromLatin1(f.mode);
+    display.unit =
+        f.celsius ? engine::TemperatureUnit::Celsius : engine::TemperatureUnit::Fahrenheit;
+    const auto pairs = F::pairs(F::all(), {}, values, display);
+    QCOMPARE(pairs.at(F::CustomerCount + at).second, QString::fromUtf8(f.shown));
+}
+
+void TestMergeFields::savingsSentence_data() {
+    QTest::addColumn<QString>("savings");
+    QTest::addColumn<QString>("payback");
+    QTest::addColumn<QString>("investment");
+    QTest::addColumn<QString>("sentence");
+    const char* const rows[][5] = {
+        {"a saving that pays back", "1205", "4.149377593361", "5000",
+         "That is a saving of $1,205.00 a year, which returns the investment of $5,000.00 in "
+         "4.15 years."},
+        {"the investment not worked out", "1205", "4.15", "",
+         "That is a saving of $1,205.00 a year, which returns the investment in 4.15 years."},
+        {"nothing to pay back", "1205", "0", "0", "That is a saving of $1,205.00 a year."},
+        {"cheaper to install as well", "1205", "-0.41", "-500",
+         "That is a saving of $1,205.00 a year."},
+        {"dearer to run", "-146", "-99.3150684931507", "14500",
+         "The proposed system costs $146.00 a year more to run."},
+        {"as dear to run", "0", "0", "14500", "The proposed system costs about the same to run."},
+        {"less than half a cent", "0.004", "", "",
+         "The proposed system costs about the same to run."},
+        {"no savings worked out", "", "4.15", "5000", ""},
+        {"not a number", "n/a", "4.15", "5000", ""},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2])
+                            << QString::fromLatin1(r[3]) << QString::fromLatin1(r[4]);
+}
+
+void TestMergeFields::savingsSentence() {
+    QFETCH(QString, savings);
+    QFETCH(QString, payback);
+    QFETCH(QString, investment);
+    QFETCH(QString, sentence);
+    QCOMPARE(SavingsSentence::of(savings, payback, investment), sentence);
+}
+
+// Each comparison's sentence reads that comparison's keys.
+void TestMergeFields::sentenceFromTheComparisonsKeys() {
+    const QStringList keys = F::keys(F::all());
+    QStringList values(keys.size());
+    const std::pair<const char*, const char*> given[] = {{"savings2", "-146"}, {"pay2", "-99.32"},
+                                                         {"sysinv2", "14500"}, {"savings3", "860"},
+                                                         {"pay3", "8.14"},     {"sysinv3", "7000"}};
+    for (const auto& [key, value] : given)
+        values[keys.indexOf(QLatin1String(key))] = QLatin1String(value);
+    const auto pairs = F::pairs(F::all(), {}, values);
+    QCOMPARE(pairs.at(189), (DocumentMerge::Pair{"SA1Sentence", ""}));
+    QCOMPARE(pairs.at(190).second,
+             QStringLiteral("The proposed system costs $146.00 a year more to run."));
+    QCOMPARE(pairs.at(191).second, QStringLiteral("That is a saving of $860.00 a year, which "
+                                                  "returns the investment of $7,000.00 in 8.14 "
+                                                  "years."));
+}
+
+void TestMergeFields::knownNames() {
+    for (const char* name : {"Name", "HPhone", "Hphone", "ecapacity", "3Cutoff", "SA2Sentence"})
+        QVERIFY2(F::isKnown(QLatin1String(name)), name);
+    for (const char* name : {"Nmae", "IS1Cost", "Int", "", "SA4Sentence", "Name "})
+        QVERIFY2(!F::isKnown(QLatin1String(name)), name);
 }
 
 QTEST_MAIN(TestMergeFields)

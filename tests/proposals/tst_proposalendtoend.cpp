@@ -6,7 +6,6 @@
 #include "form/CustomerBox.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
-#include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
 
 #include <QMenu>
@@ -72,11 +71,14 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     const QStringList lines = ProposalWorld::shown(merged).split('\n');
     QCOMPARE(lines.size(), 190);
     const auto& fields = ProposalMergeFields::all();
+    QStringList readOnItsOwn;
+    for (const QString& key : ProposalMergeFields::keys(fields))
+        readOnItsOwn << settings.read(SummaryKeys::section(), key);
+    const auto pairs = ProposalMergeFields::pairs(fields, {}, readOnItsOwn,
+                                                  MergeDisplay::of(w.c(), w.body.state().records));
     int filled = 0;
     for (int i = ProposalMergeFields::CustomerCount; i < 189; ++i) {
-        const auto& field = fields[i];
-        const QString value =
-            MergeValueText::of(field.kind, settings.read(SummaryKeys::section(), field.key));
+        const QString& value = pairs[i].second;
         const QString line = lines[i];
         QVERIFY2(line.endsWith(": " + value), qPrintable(line + " / " + value));
         filled += !value.isEmpty();
