@@ -18,6 +18,7 @@
 #include "proposals/ProposalGlobals.h"
 #include "proposals/ProposalMergeFields.h"
 #include "proposals/TemplateFileDialog.h"
+#include "proposals/UnknownMergeFields.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
 #include "richtext/document/RichDocument.h"
@@ -91,6 +92,7 @@ void frmvwsurvey::Load() {
         passingOverTypeMismatch([&] { chooseDocument(); });
         ProposalGlobals::instance().setShowDesigner(0);
         passingOverTypeMismatch([&] { FullMerge(); });
+        tellUnknownFields();
         // The merge leaves the cursor after the last field it filled; the proposal is read
         // from its first line.
         QTextCursor start = Toc1->textCursor();
@@ -213,6 +215,16 @@ void frmvwsurvey::open() {
     Toc1->setScreenUpdating(true);
     globals.setShowDesigner(0);
     mergeSummary(ProposalMergeFields::openSet());
+    tellUnknownFields();
+}
+
+void frmvwsurvey::tellUnknownFields() {
+    const QStringList unknown = UnknownMergeFields::in(Toc1->document());
+    if (unknown.isEmpty())
+        return;
+    const NormalPointer pointer; // the chooser may still be busy opening this view
+    Dialogs::instance().message(UnknownMergeFields::message(unknown), MessageButtons::Ok,
+                                MessageIcon::Information);
 }
 
 bool frmvwsurvey::mayClose() {

@@ -62,6 +62,8 @@ private:
     QStringList customerValues() const;
     MergeDisplay display() const;
     void open();
+    // Names the fields of the document that no merge fills; the document keeps them.
+    void tellUnknownFields();
     void watchEdits();
 
     const FormContext& m_context;

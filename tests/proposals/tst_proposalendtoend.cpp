@@ -7,6 +7,7 @@
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
 #include "proposals/ProposalMergeFields.h"
+#include "proposals/UnknownMergeFields.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,7 @@ void TestProposalEndToEnd::everyFieldFromItsWriter() {
     w.c().txtcust(CustomerBox::JobNumber)->setText("J-1007");
     w.c().txtcust(CustomerBox::SalesConsultant)->setText("Pat Sample");
     w.copyFixture("AllFields.rtf");
+    w.dialogs().expectMessage(UnknownMergeFields::message({"Int", "IS1Cost", "OP2Cost"}));
     frmvwsurvey* view = w.preview("AllFields.rtf");
     QVERIFY(view);
     QVERIFY_ANSWERED(w.dialogs());

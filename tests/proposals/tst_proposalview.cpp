@@ -11,6 +11,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "proposals/TemplateFileDialog.h"
+#include "proposals/UnknownMergeFields.h"
 #include "richtext/editor/EditorCanvas.h"
 #include "richtext/rtf/RichTextFile.h"
 
@@ -83,6 +84,7 @@ private slots:
     void badTemplates();
     void refreshAndOpenMergeTheirSubsets();
     void cancelledAndFailedOpen();
+    void unknownFieldsAreNamedAndKept();
     void closeQuestion_data();
     void closeQuestion();
     void newAndOpenAskFirst_data();
@@ -280,7 +282,9 @@ void TestProposalView::emptySummaryAndBoxesMergeEmpty() {
         w.c().txtcust(box)->clear();
     w.c().fpddate->setText(QString());
     w.copyFixture("AllFields.rtf");
+    w.dialogs().expectMessage(UnknownMergeFields::message({"Int", "IS1Cost", "OP2Cost"}));
     frmvwsurvey* view = w.openView("AllFields.rtf");
+    QVERIFY_ANSWERED(w.dialogs());
     // Only the three names no merge knows still show.
     QCOMPARE(ProposalWorld::showingTheirNames(view->Toc1->document()),
              (QStringList{"Int", "IS1Cost", "OP2Cost"}));
@@ -477,6 +481,41 @@ void TestProposalView::cancelledAndFailedOpen() {
     view->ActiveBar1->clickTool("mnuopen");
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Dear Ann"));
     QVERIFY_ANSWERED(w.dialogs());
+}
+
+// A field no merge fills is named when the template comes in, by the load or by Open, each
+// name once; it stays in the document as written, and the known fields merge around it.
+void TestProposalView::unknownFieldsAreNamedAndKept() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.c().txtcust(CustomerBox::Name)->setText("Ann");
+    w.setSummary({{"city", "Tulsa"}});
+    w.putTemplate("t.rtf", ProposalWorld::rtf("Dear «Nmae» «Name» of «CityBin» «nmae» «Loan»"));
+    w.dialogs().expectMessage(QStringLiteral("The template has merge fields that no job figure "
+                                             "fills. They stay in the proposal as they are "
+                                             "written:\n\nNmae\nLoan"));
+    frmvwsurvey* view = w.openView("t.rtf");
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.dialogs().prompts().last().icon, MessageIcon::Information);
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
+             QStringLiteral("Dear Nmae Ann of Tulsa nmae Loan"));
+    QCOMPARE(ProposalWorld::showingTheirNames(view->Toc1->document()),
+             (QStringList{"Nmae", "nmae", "Loan"}));
+
+    const QString path = w.templateFile("open.rtf");
+    w.putTemplate("open.rtf", ProposalWorld::rtf("«CityBin» «Citybin2»"));
+    w.dialogs().expectOpenFile(path).expectMessage(UnknownMergeFields::message({"Citybin2"}));
+    view->ActiveBar1->clickTool("mnuopen");
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Tulsa Citybin2"));
+
+    // A template of known fields only is merged without a word.
+    w.putTemplate("known.rtf", ProposalWorld::rtf("«CityBin» «hphone»"));
+    const qsizetype told = w.dialogs().prompts().size();
+    w.dialogs().expectOpenFile(w.templateFile("known.rtf"));
+    view->ActiveBar1->clickTool("mnuopen");
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.dialogs().prompts().size(), told + 1); // the file dialog alone
 }
 
 void TestProposalView::closeQuestion_data() {
