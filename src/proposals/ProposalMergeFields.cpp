@@ -109,9 +109,17 @@ QList<Field> build() {
     for (const auto& result : results)
         for (int n = 1; n <= 3; ++n)
             key(latin(result[0]).arg(n), latin(result[1]).arg(n));
-    for (const SummaryKeys::NamedKey& stem : SummaryKeys::SavingsCalculator)
-        for (int n = 1; n <= 3; ++n)
+    // The savings calculator's life, inflation, interest rate and term boxes show what was
+    // typed, as it stands.
+    const QStringList typed = {QStringLiteral("life"), QStringLiteral("inf"),
+                               QStringLiteral("intr"), QStringLiteral("trm")};
+    for (const SummaryKeys::NamedKey& stem : SummaryKeys::SavingsCalculator) {
+        for (int n = 1; n <= 3; ++n) {
             key(latin(stem.name) + QString::number(n), latin(stem.name) + QString::number(n));
+            if (typed.contains(latin(stem.name)))
+                fields.last().kind = SummaryKeys::Kind::Text;
+        }
+    }
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("capacity"), prefix(s) + QStringLiteral("Capacity"),
             Shows::Rating, s, recordFieldOf("Capacity"));
