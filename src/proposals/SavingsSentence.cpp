@@ -28,10 +28,11 @@ QString SavingsSentence::of(const QString& savings, const QString& payback,
     const std::optional<double> yearly = numberOf(savings);
     if (!yearly)
         return QString();
-    // As the amount reads: a saving of less than half a cent is none.
+    // The ROI tab writes 0 for a comparison it did not make: a saving that reads $0.00 is no
+    // figure to build on.
     const double cents = numbers::roundHalfAway(*yearly, 2);
     if (cents == 0)
-        return QStringLiteral("The proposed system costs about the same to run.");
+        return QString();
     if (cents < 0)
         return QStringLiteral("The proposed system costs %1 a year more to run.")
             .arg(amount(-cents));

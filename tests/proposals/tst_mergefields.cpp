@@ -387,9 +387,8 @@ void TestMergeFields::savingsSentence_data() {
          "That is a saving of $1,205.00 a year."},
         {"dearer to run", "-146", "-99.3150684931507", "14500",
          "The proposed system costs $146.00 a year more to run."},
-        {"as dear to run", "0", "0", "14500", "The proposed system costs about the same to run."},
-        {"less than half a cent", "0.004", "", "",
-         "The proposed system costs about the same to run."},
+        {"a comparison not made saves 0", "0", "0", "14500", ""},
+        {"less than half a cent", "0.004", "", "", ""},
         {"no savings worked out", "", "4.15", "5000", ""},
         {"not a number", "n/a", "4.15", "5000", ""},
     };
