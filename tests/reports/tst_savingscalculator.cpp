@@ -132,6 +132,7 @@ private slots:
     void monthlyInvestmentColour();
     void lifeZeroShowsTheMessageAndKeepsWhatWasWritten();
     void noTermIsACashPurchase();
+    void aLendersLoanAndCompoundedSavings();
     void incompleteFiguresAreToldOnce();
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
@@ -353,6 +354,25 @@ void SavingsCalculatorTest::noTermIsACashPurchase() {
     QCOMPARE(w.value(1, R::MonthlyPayment), 191.6667);
     QCOMPARE(w.key("tsavl1"), QStringLiteral("25688.5965")); // 37,188.5985 less 60 x 191.6667
     verifyNoInfinity(w);
+}
+
+// $14,500 at 6.9 % over 120 months, as a bank gives it, and $1,208 a year over 15 years at
+// 3 % inflation, each year's on the year before's: as the boxes show them.
+void SavingsCalculatorTest::aLendersLoanAndCompoundedSavings() {
+    SavingsWindow w;
+    Pairs pairs = FromExisting;
+    pairs[0].toInstallation = 14500;
+    QVERIFY(w.ready(pairs));
+    w.setCosts(SystemI, "100", "267"); // 1,208 a year below Existing
+    w.c().vbt1(0)->click();
+    w.terms(1, 6.9, 120, 15, 3);
+    w.refresh(1);
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.box(1, R::FirstYearSavings)->shownText(), QStringLiteral("$1,208.00"));
+    QCOMPARE(w.box(1, R::MonthlyPayment)->shownText(), QStringLiteral("$167.61"));
+    QCOMPARE(w.box(1, R::FinancedCost)->shownText(), QStringLiteral("$20,113.31"));
+    QCOMPARE(w.box(1, R::TotalSavings)->shownText(), QStringLiteral("$22,467.49"));
+    QCOMPARE(w.box(1, R::SavingsLessInvestment)->shownText(), QStringLiteral("$2,354.18"));
 }
 
 void SavingsCalculatorTest::failuresLeaveNoInfinity_data() {
