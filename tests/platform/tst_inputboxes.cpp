@@ -1,3 +1,4 @@
+#include "FocusWindow.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "platform/CurrencyBox.h"
@@ -41,18 +42,6 @@ private slots:
     void dateBox();
     void yesNoBox();
     void yesNoBoxUserEvents();
-
-private:
-    // A shown, active window with two boxes, so focus can really move between them.
-    struct Window {
-        QWidget widget;
-        QVBoxLayout* layout = new QVBoxLayout(&widget);
-        bool show() {
-            widget.show();
-            widget.activateWindow();
-            return QTest::qWaitForWindowActive(&widget);
-        }
-    };
 };
 
 void TestInputBoxes::numberRoundTrip_data() {
@@ -188,7 +177,7 @@ void TestInputBoxes::pricesShowTheDecimalsTyped() {
 
 void TestInputBoxes::currencyReadsPlainShowsCurrency() {
     QLocale::setDefault(QLocale::German);
-    Window window;
+    FocusWindow window;
     auto* box = new CurrencyBox;
     auto* other = new NumberBox;
     window.layout->addWidget(box);
@@ -217,7 +206,7 @@ void TestInputBoxes::currencyReadsPlainShowsCurrency() {
 }
 
 void TestInputBoxes::validateWhenFocusLeaves() {
-    Window window;
+    FocusWindow window;
     auto* first = new NumberBox;
     auto* second = new TextBox;
     window.layout->addWidget(first);
@@ -245,7 +234,7 @@ void TestInputBoxes::validateWhenFocusLeaves() {
 }
 
 void TestInputBoxes::lockedBoxRefusesTyping() {
-    Window window;
+    FocusWindow window;
     auto* box = new NumberBox;
     window.layout->addWidget(box);
     QVERIFY(window.show());
@@ -311,7 +300,7 @@ void TestInputBoxes::notesKeepTheirLines() {
 }
 
 void TestInputBoxes::notesRaiseChangedAndValidateAsEveryBox() {
-    Window window;
+    FocusWindow window;
     auto* notes = new TextBox(TextBox::Lines::Many);
     auto* next = new TextBox;
     window.layout->addWidget(notes);
@@ -340,7 +329,7 @@ void TestInputBoxes::notesRaiseChangedAndValidateAsEveryBox() {
 }
 
 void TestInputBoxes::notesLockAndLimit() {
-    Window window;
+    FocusWindow window;
     auto* box = new TextBox(TextBox::Lines::Many);
     window.layout->addWidget(box);
     QVERIFY(window.show());
@@ -365,7 +354,7 @@ void TestInputBoxes::notesLockAndLimit() {
 
 void TestInputBoxes::dateBox() {
     QLocale::setDefault(QLocale::German);
-    Window window;
+    FocusWindow window;
     auto* box = new DateBox;
     auto* other = new TextBox;
     window.layout->addWidget(box);
@@ -418,7 +407,7 @@ void TestInputBoxes::yesNoBox() {
 
 // Code can tell the user's change and the user's move onto the box from its own writes.
 void TestInputBoxes::yesNoBoxUserEvents() {
-    Window window;
+    FocusWindow window;
     auto* before = new TextBox;
     auto* box = new YesNoBox("Modulating");
     window.layout->addWidget(before);

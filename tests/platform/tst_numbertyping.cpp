@@ -1,5 +1,6 @@
 // What the user types into a number box: what it takes, what it holds meanwhile, and what it
 // says when the user leaves it with what it cannot take.
+#include "FocusWindow.h"
 #include "platform/NumberBox.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -19,24 +20,12 @@ private slots:
     void typingIsShapedByDecimalsAndRange();
     void typedTextIsCheckedOnLeaving_data();
     void typedTextIsCheckedOnLeaving();
-
-private:
-    // A shown, active window, so focus can really move between its boxes.
-    struct Window {
-        QWidget widget;
-        QVBoxLayout* layout = new QVBoxLayout(&widget);
-        bool show() {
-            widget.show();
-            widget.activateWindow();
-            return QTest::qWaitForWindowActive(&widget);
-        }
-    };
 };
 
 void TestNumberTyping::typingIsShapedByDecimalsAndRange() {
     QLocale::setDefault(QLocale::German);
     QList<QString> seen;
-    Window window;
+    FocusWindow window;
     auto* box = new NumberBox;
     window.layout->addWidget(box);
     QVERIFY(window.show());
@@ -140,7 +129,7 @@ void TestNumberTyping::typedTextIsCheckedOnLeaving() {
     QFETCH(QString, kept);
     QFETCH(QString, message);
     ScriptedDialogs dialogs;
-    Window window;
+    FocusWindow window;
     auto* caption = new QLabel(QStringLiteral("Rate"));
     auto* box = new NumberBox;
     caption->setBuddy(box);
