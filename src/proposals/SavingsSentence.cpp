@@ -28,8 +28,7 @@ QString SavingsSentence::of(const QString& savings, const QString& payback,
     const std::optional<double> yearly = numberOf(savings);
     if (!yearly)
         return QString();
-    // The ROI tab writes 0 for a comparison it did not make: a saving that reads $0.00 is no
-    // figure to build on.
+    // A saving that reads $0.00 is nothing to tell a customer of.
     const double cents = numbers::roundHalfAway(*yearly, 2);
     if (cents == 0)
         return QString();

@@ -99,10 +99,10 @@ void RoiCalculation::run() {
         c.fpdroi(loanBox(n))->setValue(r.loanInterest);
     }
     RoiChart::draw(c, comparisons);
-    writeKeys();
+    writeKeys(comparisons);
 }
 
-void RoiCalculation::writeKeys() {
+void RoiCalculation::writeKeys(const ComparisonTable& made) {
     SummaryFile::Keys keys;
     for (int n = 1; n <= 3; ++n)
         for (const SummaryKeys::ComparisonKey& key : SummaryKeys::Comparison)
@@ -117,10 +117,13 @@ void RoiCalculation::writeKeys() {
             return c.fpdroi(paybackBox(n));
         }
     };
+    // A comparison not made has no figures, only the 0 its boxes start from: a proposal
+    // merges it empty.
+    const auto madeComparison = [&](int n) { return numbers::asNumber(made.cell(5, n)) == 1; };
     for (int group = 0; group < 3; ++group)
         for (int n = 1; n <= 3; ++n)
             keys.append({QString::fromLatin1(SummaryKeys::Results[group].name) + QString::number(n),
-                         amountOf(resultBox(group, n))});
+                         madeComparison(n) ? amountOf(resultBox(group, n)) : QString()});
     m_summary.write(keys);
 }
 

@@ -3,6 +3,7 @@
 namespace corvalith {
 
 class ComparisonPairing;
+class ComparisonTable;
 class SummaryFile;
 struct FormContext;
 struct MainWindowControls;
@@ -21,7 +22,8 @@ public:
 
 private:
     void run();
-    void writeKeys();
+    // The comparison keys, the results of the comparisons made (row 5 of the table reads 1).
+    void writeKeys(const ComparisonTable& made);
 
     MainWindowControls& c;
     MainWindowState& s;

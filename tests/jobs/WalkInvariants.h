@@ -330,7 +330,9 @@ private:
         }
         const ComparisonTable table = m_oracle.comparisons(m_oracle.operatingCosts(all));
         const RoiFigures::Outcome outcome = m_oracle.roi(table);
-        // An ROI Calculate told of a missing installation cost leaves its keys empty.
+        const ComparisonTable made = m_oracle.made(table);
+        // An ROI Calculate told of a missing installation cost leaves its keys empty, and a
+        // comparison not made has no figures.
         const bool roiStops = outcome.missingInstallation != 0;
         for (int n = 1; n <= 3; ++n) {
             for (const SummaryKeys::ComparisonKey& key : SummaryKeys::Comparison)
@@ -342,7 +344,9 @@ private:
             for (int group = 0; group < 3; ++group)
                 expected.append(
                     {QString::fromLatin1(SummaryKeys::Results[group].name) + QString::number(n),
-                     roiStops ? QString() : numbers::plainText(results[group])});
+                     roiStops || numbers::asNumber(made.cell(5, n)) != 1
+                         ? QString()
+                         : numbers::plainText(results[group])});
         }
         QStringList keys;
         for (const auto& [key, value] : expected)

@@ -194,14 +194,19 @@ public:
         options.loanInterest = c.chkdata(DataCheck::LoanInterest)->value() != 0;
         options.incomeRate = c.fpdroi(RoiBox::IncomeRate)->value();
         options.loanRate = c.fpdroi(RoiBox::LoanRate)->value();
-        // A comparison of a slot with neither a unit nor a furnace is refused.
+        return RoiFigures::calculate(made(table), options);
+    }
+
+    // The table with the comparisons a slot with neither a unit nor a furnace keeps from being
+    // made unflagged.
+    ComparisonTable made(const ComparisonTable& table) const {
         ComparisonTable made = table;
         for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n)
             for (int row : {6, 7})
                 if (const int system = ComparisonSystems::indexOf(table.cell(row, n));
                     system >= 0 && MadeComparisons::hasNoEquipment(m_state.records, system))
                     made.setCell(5, n, QStringLiteral("0"));
-        return RoiFigures::calculate(made, options);
+        return made;
     }
 
 private:

@@ -294,7 +294,7 @@ void TestCalculate::nothingHeldAfterTheCommand() {
     // Both the ROI figures and the systems' costs went in with that one replace.
     const SettingsFile file = job.f.world.settings();
     QVERIFY(!file.read(SummaryKeys::section(),
-                       QLatin1String(SummaryKeys::Results[0].name) + QLatin1Char('1'))
+                       SummaryKeys::comparisonKey(SummaryKeys::Comparison[0], 1))
                  .isEmpty());
     QVERIFY(!file.read(SummaryKeys::section(),
                        SummaryKeys::sizePrefix(0) + QLatin1String(SummaryKeys::Costs[0].name))

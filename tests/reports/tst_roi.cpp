@@ -121,6 +121,7 @@ private slots:
     void keysOfACalculationThatRanThrough();
     void laterMessageComesAfterEarlierResults();
     void comparisonOfAnEmptySlotIsRefused();
+    void comparisonWithoutYearlyCostsWritesNoFigures();
     void failureShowsTheErrorNumber();
     void degenerateJobsLeaveNoInfinity_data();
     void degenerateJobsLeaveNoInfinity();
@@ -200,10 +201,15 @@ void RoiTest::results() {
         compareResults(w.shown(n), c.results[n - 1], n);
 
     // A stopped calculation leaves no figure a proposal could take for this job's; one that
-    // ran through writes every key, the comparisons not made too.
+    // ran through writes every key, a comparison not made with its systems and no figures.
+    QStringList notMade;
+    for (int n = 1; n <= 3; ++n)
+        for (const SummaryKeys::NamedKey& result : SummaryKeys::Results)
+            if (!c.pairs[n - 1].compare)
+                notMade << QString::fromLatin1(result.name) + QString::number(n);
     for (const QString& key : SummaryKeys::roiKeys()) {
         const QString value = w.key(key);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty() || notMade.contains(key))
             QVERIFY2(value.isEmpty(), qPrintable(key + "=" + value));
         else
             QVERIFY2(value != QLatin1String("stale") && !value.isEmpty(),
@@ -239,13 +245,13 @@ void RoiTest::keysOfACalculationThatRanThrough() {
                                                         {"opt3b", "800"},
                                                         {"inst3b", "9000"},
                                                         {"savings1", "430"},
-                                                        {"savings2", "0"},
+                                                        {"savings2", ""},
                                                         {"savings3", "345"},
                                                         {"roi1", "8.6"},
-                                                        {"roi2", "0"},
+                                                        {"roi2", ""},
                                                         {"roi3", "8.625"},
                                                         {"pay1", numbers::plainText(5000.0 / 430)},
-                                                        {"pay2", "0"},
+                                                        {"pay2", ""},
                                                         {"pay3", numbers::plainText(4000.0 / 345)}};
     QCOMPARE(int(std::size(expected)), 27);
     for (const auto& [key, value] : expected)
@@ -301,9 +307,26 @@ void RoiTest::comparisonOfAnEmptySlotIsRefused() {
     compareResults(w.shown(2), {}, 2);
     compareResults(w.shown(3), {}, 3);
     QCOMPARE(w.key("roi1"), QStringLiteral("8.6"));
-    for (const char* key : {"savings2", "roi2", "pay2", "savings3"})
-        QCOMPARE(w.key(QString::fromLatin1(key)), QStringLiteral("0"));
+    for (const char* key : {"savings2", "roi2", "pay2", "savings3", "roi3", "pay3"})
+        QCOMPARE(w.key(QString::fromLatin1(key)), QString());
     QCOMPARE(w.c().MSChart1(2)->columnCount(), 3); // the two rates and Comparison I
+}
+
+// A main window "Calculate" stopped before System II left it without yearly costs: its 0 is no
+// cost, and the comparison that names it has no figures for a proposal.
+void RoiTest::comparisonWithoutYearlyCostsWritesNoFigures() {
+    RoiWindow w;
+    QVERIFY(w.ready());
+    w.setCosts(SystemII, QString(), QString());
+    w.enter({Pair{Existing, SystemI, 0, 5000, true}, Pair{Existing, SystemII, 0, 7000, true},
+             Pair{Existing, SystemIII, 0, 9000, false}});
+    w.staleKeys();
+    w.calculate();
+    QVERIFY_ANSWERED(w.dialogs());
+    QCOMPARE(w.key("savings1"), QStringLiteral("430"));
+    for (const char* key : {"savings2", "roi2", "pay2"})
+        QCOMPARE(w.key(QString::fromLatin1(key)), QString());
+    QCOMPARE(w.key("comp2b"), QStringLiteral("System II"));
 }
 
 void RoiTest::failureShowsTheErrorNumber() {
