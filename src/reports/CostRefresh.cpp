@@ -1,23 +1,18 @@
 #include "reports/CostRefresh.h"
 
 #include "core/Error.h"
-#include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "reports/CostCharts.h"
+#include "reports/CostTicks.h"
 #include "reports/CostTotals.h"
 #include "shell/ShowErrorBox.h"
 
 namespace corvalith {
 
 void CostRefresh::SystemCostCalc() {
-    std::array<bool, 4> included{};
-    for (int column = 0; column < 4; ++column)
-        included[column] = c.chkdata(column)->value() != 0;
-    const CostTotals::Parts parts{c.chkdata(DataCheck::GraphCooling)->value() != 0,
-                                  c.chkdata(DataCheck::GraphHeating)->value() != 0,
-                                  c.chkdata(DataCheck::GraphFan)->value() != 0};
-    s.annualCosts = CostTotals::annualCosts(s.records, included, parts);
+    const CostTicks ticks = CostTicks::of(c);
+    s.annualCosts = CostTotals::annualCosts(s.records, ticks.included, ticks.parts);
 }
 
 void CostRefresh::CalcCost() {

@@ -6,6 +6,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
+#include "reports/CostTicks.h"
 #include "reports/CostTotals.h"
 #include "reports/ReportFrameLayout.h"
 #include "reports/SystemSeries.h"
@@ -93,14 +94,25 @@ void archartE::detailFormat() {
             .label(labelName(67 + system))
             .setCaption(s.records.field(FuelCombo::IndoorModel, system));
     }
-    // Every cost part, whatever the "Graphs" tab ticks, each in the whole dollars it is
-    // totalled in, so the printed parts add up to the printed total.
+    // The table adds what the screen's totals add: a part or a system the "Graphs" tab leaves
+    // out is not printed, so each total is the screen's and the sum of the lines above it. The
+    // totals are worked out again from the records and ticks as they stand, so the table, the
+    // bars and the total boxes hold one figure.
+    const CostTicks ticks = CostTicks::of(c);
+    s.annualCosts = CostTotals::annualCosts(s.records, ticks.included, ticks.parts);
     for (int system = 0; system < 4; ++system) {
         const CostTotals::WholeParts whole = CostTotals::wholeParts(s.records, system);
-        const qint32 parts[] = {whole.cooling, whole.heating, whole.continuousFan,
-                                CostTotals::systemTotal(s.records, system, {})};
-        for (int part = 0; part < 4; ++part)
-            detail().field(fieldName(system, part)).setText(QString::number(parts[part]));
+        const qint32 amounts[] = {whole.cooling, whole.heating, whole.continuousFan,
+                                  s.annualCosts[system]};
+        const bool taken[] = {ticks.parts.cooling, ticks.parts.heating, ticks.parts.continuousFan,
+                              true};
+        for (int part = 0; part < 4; ++part) {
+            const bool shown = ticks.included[system] && taken[part];
+            detail().label(labelName(47 + 4 * system + part)).setVisible(shown);
+            ReportField& field = detail().field(fieldName(system, part));
+            field.setVisible(shown);
+            field.setText(shown ? QString::number(amounts[part]) : QString());
+        }
     }
 
     Chart& graph = chart();

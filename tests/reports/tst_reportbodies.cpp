@@ -1,7 +1,8 @@
 // The printed reports' frame and bodies after their events, read from the layouts' controls:
 // the company and customer blocks as the boxes hold them, the hours report's header, the display
 // unit, the hours table's rows and shares, the money formats, the comparisons shown, the system
-// lines, the cost table against the bars, the heat-loss chart's ends and the chart pictures.
+// lines, the cost table against the screen's totals and the bars, the heat-loss chart's ends and
+// the chart pictures.
 #include "PrintedJobWindow.h"
 #include "core/Numbers.h"
 #include "form/CostBox.h"
@@ -13,6 +14,7 @@
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportPicture.h"
 #include "platform/report/ReportTable.h"
+#include "reports/CostTotals.h"
 #include "reports/arMBTUH.h"
 #include "reports/arcROI.h"
 #include "reports/archartE.h"
@@ -80,7 +82,8 @@ private slots:
     void systemLines();
     void costTableAddsUpToTheScreensTotal_data();
     void costTableAddsUpToTheScreensTotal();
-    void continuousFanUntickedChangesBarsNotTable();
+    void costTableFollowsTheGraphTicks_data();
+    void costTableFollowsTheGraphTicks();
     void graphTypeAndTotalBoxes();
     void heatLossChartEnds_data();
     void heatLossChartEnds();
@@ -400,29 +403,53 @@ void ReportBodiesTest::costTableAddsUpToTheScreensTotal() {
     QCOMPARE(numbers::asNumber(total), sum);
 }
 
-void ReportBodiesTest::continuousFanUntickedChangesBarsNotTable() {
+void ReportBodiesTest::costTableFollowsTheGraphTicks_data() {
+    QTest::addColumn<int>("tick");
+    QTest::newRow("A/C unticked") << int(DataCheck::GraphCooling);
+    QTest::newRow("Heating unticked") << int(DataCheck::GraphHeating);
+    QTest::newRow("Continuous Fan unticked") << int(DataCheck::GraphFan);
+    QTest::newRow("System II left out") << int(System::SystemII);
+}
+
+// A part or a system the "Graphs" tab leaves out is not printed: each printed total is the
+// screen's and the sum of the lines printed above it.
+void ReportBodiesTest::costTableFollowsTheGraphTicks() {
+    QFETCH(int, tick);
     PrintedJobWindow w;
     QVERIFY(w.ready());
-    Prepared<archartE> ticked(w);
-    w.c()
-        .chkdata(DataCheck::GraphFan)
-        ->setValue(0); // "Continuous Fan": the totals are drawn again without it
-    Prepared<archartE> unticked(w);
-    bool someFan = false;
+    w.c().chkdata(tick)->setValue(0); // the screen's totals are drawn again without it
+    Prepared<archartE> r(w);
+    const bool partTaken[] = {tick != DataCheck::GraphCooling, tick != DataCheck::GraphHeating,
+                              tick != DataCheck::GraphFan};
+    bool allPartsDiffer = false;
     for (int system = 0; system < 4; ++system) {
-        const char* const fan[] = {"Field3", "Field7", "Field11", "Field15"};
-        const char* const total[] = {"Field4", "Field8", "Field12", "Field16"};
-        QCOMPARE(unticked.printed(fan[system]), ticked.printed(fan[system]));
-        QCOMPARE(unticked.printed(total[system]), ticked.printed(total[system]));
-        const double fanCost = numbers::asNumber(unticked.field(fan[system]).text());
-        someFan = someFan || fanCost > 0;
-        // The bars are the annual costs of the ticked parts only.
-        QCOMPARE(unticked.chart().model().value(1, system + 1), double(w.s().annualCosts[system]));
-        const double drop = ticked.chart().model().value(1, system + 1) -
-                            unticked.chart().model().value(1, system + 1);
-        QVERIFY2(qAbs(drop - fanCost) <= 1, qPrintable(QString::number(drop)));
+        const bool included = system != tick;
+        const auto field = [&](int part) -> ReportField& {
+            return r.field(qPrintable(QStringLiteral("Field%1").arg(4 * system + part + 1)));
+        };
+        const auto caption = [&](int part) -> ReportLabel& {
+            return r.detail(qPrintable(QStringLiteral("Label%1").arg(47 + 4 * system + part)));
+        };
+        double sum = 0;
+        for (int part = 0; part < 3; ++part) {
+            const bool shown = included && partTaken[part];
+            QCOMPARE(field(part).isVisible(), shown);
+            QCOMPARE(caption(part).isVisible(), shown);
+            if (shown)
+                sum += numbers::asNumber(field(part).text());
+        }
+        const double screen = w.c().fpcsys(system)->value();
+        QCOMPARE(screen, included ? sum : 0.0);
+        QCOMPARE(field(3).isVisible(), included);
+        QCOMPARE(caption(3).isVisible(), included);
+        if (included)
+            QCOMPARE(numbers::asNumber(field(3).text()), sum);
+        QCOMPARE(r.chart().model().value(1, system + 1), screen);
+        allPartsDiffer =
+            allPartsDiffer || CostTotals::systemTotal(w.s().records, system, {}) != screen;
     }
-    QVERIFY(someFan);
+    // The job has costs in what is left out, so adding every part would differ.
+    QVERIFY(allPartsDiffer);
 }
 
 void ReportBodiesTest::graphTypeAndTotalBoxes() {
