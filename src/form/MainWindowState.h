@@ -5,6 +5,7 @@
 #include "engine/SystemResult.h"
 #include "form/ComparisonTable.h"
 #include "form/FreshLoadState.h"
+#include "form/ProgramWrite.h"
 #include "form/SavedPickLists.h"
 #include "form/SystemRecordTable.h"
 
@@ -32,6 +33,8 @@ struct MainWindowState {
     std::array<engine::StageTables, 4> stageTableColumns;
     std::array<engine::FuelRates, 4> fuelRateColumns;
     std::array<engine::RunHours, 4> runHourColumns;
+    // Whether a system's entry of runHourColumns holds hours a calculation found.
+    std::array<bool, 4> runHoursFound{};
     engine::StageTables& stageTables(int code) { return stageTableColumns.at(code - 1); }
     engine::FuelRates& fuelRates(int code) { return fuelRateColumns.at(code - 1); }
     engine::RunHours& runHours(int code) { return runHourColumns.at(code - 1); }
@@ -55,6 +58,9 @@ struct MainWindowState {
     // While the temperature unit is switched the boxes show two units at once; the values in
     // °F stay the same.
     bool TemperatureUnitSwitching = false;
+
+    // Open spans of ProgramWrite, by reason.
+    ProgramWrite::Spans programWrites{};
 
     // Taken at the end of the load.
     FreshLoadState freshLoad;

@@ -104,6 +104,7 @@ void ShownResults::clearRunHours() {
     for (int box : RunHourBoxes)
         c.fpdopt(box)->clear();
     s.runHourColumns = {};
+    s.runHoursFound = {};
     s.binHours[CoolingRunHoursEntry] = 0;
 }
 

@@ -11,6 +11,8 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
+#include "form/RunHourDisplay.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculationDriver.h"
@@ -57,6 +59,7 @@ bool CalculateCommand::run() {
         s.SystemLoadInProgress = loading;
         // The systems worked out before the stop show their figures: they too go with the
         // next change.
+        showRunHours();
         m_results->calculationDone();
         showFailure(error);
         return false;
@@ -161,6 +164,7 @@ void CalculateCommand::CalcSystems() {
     if (column < 0)
         return;
     using L = SystemRecordLayout;
+    const ProgramWrite restoring(s, ProgramWrite::Reason::SystemRestore);
     c.Frame1->setCaption(L::caption(column));
     const SavedPickLists& lists = s.pickLists.at(column);
     for (int combo : L::PickCombos) {
@@ -210,13 +214,7 @@ void CalculateCommand::SystemData() {
 }
 
 void CalculateCommand::showRunHours() {
-    const int tab = c.gridTab->currentTab();
-    const int code = SystemRecordLayout::codeOf(tab >= 0 && tab <= 3 ? tab : 3);
-    const engine::RunHours& hours = s.runHours(code);
-    c.fpdopt(OptBox::CoolingHours)->setValue(hours.cooling);
-    c.fpdopt(OptBox::FurnaceHours)->setValue(hours.furnace);
-    c.fpdopt(OptBox::HeatPumpHours)->setValue(hours.heatPump);
-    c.fpdopt(OptBox::FanHours)->setValue(hours.continuousFan());
+    RunHourDisplay::show(c, s);
 }
 
 void CalculateCommand::showFailure(const Error& error) {

@@ -172,6 +172,7 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
     const int code = s.currentSystemCode;
     const bool refused = result.status == engine::CalculationStatus::Refused;
     s.runHours(code) = result.runHours;
+    s.runHoursFound[code - 1] = true;
     s.designHeatingBin = result.designHeatingBin;
     s.designCoolingBin = result.designCoolingBin;
 
@@ -190,9 +191,8 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
         for (int bin = 1; bin <= engine::BinCount; ++bin)
             s.binHours[bin] = result.binHours[bin - 1];
     }
+    // The run-hour boxes show the system their tab names, written by the command alone.
     s.binHours[32] = result.coolingHoursEntry;
-    if (!refused && engine::isCoolingType(c.cmbfuel(FuelCombo::OutdoorType)->text()))
-        c.fpdopt(OptBox::CoolingHours)->setValue(result.coolingHoursEntry);
 
     const engine::AnnualCosts& k = result.costs;
     const std::pair<int, double> boxes[] = {

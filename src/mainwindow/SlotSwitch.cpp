@@ -9,6 +9,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UnitOption.h"
@@ -90,6 +91,7 @@ void SlotSwitch::save() {
 }
 
 void SlotSwitch::restore(int index, int column) {
+    const ProgramWrite restoring(s, ProgramWrite::Reason::SystemRestore);
     const bool loading = s.SystemLoadInProgress;
     const auto field = [&](int n) { return s.records.field(n, column); };
     // The fan type has no control to restore it from, and a fuel other than the one shown

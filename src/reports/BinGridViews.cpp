@@ -3,6 +3,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/RunHourDisplay.h"
 #include "form/SystemRecordLayout.h"
 
 namespace corvalith {
@@ -62,11 +63,7 @@ void BinGridViews::showBinGrid(bool cooling) {
     c.Label33->setStyleSheet(cooling ? QStringLiteral("color: blue")
                                      : QStringLiteral("color: red"));
     show(cooling ? coolingGrids[system] : heatingGrids[system]);
-    const engine::RunHours& hours = s.runHours(SystemRecordLayout::codeOf(system));
-    c.fpdopt(OptBox::CoolingHours)->setValue(hours.cooling);
-    c.fpdopt(OptBox::FurnaceHours)->setValue(hours.furnace);
-    c.fpdopt(OptBox::HeatPumpHours)->setValue(hours.heatPump);
-    c.fpdopt(OptBox::FanHours)->setValue(hours.continuousFan());
+    RunHourDisplay::show(c, s);
 }
 
 void BinGridViews::showComparisonGrid() {

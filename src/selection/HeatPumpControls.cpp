@@ -3,6 +3,8 @@
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/MainWindowState.h"
+#include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "selection/OutdoorUnit.h"
 
@@ -11,8 +13,11 @@ namespace corvalith {
 void HeatPumpControls::apply() {
     MainWindowControls& c = m_context.controls;
     const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
+    // A geothermal unit chosen without a furnace fuel gets the electric one; a record shown
+    // again keeps the fuel it holds.
     if (kind && OutdoorUnit::isGeothermal(*kind) &&
-        c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None")) {
+        c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None") &&
+        !ProgramWrite::active(m_context.state, ProgramWrite::Reason::SystemRestore)) {
         c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
         m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }

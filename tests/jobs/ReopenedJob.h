@@ -46,9 +46,11 @@ public:
         const bool finished = invariants.calculateFinishes();
         QStringList breaches = invariants.figures(
             finished ? WalkInvariants::Expect::Current : WalkInvariants::Expect::EmptyOrCurrent);
-        // The same view: the comparison shown on the ROI tab.
+        // The same view: the comparison shown on the ROI tab, the main tab and the run-hour tab.
         if (w.s().currentComparison >= 1 && w.s().currentComparison <= 3)
             fresh.c().optcomp(w.s().currentComparison - 1)->setValue(true);
+        fresh.c().SSTab1->setCurrentTab(w.c().SSTab1->currentTab());
+        fresh.c().gridTab->setCurrentTab(w.c().gridTab->currentTab());
         const int views[] = {0, 1, 2, 3, w.s().currentSystemColumn};
         for (int view = 0; view < 5; ++view) {
             const int column = views[view];

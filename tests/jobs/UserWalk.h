@@ -35,7 +35,8 @@ struct WalkStep {
 class UserWalk {
 public:
     // What the invariants look at after the action.
-    enum class Kind { Input, Calculate, Save, Open, Print };
+    // Switch: shows another part of the job and changes none of it.
+    enum class Kind { Input, Switch, Calculate, Save, Open, Print };
 
     struct Action {
         const char* name;
@@ -61,10 +62,27 @@ public:
                  w.c().vbtopt(a[0].toInt())->click();
                  return QString();
              }},
-            {"slot", Kind::Input, 3,
+            {"slot", Kind::Switch, 3,
              [](WalkWindow&, QRandomGenerator& r) { return QStringList{number(r.bounded(4))}; },
              [](WalkWindow& w, const QStringList& a) {
                  w.c().optsys(a[0].toInt())->setValue(true);
+                 return QString();
+             }},
+            // What only shows another part of the job: a main tab, a run-hour tab.
+            {"tab", Kind::Switch, 1,
+             [](WalkWindow& w, QRandomGenerator& r) {
+                 return QStringList{number(r.bounded(w.c().SSTab1->count()))};
+             },
+             [](WalkWindow& w, const QStringList& a) {
+                 w.c().SSTab1->setCurrentTab(a[0].toInt());
+                 return QString();
+             }},
+            {"grid", Kind::Switch, 1,
+             [](WalkWindow& w, QRandomGenerator& r) {
+                 return QStringList{number(r.bounded(w.c().gridTab->count()))};
+             },
+             [](WalkWindow& w, const QStringList& a) {
+                 w.c().gridTab->setCurrentTab(a[0].toInt());
                  return QString();
              }},
             {"station", Kind::Input, 1, chooseStation, pickStation},

@@ -6,6 +6,7 @@
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/SummaryKeys.h"
+#include "form/SystemInputsEntries.h"
 #include "reports/SavingsBoxes.h"
 #include "reports/SavingsCalculation.h"
 #include "reports/SavingsCalculatorControls.h"
@@ -40,6 +41,27 @@ public:
         return std::none_of(all.begin(), all.end(), [](const WalkOracle::Slot& slot) {
             return slot.result.status == engine::CalculationStatus::Failed;
         });
+    }
+
+    using AllInputs = std::array<engine::SystemInputs, 4>;
+    // Every slot's inputs as the calculation reads them now.
+    AllInputs systemInputs() const {
+        const SystemRecordTable table = m_oracle.records();
+        const std::array<qint32, 30> hours = m_oracle.stationHours();
+        AllInputs all;
+        for (int column = 0; column < 4; ++column)
+            all[column] = m_oracle.inputs(table, column, hours);
+        return all;
+    }
+    // What a step that must change no input changed.
+    static QStringList changedInputs(const AllInputs& before, const AllInputs& after) {
+        QStringList breaches;
+        for (int column = 0; column < 4; ++column)
+            for (const QString& change :
+                 SystemInputsEntries::differences(before[column], after[column]))
+                breaches << SystemRecordLayout::caption(column) + QStringLiteral(" input ") +
+                                change;
+        return breaches;
     }
 
     // Every figure against the oracle: the four slots' records, run hours, bin grids and

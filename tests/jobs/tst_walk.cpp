@@ -2,7 +2,8 @@
 // window, and fixed sequences that once broke it, checked after every step: after a Calculate
 // that runs to its end every figure is what the engine gives on the inputs held; after a save
 // (or an Open) a fresh program that opens the job shows what the window shows; after anything
-// else no figure is other than empty or current, a printed report included.
+// else no figure is other than empty or current, a printed report included; and a save or a
+// switch of slot or tab changes no input of any system.
 //
 // Not seen yet: the cost-per-MBTUH, fuel-cost and ROI charts' data, the bin grids' captions and
 // hidden rows, the hour views and the other printed reports, the summary's text keys, and
@@ -61,11 +62,21 @@ public:
         if (qEnvironmentVariableIsSet("CORVALITH_WALK_TRACE"))
             std::fprintf(stderr, "%s step %d %s\n", qPrintable(m_name), m_steps,
                          qPrintable(step.text()));
+        // A save or a switch shows or keeps the job: it changes none of its inputs.
+        const bool keepsInputs =
+            action->kind == UserWalk::Kind::Save || action->kind == UserWalk::Kind::Switch;
+        WalkInvariants::AllInputs before;
+        if (keepsInputs)
+            before = w.invariants().systemInputs();
         const QString undone = action->run(w, step.args);
         const QStringList told = w.answers.takeMessages();
+        if (qEnvironmentVariableIsSet("CORVALITH_WALK_TRACE") && !told.isEmpty())
+            std::fprintf(stderr, "  told: %s\n", qPrintable(told.join(QStringLiteral(" | "))));
         if (!undone.isEmpty())
             return failure(step, QStringLiteral("could not be done: ") + undone, told);
-        const QStringList breaches = check(*action, step);
+        QStringList breaches = check(*action, step);
+        if (keepsInputs)
+            breaches += WalkInvariants::changedInputs(before, w.invariants().systemInputs());
         return breaches.isEmpty() ? QString()
                                   : failure(step, breaches.join(QStringLiteral("; ")), told);
     }
@@ -240,6 +251,17 @@ const QList<FixedWalk>& fixedWalks() {
         {"GAMA boxes of the shown system", {"job|3|R6-31", "system|0|5", "system|2|4", "save"}},
         {"a fan type kept over a slot switch",
          {"job|0|R6-29", "system|2|3", "pick|2|10|Sample Manual Co.", "system|0|7", "save"}},
+
+        // A geothermal unit without a furnace keeps its fuel "None" over a save and a switch.
+        {"a geothermal slot's fuel None kept by a save",
+         {"job|6|R9-1", "system|3|5", "pick|3|7|None", "save"}},
+        {"a geothermal slot's fuel None kept by a slot switch",
+         {"job|6|R9-2", "system|2|3", "pick|2|7|None", "slot|1", "slot|2"}},
+        // A Calculate that stops shows the run hours of the system its tab names, not of the
+        // system it stopped at.
+        {"run hours of the tab's system after a stopped Calculate",
+         {"job|6|R9-3", "system|0|4", "pick|0|7|Electric", "pick|0|14|MAN-EL15", "system|1|5",
+          "pick|1|7|Electric", "type|1|23|0", "fan|12", "grid|0", "calculate"}},
     };
     return walks;
 }

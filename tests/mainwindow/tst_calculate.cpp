@@ -230,16 +230,15 @@ void TestCalculate::fourSystemJob() {
         QCOMPARE(result.status, engine::CalculationStatus::Done);
 
     // System I calculated alone while gridTab shows System 2: its boxes show System II's hours,
-    // none yet.
+    // none yet, so they are empty (not 8760 fan hours of nothing).
     c.optsys(SystemOption::SystemI)->setValue(true);
     c.gridTab->setCurrentTab(2);
     job.script(job.messagesOf({expected[1], {}, {}, {}}));
     job.f.command().CalcClick();
     QVERIFY(s.runHours(1).heatPump > 0);
-    QCOMPARE(c.fpdopt(OptBox::HeatPumpHours)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(OptBox::FurnaceHours)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(OptBox::CoolingHours)->text(), QStringLiteral("0"));
-    QCOMPARE(c.fpdopt(OptBox::FanHours)->text(), QStringLiteral("8760"));
+    for (int box :
+         {OptBox::HeatPumpHours, OptBox::FurnaceHours, OptBox::CoolingHours, OptBox::FanHours})
+        QVERIFY2(c.fpdopt(box)->isEmpty(), qPrintable(c.fpdopt(box)->text()));
 
     c.optsys(SystemOption::SystemII)->setValue(true);
     const QStringList messages = job.messagesOf(expected);
