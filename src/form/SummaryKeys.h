@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/SystemRecordField.h"
 #include <QString>
 #include <QStringList>
 
@@ -50,20 +51,30 @@ public:
     // In writing order. EER carries the outdoor unit's EER (field 72): the field once named for
     // it is never filled, and proposals merge this key as the system's EER.
     static constexpr EquipmentKey Equipment[] = {
-        {"typeac", 8, false, Kind::Text},  {"mfgac", 10, false, Kind::Text},
-        {"modelac", 9, false, Kind::Text}, {"coil", 11, false, Kind::Text},
-        {"seer", 31, false, Kind::Text},   {"Capacity", 64, true, Kind::Whole},
-        {"EER", 72, true, Kind::Text},     {"fueltype", 7, false, Kind::Text},
-        {"mfgfn", 15, false, Kind::Text},  {"modelfn", 14, false, Kind::Text},
-        {"afue", 29, false, Kind::Text},   {"btu1", 28, false, Kind::Whole},
-        {"btu2", 26, false, Kind::Whole},  {"kw1", 30, false, Kind::Text},
-        {"kw2", 57, false, Kind::Text}};
+        {"typeac", SystemRecordField::typeac, false, Kind::Text},
+        {"mfgac", SystemRecordField::mfgac, false, Kind::Text},
+        {"modelac", SystemRecordField::modelac, false, Kind::Text},
+        {"coil", SystemRecordField::coil, false, Kind::Text},
+        {"seer", SystemRecordField::seer, false, Kind::Text},
+        {"Capacity", SystemRecordField::Capacity, true, Kind::Whole},
+        {"EER", SystemRecordField::eer, true, Kind::Text},
+        {"fueltype", SystemRecordField::fueltype, false, Kind::Text},
+        {"mfgfn", SystemRecordField::mfgfn, false, Kind::Text},
+        {"modelfn", SystemRecordField::modelfn, false, Kind::Text},
+        {"afue", SystemRecordField::afue, false, Kind::Text},
+        {"btu1", SystemRecordField::btu1, false, Kind::Whole},
+        {"btu2", SystemRecordField::btu2, false, Kind::Whole},
+        {"kw1", SystemRecordField::kw1, false, Kind::Text},
+        {"kw2", SystemRecordField::kw2, false, Kind::Text}};
     // The key of an equipment field of the system, as written.
     static QString equipmentKey(int column, const EquipmentKey& key);
     // Q + suffix, in writing order.
-    static constexpr RecordKey HeatPump[] = {{"L17cop", 59, Kind::Text}, {"H17cop", 61, Kind::Text},
-                                             {"L47cop", 60, Kind::Text}, {"H47cop", 62, Kind::Text},
-                                             {"EBP", 63, Kind::Text},    {"TBP", 27, Kind::Text}};
+    static constexpr RecordKey HeatPump[] = {{"L17cop", SystemRecordField::L17cop, Kind::Text},
+                                             {"H17cop", SystemRecordField::H17cop, Kind::Text},
+                                             {"L47cop", SystemRecordField::L47cop, Kind::Text},
+                                             {"H47cop", SystemRecordField::H47cop, Kind::Text},
+                                             {"EBP", SystemRecordField::EBP, Kind::Text},
+                                             {"TBP", SystemRecordField::TBP, Kind::Text}};
     // Q + "ContFan": read by the proposals, written by no part of this program.
     static constexpr NamedKey ContFan = {"ContFan", Kind::Text};
     // The job's own keys in writing order: loss, gain, the station's city and state, the two

@@ -3,6 +3,7 @@
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/SeerBox.h"
+#include "form/SystemRecordField.h"
 #include "form/UnitOption.h"
 
 #include <QString>
@@ -19,52 +20,58 @@ struct BoxField {
 // numbered. The screen save, slot switching, the calculation's reload, copy and paste and the
 // job procedures share this map; each keeps its own order of writes.
 class SystemRecordLayout {
+    using F = SystemRecordField;
+
 public:
-    // cmbfuel(n) holds field n for n from FirstCombo to LastCombo, cmbfuel(FuelCombo::HeatPumpMode)
-    // field 4.
+    // cmbfuel(n) holds field n for n from FirstCombo (fueltype) to LastCombo (convWattsFurn),
+    // cmbfuel(FuelCombo::HeatPumpMode) field 4.
     static constexpr int FirstCombo = FuelCombo::IndoorFuel;
     static constexpr int LastCombo = FuelCombo::FurnaceConventionalWatts;
     static constexpr int ModeCombo = FuelCombo::HeatPumpMode;
-    static constexpr int ModeField = 4;
+    static constexpr int ModeField = F::hpMode;
     // chkari(0) "Use ARI/MFG Cont. Fan Watts".
-    static constexpr int AriFanWattsField = 3;
+    static constexpr int AriFanWattsField = F::ariFanWatts;
     // optunit(FirstSource + i) holds field SourceFields + i, i from 0 to SourceCount - 1.
     static constexpr int FirstSource = UnitOption::OutdoorAri;
-    static constexpr int SourceFields = 42;
+    static constexpr int SourceFields = F::srcAriMfg;
     static constexpr int SourceCount = 6;
 
     // fpdseer boxes.
-    static constexpr BoxField SecondStageKwBox{SeerBox::SecondStageKw, 57};
-    static constexpr BoxField CapacityBox{SeerBox::Capacity, 64};
-    static constexpr BoxField SecondStageBox{SeerBox::SecondStage, 26};
+    static constexpr BoxField SecondStageKwBox{SeerBox::SecondStageKw, F::kw2};
+    static constexpr BoxField CapacityBox{SeerBox::Capacity, F::Capacity};
+    static constexpr BoxField SecondStageBox{SeerBox::SecondStage, F::btu2};
     // Held in °F whatever the display unit.
-    static constexpr BoxField ThermalBalanceBox{SeerBox::ThermalBalance, 27};
-    static constexpr BoxField EconomicBalanceBox{SeerBox::EconomicBalance, 63};
-    static constexpr BoxField HspfBox{SeerBox::Hspf, 78};
-    static constexpr BoxField EerBox{SeerBox::Eer, 72};
+    static constexpr BoxField ThermalBalanceBox{SeerBox::ThermalBalance, F::TBP};
+    static constexpr BoxField EconomicBalanceBox{SeerBox::EconomicBalance, F::EBP};
+    static constexpr BoxField HspfBox{SeerBox::Hspf, F::hspf};
+    static constexpr BoxField EerBox{SeerBox::Eer, F::eer};
     // First-stage output, AFUE, first-stage kW, SEER.
-    static constexpr BoxField FurnaceBoxes[] = {{SeerBox::FirstStage, 28},
-                                                {SeerBox::Afue, 29},
-                                                {SeerBox::FirstStageKw, 30},
-                                                {SeerBox::Seer, 31}};
+    static constexpr BoxField FurnaceBoxes[] = {{SeerBox::FirstStage, F::btu1},
+                                                {SeerBox::Afue, F::afue},
+                                                {SeerBox::FirstStageKw, F::kw1},
+                                                {SeerBox::Seer, F::seer}};
     // Low stage capacity and kW at 17 and 47 °F, then the high stage's.
     static constexpr BoxField StageBoxes[] = {
-        {SeerBox::LowCapacity17, 32}, {SeerBox::LowCapacity47, 33},  {SeerBox::LowKw17, 34},
-        {SeerBox::LowKw47, 35},       {SeerBox::HighCapacity17, 36}, {SeerBox::HighCapacity47, 37},
-        {SeerBox::HighKw17, 38},      {SeerBox::HighKw47, 39}};
+        {SeerBox::LowCapacity17, F::lowCap17},   {SeerBox::LowCapacity47, F::lowCap47},
+        {SeerBox::LowKw17, F::lowKw17},          {SeerBox::LowKw47, F::lowKw47},
+        {SeerBox::HighCapacity17, F::highCap17}, {SeerBox::HighCapacity47, F::highCap47},
+        {SeerBox::HighKw17, F::highKw17},        {SeerBox::HighKw47, F::highKw47}};
     // Low stage COP at 17 and 47 °F, then the high stage's.
-    static constexpr BoxField CopBoxes[] = {{SeerBox::LowCop17, 59},
-                                            {SeerBox::LowCop47, 60},
-                                            {SeerBox::HighCop17, 61},
-                                            {SeerBox::HighCop47, 62}};
+    static constexpr BoxField CopBoxes[] = {{SeerBox::LowCop17, F::L17cop},
+                                            {SeerBox::LowCop47, F::L47cop},
+                                            {SeerBox::HighCop17, F::H17cop},
+                                            {SeerBox::HighCop47, F::H47cop}};
     // "ARI Ref.", "GAMA Ref.", EER, tier.
-    static constexpr BoxField ReferenceBoxes[] = {
-        {SeerBox::AriRef, 70}, {SeerBox::GamaRef, 71}, EerBox, {SeerBox::Tier, 73}};
+    static constexpr BoxField ReferenceBoxes[] = {{SeerBox::AriRef, F::ariRef},
+                                                  {SeerBox::GamaRef, F::gamaRef},
+                                                  EerBox,
+                                                  {SeerBox::Tier, F::tier}};
     // cmbfuel combos of the heat-pump cycle's blower: CFM, watts, horsepower, watts.
-    static constexpr BoxField BlowerCombos[] = {{FuelCombo::HeatPumpCfm, 74},
-                                                {FuelCombo::HeatPumpEcmWatts, 75},
-                                                {FuelCombo::HeatPumpHp, 76},
-                                                {FuelCombo::HeatPumpConventionalWatts, 77}};
+    static constexpr BoxField BlowerCombos[] = {
+        {FuelCombo::HeatPumpCfm, F::ecmCfmHp},
+        {FuelCombo::HeatPumpEcmWatts, F::ecmWattsHp},
+        {FuelCombo::HeatPumpHp, F::convSizeHp},
+        {FuelCombo::HeatPumpConventionalWatts, F::convWattsHp}};
     // The blower combos that hold their own field (cmbfuel(n), field n): horsepowers, CFMs and
     // watts of both motor frames.
     static constexpr int FanCombos[] = {FuelCombo::FurnaceHp,
@@ -86,22 +93,23 @@ public:
         FuelCombo::ContinuousCfm,   FuelCombo::CoolingCfm,       FuelCombo::FurnaceCfm,
         FuelCombo::FurnaceEcmWatts, FuelCombo::CoolingEcmWatts,  FuelCombo::ContinuousEcmWatts};
     // fpccost boxes: annual heating and cooling cost, then the six blower option costs.
-    static constexpr BoxField HeatingCostBox{CostBox::AnnualHeating, 48};
-    static constexpr BoxField CoolingCostBox{CostBox::AnnualCooling, 49};
-    static constexpr BoxField EcmContinuousCostBox{CostBox::EcmContinuous, 52};
-    static constexpr BoxField ConventionalContinuousCostBox{CostBox::ConventionalContinuous, 55};
+    static constexpr BoxField HeatingCostBox{CostBox::AnnualHeating, F::htgcost};
+    static constexpr BoxField CoolingCostBox{CostBox::AnnualCooling, F::clgcost};
+    static constexpr BoxField EcmContinuousCostBox{CostBox::EcmContinuous, F::ecmCostCont};
+    static constexpr BoxField ConventionalContinuousCostBox{CostBox::ConventionalContinuous,
+                                                            F::convCostCont};
     static constexpr BoxField CostBoxes[] = {HeatingCostBox,
                                              CoolingCostBox,
-                                             {CostBox::EcmFurnace, 50},
-                                             {CostBox::EcmCooling, 51},
+                                             {CostBox::EcmFurnace, F::ecmCostFurn},
+                                             {CostBox::EcmCooling, F::ecmCostCool},
                                              EcmContinuousCostBox,
-                                             {CostBox::ConventionalFurnace, 53},
-                                             {CostBox::ConventionalCooling, 54},
+                                             {CostBox::ConventionalFurnace, F::convCostFurn},
+                                             {CostBox::ConventionalCooling, F::convCostCool},
                                              ConventionalContinuousCostBox};
-    static constexpr int ManualCutoffField = 68; // cmbManual's list index
-    static constexpr int UseHpRateField = 69;    // chkHPKW
-    static constexpr int ModulatingField = 79;   // fpbMod, a whole number
-    static constexpr int MotorTypeField = 66;    // "v" or "m", no control
+    static constexpr int ManualCutoffField = F::manual;   // cmbManual's list index
+    static constexpr int UseHpRateField = F::useHpRate;   // chkHPKW
+    static constexpr int ModulatingField = F::modulating; // fpbMod, a whole number
+    static constexpr int MotorTypeField = F::motType;     // "v" or "m", no control
 
     // The five pick combos in the order slot switching restores them.
     static constexpr int PickCombos[] = {FuelCombo::OutdoorMaker, FuelCombo::OutdoorModel,

@@ -33,6 +33,7 @@
 #include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
+#include "form/SystemRecordField.h"
 #include <QDir>
 #include <QHash>
 #include <QScopedValueRollback>
@@ -51,7 +52,7 @@ using L = SystemRecordLayout;
 const QList<int>& openedFields() {
     static const QList<int> fields = [] {
         QList<int> list = JobSchema::systemFields();
-        list.removeAll(56);
+        list.removeAll(SystemRecordField::spare56);
         return list;
     }();
     return fields;

@@ -1,6 +1,9 @@
 #include "jobs/JobSchema.h"
+#include "form/SystemRecordField.h"
 
 namespace corvalith {
+
+using F = SystemRecordField;
 
 const QStringList& JobSchema::tables() {
     static const QStringList names{QStringLiteral("location"), QStringLiteral("sys0"),
@@ -15,13 +18,13 @@ QString JobSchema::systemTable(int column) {
 
 const QList<int>& JobSchema::systemFields() {
     static const QList<int> fields = [] {
-        QList<int> list{3, 4};
-        for (int field = 7; field <= 39; ++field)
+        QList<int> list{F::ariFanWatts, F::hpMode};
+        for (int field = F::fueltype; field <= F::highKw47; ++field)
             list.append(field);
-        for (int field = 42; field <= 64; ++field)
+        for (int field = F::srcAriMfg; field <= F::Capacity; ++field)
             list.append(field);
-        list.append(66);
-        for (int field = 68; field <= 79; ++field)
+        list.append(F::motType);
+        for (int field = F::manual; field <= F::modulating; ++field)
             list.append(field);
         return list;
     }();
@@ -30,7 +33,7 @@ const QList<int>& JobSchema::systemFields() {
 
 QString JobSchema::systemColumn(int field) {
     // Field 1 never had a value, so the cooling capacity took over its column.
-    return field == 64 ? QStringLiteral("sys1") : QStringLiteral("sys%1").arg(field);
+    return field == F::Capacity ? QStringLiteral("sys1") : QStringLiteral("sys%1").arg(field);
 }
 
 QString JobSchema::comparisonColumn(int comparison, int item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/SystemRecordField.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@ namespace corvalith {
 // system record field and comparison cell.
 class JobSchema {
 public:
-    static constexpr int SpareField67 = 67; // kept only in a new job's Existing row
+    static constexpr int SpareField67 =
+        SystemRecordField::spare67; // kept only in a new job's Existing row
 
     // "location", "sys0" to "sys3", "roi".
     static const QStringList& tables();

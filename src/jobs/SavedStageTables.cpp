@@ -4,6 +4,7 @@
 #include "jobs/JobSchema.h"
 #include "jobs/JobSideTable.h"
 
+#include "form/SystemRecordField.h"
 #include <QCryptographicHash>
 
 namespace corvalith {
@@ -19,7 +20,7 @@ const QChar Separator = QLatin1Char('|');
 QString SavedStageTables::fingerprint(const JobSystemRecord& record) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int field : JobSchema::systemFields()) {
-        if (field >= 48 && field <= 55)
+        if (field >= SystemRecordField::htgcost && field <= SystemRecordField::convCostCont)
             continue;
         hash.addData(record[field].toUtf8());
         hash.addData(QByteArrayView("\x1f", 1));

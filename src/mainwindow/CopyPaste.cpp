@@ -6,20 +6,34 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/SelectionProcedures.h"
+#include "form/SystemRecordField.h"
 #include "form/SystemRecordLayout.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
 
+using F = SystemRecordField;
+
 namespace {
 
-// The low stage (fields 32 to 35, 59, 60) is the heat pump's own: it travels with the outdoor
-// unit, so a furnace pasted under another heat pump leaves that heat pump whole.
-constexpr int OutdoorFields[] = {4,  8,  9,  10, 11, 64, 72, 70, 27, 31, 78, 36, 63, 37, 38,
-                                 39, 61, 62, 42, 46, 43, 69, 68, 59, 32, 33, 34, 35, 60};
-constexpr int IndoorFields[] = {7,  44, 45, 47, 76, 77, 74, 75, 57, 71, 73, 28, 29, 30, 12,
-                                13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+// The low stage (its capacities, powers and COPs) is the heat pump's own: it travels with the
+// outdoor unit, so a furnace pasted under another heat pump leaves that heat pump whole.
+constexpr int OutdoorFields[] = {
+    F::hpMode,    F::typeac,    F::modelac,       F::mfgac,     F::coil,   F::Capacity,
+    F::eer,       F::ariRef,    F::TBP,           F::seer,      F::hspf,   F::highCap17,
+    F::EBP,       F::highCap47, F::highKw17,      F::highKw47,  F::H17cop, F::H47cop,
+    F::srcAriMfg, F::srcManual, F::srcMfgOutdoor, F::useHpRate, F::manual, F::L17cop,
+    F::lowCap17,  F::lowCap47,  F::lowKw17,       F::lowKw47,   F::L47cop};
+constexpr int IndoorFields[] = {
+    F::fueltype,     F::srcMfgIndoor,  F::srcGama,       F::srcManualElectric,
+    F::convSizeHp,   F::convWattsHp,   F::ecmCfmHp,      F::ecmWattsHp,
+    F::kw2,          F::gamaRef,       F::tier,          F::btu1,
+    F::afue,         F::kw1,           F::convSizeFurn,  F::convSizeCool,
+    F::modelfn,      F::mfgfn,         F::convSizeCont,  F::ecmCfmCont,
+    F::ecmCfmCool,   F::ecmCfmFurn,    F::ecmWattsFurn,  F::ecmWattsCool,
+    F::ecmWattsCont, F::convWattsCont, F::convWattsCool, F::convWattsFurn,
+    F::btu2};
 
 bool isGeothermal(const QString& type) {
     return type == QLatin1String("Ground Loop Geothermal/Closed Loop") ||
@@ -74,7 +88,7 @@ void CopyPaste::paste(Unit unit) {
     m_context.main().optsysClick(shown);
     if (unit == Unit::Outdoor && shown != 0 &&
         c.cmbfuel(FuelCombo::IndoorMaker)->text() == QLatin1String("None") &&
-        isGeothermal(s.records.field(8, shown))) {
+        isGeothermal(s.records.field(F::typeac, shown))) {
         c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
         m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }

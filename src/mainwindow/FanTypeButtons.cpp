@@ -13,6 +13,7 @@
 #include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
+#include "form/SystemRecordField.h"
 #include <cmath>
 
 namespace corvalith {
@@ -84,7 +85,7 @@ void FanTypeButtons::setBlowerType(const QString& type) {
     for (int i = 0; i <= 3; ++i)
         if (c.optsys(i)->value())
             column = i;
-    s.records.setField(66, column, type);
+    s.records.setField(SystemRecordField::motType, column, type);
 }
 
 std::optional<QString> FanTypeButtons::gamaFurnaceWatts() {

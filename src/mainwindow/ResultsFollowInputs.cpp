@@ -15,6 +15,7 @@
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/ScreenSave.h"
 
+#include "form/SystemRecordField.h"
 #include <algorithm>
 #include <iterator>
 
@@ -43,7 +44,8 @@ constexpr int CostPartChecks[] = {DataCheck::RoiCooling, DataCheck::RoiHeating, 
 constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
 constexpr int EmptiedCostBoxes[] = {CostBox::AnnualHeating, CostBox::AnnualCooling};
 // Figures of a record, not inputs: the costs and the reference numbers.
-constexpr int ReferenceFields[] = {70, 71, 73};
+constexpr int ReferenceFields[] = {SystemRecordField::ariRef, SystemRecordField::gamaRef,
+                                   SystemRecordField::tier};
 
 bool isResultField(int field) {
     for (const BoxField& b : L::CostBoxes)

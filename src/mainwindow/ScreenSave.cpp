@@ -5,6 +5,7 @@
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SystemRecordField.h"
 #include "form/SystemRecordLayout.h"
 
 namespace corvalith {
@@ -53,7 +54,8 @@ void ScreenSave::store(const MainWindowControls& c, SystemRecordTable& r, int co
 }
 
 void ScreenSave::snapshot(int column) {
-    s.records.field(0, column); // an invalid column fails before anything is written
+    s.records.field(SystemRecordField::unused0,
+                    column); // an invalid column fails before anything is written
     commonFields(c, s.records, column);
 }
 

@@ -1,15 +1,16 @@
 #include "reports/CostTotals.h"
 
 #include "core/Numbers.h"
+#include "form/SystemRecordField.h"
 #include "form/SystemRecordTable.h"
 
 namespace corvalith {
 
 namespace {
-constexpr int CoolingField = 49;
-constexpr int HeatingField = 48;
-constexpr int HighEfficiencyFanField = 52;
-constexpr int ConventionalFanField = 55;
+constexpr int CoolingField = SystemRecordField::clgcost;
+constexpr int HeatingField = SystemRecordField::htgcost;
+constexpr int HighEfficiencyFanField = SystemRecordField::ecmCostCont;
+constexpr int ConventionalFanField = SystemRecordField::convCostCont;
 
 enum class Part { Cooling, Heating, ContinuousFan };
 

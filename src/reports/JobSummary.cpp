@@ -11,17 +11,18 @@
 #include "form/ReportProcedures.h"
 #include "form/SummaryKeys.h"
 
+#include "form/SystemRecordField.h"
 #include <functional>
 #include <iterator>
 
 namespace corvalith {
 
 namespace {
-constexpr int ModeField = 4;
-constexpr int EconomicBalanceField = 63;
-constexpr int ThermalBalanceField = 27;
-constexpr int ManualCutoffField = 68;
-constexpr int MotorTypeField = 66;
+constexpr int ModeField = SystemRecordField::hpMode;
+constexpr int EconomicBalanceField = SystemRecordField::EBP;
+constexpr int ThermalBalanceField = SystemRecordField::TBP;
+constexpr int ManualCutoffField = SystemRecordField::manual;
+constexpr int MotorTypeField = SystemRecordField::motType;
 
 QString amountOf(const NumberBox* box) {
     return numbers::plainText(box->value());
@@ -88,11 +89,12 @@ SummaryFile::Keys JobSummary::keys() const {
     // syscost, clgcost, htgcost, contcost, motType, manual.
     const std::function<QString(int)> costs[] = {
         [&](int column) { return amountOf(c.fpcsys(column)); },
-        [&](int column) { return field(49, column); },
-        [&](int column) { return field(48, column); },
+        [&](int column) { return field(SystemRecordField::clgcost, column); },
+        [&](int column) { return field(SystemRecordField::htgcost, column); },
         [&](int column) {
-            return numbers::plainText(numbers::asNumber(field(55, column)) +
-                                      numbers::asNumber(field(52, column)));
+            return numbers::plainText(
+                numbers::asNumber(field(SystemRecordField::convCostCont, column)) +
+                numbers::asNumber(field(SystemRecordField::ecmCostCont, column)));
         },
         [&](int column) { return field(MotorTypeField, column); },
         [&](int column) { return field(ManualCutoffField, column); }};

@@ -1,7 +1,7 @@
 #include "reports/MadeComparisons.h"
 
 #include "core/Numbers.h"
-#include "form/FuelCombo.h"
+#include "form/SystemRecordField.h"
 #include "form/SystemRecordTable.h"
 #include "reports/ComparisonSystems.h"
 
@@ -10,8 +10,8 @@ namespace corvalith {
 namespace {
 constexpr int FlagRow = 5;
 constexpr int NameRows[] = {6, 7}; // from-system, to-system
-constexpr int HeatingCostField = 48;
-constexpr int CoolingCostField = 49;
+constexpr int HeatingCostField = SystemRecordField::htgcost;
+constexpr int CoolingCostField = SystemRecordField::clgcost;
 
 } // namespace
 
@@ -43,8 +43,8 @@ MadeComparisons::MadeComparisons(const ComparisonTable& table, const SystemRecor
 
 bool MadeComparisons::hasNoEquipment(const SystemRecordTable& records, int system) {
     const QString none = QStringLiteral("None");
-    return records.field(FuelCombo::OutdoorType, system) == none &&
-           records.field(FuelCombo::IndoorFuel, system) == none;
+    return records.field(SystemRecordField::typeac, system) == none &&
+           records.field(SystemRecordField::fueltype, system) == none;
 }
 
 } // namespace corvalith

@@ -4,6 +4,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SystemRecordField.h"
 #include "selection/BlowerChoices.h"
 #include "selection/ComboEvents.h"
 #include "selection/CopToggle.h"
@@ -172,8 +173,8 @@ QString EquipmentSelection::FindModel(const QString& model) {
 void EquipmentSelection::ExistingData() {
     MainWindowControls& c = m_context.controls;
     SystemRecordTable& records = m_context.state.records;
-    records.setField(3, 0, QString::number(c.chkari(0)->value()));
-    records.setField(4, 0, c.cmbfuel(FuelCombo::HeatPumpMode)->text());
+    records.setField(SystemRecordField::ariFanWatts, 0, QString::number(c.chkari(0)->value()));
+    records.setField(SystemRecordField::hpMode, 0, c.cmbfuel(FuelCombo::HeatPumpMode)->text());
 }
 
 } // namespace corvalith

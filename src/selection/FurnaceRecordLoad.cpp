@@ -7,6 +7,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
+#include "form/SystemRecordField.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/FurnaceOutput.h"
@@ -18,7 +19,7 @@ namespace corvalith {
 
 namespace {
 
-constexpr int MotorTypeField = 66;
+constexpr int MotorTypeField = SystemRecordField::motType;
 
 // FanTypeSetByProgram for the span of the program's own press of a motor button, cleared on
 // every way out.

@@ -4,6 +4,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/SeerBox.h"
+#include "form/SystemRecordField.h"
 #include "selection/FanCostDisplay.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"
@@ -12,7 +13,7 @@
 namespace corvalith {
 
 namespace {
-constexpr int MotorField = 66;
+constexpr int MotorField = SystemRecordField::motType;
 } // namespace
 
 SystemSummary::SystemSummary(MainWindowControls& controls, const MainWindowState& state)
