@@ -42,6 +42,8 @@ struct MainWindowState {
     // Bin hours table, entries 1 to 33 (entry 0 unused): 1 to 30 the station's hours, 32 the
     // cooling run hours of the last calculation.
     std::array<qint32, 34> binHours{};
+    // The station's own hours of bins 1 to 30, as its row gives them.
+    std::array<qint32, 30> stationHours{};
     double designHeatingBin = 0;
     double designCoolingBin = 0;
     qint16 startCoolingTemperature = 0;

@@ -123,6 +123,7 @@ void GeneralInformation::Popbindata() {
     for (int bin = 1; bin <= engine::BinCount; ++bin) {
         const QString column = QString::number(5 * bin - 40);
         s.binHours[bin] = numbers::toLong(numbers::converted(row->text(column)));
+        s.stationHours[bin - 1] = s.binHours[bin];
     }
 }
 

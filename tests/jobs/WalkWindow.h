@@ -5,6 +5,13 @@
 #include "WalkDialogs.h"
 #include "WalkInvariants.h"
 #include "fixtures/WindowDump.h"
+#include "form/MainWindowProcedures.h"
+#include "form/RecordInputs.h"
+#include "form/SystemInputsEntries.h"
+#include "mainwindow/CalculateCommand.h"
+#include "mainwindow/CalculationDriver.h"
+#include "mainwindow/MainWindowBody.h"
+#include "mainwindow/ScreenSave.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/frmyear.h"
 
@@ -54,6 +61,35 @@ struct WalkWindow : OpenJobWindow {
         frmyear* calculator = reportWindows().savingsCalculator();
         return WalkInvariants(c(), s(), world.dataFolder(), world.settingsPath(),
                               calculator ? &calculator->controls() : nullptr);
+    }
+
+    // The shown system's inputs built from its record (the editor stored into it) and the
+    // job-wide inputs, against what the calculation gathers from the editor: the differences.
+    // The window is left as it was.
+    QStringList recordInputsDiffer() {
+        MainWindowState& st = s();
+        const int column = st.currentSystemColumn;
+        if (column < 0 || column > 3 || st.currentSystemCode != SystemRecordLayout::codeOf(column))
+            return {};
+        SystemRecordTable records = st.records;
+        ScreenSave::store(c(), records, column);
+        const int code = st.currentSystemCode;
+        const engine::SystemInputs built =
+            RecordInputs::of(records, column, st.stageTables(code), JobWideInputs::of(c(), st));
+
+        const std::array<qint32, 34> binHours = st.binHours;
+        const engine::FuelRates rates = st.fuelRates(code);
+        st.fuelRates(code) = {};
+        body().context().main().Popbindata();
+        body().calculateCommand().fillFuelRates(code);
+        const engine::SystemInputs gathered = body().calculationDriver().gatherInputs();
+        st.binHours = binHours;
+        st.fuelRates(code) = rates;
+        QStringList differ;
+        for (const QString& d : SystemInputsEntries::differences(gathered, built))
+            differ << QStringLiteral("inputs of the record of %1, gathered -> built: %2")
+                          .arg(SystemRecordLayout::caption(column), d);
+        return differ;
     }
 
     MainWindowReportWindows& reportWindows() {

@@ -87,7 +87,7 @@ private:
     QStringList check(const UserWalk::Action& action, const WalkStep& step) {
         WalkWindow& w = m_window;
         WalkInvariants invariants = w.invariants();
-        QStringList breaches = invariants.twoBoxes();
+        QStringList breaches = invariants.twoBoxes() + w.recordInputsDiffer();
         const bool opened = action.kind == UserWalk::Kind::Open && step.args.value(1) != "Cancel";
         const bool calculated = action.kind == UserWalk::Kind::Calculate || opened;
         const Expect expect =
