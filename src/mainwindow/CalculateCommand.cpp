@@ -8,16 +8,18 @@
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
+#include "form/JobWideInputs.h"
 #include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
-#include "form/ProgramWrite.h"
 #include "form/RunHourDisplay.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/CalculationDriver.h"
 #include "mainwindow/JobInputsCheck.h"
 #include "mainwindow/ResultsFollowInputs.h"
+#include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
 
 namespace corvalith {
@@ -25,13 +27,6 @@ namespace corvalith {
 namespace {
 
 const QString FurnaceOutputCause = QStringLiteral("the furnace output is 0");
-
-// A stored °F balance point in the display unit; an empty field stays an empty box.
-QString displayTemperature(const QString& field, engine::TemperatureUnit unit) {
-    if (field.isEmpty())
-        return field;
-    return numbers::plainText(engine::ToDisplayTemperature(field, 0, unit));
-}
 
 } // namespace
 
@@ -78,32 +73,27 @@ void CalculateCommand::unitSwitched() {
     m_results->unitSwitched();
 }
 
+// Every system from its record, the shown one's editor stored into it first; the window shows
+// another system only where the calculation needs it (CalculationDriver::calculate) and comes
+// back to the system shown.
 void CalculateCommand::calculateAll() {
     m_driver.beginCommand();
-    int remembered = 0;
-    for (int column = 1; column <= 3; ++column)
-        if (c.optsys(column)->value()) {
-            remembered = column;
-            break;
-        }
-
-    // Through System I first, so that choosing Existing is a change even when it is shown.
-    selectSystem(1);
-    selectSystem(0);
+    const int shown = shownColumn();
+    ScreenSave(c, s).save(shown);
+    m_context.main().Popbindata();
+    const JobWideInputs job = JobWideInputs::of(c, s);
     try {
         for (int column = 0; column <= 3; ++column) {
-            if (column > 0)
-                selectSystem(column);
-            CalcClick();
-            m_driver.CalcFurnaceMBTUH();
+            m_driver.calculate(column, job);
+            showRunHours();
         }
     } catch (...) {
         m_driver.sizeComparisonGrid();
         throw;
     }
     m_driver.sizeComparisonGrid();
-    selectSystem(1);
-    selectSystem(remembered);
+    if (shownColumn() != shown)
+        c.optsys(shown)->setValue(true);
 
     for (int option = 0; option <= 2; ++option)
         c.optcomp(option)->setValue(false);
@@ -113,23 +103,19 @@ void CalculateCommand::calculateAll() {
     m_context.selection().RefreshSystemSummary();
 }
 
-void CalculateCommand::selectSystem(int column) {
-    c.optsys(column)->setValue(true);
+int CalculateCommand::shownColumn() const {
+    for (int column = 1; column <= 3; ++column)
+        if (c.optsys(column)->value())
+            return column;
+    return 0;
 }
 
+// The shown system alone.
 void CalculateCommand::CalcClick() {
-    int code = 4;
-    for (int column = 1; column <= 3; ++column)
-        if (c.optsys(column)->value()) {
-            code = column;
-            break;
-        }
+    const int code = SystemRecordLayout::codeOf(shownColumn());
     s.currentSystemCode = code;
     s.currentSystemColumn = SystemRecordLayout::columnOf(code);
-    fillFuelRates(code);
-    CalcSystems();
     m_driver.Existing();
-    SystemData();
     showRunHours();
 }
 
@@ -152,65 +138,6 @@ void CalculateCommand::fillFuelRates(int code) {
         rates.btuPerUnit = c.fpdopt(OptBox::OilBtu)->value();
     }
     rates.electricRate = electric;
-}
-
-void CalculateCommand::CalcSystems() {
-    int column = -1;
-    for (int index = 0; index <= 3; ++index)
-        if (c.optsys(index)->value()) {
-            column = index;
-            break;
-        }
-    if (column < 0)
-        return;
-    using L = SystemRecordLayout;
-    const ProgramWrite restoring(s, ProgramWrite::Reason::SystemRestore);
-    c.Frame1->setCaption(L::caption(column));
-    const SavedPickLists& lists = s.pickLists.at(column);
-    for (int combo : L::PickCombos) {
-        c.cmbfuel(combo)->clear();
-        c.cmbfuel(combo)->addItems(lists.of(combo));
-    }
-    const auto field = [&](int n) { return s.records.field(n, column); };
-    const auto wholeNumber = [&](int n) { return numbers::toInteger(numbers::asNumber(field(n))); };
-    const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
-        c.cmbfuel(n)->setText(field(n));
-    c.cmbfuel(L::ModeCombo)->setText(field(L::ModeField));
-    c.chkari(0)->setValue(wholeNumber(L::AriFanWattsField));
-    const auto box = [&](const BoxField& b) { c.fpdseer(b.box)->setText(field(b.field)); };
-    const auto temperature = [&](const BoxField& b) {
-        c.fpdseer(b.box)->setText(displayTemperature(field(b.field), unit));
-    };
-    box(L::SecondStageBox);
-    temperature(L::ThermalBalanceBox);
-    for (const BoxField& b : L::FurnaceBoxes)
-        box(b);
-    box(L::HspfBox);
-    c.fpbMod->setValue(wholeNumber(L::ModulatingField));
-    box(L::CapacityBox);
-    box(L::EerBox);
-    for (const BoxField& b : L::StageBoxes)
-        box(b);
-    for (int i = 0; i < L::SourceCount; ++i)
-        c.optunit(L::FirstSource + i)
-            ->setValue(field(L::SourceFields + i) == QLatin1String("True"));
-    for (const BoxField& b : L::CostBoxes)
-        c.fpccost(b.box)->setText(field(b.field));
-    box(L::SecondStageKwBox);
-    for (const BoxField& b : L::CopBoxes)
-        box(b);
-    temperature(L::EconomicBalanceBox);
-    s.currentSystemColumn = column;
-    s.currentSystemCode = L::codeOf(column);
-}
-
-void CalculateCommand::SystemData() {
-    const int column = s.currentSystemColumn;
-    if (column < 0 || column > 3)
-        return;
-    for (const BoxField& b : SystemRecordLayout::CostBoxes)
-        s.records.setField(b.field, column, c.fpccost(b.box)->text());
 }
 
 void CalculateCommand::showRunHours() {

@@ -12,15 +12,15 @@ struct MainWindowControls;
 struct MainWindowState;
 
 // The "Calculate" command (vbtopt(OptButton::Calculate)) and the calculation of the shown system:
-// CalcClick, CalcSystems, SystemData, the fuel rate fill and the run-hour boxes of "Bin Analysis".
+// CalcClick, the fuel rate fill and the run-hour boxes of "Bin Analysis".
 class CalculateCommand {
 public:
     CalculateCommand(const FormContext& context, CalculationDriver& driver);
     ~CalculateCommand();
 
-    // The command's action: every system in turn, then the shown system again, the
-    // comparisons and the summary panel. True when it ran to its end, so the command's epilogue
-    // follows; false when it was refused or failed (its message has been shown).
+    // The command's action: every system in turn, the comparisons and the summary panel. True when
+    // it ran to its end, so the command's epilogue follows; false when it was refused or failed
+    // (its message has been shown).
     bool run();
     // The "ROI" tab's "Calculate" has shown its figures.
     void comparisonsCalculated();
@@ -30,8 +30,6 @@ public:
     void unitSwitched();
 
     void CalcClick();
-    void CalcSystems();
-    void SystemData();
     // The fuel rate table column of a system code from the fuel type and the rate boxes.
     void fillFuelRates(int code);
     // The four run-hour boxes from the system chosen on gridTab.
@@ -42,7 +40,7 @@ public:
 
 private:
     void calculateAll();
-    void selectSystem(int column);
+    int shownColumn() const;
 
     const FormContext& m_context;
     MainWindowControls& c;

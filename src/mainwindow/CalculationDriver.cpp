@@ -10,13 +10,18 @@
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
+#include "form/JobWideInputs.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/RecordInputs.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
+#include "form/SystemRecordField.h"
+#include "form/SystemRecordLayout.h"
 #include "form/UnitOption.h"
+#include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
 
 #include <utility>
@@ -138,21 +143,39 @@ void CalculationDriver::Existing() {
     if (code < 1 || code > 4)
         throw Error(ErrorNumber::SubscriptOutOfRange,
                     QStringLiteral("Subscript out of range: no current system"));
-    // The previous calculation folded the cold bins; the station's own hours are wanted.
+    const int column = SystemRecordLayout::columnOf(code);
+    ScreenSave(c, s).save(column);
     m_context.main().Popbindata();
-    // The pickers reload the outdoor model into the window; the engine goes on with what they
-    // left there.
+    calculate(column, JobWideInputs::of(c, s));
+}
+
+void CalculationDriver::calculate(int column, const JobWideInputs& job) {
+    const int code = SystemRecordLayout::codeOf(column);
+    engine::SystemInputs inputs = RecordInputs::of(s.records, column, s.stageTables(code), job);
+    s.fuelRates(code) = inputs.rates;
+    // The pickers reload the outdoor model from the editor: the system is shown for them, and
+    // the engine goes on with what they left there.
     const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
+        show(column);
         m_context.selection().ReloadOutdoorUnit();
         tables = s.stageTables(code);
         ratings = EngineBoxes::ratings(c);
     };
-    engine::SystemResult result = engine::Existing(gatherInputs(), reload);
+    engine::SystemResult result = engine::Existing(inputs, reload);
+    // A calculation that stops leaves its system shown with what it had worked out.
+    if (result.status == engine::CalculationStatus::Failed)
+        show(column);
     m_results[code - 1] = result;
-    writeBack(result);
+    writeBack(result, column);
     showMessages(result);
     if (result.status == engine::CalculationStatus::Failed)
         throw Error(result.errorNumber, result.message);
+    CalcFurnaceMBTUH(code);
+}
+
+void CalculationDriver::show(int column) {
+    if (shownColumn() != column)
+        c.optsys(column)->setValue(true);
 }
 
 void CalculationDriver::showMessages(const engine::SystemResult& result) {
@@ -168,16 +191,16 @@ void CalculationDriver::showMessages(const engine::SystemResult& result) {
         Dialogs::instance().message(result.message);
 }
 
-void CalculationDriver::writeBack(const engine::SystemResult& result) {
-    const int code = s.currentSystemCode;
+void CalculationDriver::writeBack(const engine::SystemResult& result, int column) {
+    const int code = SystemRecordLayout::codeOf(column);
     const bool refused = result.status == engine::CalculationStatus::Refused;
     s.runHours(code) = result.runHours;
     s.runHoursFound[code - 1] = true;
     s.designHeatingBin = result.designHeatingBin;
     s.designCoolingBin = result.designCoolingBin;
 
-    writeCoolingGrid(result);
-    writeHeatingGrid(result);
+    writeCoolingGrid(result, column);
+    writeHeatingGrid(result, column);
     layOutComparisonGrid(result.comparisonFirstShownRow);
     // The system's columns hold what its own calculation gives, never an earlier system's.
     emptyComparisonColumns(result.comparison.baseColumn);
@@ -187,13 +210,31 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
 
     if (!refused) {
         s.stageTables(code) = result.stageTables;
-        EngineBoxes::writeRatings(c, result.ratings);
         for (int bin = 1; bin <= engine::BinCount; ++bin)
             s.binHours[bin] = result.binHours[bin - 1];
     }
     // The run-hour boxes show the system their tab names, written by the command alone.
     s.binHours[32] = result.coolingHoursEntry;
 
+    if (shownColumn() != column) {
+        writeRecord(result, column);
+        return;
+    }
+    writeShownBoxes(result);
+    if (result.status == engine::CalculationStatus::Failed)
+        return;
+    // The editor now shows the system's record, as leaving it would store it; its costs go
+    // into the record also while an Open keeps Existing's record from the editor.
+    ScreenSave(c, s).save(column);
+    for (const BoxField& b : SystemRecordLayout::CostBoxes)
+        s.records.setField(b.field, column, c.fpccost(b.box)->text());
+}
+
+// The costs, and the ratings as the engine completed them.
+void CalculationDriver::writeShownBoxes(const engine::SystemResult& result) {
+    const bool refused = result.status == engine::CalculationStatus::Refused;
+    if (!refused)
+        EngineBoxes::writeRatings(c, result.ratings);
     const engine::AnnualCosts& k = result.costs;
     const std::pair<int, double> boxes[] = {
         {17, k.cooling},     {21, k.ecmFurnace},  {22, k.ecmCooling},    {23, k.ecmContinuous},
@@ -205,9 +246,51 @@ void CalculationDriver::writeBack(const engine::SystemResult& result) {
         c.fpccost(CostBox::AnnualHeating)->setValue(k.heating);
 }
 
-void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result) {
+// What the editor would have stored of a system it showed with these results: its ratings in
+// the boxes' texts (the balance points in °F) and its costs. An Open keeps Existing's stored
+// ratings, as its save of the editor does.
+void CalculationDriver::writeRecord(const engine::SystemResult& result, int column) {
+    using F = SystemRecordField;
+    const auto set = [&](int field, const QString& text) {
+        s.records.setField(field, column, text);
+    };
+    const auto text = [](const engine::BoxValue& box) {
+        return box.isEmpty() ? QString() : numbers::plainText(box.value);
+    };
+    const bool refused = result.status == engine::CalculationStatus::Refused;
+    if (!refused && !(column == 0 && s.JobLoadInProgress == 1)) {
+        const engine::TemperatureUnit unit = DisplayUnit::of(c);
+        const auto fahrenheit = [&](const engine::BoxValue& box) {
+            return box.isEmpty() ? QString()
+                                 : numbers::plainText(engine::FromDisplayTemperature(
+                                       numbers::plainText(box.value), 0, unit));
+        };
+        const engine::RatingValues& r = result.ratings;
+        const std::pair<int, const engine::BoxValue*> ratings[] = {
+            {F::lowCap17, &r.low.capacity17},   {F::lowCap47, &r.low.capacity47},
+            {F::lowKw17, &r.low.kw17},          {F::lowKw47, &r.low.kw47},
+            {F::L17cop, &r.low.cop17},          {F::L47cop, &r.low.cop47},
+            {F::highCap17, &r.high.capacity17}, {F::highCap47, &r.high.capacity47},
+            {F::highKw17, &r.high.kw17},        {F::highKw47, &r.high.kw47},
+            {F::H17cop, &r.high.cop17},         {F::H47cop, &r.high.cop47}};
+        for (const auto& [field, box] : ratings)
+            set(field, text(*box));
+        set(F::TBP, fahrenheit(r.thermalBalancePoint));
+        set(F::EBP, fahrenheit(r.economicBalancePoint));
+    }
+    const engine::AnnualCosts& k = result.costs;
+    const std::pair<int, double> costs[] = {
+        {F::htgcost, k.heating},           {F::clgcost, k.cooling},
+        {F::ecmCostFurn, k.ecmFurnace},    {F::ecmCostCool, k.ecmCooling},
+        {F::ecmCostCont, k.ecmContinuous}, {F::convCostFurn, k.convFurnace},
+        {F::convCostCool, k.convCooling},  {F::convCostCont, k.convContinuous}};
+    for (const auto& [field, value] : costs)
+        set(field, numbers::plainText(value));
+}
+
+void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result, int column) {
     static const int grids[] = {2, 3, 4, 5};
-    Grid& grid = *c.vsfdata(grids[shownColumn()]);
+    Grid& grid = *c.vsfdata(grids[column]);
     RedrawOff quiet(grid);
     GridLayouts::coolingBins(grid);
     for (const engine::GridRow& row : result.coolingRows)
@@ -216,9 +299,9 @@ void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result) {
         grid.setText(0, 6, result.coolingEfficiencyCaption);
 }
 
-void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result) {
+void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result, int column) {
     static const int grids[] = {9, 6, 7, 8};
-    Grid& grid = *c.vsfdata(grids[shownColumn()]);
+    Grid& grid = *c.vsfdata(grids[column]);
     RedrawOff quiet(grid);
     GridLayouts::heatingBins(grid);
     for (const engine::GridRow& row : result.heatingRows)
@@ -292,8 +375,8 @@ void CalculationDriver::emptyComparisonColumns(int b) {
     grid.setColHidden(b + 2, false);
 }
 
-void CalculationDriver::CalcFurnaceMBTUH() {
-    const engine::SystemResult* result = lastResult(s.currentSystemCode);
+void CalculationDriver::CalcFurnaceMBTUH(int code) {
+    const engine::SystemResult* result = lastResult(code);
     if (!result || result->comparison.source != engine::ComparisonColumns::Source::FurnaceCost)
         return;
     writeComparisonColumns(result->comparison);

@@ -12,6 +12,7 @@
 namespace corvalith {
 
 struct FormContext;
+struct JobWideInputs;
 struct MainWindowControls;
 struct MainWindowState;
 
@@ -22,11 +23,17 @@ class CalculationDriver {
 public:
     explicit CalculationDriver(const FormContext& context);
 
-    // The bin calculation of the shown system. A refused system is left with costs of 0 and
-    // empty grids; a failure is thrown as its Error after the rows made so far are shown.
+    // The bin calculation of the shown system, its editor stored into its record first.
     void Existing();
-    // The furnace cost column of the last calculation into the HP/furnace comparison grid.
-    void CalcFurnaceMBTUH();
+    // The bin calculation of system column 0 to 3 from its record and the job-wide inputs,
+    // then the furnace cost column. Its results go into its record, its grids and the
+    // comparison grid, and into the editor when it is the system shown. A refused system is
+    // left with costs of 0 and empty grids; a failure is thrown as its Error after the rows
+    // made so far are shown, in the editor of that system. The window shows another system
+    // only for the outdoor unit's reload and for a failure.
+    void calculate(int column, const JobWideInputs& job);
+    // The furnace cost column of a system code's last calculation into the comparison grid.
+    void CalcFurnaceMBTUH(int code);
 
     // A command starts: each design-condition warning is shown once until the next start.
     void beginCommand() {
@@ -44,9 +51,12 @@ public:
 
 private:
     void showMessages(const engine::SystemResult& result);
-    void writeBack(const engine::SystemResult& result);
-    void writeCoolingGrid(const engine::SystemResult& result);
-    void writeHeatingGrid(const engine::SystemResult& result);
+    void writeBack(const engine::SystemResult& result, int column);
+    void writeShownBoxes(const engine::SystemResult& result);
+    void writeRecord(const engine::SystemResult& result, int column);
+    void writeCoolingGrid(const engine::SystemResult& result, int column);
+    void writeHeatingGrid(const engine::SystemResult& result, int column);
+    void show(int column);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
     void emptyComparisonColumns(int baseColumn);
