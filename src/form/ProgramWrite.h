@@ -15,6 +15,8 @@ public:
         // A system record shown in the editor (a slot switch, the calculation's reload): the
         // record is already what it should be.
         SystemRestore,
+        // A job Open writes the whole job; the figures it shows are taken at its end.
+        JobLoad,
         Count
     };
     using Spans = std::array<int, int(Reason::Count)>;

@@ -16,6 +16,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/ReportProcedures.h"
 #include "form/RoiBox.h"
 #include "form/SelectionProcedures.h"
@@ -179,6 +180,7 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
 }
 
 void JobOpening::load(const Job& job, QString& stationNote) {
+    const ProgramWrite opening(s, ProgramWrite::Reason::JobLoad);
     s.SystemLoadInProgress = true;
     s.JobLoadInProgress = 1;
     location(job.location, stationNote);

@@ -69,6 +69,10 @@ void CalculateCommand::jobShown() {
     m_results->calculationDone();
 }
 
+void CalculateCommand::watchInputs(QWidget& window) {
+    m_results->watch(window);
+}
+
 void CalculateCommand::unitSwitched() {
     m_results->unitSwitched();
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace corvalith {
 
 class CalculationDriver;
@@ -28,6 +30,8 @@ public:
     void jobShown();
     // The temperature unit switch has rewritten the design temperatures.
     void unitSwitched();
+    // Results follow every input control under the window.
+    void watchInputs(QWidget& window);
 
     void CalcClick();
     // The fuel rate table column of a system code from the fuel type and the rate boxes.

@@ -67,6 +67,8 @@ MainWindowBody::MainWindowBody(const QString& dataFolder, const QString& setting
         CommandDispatch::Actions{*m_calculate, *m_copyPaste,
                                  [this](int index) { return m_commandActions->handles(index); },
                                  [this](int index) { return m_commandActions->run(index); }});
+    // Last: every handler of a control has run when the results see its change.
+    m_calculate->watchInputs(*this);
 }
 
 MainWindowBody::~MainWindowBody() = default;

@@ -6,12 +6,15 @@
 #include "form/DataCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
+#include "form/JobWideInputs.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
+#include "form/RecordInputs.h"
 #include "form/RoiBox.h"
 #include "form/ShownResults.h"
-#include "form/StartTemperatures.h"
+#include "form/SystemInputsEntries.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/ScreenSave.h"
 
@@ -24,90 +27,49 @@ namespace corvalith {
 namespace {
 using L = SystemRecordLayout;
 
-constexpr int DesignTemperatureBoxes[] = {OptBox::HeatingDesign, OptBox::CoolingDesign};
-constexpr int NumberBoxes[] = {OptBox::ElectricBtu, OptBox::GasBtu,          OptBox::PropaneBtu,
-                               OptBox::OilBtu,      OptBox::HeatLossCfactor, OptBox::HeatLoss,
-                               OptBox::HeatGain,    OptBox::HeatGainCfactor};
-constexpr int PriceBoxes[] = {CostBox::SummerElectric,   CostBox::NaturalGas,
-                              CostBox::Propane,          CostBox::FuelOil,
-                              CostBox::HeatPumpElectric, CostBox::WinterElectric};
-constexpr int StationCombos[] = {0, 1};
 // What the comparisons read besides the systems' costs: the income and loan rates, the
-// figures asked for, and each comparison's Compare tick, systems and installation costs as
-// the tab's handlers store them (the tab shows one comparison at a time).
-constexpr int InstallationBoxes[] = {CostBox::InstallationFrom, CostBox::InstallationTo};
+// figures asked for, the cost parts compared, and each comparison's Compare tick, systems and
+// installation costs as the tab's handlers store them (the tab shows one at a time).
 constexpr int RateBoxes[] = {RoiBox::IncomeRate, RoiBox::LoanRate};
-constexpr int FigureChecks[] = {DataCheck::Roi, DataCheck::Payback, DataCheck::IncomeInterest,
-                                DataCheck::LoanInterest};
-// "A/C", "Heating" and "Continuous Fan": what the operating costs compared take in.
-constexpr int CostPartChecks[] = {DataCheck::RoiCooling, DataCheck::RoiHeating, DataCheck::RoiFan};
+constexpr int FigureChecks[] = {
+    DataCheck::Roi,          DataCheck::Payback,    DataCheck::IncomeInterest,
+    DataCheck::LoanInterest, DataCheck::RoiCooling, DataCheck::RoiHeating,
+    DataCheck::RoiFan};
 constexpr int ComparisonInputRows[] = {5, 6, 7, 8, 9};
 constexpr int EmptiedCostBoxes[] = {CostBox::AnnualHeating, CostBox::AnnualCooling};
-// Figures of a record, not inputs: the costs and the reference numbers.
-constexpr int ReferenceFields[] = {SystemRecordField::ariRef, SystemRecordField::gamaRef,
-                                   SystemRecordField::tier};
 
-bool isResultField(int field) {
-    for (const BoxField& b : L::CostBoxes)
-        if (b.field == field)
-            return true;
-    return std::find(std::begin(ReferenceFields), std::end(ReferenceFields), field) !=
-           std::end(ReferenceFields);
+// A temperature box's text in °F, so that showing the other unit changes no input.
+QString fahrenheitText(const QString& text, engine::TemperatureUnit unit) {
+    return text.isEmpty() ? text
+                          : numbers::plainText(engine::FromDisplayTemperature(text, 0, unit));
 }
 } // namespace
 
-ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context(context) {
-    MainWindowControls& c = context.controls;
-    const auto watch = [this](auto* control, auto signal) {
-        QObject::connect(control, signal, this, [this] { inputChanged(); });
+ResultsFollowInputs::ResultsFollowInputs(const FormContext& context) : m_context(context) {}
+
+// Every input control of the window: whichever a change comes from, the snapshots tell
+// whether it changed what the calculation or the comparisons read.
+void ResultsFollowInputs::watch(QWidget& window) {
+    const auto watchAll = [&](auto* type, auto... changes) {
+        using Control = std::remove_pointer_t<decltype(type)>;
+        for (Control* control : window.findChildren<Control*>())
+            (QObject::connect(control, changes, this, [this] { inputChanged(); }), ...);
     };
-    for (int box : DesignTemperatureBoxes)
-        watch(c.fpdopt(box), &NumberBox::changed);
-    for (int box : {StartTemperatures::Cooling, StartTemperatures::Heating})
-        watch(c.fpdopt(box), &NumberBox::changed);
-    for (int box : NumberBoxes)
-        watch(c.fpdopt(box), &NumberBox::changed);
-    for (int box : PriceBoxes)
-        watch(c.fpccost(box), &NumberBox::changed);
-    for (int combo : StationCombos) {
-        watch(c.cmbbindata(combo), &ComboBox::changed);
-        watch(c.cmbbindata(combo), &ComboBox::clicked);
-    }
-    for (int flag : c.chkfan.indexes())
-        watch(c.chkfan(flag), &CheckBox::clicked);
-    // The system editor.
-    for (int box : c.fpdseer.indexes())
-        watch(c.fpdseer(box), &NumberBox::changed);
-    for (int combo : c.cmbfuel.indexes()) {
-        watch(c.cmbfuel(combo), &ComboBox::changed);
-        watch(c.cmbfuel(combo), &ComboBox::clicked);
-    }
-    for (int option : c.optunit.indexes())
-        watch(c.optunit(option), &OptionButton::clicked);
-    watch(c.chkari(0), &CheckBox::clicked);
-    watch(c.chkHPKW, &CheckBox::clicked);
-    watch(c.fpbMod, &YesNoBox::changed);
-    watch(c.cmbManual, &ComboBox::changed);
-    watch(c.cmbManual, &ComboBox::clicked);
+    watchAll(static_cast<NumberBox*>(nullptr), &NumberBox::changed);
+    watchAll(static_cast<ComboBox*>(nullptr), &ComboBox::changed, &ComboBox::clicked);
+    watchAll(static_cast<CheckBox*>(nullptr), &CheckBox::clicked);
+    watchAll(static_cast<OptionButton*>(nullptr), &OptionButton::clicked);
+    watchAll(static_cast<YesNoBox*>(nullptr), &YesNoBox::changed);
+    // A command is no input; a two-state button is (the COP toggles).
+    for (CommandButton* button : window.findChildren<CommandButton*>())
+        if (button->isTwoState())
+            QObject::connect(button, &CommandButton::clicked, this, [this] { inputChanged(); });
     // The equipment handlers empty the shown system's heating and cooling costs on a pick,
     // the same item picked again too.
+    MainWindowControls& c = m_context.controls;
     for (int box : EmptiedCostBoxes)
         QObject::connect(c.fpccost(box), &NumberBox::changed, this,
                          [this, box] { costEmptied(box); });
-    for (int toggle : c.vbthp.indexes())
-        watch(c.vbthp(toggle), &CommandButton::clicked);
-    // The "ROI" tab.
-    for (int box : InstallationBoxes)
-        watch(c.fpccost(box), &NumberBox::changed);
-    for (int box : RateBoxes)
-        watch(c.fpdroi(box), &NumberBox::changed);
-    for (int check : FigureChecks)
-        watch(c.chkdata(check), &CheckBox::clicked);
-    for (int check : CostPartChecks)
-        watch(c.chkdata(check), &CheckBox::clicked);
-    watch(c.chkdata(DataCheck::Compare), &CheckBox::clicked);
-    for (int side : c.cmbcpr.indexes())
-        watch(c.cmbcpr(side), &ComboBox::clicked);
 }
 
 void ResultsFollowInputs::calculationStarts() {
@@ -131,7 +93,8 @@ void ResultsFollowInputs::comparisonsDone() {
 bool ResultsFollowInputs::restoring() const {
     const MainWindowState& s = m_context.state;
     const int column = s.currentSystemColumn;
-    return s.SystemLoadInProgress || s.JobLoadInProgress == 1 || s.TemperatureUnitSwitching ||
+    return s.SystemLoadInProgress || s.JobLoadInProgress == 1 ||
+           ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) || s.TemperatureUnitSwitching ||
            column < 0 || column > 3 || !m_context.controls.optsys(column)->value();
 }
 
@@ -164,35 +127,23 @@ void ResultsFollowInputs::inputChanged() {
     }
 }
 
+// Each system's engine inputs from its record, the shown one's as leaving it would store the
+// editor, in °F whatever the unit shown.
 QStringList ResultsFollowInputs::inputs() const {
     const MainWindowControls& c = m_context.controls;
     const MainWindowState& s = m_context.state;
-    QStringList values;
-    for (int combo : StationCombos)
-        values << c.cmbbindata(combo)->text();
-    const engine::TemperatureUnit unit = DisplayUnit::of(c);
-    for (int box : DesignTemperatureBoxes)
-        values << numbers::plainText(
-            engine::FromDisplayTemperature(c.fpdopt(box)->text(), 0, unit));
-    for (int box : {StartTemperatures::Cooling, StartTemperatures::Heating})
-        values << QString::number(StartTemperatures::fahrenheit(c, box));
-    for (int box : NumberBoxes)
-        values << c.fpdopt(box)->text();
-    for (int box : PriceBoxes)
-        values << c.fpccost(box)->text();
-    for (int flag : c.chkfan.indexes())
-        values << QString::number(c.chkfan(flag)->value());
-
+    JobWideInputs job = JobWideInputs::of(c, s);
+    job.heatingDesignBox = fahrenheitText(job.heatingDesignBox, job.unit);
+    job.coolingDesignBox = fahrenheitText(job.coolingDesignBox, job.unit);
+    job.unit = engine::TemperatureUnit::Fahrenheit;
     SystemRecordTable records = s.records;
     ScreenSave::store(c, records, s.currentSystemColumn);
+    QStringList values;
     for (int column = 0; column < 4; ++column) {
-        for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
-            if (!isResultField(field))
-                values << records.field(field, column);
-        for (const engine::StageTable* table :
-             {&s.stageTableColumns[column].highCapacity, &s.stageTableColumns[column].highPower,
-              &s.stageTableColumns[column].lowCapacity, &s.stageTableColumns[column].lowPower})
-            values << QStringList(table->cells.begin(), table->cells.end());
+        const engine::SystemInputs in =
+            RecordInputs::of(records, column, s.stageTableColumns[L::codeOf(column) - 1], job);
+        for (const SystemInputsEntries::Entry& entry : SystemInputsEntries::of(in))
+            values << entry.second;
     }
     return values;
 }
@@ -204,8 +155,6 @@ QStringList ResultsFollowInputs::comparisonInputs() const {
     for (int box : RateBoxes)
         values << c.fpdroi(box)->text();
     for (int check : FigureChecks)
-        values << QString::number(c.chkdata(check)->value());
-    for (int check : CostPartChecks)
         values << QString::number(c.chkdata(check)->value());
     for (int comparison = 1; comparison <= ComparisonTable::ComparisonCount; ++comparison)
         for (int row : ComparisonInputRows)

@@ -18,6 +18,9 @@ struct FormContext;
 class ResultsFollowInputs : public QObject {
 public:
     explicit ResultsFollowInputs(const FormContext& context);
+    // Follows every input control of the window. Connected after the window's own handlers,
+    // it sees each change with what those made of it.
+    void watch(QWidget& window);
 
     void calculationStarts();
     // The results on screen now belong to the inputs as they stand.

@@ -1,6 +1,7 @@
 // What the main window shows after "Calculate" belongs to the system shown and to the inputs
 // entered.
 #include "CalculateFixture.h"
+#include "core/Error.h"
 #include "fixtures/FourSystemJob.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
@@ -8,6 +9,7 @@
 #include "form/OptButton.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
+#include "form/SystemRecordField.h"
 #include "form/SystemRecordLayout.h"
 
 #include <QComboBox>
@@ -169,6 +171,86 @@ const std::vector<Change>& changes() {
     return list;
 }
 
+// An input of a system's record, changed through the editor while that system is shown:
+// "same" writes it back as it is, "other" gives it another value.
+struct RecordInput {
+    QString name;
+    std::function<void(MainWindowControls&)> same;
+    std::function<void(MainWindowControls&)> other;
+};
+
+// Every field of a system record the calculation reads, with the control that holds it.
+QList<RecordInput> recordInputs() {
+    using L = SystemRecordLayout;
+    QList<RecordInput> list;
+    const auto box = [&](const BoxField& b) {
+        list.append(
+            {QStringLiteral("fpdseer(%1) field %2").arg(b.box).arg(b.field),
+             [b](MainWindowControls& c) { c.fpdseer(b.box)->setText(c.fpdseer(b.box)->text()); },
+             [b](MainWindowControls& c) {
+                 NumberBox* box = c.fpdseer(b.box);
+                 box->setValue(box->isEmpty() ? 1 : box->value() * 1.1 + 1);
+             }});
+    };
+    for (const BoxField& b : {L::SecondStageBox, L::ThermalBalanceBox, L::EconomicBalanceBox,
+                              L::EerBox, L::CapacityBox})
+        box(b);
+    for (const BoxField& b : L::FurnaceBoxes)
+        if (b.field != SystemRecordField::kw1)
+            box(b);
+    for (const BoxField& b : L::StageBoxes)
+        box(b);
+    for (const BoxField& b : L::CopBoxes)
+        box(b);
+    const auto combo = [&](int index, int field, QString other) {
+        list.append({QStringLiteral("cmbfuel(%1) field %2").arg(index).arg(field),
+                     [index](MainWindowControls& c) {
+                         c.cmbfuel(index)->setText(c.cmbfuel(index)->text());
+                     },
+                     [index, other](MainWindowControls& c) {
+                         ComboBox* combo = c.cmbfuel(index);
+                         const QStringList items = combo->items();
+                         // A list that lacks the other text gives its next entry.
+                         if (!items.isEmpty() && !items.contains(other))
+                             combo->setListIndex((combo->listIndex() + 1) % int(items.size()));
+                         else
+                             combo->setText(combo->text() == other ? QStringLiteral("None")
+                                                                   : other);
+                     }});
+    };
+    combo(FuelCombo::OutdoorType, SystemRecordField::typeac, engine::names::AirConditioner);
+    combo(FuelCombo::HeatPumpMode, SystemRecordField::hpMode, engine::names::DownToTbp);
+    combo(FuelCombo::IndoorFuel, SystemRecordField::fueltype, engine::names::LpGas);
+    for (int watts : {FuelCombo::FurnaceEcmWatts, FuelCombo::CoolingEcmWatts,
+                      FuelCombo::ContinuousEcmWatts, FuelCombo::HeatPumpEcmWatts,
+                      FuelCombo::FurnaceConventionalWatts, FuelCombo::CoolingConventionalWatts,
+                      FuelCombo::ContinuousConventionalWatts, FuelCombo::HeatPumpConventionalWatts})
+        combo(watts, watts, QStringLiteral("777"));
+    for (int option = L::FirstSource; option < L::FirstSource + L::SourceCount; ++option)
+        list.append(
+            {QStringLiteral("optunit(%1)").arg(option), [](MainWindowControls&) {},
+             [option](MainWindowControls& c) {
+                 // The other option of its group.
+                 static const std::pair<int, int> others[] = {{8, 12},  {9, 8},   {12, 8},
+                                                              {10, 11}, {11, 13}, {13, 11}};
+                 for (const auto& [from, to] : others)
+                     if (from == option)
+                         c.optunit(c.optunit(option)->value() ? to : option)->setValue(true);
+             }});
+    list.append({QStringLiteral("chkHPKW field 69"),
+                 [](MainWindowControls& c) { c.chkHPKW->setValue(c.chkHPKW->value()); },
+                 [](MainWindowControls& c) { c.chkHPKW->setValue(c.chkHPKW->value() ? 0 : 1); }});
+    list.append({QStringLiteral("cmbManual field 68"),
+                 [](MainWindowControls& c) { c.cmbManual->setListIndex(c.cmbManual->listIndex()); },
+                 [](MainWindowControls& c) {
+                     c.cmbManual->setListIndex(c.cmbManual->listIndex() == 2 ? 3 : 2);
+                 }});
+    list.append({QStringLiteral("fpbMod field 79"),
+                 [](MainWindowControls& c) { c.fpbMod->setValue(c.fpbMod->value()); },
+                 [](MainWindowControls& c) { c.fpbMod->setValue(c.fpbMod->value() ? 0 : 1); }});
+    return list;
+}
+
 } // namespace
 
 class ShownFiguresTest : public QObject {
@@ -179,6 +261,8 @@ private slots:
     void resultsFollowTheInputs_data();
     void resultsFollowTheInputs();
     void nextCalculateShowsThemAgain();
+    void everyRecordInputIsWatched_data();
+    void everyRecordInputIsWatched();
 };
 
 void ShownFiguresTest::fanCostFollowsEverySwitch_data() {
@@ -265,6 +349,48 @@ void ShownFiguresTest::nextCalculateShowsThemAgain() {
     // A later change empties them again.
     c.fpccost(CostBox::SummerElectric)->setValue(0.3);
     QVERIFY(!ResultsOnScreen::of(c, s).anyShown());
+}
+
+void ShownFiguresTest::everyRecordInputIsWatched_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("column");
+    const QList<RecordInput> inputs = recordInputs();
+    for (int column : {1, 3})
+        for (int i = 0; i < int(inputs.size()); ++i)
+            QTest::newRow(
+                qPrintable(SystemRecordLayout::caption(column) + QLatin1Char(' ') + inputs[i].name))
+                << i << column;
+}
+
+// Written back as it is, an input keeps the figures; changed alone, it empties them.
+void ShownFiguresTest::everyRecordInputIsWatched() {
+    QFETCH(int, input);
+    QFETCH(int, column);
+    CalculatedJob calculated;
+    QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
+    auto& c = calculated.f.c();
+    auto& s = calculated.f.s();
+    c.optsys(column)->setValue(true);
+    const RecordInput in = recordInputs()[input];
+    try {
+        in.same(c);
+    } catch (const Error& e) {
+        QFAIL(qPrintable(QStringLiteral("same: ") + e.description()));
+    }
+    QVERIFY2(ResultsOnScreen::of(c, s).allShown(), "emptied by a value written back as it was");
+    try {
+        in.other(c);
+    } catch (const Error& e) {
+        QFAIL(qPrintable(QStringLiteral("other: ") + e.description()));
+    }
+    // The editor's heating cost box may show the "0" a new fuel's handler writes.
+    const ResultsOnScreen after = ResultsOnScreen::of(c, s);
+    QVERIFY2(std::all_of(after.costFields.begin(), after.costFields.end(),
+                         [](const QString& t) { return t.isEmpty(); }),
+             qPrintable(after.costFields.join(QLatin1Char(' '))));
+    QCOMPARE(after.gridRows, 0);
+    QCOMPARE(after.runHours, QString());
+    QCOMPARE(after.chartRows, 0);
 }
 
 QTEST_MAIN(ShownFiguresTest)

@@ -6,6 +6,7 @@
 #include "PrintedJobWindow.h"
 #include "fixtures/PdfText.h"
 #include "form/FuelCombo.h"
+#include "form/MainWindowProcedures.h"
 #include "form/OptBox.h"
 #include "platform/report/ReportPrinter.h"
 #include "reports/arcROI.h"
@@ -320,6 +321,8 @@ void PrintedReportsTest::roiReportWithNothingBehindIt() {
                            QStringLiteral("None"));
     w.s().records.setField(FuelCombo::IndoorFuel, PrintedJobWindow::SystemII,
                            QStringLiteral("None"));
+    // Written past the editor, the records stand for a job whose figures these are.
+    w.body.context().main().jobFiguresShown();
     w.dialogs().expectMessage(QStringLiteral(
         "System II has no unit and no furnace: Comparison 2 has no savings, ROI or payback."));
     w.c().vbt1(0)->click();
