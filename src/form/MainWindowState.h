@@ -56,10 +56,6 @@ struct MainWindowState {
     int JobLoadInProgress = 0;
     bool OutdoorBufferFilled = false;
     bool IndoorBufferFilled = false;
-    bool FanTypeSetByProgram = false;
-    // While the temperature unit is switched the boxes show two units at once; the values in
-    // °F stay the same.
-    bool TemperatureUnitSwitching = false;
 
     // Open spans of ProgramWrite, by reason.
     ProgramWrite::Spans programWrites{};

@@ -17,6 +17,10 @@ public:
         SystemRestore,
         // A job Open writes the whole job; the figures it shows are taken at its end.
         JobLoad,
+        // A motor button pressed by the program: the fan type follows the furnace, not a user.
+        FanTypeChoice,
+        // The temperature unit switched: the boxes show two units at once, their °F the same.
+        UnitSwitch,
         Count
     };
     using Spans = std::array<int, int(Reason::Count)>;

@@ -314,7 +314,7 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
 void JobOpening::keepSavedFan(int column, const JobSystemRecord& saved) {
     const QString& motor = saved[L::MotorTypeField];
     if (!motor.isEmpty() && s.records.field(L::MotorTypeField, column) != motor) {
-        const QScopedValueRollback byProgram(s.FanTypeSetByProgram, true);
+        const ProgramWrite byProgram(s, ProgramWrite::Reason::FanTypeChoice);
         try {
             m_context.main().vbtoptClick(motor == QLatin1String("v")
                                              ? OptButton::HighEfficiencyMotor

@@ -9,6 +9,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 #include "platform/Dialogs.h"
@@ -72,7 +73,7 @@ bool FanTypeButtons::gamaChosen() const {
 }
 
 bool FanTypeButtons::mayChange() {
-    if (!gamaChosen() || s.FanTypeSetByProgram)
+    if (!gamaChosen() || ProgramWrite::active(s, ProgramWrite::Reason::FanTypeChoice))
         return true;
     return Dialogs::instance().message(
                QStringLiteral(

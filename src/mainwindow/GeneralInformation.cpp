@@ -12,6 +12,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UtilityList.h"
@@ -157,8 +158,7 @@ void GeneralInformation::lstutilityClick() {
 }
 
 void GeneralInformation::optTempClick(int index) {
-    s.TemperatureUnitSwitching = true;
-    const auto switched = qScopeGuard([this] { s.TemperatureUnitSwitching = false; });
+    const ProgramWrite switching(s, ProgramWrite::Reason::UnitSwitch);
     // The start boxes still show the unit that was chosen before; their °F is read first,
     // since the station's design temperatures below raise the design box handling.
     const auto before =

@@ -154,7 +154,6 @@ bool MainWindowLoad::run() {
                 c.chkfan(index)->setValue(1);
             for (int index : {8, 10, 11})
                 c.chkfan(index)->setValue(0);
-            s.FanTypeSetByProgram = false;
         },
         [&] {
             s.freshLoad = {s.records,  s.pickLists,         s.comparisons,

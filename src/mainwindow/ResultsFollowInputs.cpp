@@ -94,8 +94,9 @@ bool ResultsFollowInputs::restoring() const {
     const MainWindowState& s = m_context.state;
     const int column = s.currentSystemColumn;
     return s.SystemLoadInProgress || s.JobLoadInProgress == 1 ||
-           ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) || s.TemperatureUnitSwitching ||
-           column < 0 || column > 3 || !m_context.controls.optsys(column)->value();
+           ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) ||
+           ProgramWrite::active(s, ProgramWrite::Reason::UnitSwitch) || column < 0 || column > 3 ||
+           !m_context.controls.optsys(column)->value();
 }
 
 void ResultsFollowInputs::unitSwitched() {

@@ -7,6 +7,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SystemRecordField.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
@@ -20,21 +21,6 @@ namespace corvalith {
 namespace {
 
 constexpr int MotorTypeField = SystemRecordField::motType;
-
-// FanTypeSetByProgram for the span of the program's own press of a motor button, cleared on
-// every way out.
-class FanTypeByProgram {
-public:
-    explicit FanTypeByProgram(MainWindowState& state) : m_state(state) {
-        m_state.FanTypeSetByProgram = true;
-    }
-    ~FanTypeByProgram() { m_state.FanTypeSetByProgram = false; }
-    FanTypeByProgram(const FanTypeByProgram&) = delete;
-    FanTypeByProgram& operator=(const FanTypeByProgram&) = delete;
-
-private:
-    MainWindowState& m_state;
-};
 
 QString orZero(const QString& text) {
     return text.isEmpty() ? QStringLiteral("0") : text;
@@ -67,7 +53,7 @@ void FurnaceRecordLoad::gama(const Row& record) {
 
     const QString eae = orZero(f.formatted(QStringLiteral("eae")));
     const QString ef = orZero(f.formatted(QStringLiteral("ef")));
-    const FanTypeByProgram byProgram(s);
+    const ProgramWrite byProgram(s, ProgramWrite::Reason::FanTypeChoice);
     m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? OptButton::HighEfficiencyMotor
                                                                     : OptButton::ConventionalMotor);
 }

@@ -2,6 +2,7 @@
 
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ProgramWrite.h"
 #include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
@@ -12,7 +13,8 @@ void ModulatingBox::gotFocus() {
 }
 
 void ModulatingBox::changed() {
-    if (!c.optunit(UnitOption::IndoorGama)->value() || s.FanTypeSetByProgram)
+    if (!c.optunit(UnitOption::IndoorGama)->value() ||
+        ProgramWrite::active(s, ProgramWrite::Reason::FanTypeChoice))
         return;
     const MessageAnswer answer = Dialogs::instance().message(
         QStringLiteral(

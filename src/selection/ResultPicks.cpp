@@ -6,6 +6,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "form/UnitOption.h"
 #include "selection/FurnaceFigures.h"
@@ -106,8 +107,7 @@ void ResultPicks::gamaFigures(const QString& maker, const QString& model) {
     RecordSteps(c, s).write(6, FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
     const QString eae = f.formatted(QStringLiteral("eae"));
     const QString ef = f.formatted(QStringLiteral("ef"));
-    s.FanTypeSetByProgram = true;
-    const auto cleared = qScopeGuard([this] { s.FanTypeSetByProgram = false; });
+    const ProgramWrite byProgram(s, ProgramWrite::Reason::FanTypeChoice);
     m_context.main().vbtoptClick(FurnaceFigures::GAMAIsVar(eae, ef) ? OptButton::HighEfficiencyMotor
                                                                     : OptButton::ConventionalMotor);
 }

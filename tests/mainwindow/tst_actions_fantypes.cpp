@@ -2,6 +2,7 @@
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 #include "form/UnitOption.h"
@@ -184,7 +185,7 @@ void ActionsFanTypesTest::gamaFurnaceTakesItsWattsAndTons() {
     c.fpdopt(OptBox::HeatGain)->setValue(18000);
     c.fpdseer(SeerBox::Capacity)->setValue(capacity);
     // Equipment selection sets the type itself: no question.
-    f.s().FanTypeSetByProgram = true;
+    const ProgramWrite byProgram(f.s(), ProgramWrite::Reason::FanTypeChoice);
     c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     QCOMPARE(c.cmbfuel(FuelCombo::FurnaceCfm)->count(), 0);
@@ -207,7 +208,7 @@ void ActionsFanTypesTest::gamaQuestionAnsweredNoChangesNothing() {
     c.fpdopt(OptBox::HeatGain)->setValue(24000);
     c.vbtopt(OptButton::ConventionalMotor)->click();
     chooseGamaFurnace(f);
-    f.s().FanTypeSetByProgram = false;
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     const QStringList before = texts(f, {0, 1, 2, 3, 12, 18, 19, 20, 21, 22, 23, 24, 25});
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);

@@ -5,6 +5,7 @@
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 #include "form/UnitOption.h"
@@ -153,7 +154,7 @@ void TestFurnaces::gamaBlowerByAuxiliaryEnergy() {
     f.selection().ExistingCase14();
     QCOMPARE(motorField(f, 2), motor);
     QCOMPARE(highEfficiencyShown(f), motor == QLatin1String("v"));
-    QVERIFY(!f.s().FanTypeSetByProgram);
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     // A command button's end: the shown system stored, the job summary written.
     QVERIFY(f.actions().contains(QStringLiteral("DoInit")));
@@ -172,7 +173,7 @@ void TestFurnaces::failingMotorButtonClearsTheFlag() {
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # 3021 - Please report Error number if problem continues."));
     f.selection().ExistingCase14();
-    QVERIFY(!f.s().FanTypeSetByProgram);
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QCOMPARE(f.box(22), QStringLiteral("96"));
 }
 

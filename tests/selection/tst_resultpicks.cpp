@@ -3,6 +3,7 @@
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 
@@ -122,7 +123,7 @@ void TestResultPicks::furnaceWithoutFuel() {
     // 640 kWh against 48 million BTU: a conventional motor.
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     QVERIFY(!c.Frame11->isHidden() && c.Frame10->isHidden());
-    QVERIFY(!f.s().FanTypeSetByProgram);
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QCOMPARE(f.actions().count(QStringLiteral("ExistingCase14")), 1);
     QCOMPARE(c.fpbMod->value(), 1);
     QVERIFY(!f.items(14).contains(QStringLiteral("old 1")));
@@ -158,7 +159,7 @@ void TestResultPicks::furnaceFromTheRebateTab() {
              (QStringList{"96", "50013", "50000", "76800", "3"}));
     // 300 kWh against 40 million BTU: variable speed.
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("v"));
-    QVERIFY(!f.s().FanTypeSetByProgram);
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QCOMPARE(f.actions().count(QStringLiteral("ExistingCase14")), 1);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 
@@ -310,7 +311,7 @@ void TestSources::gamaPreloadWithoutFanQuestion() {
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
     // Set to 0 first, then emptied by the new fuel's Click: no cost until "Calculate".
     QCOMPARE(c.fpccost(CostBox::AnnualHeating)->text(), QString());
-    QVERIFY(!f.s().FanTypeSetByProgram);
+    QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     // The indoor options keep the focus.
     QVERIFY(c.optunit(UnitOption::IndoorGama)->widget()->hasFocus());
