@@ -4,6 +4,7 @@
 #include "fixtures/FourSystemJob.h"
 #include "fixtures/WindowDump.h"
 #include "form/ShownResults.h"
+#include "form/SystemRecordField.h"
 
 #include <QSet>
 #include <QtTest>
@@ -22,6 +23,7 @@ class TestShownResults : public QObject {
 private slots:
     void clearGivesTheFreshLoadsResults();
     void clearKeepsEveryInput();
+    void comparisonResultsTakeTheRoiChart();
 };
 
 namespace {
@@ -63,8 +65,9 @@ void TestShownResults::clearGivesTheFreshLoadsResults() {
                  name);
     QVERIFY(value(QStringLiteral("runHours(4)")) != QStringLiteral("0 0 0"));
     QVERIFY(calculated != fresh);
-    QVERIFY(w.f.c().MSChart1(1)->rowCount() > 0);
-    QVERIFY(w.f.c().MSChart1(3)->rowCount() > 0);
+    // Every chart was filled: the annual cost, the ROI and the cost-per-MBTUH chart.
+    for (int chart : {1, 2, 3})
+        QVERIFY2(w.f.c().MSChart1(chart)->rowCount() > 0, qPrintable(QString::number(chart)));
 
     ShownResults(w.f.body.context()).clear();
     const QString difference =
@@ -88,6 +91,24 @@ void TestShownResults::clearKeepsEveryInput() {
     const QString difference = WindowDump::firstDifference(before, inputs());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY_ANSWERED(w.f.world.dialogs());
+}
+
+// The comparisons' figures alone go when only what the comparisons read changes: their chart
+// with them, the systems' costs kept.
+void TestShownResults::comparisonResultsTakeTheRoiChart() {
+    Window w;
+    QVERIFY(w.f.load());
+    w.job.enter();
+    w.job.calculate();
+    QVERIFY_ANSWERED(w.f.world.dialogs());
+    QVERIFY(w.f.c().MSChart1(2)->rowCount() > 0);
+    const QString heatingCost = w.f.s().records.field(SystemRecordField::htgcost, 1);
+    QVERIFY(!heatingCost.isEmpty());
+
+    ShownResults(w.f.body.context()).clearComparisonResults();
+    QCOMPARE(w.f.c().MSChart1(2)->rowCount(), 0);
+    QCOMPARE(w.f.c().MSChart1(2)->columnCount(), 0);
+    QCOMPARE(w.f.s().records.field(SystemRecordField::htgcost, 1), heatingCost);
 }
 
 QTEST_MAIN(TestShownResults)
