@@ -139,7 +139,14 @@ QStringList ResultsFollowInputs::inputs() const {
     job.unit = engine::TemperatureUnit::Fahrenheit;
     SystemRecordTable records = s.records;
     ScreenSave::store(c, records, s.currentSystemColumn);
-    QStringList values;
+    // The job-wide inputs whole: the job summary keeps every price and content with the
+    // figures, whether or not a system reads it.
+    QStringList values{c.cmbbindata(0)->text(), c.cmbbindata(1)->text()};
+    for (double value : {job.winterElectric, job.heatPumpElectric, job.naturalGas, job.propane,
+                         job.fuelOil, job.electricBtu, job.gasBtu, job.propaneBtu, job.oilBtu,
+                         job.designHeatLoss, job.correctedHeatLoss, job.correctedHeatGain})
+        values << numbers::plainText(value);
+    values << job.summerRate.text << job.heatingDesignBox << job.coolingDesignBox;
     for (int column = 0; column < 4; ++column) {
         const engine::SystemInputs in =
             RecordInputs::of(records, column, s.stageTableColumns[L::codeOf(column) - 1], job);

@@ -109,6 +109,10 @@ public:
                 amounts << cost(field);
             const double fan = cost(52) + cost(55);
             amounts << fan << cost(48) + cost(49) + fan;
+            // The reports' totals add the parts made whole.
+            const CostTotals::WholeParts whole = CostTotals::wholeParts(costs, column);
+            amounts << whole.continuousFan << whole.cooling + whole.heating + whole.continuousFan
+                    << whole.cooling + whole.heating;
         }
         try {
             for (qint32 total : expectedTotals(all))
