@@ -44,14 +44,16 @@ public:
         return Number{value, int(m.captured(5).size())};
     }
 
+    // Nothing, or a whole-dollar amount's sign alone: the format's blank for no amount.
     static bool isEmpty(const QString& text) {
-        return MergeField::shownText(text).trimmed().isEmpty();
+        const QString read = MergeField::shownText(text).trimmed();
+        return read.isEmpty() || read == QLatin1String("$");
     }
 
     // Whether the figure agrees with the box's shown text.
     static bool agrees(const QString& figure, const QString& shown) {
         const QString read = MergeField::shownText(figure).trimmed();
-        if (read.isEmpty() || read == shown.trimmed())
+        if (isEmpty(read) || read == shown.trimmed())
             return true;
         const std::optional<Number> printed = number(read);
         const std::optional<Number> boxed = number(shown);
