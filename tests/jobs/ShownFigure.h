@@ -53,7 +53,8 @@ public:
     // Whether the figure agrees with the box's shown text.
     static bool agrees(const QString& figure, const QString& shown) {
         const QString read = MergeField::shownText(figure).trimmed();
-        if (isEmpty(read) || read == shown.trimmed())
+        // A line break of a box merges as a break inside its paragraph.
+        if (isEmpty(read) || read.simplified() == shown.simplified())
             return true;
         const std::optional<Number> printed = number(read);
         const std::optional<Number> boxed = number(shown);
