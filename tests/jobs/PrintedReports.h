@@ -100,20 +100,9 @@ public:
         for (const auto& [control, box] : frame)
             figure(report.pageHeader(), QLatin1String(control), box.first, box.second);
 
-        const std::pair<const char*, int> conditions[] = {{"Label10", OptBox::HeatLossCorrected},
-                                                          {"Label11", OptBox::HeatGainCorrected},
-                                                          {"Label13", OptBox::HeatingDesign},
-                                                          {"Label12", OptBox::CoolingDesign}};
-        for (const auto& [control, box] : conditions)
-            figure(report.detail(), QLatin1String(control), QStringLiteral("fpdopt(%1)").arg(box),
-                   ShownFigure::of(c.fpdopt(box)));
-        const std::pair<const char*, int> prices[] = {
-            {"Field18", CostBox::WinterElectric},   {"Field19", CostBox::SummerElectric},
-            {"Field26", CostBox::HeatPumpElectric}, {"Field21", CostBox::NaturalGas},
-            {"Field24", CostBox::Propane},          {"Field25", CostBox::FuelOil}};
-        for (const auto& [control, box] : prices)
-            figure(report.detail(), QLatin1String(control), QStringLiteral("fpccost(%1)").arg(box),
-                   ShownFigure::of(c.fpccost(box)));
+        // The design conditions block, which the ROI report has not: its Field18 is another.
+        if (report.detail().control(QStringLiteral("Label9")))
+            designConditions(report.detail(), c, figure);
 
         if (name == QLatin1String("annual"))
             annualTable(report, c, shown, figure, add);
@@ -154,6 +143,25 @@ private:
             if (name == QLatin1String(kind.name))
                 return &kind;
         return nullptr;
+    }
+
+    template <class Figure>
+    static void designConditions(ReportSection& detail, MainWindowControls& c,
+                                 const Figure& figure) {
+        const std::pair<const char*, int> conditions[] = {{"Label10", OptBox::HeatLossCorrected},
+                                                          {"Label11", OptBox::HeatGainCorrected},
+                                                          {"Label13", OptBox::HeatingDesign},
+                                                          {"Label12", OptBox::CoolingDesign}};
+        for (const auto& [control, box] : conditions)
+            figure(detail, QLatin1String(control), QStringLiteral("fpdopt(%1)").arg(box),
+                   ShownFigure::of(c.fpdopt(box)));
+        const std::pair<const char*, int> prices[] = {
+            {"Field18", CostBox::WinterElectric},   {"Field19", CostBox::SummerElectric},
+            {"Field26", CostBox::HeatPumpElectric}, {"Field21", CostBox::NaturalGas},
+            {"Field24", CostBox::Propane},          {"Field25", CostBox::FuelOil}};
+        for (const auto& [control, box] : prices)
+            figure(detail, QLatin1String(control), QStringLiteral("fpccost(%1)").arg(box),
+                   ShownFigure::of(c.fpccost(box)));
     }
 
     // Each system's cost lines against its cost boxes, its total against the lines above it and

@@ -254,7 +254,8 @@ const QList<FixedWalk>& fixedWalks() {
           "installed|1|Existing|System I|0|14500", "compare|1|1", "calculate", "savings|1",
           "proposal", "report|loss", "report|hours", "report|runHours", "report|mbtuh",
           "report|binCost", "report|annual", "report|roi"},
-         "merged COPs carry every digit and no manual cut-off merges as -1; the company name "
+         "merged COPs carry every digit, no manual cut-off merges as -1 and the savings "
+         "calculator's terms merge with decimals their boxes do not show; the company name "
          "prints cut at its semicolon; a printed total is not the sum of its lines"},
         // Printed before any Calculate: nothing to show but the job's inputs.
         {"reports of a job not calculated",
