@@ -85,14 +85,18 @@ public:
     }
 
 private:
-    // The shown slot's outdoor or indoor search: a maker for the indoor one, then a row of its
-    // result grid picked (the k-th, counted round the rows it has), and the search closed.
+    // The shown slot's outdoor or indoor search: a unit type for the outdoor one, a maker for
+    // the indoor one, then a row of its result grid picked (the k-th, counted round the rows it
+    // has), and the search closed.
     static QString search(WalkWindow& w, const QStringList& a) {
         MainWindowControls& c = w.c();
         c.optsys(a[0].toInt())->setValue(true);
         const bool outdoor = a[1] == QLatin1String("outdoor");
         c.vbtopt(outdoor ? OptButton::SearchOutdoor : OptButton::SearchIndoor)->click();
-        if (!outdoor) {
+        if (outdoor) {
+            const QList<int> types = c.opttype.indexes();
+            c.opttype(types[a[2].toInt() % types.size()])->setValue(true);
+        } else {
             const QStringList makers = c.cmbfuel(FuelCombo::IndoorSearchMaker)->items();
             if (!makers.isEmpty())
                 w.pick(c.cmbfuel(FuelCombo::IndoorSearchMaker),

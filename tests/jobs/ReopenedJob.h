@@ -183,10 +183,12 @@ private:
             const int column = SystemRecordLayout::columnOf(m.captured(1).toInt());
             return !fuels.contains(s.records.field(7, column));
         }
-        // The equipment and rebate searches' criteria (cmbfuel 26 to 31) and the rebate
-        // programs' terms they show (txtShow, Text4), which no job holds.
+        // The equipment and rebate searches' criteria (cmbfuel 5, 6, 26 to 31, the unit types),
+        // the rebate programs' terms they show (txtShow, Text4), their result grids and counts
+        // (vsflexunit, Text2, Text3), which no job holds.
         static const QRegularExpression search(
-            QStringLiteral("^(cmbfuel\\((2[6-9]|3[01])\\)|txtShow\\(|Text4\\()"));
+            QStringLiteral("^(cmbfuel\\(([56]|2[6-9]|3[01])\\)|opttype\\(|txtShow\\(|Text4\\(|"
+                           "vsflexunit\\(|Text[23]$)"));
         if (search.match(name).hasMatch())
             return true;
         // The furnace makers of a slot whose furnace comes from the hidden manufacturer source:
