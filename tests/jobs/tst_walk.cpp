@@ -270,6 +270,10 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
           "report|annual", "proposal"},
          "a printed total is not the sum of its lines"},
+        // Found by the random walks: a cooling cost the screen shows as $132.50.
+        {"a printed cost as the screen shows it",
+         {"job|3|R6-45", "system|0|7", "calculate", "report|annual"},
+         "a cost part the screen shows as $132.50 prints as $132"},
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
           "proposal"},
