@@ -255,12 +255,9 @@ const QList<FixedWalk>& fixedWalks() {
           "proposal", "report|loss", "report|hours", "report|runHours", "report|mbtuh",
           "report|binCost", "report|annual", "report|roi"},
          "merged COPs carry every digit, no manual cut-off merges as -1 and the savings "
-         "calculator's terms merge with decimals their boxes do not show; the company name "
-         "prints cut at its semicolon; a printed total is not the sum of its lines"},
+         "calculator's terms merge with decimals their boxes do not show"},
         // Printed before any Calculate: nothing to show but the job's inputs.
-        {"reports of a job not calculated",
-         {"job|6|R6-41", "report|roi", "report|annual"},
-         "the ROI report printed with nothing calculated shows $.00, % and Yrs."},
+        {"reports of a job not calculated", {"job|6|R6-41", "report|roi", "report|annual"}},
         // A comparison with a system of no unit and no furnace.
         {"a comparison of a system with no equipment",
          {"job|6|R6-42", "system|2|1", "pick|2|8|None", "pick|2|7|None",
@@ -269,11 +266,10 @@ const QList<FixedWalk>& fixedWalks() {
         {"picks from the result grids",
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
           "report|annual", "proposal"},
-         "a printed total is not the sum of its lines"},
+         "merged COPs carry every digit"},
         // Found by the random walks: a cooling cost the screen shows as $132.50.
         {"a printed cost as the screen shows it",
-         {"job|3|R6-45", "system|0|7", "calculate", "report|annual"},
-         "a cost part the screen shows as $132.50 prints as $132"},
+         {"job|3|R6-45", "system|0|7", "calculate", "report|annual"}},
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
           "proposal"},
