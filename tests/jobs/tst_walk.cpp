@@ -267,9 +267,13 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
           "report|annual", "proposal"},
          "merged COPs carry every digit"},
-        // Found by the random walks: a cooling cost the screen shows as $132.50.
+        // Found by the random walks: a cooling cost the screen shows as $132.50 and one it
+        // shows as $103.50.
         {"a printed cost as the screen shows it",
-         {"job|3|R6-45", "system|0|7", "calculate", "report|annual"}},
+         {"job|3|R6-45", "system|0|7", "calculate", "report|annual", "job|6|R6-46",
+          "temperature|10|97", "calculate", "report|annual"},
+         "a cost part the screen shows as $103.50 prints as $103: it is made whole from the "
+         "amount behind the box, not from the cents the box shows"},
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
           "proposal"},
