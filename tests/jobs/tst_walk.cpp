@@ -122,7 +122,7 @@ private:
 struct FixedWalk {
     const char* name;
     QStringList steps;
-    // A fault the walk meets that is being mended: until then the walk is expected to break.
+    // A fault the walk meets that is not mended yet: until it is, the walk is expected to break.
     const char* knownFault = nullptr;
 };
 
