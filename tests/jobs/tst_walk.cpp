@@ -253,9 +253,7 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R6-40", "company|Br\u00fccke & S\u00f6hne \"Comfort\" HVAC; O'Malley's",
           "installed|1|Existing|System I|0|14500", "compare|1|1", "calculate", "savings|1",
           "proposal", "report|loss", "report|hours", "report|runHours", "report|mbtuh",
-          "report|binCost", "report|annual", "report|roi"},
-         "merged COPs carry every digit, no manual cut-off merges as -1 and the savings "
-         "calculator's terms merge with decimals their boxes do not show"},
+          "report|binCost", "report|annual", "report|roi"}},
         // Printed before any Calculate: nothing to show but the job's inputs.
         {"reports of a job not calculated", {"job|6|R6-41", "report|roi", "report|annual"}},
         // A comparison with a system of no unit and no furnace.
@@ -265,8 +263,7 @@ const QList<FixedWalk>& fixedWalks() {
         // Equipment picked from the searches' result grids and copied between slots.
         {"picks from the result grids",
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
-          "report|annual", "proposal"},
-         "merged COPs carry every digit"},
+          "report|annual", "proposal"}},
         // Found by the random walks: a cooling cost the screen shows as $132.50 and one it
         // shows as $103.50.
         {"a printed cost as the screen shows it",
@@ -276,8 +273,7 @@ const QList<FixedWalk>& fixedWalks() {
          "amount behind the box, not from the cents the box shows"},
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
-          "proposal"},
-         "merged COPs carry every digit and no manual cut-off merges as -1"},
+          "proposal"}},
     };
     return walks;
 }
