@@ -24,8 +24,9 @@ constexpr int ThermalBalanceField = SystemRecordField::TBP;
 constexpr int ManualCutoffField = SystemRecordField::manual;
 constexpr int MotorTypeField = SystemRecordField::motType;
 
+// An empty box writes nothing: a proposal must not show 0 for a figure the window has not.
 QString amountOf(const NumberBox* box) {
-    return numbers::plainText(box->value());
+    return box->isEmpty() ? QString() : numbers::plainText(box->value());
 }
 
 // The cut-off that the system's heat pump mode runs to; empty for a system with none, so a

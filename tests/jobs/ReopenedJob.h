@@ -82,7 +82,8 @@ public:
                                    const MainWindowControls& reopenedControls) {
         const auto allowed = [&](const QString& name) {
             return allowedDifference(name, s) || (!resultsCurrent && completedByCalculate(name)) ||
-                   (inHiddenRatingTabs(name, c) && inHiddenRatingTabs(name, reopenedControls));
+                   (inHiddenRatingTabs(name, c) && inHiddenRatingTabs(name, reopenedControls)) ||
+                   inSearchPanels(name, c);
         };
         QHash<QString, QString> reopenedValues;
         for (const auto& [name, value] : fresh)
@@ -185,8 +186,12 @@ private:
             const int column = SystemRecordLayout::columnOf(m.captured(1).toInt());
             return !fuels.contains(s.records.field(7, column));
         }
-        // The equipment and rebate searches' criteria (cmbfuel 26 to 31), which no job holds.
-        static const QRegularExpression search(QStringLiteral("^cmbfuel\\((2[6-9]|3[01])\\)"));
+        // The equipment and rebate searches' criteria (cmbfuel 5, 6, 26 to 31, the unit types),
+        // the rebate programs' terms they show (txtShow, Text4), their result grids and counts
+        // (vsflexunit, Text2, Text3), which no job holds.
+        static const QRegularExpression search(
+            QStringLiteral("^(cmbfuel\\(([56]|2[6-9]|3[01])\\)|opttype\\(|txtShow\\(|Text4\\(|"
+                           "vsflexunit\\(|Text[23]$)"));
         if (search.match(name).hasMatch())
             return true;
         // The furnace makers of a slot whose furnace comes from the hidden manufacturer source:
@@ -215,20 +220,30 @@ private:
         return completed.match(name).hasMatch();
     }
 
+    // A box or caption of the equipment searches' panels: their ranges and captions follow
+    // the unit type searched for, which no job holds.
+    static bool inSearchPanels(const QString& name, const MainWindowControls& c) {
+        const QWidget* widget = ratingControl(name, c);
+        return widget && (c.Frame17->isAncestorOf(widget) || c.Frame24->isAncestorOf(widget));
+    }
+    static const QWidget* ratingControl(const QString& name, const MainWindowControls& c) {
+        static const QRegularExpression control(QStringLiteral("^(fpdseer|Label15)\\((\\d+)\\)"));
+        const QRegularExpressionMatch m = control.match(name);
+        if (!m.hasMatch())
+            return nullptr;
+        const int index = m.captured(2).toInt();
+        if (m.captured(1) == QLatin1String("fpdseer") && c.fpdseer.contains(index))
+            return c.fpdseer(index);
+        if (m.captured(1) == QLatin1String("Label15") && c.Label15.contains(index))
+            return c.Label15(index);
+        return nullptr;
+    }
+
     // A heat pump's rating box or caption while the rating tabs are hidden (a system without
     // a heat pump): it keeps the layout of the system shown before, which no one sees.
     static bool inHiddenRatingTabs(const QString& name, const MainWindowControls& c) {
-        static const QRegularExpression control(QStringLiteral("^(fpdseer|Label15)\\((\\d+)\\)"));
-        const QRegularExpressionMatch m = control.match(name);
-        if (!m.hasMatch() || !c.SSTab3->isHidden())
-            return false;
-        const int index = m.captured(2).toInt();
-        const QWidget* widget = nullptr;
-        if (m.captured(1) == QLatin1String("fpdseer") && c.fpdseer.contains(index))
-            widget = c.fpdseer(index);
-        else if (m.captured(1) == QLatin1String("Label15") && c.Label15.contains(index))
-            widget = c.Label15(index);
-        return widget && c.SSTab3->isAncestorOf(widget);
+        const QWidget* widget = ratingControl(name, c);
+        return widget && c.SSTab3->isHidden() && c.SSTab3->isAncestorOf(widget);
     }
 };
 

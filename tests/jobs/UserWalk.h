@@ -221,13 +221,14 @@ public:
     }
 
     // A step the window can take now, by the actions' weights.
-    static WalkStep random(WalkWindow& w, QRandomGenerator& r) {
+    static WalkStep random(WalkWindow& w, QRandomGenerator& r) { return random(w, r, actions()); }
+    static WalkStep random(WalkWindow& w, QRandomGenerator& r, const QList<Action>& from) {
         int total = 0;
-        for (const Action& action : actions())
+        for (const Action& action : from)
             total += action.weight;
         for (;;) {
             int pick = r.bounded(total);
-            for (const Action& action : actions()) {
+            for (const Action& action : from) {
                 if ((pick -= action.weight) >= 0)
                     continue;
                 if (const std::optional<QStringList> args = action.choose(w, r))

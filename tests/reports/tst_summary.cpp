@@ -211,6 +211,7 @@ private slots:
     void anotherReaderSeesOneKeyEach();
     void failedWriteIsToldAndChangesNothing();
     void openingAJobEmptiesItsFigures();
+    void emptyBoxesWriteNoFigure();
 };
 
 void SummaryTest::jobSummaryKeys_data() {
@@ -358,6 +359,19 @@ void SummaryTest::openingAJobEmptiesItsFigures() {
     QVERIFY(w.key("loss") != QStringLiteral("61000"));
     QCOMPARE(w.key("tsavl3"), QString());
     QCOMPARE(w.key("minv2"), QString());
+}
+
+// A box the window shows empty is no 0 for the proposals to merge as "$0.00".
+void SummaryTest::emptyBoxesWriteNoFigure() {
+    SummaryWindow w;
+    QVERIFY(w.ready());
+    for (int box : {CostBox::FuelOil, CostBox::Propane})
+        w.c().fpccost(box)->clear();
+    w.reports().DoInit();
+    QCOMPARE(w.key("oil"), QString());
+    QCOMPARE(w.key("lpgas"), QString());
+    QCOMPARE(w.key("natgas"), numbers::plainText(w.c().fpccost(CostBox::NaturalGas)->value()));
+    QVERIFY(!w.key("natgas").isEmpty());
 }
 
 QTEST_MAIN(SummaryTest)
