@@ -29,10 +29,11 @@ sanitize: deps
 
 # The fuzz targets of tests/fuzz (libFuzzer), built with clang in a folder of their own, the
 # libraries instrumented for coverage under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# each target runs FUZZ_SECONDS, two at a time. No part of `make test`.
+# each target runs FUZZ_SECONDS, two at a time. No part of `make test`. clang warns of other things
+# than the compiler the build is kept clean with, so here warnings stay warnings.
 fuzz: deps
 	@tests/fuzz/install-clang
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCORVALITH_WERROR=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)

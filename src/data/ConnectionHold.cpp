@@ -62,8 +62,12 @@ ConnectionHold::Held* ConnectionHold::heldFor(const QString& path, const sqlite3
 }
 
 void ConnectionHold::keep(const QString& path, std::shared_ptr<sqlite3> connection) {
-    if (t_hold)
-        t_hold->m_held.insert(key(path), Held{std::move(connection), identity(path)});
+    if (!t_hold)
+        return;
+    Held held;
+    held.connection = std::move(connection);
+    held.identity = identity(path);
+    t_hold->m_held.insert(key(path), std::move(held));
 }
 
 } // namespace corvalith

@@ -44,9 +44,9 @@ void fillPerBin(const RecordField& record, engine::StageTable& capacity,
 
 void RecordSteps::run(const OutdoorRow& row, OutdoorMember member, const Row& record) {
     const RecordField fields(record, row.table);
-    for (const RecordStep& s : row.steps)
-        if (s.members & member)
-            step(s, fields, record);
+    for (const RecordStep& each : row.steps)
+        if (each.members & member)
+            step(each, fields, record);
 }
 
 void RecordSteps::step(const RecordStep& st, const RecordField& record, const Row& row) {
