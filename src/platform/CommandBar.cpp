@@ -115,11 +115,6 @@ void CommandBar::setToolEnabled(const QString& name, bool enabled) {
         action->setEnabled(enabled);
 }
 
-void CommandBar::setToolVisible(const QString& name, bool visible) {
-    for (QAction* action : actionsOrThrow(name))
-        action->setVisible(visible);
-}
-
 void CommandBar::clickTool(const QString& name) {
     // A menu title opens its menu; from code that is only its click.
     if (m_menus.contains(name)) {

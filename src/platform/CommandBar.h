@@ -47,7 +47,6 @@ public:
     QString tip(const QString& name) const;
     void setTip(const QString& name, const QString& tip);
     void setToolEnabled(const QString& name, bool enabled);
-    void setToolVisible(const QString& name, bool visible);
     // Clicks the tool from code, as the user would.
     void clickTool(const QString& name);
 

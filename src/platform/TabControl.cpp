@@ -46,10 +46,6 @@ QString TabControl::tabCaption(int index) const {
     return m_tabs->tabText(index);
 }
 
-void TabControl::setTabCaption(int index, const QString& caption) {
-    m_tabs->setTabText(index, caption);
-}
-
 void TabControl::setTabEnabled(int index, bool enabled) {
     m_tabs->setTabEnabled(index, enabled);
 }

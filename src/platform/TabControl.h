@@ -20,7 +20,6 @@ public:
     // Error 381 for an index outside the tabs.
     void setCurrentTab(int index);
     QString tabCaption(int index) const;
-    void setTabCaption(int index, const QString& caption);
     void setTabEnabled(int index, bool enabled);
     void setTabVisible(int index, bool visible);
     QWidget* page(int index) const;

@@ -59,11 +59,4 @@ QStringList ManualChapters::chapterTitles() const {
     return titles;
 }
 
-QStringList ManualChapters::pictureNames() const {
-    QStringList names;
-    for (auto it = pictureLine().globalMatch(m_markdown); it.hasNext();)
-        names << it.next().captured(1);
-    return names;
-}
-
 } // namespace corvalith

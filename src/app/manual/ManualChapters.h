@@ -24,8 +24,6 @@ public:
     QString markdownWithoutPictures() const;
     // The chapters' titles ("# " lines) in order.
     QStringList chapterTitles() const;
-    // The pictures named in the text ("![caption](name.png)"), by name without ".png".
-    QStringList pictureNames() const;
 
 private:
     QStringList m_files;
