@@ -21,10 +21,15 @@ public:
     virtual void fpbModChange() = 0;
     virtual void RefreshSystemSummary() = 0;
 
+    // The outdoor unit type chosen: refills the makers, models and coils and loads the first unit.
     virtual void ExistingCase8() = 0;
+    // The outdoor model chosen: loads its ratings and stage tables, refills the coils.
     virtual void ExistingCase9() = 0;
+    // The outdoor maker chosen: refills the models and coils and loads the first unit.
     virtual void ExistingCase10() = 0;
+    // Loads the ratings and stage tables of the outdoor unit shown (type, maker, model, coil).
     virtual void ExistingCase11() = 0;
+    // Loads the furnace shown (fuel, source, maker, model) into the furnace boxes and fan type.
     virtual void ExistingCase14() = 0;
     virtual void vbthpClick(int index) = 0;
     // The calculation found the shown system's stage tables empty: rebuilds them and the
