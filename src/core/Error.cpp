@@ -27,8 +27,8 @@ QString standardDescription(int number) {
 }
 } // namespace
 
-Error::Error(int number, QString description)
-    : m_number(number), m_description(std::move(description)),
+Error::Error(int number, QString description, ErrorCause cause)
+    : m_number(number), m_description(std::move(description)), m_cause(cause),
       m_what(QByteArray::number(number) + ' ' + m_description.toUtf8()) {}
 
 Error::Error(int number) : Error(number, standardDescription(number)) {}

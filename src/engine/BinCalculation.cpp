@@ -104,6 +104,7 @@ SystemResult Existing(const SystemInputs& in, const StageTableReload& reload) {
     } catch (const Error& error) {
         out.status = CalculationStatus::Failed;
         out.errorNumber = error.number();
+        out.errorCause = error.cause();
         out.message = error.description();
         out.costs = {};
     }

@@ -44,8 +44,9 @@ double AdjAFUE(double load, double output, double afue, int modulating) {
     const double k = exponentFor(afue);
     // The base is the four-decimal constant of the furnace derating formula, not e.
     const double derated =
-        afue *
-        (1 - std::pow(1 / std::pow(2.7183, divideBy(load, output, "the furnace output")), k));
+        afue * (1 - std::pow(1 / std::pow(2.7183, divideBy(load, output, "the furnace output",
+                                                           ErrorCause::FurnaceOutput)),
+                             k));
     // Written through "###.##" and read back: two decimals, halves away from zero.
     const double rounded = roundToHundredths(derated);
     return rounded == 0 ? 0.0 : rounded;

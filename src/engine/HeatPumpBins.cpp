@@ -84,7 +84,7 @@ struct BackupShare {
 
 BackupShare backupShare(CalculationContext& ctx, double capacity) {
     const double deficit = ctx.binLoad() - capacity;
-    requireNonZero(ctx.furnaceOutput, "the furnace output");
+    requireNonZero(ctx.furnaceOutput, "the furnace output", ErrorCause::FurnaceOutput);
     const double reach = ctx.furnaceOutput / 1000;
     const bool whole = deficit > reach;
     if (whole)

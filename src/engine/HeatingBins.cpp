@@ -56,7 +56,7 @@ void furnaceBin(CalculationContext& ctx, FurnaceLabels labels) {
     const double btu = ctx.in.rates.btuPerUnit;
     requireNonZero(ctx.adjustedAfue, "the furnace efficiency (AFUE)");
     requireNonZero(btu, "the BTU content of the fuel");
-    const double runtime = divideBy(L * 1000, F, "the furnace output");
+    const double runtime = divideBy(L * 1000, F, "the furnace output", ErrorCause::FurnaceOutput);
     const bool whole = runtime > 1;
     if (whole)
         ctx.noteUnmetHeating(L - F / 1000);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ErrorCause.h"
 #include "engine/ComparisonColumns.h"
 #include "engine/GridRow.h"
 #include "engine/StageTables.h"
@@ -13,7 +14,7 @@ namespace corvalith::engine {
 enum class CalculationStatus {
     Done,    // every step ran
     Refused, // a rating check refused the system: message is the text the user is shown
-    Failed   // an error ended the calculation: errorNumber and message name the cause
+    Failed   // an error ended the calculation: errorNumber, errorCause and message name it
 };
 
 enum class MessageIcon { None, Warning };
@@ -70,6 +71,7 @@ struct AnnualCosts {
 struct SystemResult {
     CalculationStatus status = CalculationStatus::Done;
     int errorNumber = 0;
+    ErrorCause errorCause = ErrorCause::Unnamed;
     QString message;
     std::vector<EngineMessage> warnings;
 

@@ -24,12 +24,6 @@
 
 namespace corvalith {
 
-namespace {
-
-const QString FurnaceOutputCause = QStringLiteral("the furnace output is 0");
-
-} // namespace
-
 CalculateCommand::CalculateCommand(const FormContext& context, CalculationDriver& driver)
     : m_context(context), c(context.controls), s(context.state), m_driver(driver),
       m_results(std::make_unique<ResultsFollowInputs>(context)) {}
@@ -152,7 +146,7 @@ void CalculateCommand::showFailure(const Error& error) {
     if (error.number() == int(ErrorNumber::DivisionByZero)) {
         // The cause the calculation names decides the text: only a furnace output of 0 is
         // reported as one.
-        if (error.description().contains(FurnaceOutputCause))
+        if (error.cause() == ErrorCause::FurnaceOutput)
             Dialogs::instance().message(
                 QStringLiteral("BTU Output of Furnace must be greater than 0"));
         else

@@ -34,12 +34,6 @@ engine::BoxValue boxOf(const NumberBox* box) {
     return EngineBoxes::read(box);
 }
 
-// The design-condition warnings hold for every system of the job alike.
-bool isDesignConditionWarning(const QString& text) {
-    return text.startsWith(QLatin1String("The cooling design temperature of ")) ||
-           text.startsWith(QLatin1String("The heating design temperature of "));
-}
-
 MessageIcon iconOf(engine::MessageIcon icon) {
     return icon == engine::MessageIcon::Warning ? MessageIcon::Warning : MessageIcon::None;
 }
@@ -169,7 +163,7 @@ void CalculationDriver::calculate(int column, const JobWideInputs& job) {
     writeBack(result, column);
     showMessages(result);
     if (result.status == engine::CalculationStatus::Failed)
-        throw Error(result.errorNumber, result.message);
+        throw Error(result.errorNumber, result.message, result.errorCause);
     CalcFurnaceMBTUH(code);
 }
 
@@ -180,7 +174,8 @@ void CalculationDriver::show(int column) {
 
 void CalculationDriver::showMessages(const engine::SystemResult& result) {
     for (const engine::EngineMessage& message : result.warnings) {
-        if (isDesignConditionWarning(message.text)) {
+        // The design-condition warnings hold for every system of the job alike.
+        if (message.kind == engine::MessageKind::DesignCondition) {
             if (m_shownOnce.contains(message.text))
                 continue;
             m_shownOnce.insert(message.text);

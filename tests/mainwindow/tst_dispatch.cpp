@@ -198,22 +198,27 @@ void DispatchTest::loadingCommandSavesNothingButRunsDoInit() {
 void DispatchTest::failureMessages_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<ErrorCause>("cause");
     QTest::addColumn<bool>("loadingBefore");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
-    QTest::newRow("duplicate key")
-        << 3022 << "duplicate" << false << "Duplicate CFM entered!" << int(MessageIcon::None);
+    QTest::newRow("duplicate key") << 3022 << "duplicate" << ErrorCause::Unnamed << false
+                                   << "Duplicate CFM entered!" << int(MessageIcon::None);
     QTest::newRow("furnace output 0")
-        << 11 << "Division by zero: the furnace output is 0" << false
+        << 11 << "Division by zero: the furnace output is 0" << ErrorCause::FurnaceOutput << false
         << "BTU Output of Furnace must be greater than 0" << int(MessageIcon::None);
-    QTest::newRow("another input 0") << 11 << "Division by zero: the SEER is 0" << false
-                                     << "Division by zero: the SEER is 0" << int(MessageIcon::None);
+    QTest::newRow("furnace output 0, told in other words")
+        << 11 << "Division by zero" << ErrorCause::FurnaceOutput << false
+        << "BTU Output of Furnace must be greater than 0" << int(MessageIcon::None);
+    QTest::newRow("another input 0")
+        << 11 << "Division by zero: the SEER is 0" << ErrorCause::Unnamed << false
+        << "Division by zero: the SEER is 0" << int(MessageIcon::None);
     QTest::newRow("other error")
-        << 3061 << "Too few parameters" << false
+        << 3061 << "Too few parameters" << ErrorCause::Unnamed << false
         << "Error # 3061 - Please report Error number if problem continues."
         << int(MessageIcon::Critical);
     QTest::newRow("inside a job open")
-        << 13 << "Type mismatch" << true
+        << 13 << "Type mismatch" << ErrorCause::Unnamed << true
         << "Error # 13 - Please report Error number if problem continues."
         << int(MessageIcon::Critical);
 }
@@ -221,6 +226,7 @@ void DispatchTest::failureMessages_data() {
 void DispatchTest::failureMessages() {
     QFETCH(int, number);
     QFETCH(QString, description);
+    QFETCH(ErrorCause, cause);
     QFETCH(bool, loadingBefore);
     QFETCH(QString, message);
     QFETCH(int, icon);
@@ -233,7 +239,7 @@ void DispatchTest::failureMessages() {
     d.action = [&](int) -> bool {
         c.fpdseer(SeerBox::Seer)->setValue(42);
         s.SystemLoadInProgress = true; // as a paste sets it
-        throw Error(number, description);
+        throw Error(number, description, cause);
     };
     d.f.world.dialogs().expectMessage(message);
     d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
