@@ -6,6 +6,7 @@
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/CustomerBox.h"
 #include "form/DataCheck.h"
@@ -299,12 +300,7 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
         c.txtcust(box)->setText(*text);
     c.fpdopt(OptBox::HeatLoss)->setText(l.loss);
     c.fpdopt(OptBox::HeatGain)->setText(l.gain);
-    c.fpdopt(OptBox::HeatLossCorrected)
-        ->setValue(c.fpdopt(OptBox::HeatLoss)->value() *
-                   c.fpdopt(OptBox::HeatLossCfactor)->value());
-    c.fpdopt(OptBox::HeatGainCorrected)
-        ->setValue(c.fpdopt(OptBox::HeatGain)->value() *
-                   c.fpdopt(OptBox::HeatGainCfactor)->value());
+    CorrectedLoads::show(c);
 
     m_context.main().Popbindata();
 }

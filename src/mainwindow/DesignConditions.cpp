@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/WeatherBins.h"
+#include "form/CorrectedLoads.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -19,13 +20,6 @@ void writeEcho(NumberBox* source, NumberBox* echo, double value) {
         echo->clear();
     else
         echo->setValue(numbers::roundHalfEven(value, 1));
-}
-
-void writeProduct(NumberBox* a, NumberBox* b, NumberBox* target) {
-    if (a->isEmpty() || b->isEmpty())
-        target->clear();
-    else
-        target->setValue(a->value() * b->value());
 }
 } // namespace
 
@@ -101,10 +95,7 @@ void DesignConditions::BinInfo() {
 
 void DesignConditions::correctedLoads() {
     s.BinCostFactor = 1;
-    writeProduct(c.fpdopt(OptBox::HeatLoss), c.fpdopt(OptBox::HeatLossCfactor),
-                 c.fpdopt(OptBox::HeatLossCorrected));
-    writeProduct(c.fpdopt(OptBox::HeatGain), c.fpdopt(OptBox::HeatGainCfactor),
-                 c.fpdopt(OptBox::HeatGainCorrected));
+    CorrectedLoads::show(c);
 }
 
 } // namespace corvalith

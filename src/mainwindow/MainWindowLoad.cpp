@@ -7,6 +7,7 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/FormContext.h"
@@ -132,14 +133,7 @@ bool MainWindowLoad::run() {
             p.generalInformation.Popbindata();
             p.designConditions.BinInfo();
         },
-        [&] {
-            c.fpdopt(OptBox::HeatLossCorrected)
-                ->setValue(c.fpdopt(OptBox::HeatLoss)->value() *
-                           c.fpdopt(OptBox::HeatLossCfactor)->value());
-            c.fpdopt(OptBox::HeatGainCorrected)
-                ->setValue(c.fpdopt(OptBox::HeatGain)->value() *
-                           c.fpdopt(OptBox::HeatGainCfactor)->value());
-        },
+        [&] { CorrectedLoads::show(c); },
         [&] {
             c.optsys(SystemOption::Existing)->setValue(true);
             s.currentSystemColumn = 0;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace corvalith;
@@ -73,6 +74,8 @@ private slots:
     void comparisonsAndSummaryAreTheOpenedJobs();
     void typedSystemsKeepTheirRatings();
     void storedEdgeCases();
+    void correctedLoadsAsTyped_data();
+    void correctedLoadsAsTyped();
     void celsiusDesignTemperaturesKeepTheirDegree();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
@@ -297,6 +300,54 @@ void JobOpenTest::storedEdgeCases() {
     QCOMPARE(w.c().fpdopt(OptBox::HeatGainCorrected)->value(), 25000.0);
     QCOMPARE(w.c().txtcust(CustomerBox::Name)->text(), QStringLiteral("Ada Brook"));
     QCOMPARE(w.s().records.field(8, 1), names::AirToAir);
+}
+
+void JobOpenTest::correctedLoadsAsTyped_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("every figure") << "loss = '40000', cfactor = '1.2', gain = '25000', "
+                                     "cgfactor = '0.9'";
+    QTest::newRow("no loss Cfactor") << "loss = '40000', cfactor = NULL, gain = '25000'";
+    QTest::newRow("no loads") << "loss = NULL, cfactor = '1.2', gain = NULL, cgfactor = '0.9'";
+}
+
+// An opened job shows the corrected loads that typing its loads and Cfactors shows: an empty
+// input leaves the corrected box empty either way.
+void JobOpenTest::correctedLoadsAsTyped() {
+    QFETCH(QString, stored);
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
+    {
+        Database db = Database::open(w.world.dataFile("custdata.mdb"), Database::Mode::ReadWrite);
+        db.execute(QStringLiteral("UPDATE location SET %1 WHERE jobnumber = 'J-1'").arg(stored));
+    }
+    QVERIFY(w.open("J-1"));
+    auto& c = w.c();
+    const int inputs[] = {OptBox::HeatLoss, OptBox::HeatLossCfactor, OptBox::HeatGain,
+                          OptBox::HeatGainCfactor};
+    const auto corrected = [&] {
+        return QStringList{c.fpdopt(OptBox::HeatLossCorrected)->text(),
+                           c.fpdopt(OptBox::HeatGainCorrected)->text()};
+    };
+    const QStringList opened = corrected();
+
+    c.SSTab1->setCurrentTab(1);
+    w.body().show();
+    w.body().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.body()));
+    for (int box : inputs) {
+        NumberBox* input = c.fpdopt(box);
+        const QString text = input->text();
+        for (const QString& typed : {QStringLiteral("7"), text}) {
+            input->setFocus(Qt::TabFocusReason);
+            input->editor()->selectAll();
+            QTest::keyClick(input->editor(), Qt::Key_Delete);
+            QTest::keyClicks(input->editor(), typed);
+            c.fpdopt(OptBox::CoolingDesign)->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(input->text(), text);
+    }
+    QCOMPARE(opened, corrected());
 }
 
 // Shown to a tenth of a degree Celsius, a stored whole °F comes back unchanged at the next save;
