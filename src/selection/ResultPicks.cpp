@@ -10,6 +10,7 @@
 #include "form/SelectionProcedures.h"
 #include "form/UnitOption.h"
 #include "selection/FurnaceFigures.h"
+#include "selection/PickedUnitLists.h"
 #include "selection/RecordField.h"
 #include "selection/RecordSteps.h"
 
@@ -75,6 +76,7 @@ void ResultPicks::outdoor(const Grid& grid, int row) {
     c.cmbfuel(FuelCombo::OutdoorMaker)->setText(maker);
     c.cmbfuel(FuelCombo::IndoorCoil)->setText(grid.text(row, 1));
     c.optunit(UnitOption::OutdoorAri)->setValue(true);
+    PickedUnitLists(c, m_context.databases).outdoor();
     m_context.selection().ExistingCase11();
 }
 
@@ -95,6 +97,7 @@ void ResultPicks::furnace(const Grid& grid, int row) {
     gamaFigures(maker, model);
     c.cmbfuel(FuelCombo::IndoorMaker)->setText(maker);
     c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
+    PickedUnitLists(c, m_context.databases).furnace();
     m_context.selection().ExistingCase14();
 }
 

@@ -286,6 +286,12 @@ const QList<FixedWalk>& fixedWalks() {
         {"picks from the result grids",
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
           "report|annual", "proposal"}},
+        // Found by the random walks: a pick from a result grid leaves the lists of the picked
+        // unit's type and source with its items chosen, as the reopened job lists them.
+        {"lists of a unit picked from a result grid",
+         {"job|2|R6-47", "search|0|outdoor|7|2", "save"}},
+        {"lists of a furnace picked from a result grid",
+         {"job|1|R6-48", "search|0|indoor|5|1", "save"}},
         // Found by the random walks: a cooling cost the screen shows as $132.50 and one it
         // shows as $103.50.
         {"a printed cost as the screen shows it",

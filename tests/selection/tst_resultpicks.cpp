@@ -30,6 +30,19 @@ void fillLists(SelectionFixture& f, std::initializer_list<int> combos) {
         f.c().cmbfuel(combo)->addItems({"old 1", "old 2"});
 }
 
+// The list holds the picked text among other items and has it chosen, as a pick by hand leaves
+// it; "" when so.
+QString chosenAmong(SelectionFixture& f, int combo, const QString& text) {
+    const ComboBox& list = *f.c().cmbfuel(combo);
+    const int index = list.listIndex();
+    if (list.items().contains(QStringLiteral("old 1")) || index < 0 || list.itemText(index) != text)
+        return QStringLiteral("cmbfuel(%1) chooses %2 of [%3], not \"%4\"")
+            .arg(combo)
+            .arg(index)
+            .arg(list.items().join(QLatin1Char('|')), text);
+    return QString();
+}
+
 struct OutdoorPick {
     int type;    // opttype
     bool rebate; // picked from the "Search by Rebates" tab
@@ -81,7 +94,7 @@ void TestResultPicks::outdoorRow() {
     }
     QCOMPARE(c.vsflexunit(0)->text(1, 0), pick.model);
     c.optunit(UnitOption::OutdoorManual)->setValue(true);
-    fillLists(f, {9, 11});
+    fillLists(f, {10, 9, 11});
     f.forget();
     pickRow(f, 0, 1);
 
@@ -92,8 +105,10 @@ void TestResultPicks::outdoorRow() {
     QVERIFY(c.optunit(UnitOption::OutdoorAri)->value());
     QCOMPARE(f.box(4), pick.reference);
     QCOMPARE(f.actions().count(QStringLiteral("ExistingCase11")), 1);
-    QVERIFY(!f.items(9).contains(QStringLiteral("old 1")));
-    QVERIFY(!f.items(11).contains(QStringLiteral("old 1")));
+    // The lists are the picked type's and source's: a reopened job lists them so.
+    for (const auto& [combo, text] : {std::pair{10, pick.maker}, {9, pick.model}, {11, pick.coil}})
+        QVERIFY2(chosenAmong(f, combo, text).isEmpty(), qPrintable(chosenAmong(f, combo, text)));
+    QVERIFY(f.items(10).size() > 1);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -126,7 +141,10 @@ void TestResultPicks::furnaceWithoutFuel() {
     QVERIFY(!ProgramWrite::active(f.s(), ProgramWrite::Reason::FanTypeChoice));
     QCOMPARE(f.actions().count(QStringLiteral("ExistingCase14")), 1);
     QCOMPARE(c.fpbMod->value(), 1);
-    QVERIFY(!f.items(14).contains(QStringLiteral("old 1")));
+    for (const auto& [combo, text] :
+         {std::pair{15, QStringLiteral("Sample Heating Co.")}, {14, QStringLiteral("SGF95-080")}})
+        QVERIFY2(chosenAmong(f, combo, text).isEmpty(), qPrintable(chosenAmong(f, combo, text)));
+    QVERIFY(f.items(14).size() > 1);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
     f.world.dialogs().expectMessage(GamaQuestion, MessageAnswer::No);
