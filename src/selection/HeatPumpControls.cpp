@@ -11,6 +11,12 @@
 namespace corvalith {
 
 void HeatPumpControls::apply() {
+    electricForGeothermal();
+    const std::optional<UnitKind> kind = OutdoorUnit::shownKind(m_context.controls);
+    set(kind && *kind != UnitKind::AirConditioner);
+}
+
+void HeatPumpControls::electricForGeothermal() {
     MainWindowControls& c = m_context.controls;
     const std::optional<UnitKind> kind = OutdoorUnit::shownKind(c);
     // A geothermal unit chosen without a furnace fuel gets the electric one; a record shown
@@ -21,7 +27,6 @@ void HeatPumpControls::apply() {
         c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
         m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }
-    set(kind && *kind != UnitKind::AirConditioner);
 }
 
 void HeatPumpControls::set(bool heatPump) {

@@ -12,6 +12,8 @@ public:
     explicit HeatPumpControls(const FormContext& context) : m_context(context) {}
 
     void apply();
+    // The type's own rule for the fuel alone: "None" beside a geothermal unit becomes "Electric".
+    void electricForGeothermal();
 
 private:
     void set(bool heatPump);

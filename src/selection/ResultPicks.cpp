@@ -10,6 +10,7 @@
 #include "form/SelectionProcedures.h"
 #include "form/UnitOption.h"
 #include "selection/FurnaceFigures.h"
+#include "selection/HeatPumpControls.h"
 #include "selection/PickedUnitLists.h"
 #include "selection/RecordField.h"
 #include "selection/RecordSteps.h"
@@ -97,6 +98,9 @@ void ResultPicks::furnace(const Grid& grid, int row) {
     gamaFigures(maker, model);
     c.cmbfuel(FuelCombo::IndoorMaker)->setText(maker);
     c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
+    // A geothermal unit's furnace is never "None": the next type event would make it an
+    // electric one with the boxes of none, so the picked furnace is loaded as that one now.
+    HeatPumpControls(m_context).electricForGeothermal();
     PickedUnitLists(c, m_context.databases).furnace();
     m_context.selection().ExistingCase14();
 }

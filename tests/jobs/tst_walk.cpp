@@ -287,11 +287,14 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R6-43", "search|1|outdoor|0|2", "search|2|indoor|1|1", "calculate",
           "report|annual", "proposal"}},
         // Found by the random walks: a pick from a result grid leaves the lists of the picked
-        // unit's type and source with its items chosen, as the reopened job lists them.
+        // unit's type and source with its items chosen, as the reopened job lists them; a
+        // furnace picked beside a geothermal unit is its electric one, in kW as in BTU/h.
         {"lists of a unit picked from a result grid",
          {"job|2|R6-47", "search|0|outdoor|7|2", "save"}},
         {"lists of a furnace picked from a result grid",
          {"job|1|R6-48", "search|0|indoor|5|1", "save"}},
+        {"a furnace picked beside a geothermal unit",
+         {"job|1|R6-48", "search|0|outdoor|3|10", "search|0|indoor|5|1", "save"}},
         // Found by the random walks: a cooling cost the screen shows as $132.50 and one it
         // shows as $103.50.
         {"a printed cost as the screen shows it",

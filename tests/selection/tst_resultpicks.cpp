@@ -63,6 +63,8 @@ private slots:
     void outdoorRow_data();
     void outdoorRow();
     void furnaceWithoutFuel();
+    void electricFurnace_data();
+    void electricFurnace();
     void furnaceFromTheRebateTab();
     void captionRowOrEmptyGridPicksNothing();
     void failingLoaderShowsTheErrorBox();
@@ -151,6 +153,37 @@ void TestResultPicks::furnaceWithoutFuel() {
     c.vbtopt(OptButton::HighEfficiencyMotor)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.s().records.field(66, 0), QStringLiteral("m"));
+}
+
+void TestResultPicks::electricFurnace_data() {
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QString>("outdoorType");
+    QTest::newRow("fuel Electric") << "Electric"
+                                   << "Air Conditioner";
+    // The next type event would turn a geothermal unit's "None" into an electric furnace.
+    QTest::newRow("fuel None beside a geothermal unit") << "None"
+                                                        << "Ground Loop Geothermal/Closed Loop";
+}
+
+// An electric furnace picked shows the record's output in kW and in BTU/h.
+void TestResultPicks::electricFurnace() {
+    QFETCH(QString, fuel);
+    QFETCH(QString, outdoorType);
+    SelectionFixture f;
+    QVERIFY(f.loaded);
+    auto& c = f.c();
+    f.pick(FuelCombo::OutdoorType, outdoorType);
+    f.pick(FuelCombo::IndoorFuel, QStringLiteral("None"));
+    c.vbtopt(OptButton::SearchIndoor)->click();
+    c.cmbfuel(FuelCombo::IndoorSearchMaker)->setText(QStringLiteral("Sample Heating Co."));
+    c.vbtopt(OptButton::RefreshIndoor)->click();
+    f.pick(FuelCombo::IndoorSearchFuel, fuel);
+    QCOMPARE(c.vsflexunit(1)->text(1, 0), QStringLiteral("SGF95-080"));
+    pickRow(f, 1, 1);
+
+    QCOMPARE(f.text(FuelCombo::IndoorFuel), QStringLiteral("Electric"));
+    QCOMPARE(f.box(SeerBox::FirstStage), QStringLiteral("76000"));
+    QCOMPARE(c.fpdseer(SeerBox::FirstStageKw)->value(), 76000 / 3413.0);
 }
 
 // The rebate tab's maker and fuel; the loader then loads the GAMA record.
