@@ -194,6 +194,8 @@ void ReportFrameLayout::addDesignConditions(ReportSection& detail,
         ReportTextStyle style;
         style.pointSize = 9;
         style.alignment = p.alignment;
+        // A price wider than its half-inch field would wrap, and the line it loses is a digit.
+        style.shrinkToFit = true;
         const QRect box(p.left, p.top, p.width, 270);
         QString name = QString::fromLatin1(p.name);
         if (name == QLatin1String("Label72"))

@@ -5,6 +5,7 @@
 // cancel.
 #include "PrintedJobWindow.h"
 #include "fixtures/PdfText.h"
+#include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowProcedures.h"
 #include "form/OptBox.h"
@@ -80,6 +81,8 @@ private slots:
     void onePageEachTextInItsBox();
     void companyNameWhole_data() { onePageEachTextInItsBox_data(); }
     void companyNameWhole();
+    void widePricesWhole_data();
+    void widePricesWhole();
     void roiReportWithNothingBehindIt();
     void roiPreviewWindow();
     void cancelledPrinterPrintsNothing();
@@ -339,6 +342,39 @@ void PrintedReportsTest::roiReportWithNothingBehindIt() {
              qPrintable(text));
     for (const char* absent : {"System II:", "Comparison II ", "Comparison II ROI"})
         QVERIFY2(!text.contains(QLatin1String(absent)), qPrintable(absent + (": " + text)));
+}
+
+void PrintedReportsTest::widePricesWhole_data() {
+    onePageEachTextInItsBox_data();
+}
+
+// A price wider than its half-inch field, in the block's middle and right-hand columns: whole,
+// in its field.
+void PrintedReportsTest::widePricesWhole() {
+    QFETCH(ReportCase, report);
+    if (report.form == Form::Roi)
+        QSKIP("the ROI report has no design conditions");
+    PrintedJobWindow w;
+    QVERIFY(w.ready());
+    w.c().fpccost(CostBox::WinterElectric)->setValue(1137.38);
+    w.c().fpccost(CostBox::NaturalGas)->setValue(91137.38);
+    const QString path = m_dir.filePath(report.name + QStringLiteral("-prices.pdf"));
+    w.dialogs().expectPrinter(true, path);
+    QVERIFY(w.print(report.button));
+    QVERIFY_ANSWERED(w.dialogs());
+
+    const PdfText pdf = PdfText::read(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const std::pair<QString, QRect> prices[] = {
+        {QStringLiteral("$1,137.38"), QRect(8370, 90, 720, 270)},
+        {QStringLiteral("$91,137.38"), QRect(10530, 90, 720, 270)}};
+    for (const auto& [text, field] : prices) {
+        const QRectF box = onPage({text, field, report.headerHeight, Align::Left});
+        const QRectF words = find(pdf, text, box);
+        QVERIFY2(!words.isNull(), qPrintable(text + ": " + pdf.texts().join(QLatin1Char(' '))));
+        QVERIFY2(box.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(words),
+                 qPrintable(text));
+    }
 }
 
 void PrintedReportsTest::roiPreviewWindow() {
