@@ -20,6 +20,10 @@ public:
     // as the window holds them, in one batch: a job being opened, or figures just emptied,
     // never leave another job's or the emptied figures in a proposal.
     virtual void clearJobFigures() = 0;
+    // The shown system into its record, then the job summary's own keys as the window shows
+    // them, with no cost refresh: what a proposal merges never differs from the window, and a
+    // figure the window has emptied since stays empty.
+    virtual void summaryAsShown() = 0;
 };
 
 } // namespace corvalith

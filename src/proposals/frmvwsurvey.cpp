@@ -5,6 +5,7 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ReportProcedures.h"
 #include "form/SummaryKeys.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
@@ -106,6 +107,8 @@ void frmvwsurvey::Load() {
 
 void frmvwsurvey::FullMerge() {
     const auto& fields = ProposalMergeFields::all();
+    // The summary as of the last command may be older than what the window shows now.
+    m_context.reports().summaryAsShown();
     const QStringList values =
         m_context.settings.readBatch(SummaryKeys::section(), ProposalMergeFields::keys(fields));
     merge(ProposalMergeFields::pairs(fields, customerValues(), values, display()));
@@ -160,6 +163,7 @@ void frmvwsurvey::RefreshScreen() {
 }
 
 void frmvwsurvey::mergeSummary(const QList<ProposalMergeFields::Field>& fields) {
+    m_context.reports().summaryAsShown();
     const QStringList values =
         m_context.settings.readBatch(SummaryKeys::section(), ProposalMergeFields::keys(fields));
     merge(ProposalMergeFields::pairs(fields, {}, values, display()));

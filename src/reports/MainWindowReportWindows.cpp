@@ -2,6 +2,8 @@
 
 #include "core/Error.h"
 #include "form/FormContext.h"
+#include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
 #include "reports/arCostPerBin.h"
 #include "reports/arMBTUH.h"
 #include "reports/arcROI.h"
@@ -63,6 +65,8 @@ void MainWindowReportWindows::frmset() {
 }
 
 ReportInputs MainWindowReportWindows::reportInputs() {
+    // A report reads the records: the system the editor shows goes into its own first.
+    m_context.main().saveScreen(m_context.state.currentSystemColumn);
     return {m_context.controls, m_context.state, [this] { return companySetup().companyBlock(); }};
 }
 

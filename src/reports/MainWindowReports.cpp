@@ -2,6 +2,8 @@
 
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
 #include "form/ReportWindows.h"
 #include "form/SummaryKeys.h"
 
@@ -69,6 +71,11 @@ void MainWindowReports::clearJobFigures() {
     for (const QString& key : SummaryKeys::roiKeys() + SummaryKeys::savingsCalculatorKeys())
         keys.append({key, QString()});
     m_summaryFile.write(keys);
+}
+
+void MainWindowReports::summaryAsShown() {
+    m_context.main().saveScreen(m_context.state.currentSystemColumn);
+    m_summaryFile.write(m_jobSummary.keys());
 }
 
 void MainWindowReports::chkdataClick(int index) {

@@ -29,6 +29,7 @@ public:
     void vbt1Click(int index) override;
     void vbtgrdClick(int index) override;
     void clearJobFigures() override;
+    void summaryAsShown() override;
 
     // The chkdata array: the comparison refresh, then the cost totals and the job summary for
     // the "Include Systems" and "System Options" boxes.

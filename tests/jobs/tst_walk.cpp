@@ -302,6 +302,13 @@ const QList<FixedWalk>& fixedWalks() {
           "temperature|10|97", "calculate", "report|annual"},
          "a cost part the screen shows as $103.50 prints as $103: it is made whole from the "
          "amount behind the box, not from the cents the box shows"},
+        // Found by the random walks: what changed since the last command is what the customer
+        // reads, in the proposal and in the ROI report's systems.
+        {"a proposal of the job as the window shows it",
+         {"job|6|R6-47", "calculate", "load|18|41000", "price|16|0.123", "type|3|25|12.75",
+          "proposal"}},
+        {"the ROI report's systems as the editor shows them",
+         {"job|6|R6-48", "calculate", "system|1|2", "report|roi"}},
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
           "proposal"}},

@@ -33,6 +33,9 @@ struct ProposalWorld {
         Clock::setFixedToday(QDate(2024, 3, 5));
         ProposalGlobals::instance().reset();
         body.resize(1280, 800);
+        // The view's merges are seen on a summary its writers left; the window's own write
+        // before a merge is seen by itself.
+        calls.summaryFromWindow = false;
     }
     ~ProposalWorld() {
         // The view may ask about unsaved edits; the test is over, so they go.

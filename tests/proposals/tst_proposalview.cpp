@@ -3,6 +3,8 @@
 #include "ProposalWorld.h"
 #include "core/Error.h"
 #include "form/CustomerBox.h"
+#include "form/FuelCombo.h"
+#include "form/OptBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandBar.h"
@@ -75,6 +77,7 @@ private slots:
     void proposalShownFromItsTop();
     void designerPreviewWins();
     void keysAsTheSettingsFileHoldsThem();
+    void summaryAsTheWindowShowsIt();
     void emptySummaryAndBoxesMergeEmpty();
     void secondShowOnlyBringsForward();
     void loadWritesNothing();
@@ -273,6 +276,23 @@ void TestProposalView::keysAsTheSettingsFileHoldsThem() {
     frmvwsurvey* view = w.openView("t.rtf");
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
              QStringLiteral("V/Variable Speed Motor/Conventional Motor////41000/23000/Heat Pump"));
+}
+
+// A summary as of the last command, with the window changed since: the job's loads and
+// equipment merge as the window shows them, and a total the window has emptied merges empty.
+void TestProposalView::summaryAsTheWindowShowsIt() {
+    ProposalWorld w;
+    QVERIFY(w.load());
+    w.calls.summaryFromWindow = true;
+    w.setSummary({{"loss", "41000"}, {"sys1typeac", "Heat Pump"}, {"Esyscost", "1575"}});
+    w.c().fpdopt(OptBox::HeatLoss)->setText(QStringLiteral("52000"));
+    w.c().fpcsys(0)->clear();
+    w.putTemplate("t.rtf", ProposalWorld::rtf("«HeatLoss»/«1Outdoor Unit Type»/«Esyscost»"));
+    frmvwsurvey* view = w.openView("t.rtf");
+    QCOMPARE(ProposalWorld::shown(view->Toc1->document()),
+             w.c().fpdopt(OptBox::HeatLossCorrected)->text() + QLatin1Char('/') +
+                 w.body.state().records.field(FuelCombo::OutdoorType, 1) + QLatin1Char('/'));
+    QVERIFY(!ProposalWorld::shown(view->Toc1->document()).startsWith(QStringLiteral("41000")));
 }
 
 void TestProposalView::emptySummaryAndBoxesMergeEmpty() {

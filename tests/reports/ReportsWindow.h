@@ -11,6 +11,7 @@
 #include "form/ReportProcedures.h"
 #include "form/RoiBox.h"
 #include "form/SummaryKeys.h"
+#include "form/SystemRecordLayout.h"
 #include "mainwindow/MainWindowBody.h"
 #include "reports/MadeComparisons.h"
 
@@ -42,13 +43,24 @@ struct ReportsWindow {
     // with neither a unit nor a furnace is given an air conditioner.
     void setCosts(int column, const QString& cooling, const QString& heating,
                   const QString& fanHigh = QString(), const QString& fanConventional = QString()) {
-        if (MadeComparisons::hasNoEquipment(s().records, column))
+        // A report takes the shown system from the editor, as a screen save stores it.
+        const bool shown = column == s().currentSystemColumn;
+        if (MadeComparisons::hasNoEquipment(s().records, column)) {
             s().records.setField(FuelCombo::OutdoorType, column,
                                  QString(engine::names::AirConditioner));
-        s().records.setField(49, column, cooling);
-        s().records.setField(48, column, heating);
-        s().records.setField(52, column, fanHigh);
-        s().records.setField(55, column, fanConventional);
+            if (shown)
+                c().cmbfuel(FuelCombo::OutdoorType)->setText(engine::names::AirConditioner);
+        }
+        const std::pair<BoxField, QString> costs[] = {
+            {SystemRecordLayout::CoolingCostBox, cooling},
+            {SystemRecordLayout::HeatingCostBox, heating},
+            {SystemRecordLayout::EcmContinuousCostBox, fanHigh},
+            {SystemRecordLayout::ConventionalContinuousCostBox, fanConventional}};
+        for (const auto& [cost, text] : costs) {
+            s().records.setField(cost.field, column, text);
+            if (shown)
+                c().fpccost(cost.box)->setText(text);
+        }
     }
 
     // Shows the window on the "ROI" tab, so that its boxes take focus as they do for the user.
