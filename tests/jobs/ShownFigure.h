@@ -14,7 +14,7 @@ namespace corvalith {
 
 // A figure the customer reads against the box it comes from, as the box shows it: the figure is
 // empty, or it is the box's text, or, where the output has a format of its own (whole dollars,
-// " %"), the same number with no more decimals than the box shows and rounded from it.
+// " %"), the same number with fewer decimals, rounded from an amount the box shows.
 class ShownFigure {
 public:
     struct Number {
@@ -60,8 +60,14 @@ public:
         const std::optional<Number> boxed = number(shown);
         if (!printed || !boxed || printed->decimals > boxed->decimals)
             return false;
-        const double rounded = numbers::roundHalfAway(boxed->value, printed->decimals);
-        return std::abs(rounded - printed->value) <= 1e-9 * std::max(1.0, std::abs(rounded));
+        const double tolerance = 1e-9 * std::max(1.0, std::abs(boxed->value));
+        if (printed->decimals == boxed->decimals)
+            return std::abs(boxed->value - printed->value) <= tolerance;
+        // A format of fewer decimals rounds the amount behind the box, which the box shows
+        // rounded too: $103.50 may stand for 103.4999 and print as $103.
+        const auto half = [](int decimals) { return 0.5 * std::pow(10.0, -decimals); };
+        return std::abs(boxed->value - printed->value) <=
+               half(printed->decimals) + half(boxed->decimals) + tolerance;
     }
 
     // A chart's bar: drawn, not read, so it agrees when it rounds to what the box shows; a bar

@@ -296,12 +296,10 @@ const QList<FixedWalk>& fixedWalks() {
         {"a furnace picked beside a geothermal unit",
          {"job|1|R6-48", "search|0|outdoor|3|10", "search|0|indoor|5|1", "save"}},
         // Found by the random walks: a cooling cost the screen shows as $132.50 and one it
-        // shows as $103.50.
+        // shows as $103.50, which prints in whole dollars as the amount behind it rounds.
         {"a printed cost as the screen shows it",
          {"job|3|R6-45", "system|0|7", "calculate", "report|annual", "job|6|R6-46",
-          "temperature|10|97", "calculate", "report|annual"},
-         "a cost part the screen shows as $103.50 prints as $103: it is made whole from the "
-         "amount behind the box, not from the cents the box shows"},
+          "temperature|10|97", "calculate", "report|annual"}},
         // Found by the random walks: what changed since the last command is what the customer
         // reads, in the proposal and in the ROI report's systems.
         {"a proposal of the job as the window shows it",
