@@ -269,6 +269,12 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R9-3", "system|0|4", "pick|0|7|Electric", "pick|0|14|MAN-EL15", "system|1|5",
           "pick|1|7|Electric", "type|1|23|0", "fan|12", "grid|0", "calculate"}},
 
+        // An Open writes Existing's fuel "None" over the "Electric" of the System I shown: the
+        // furnace lists it leaves are those a fresh program opening the job shows.
+        {"an Open lists no furnace of the slot shown before",
+         {"job|6|R9-4", "system|0|4", "system|1|0", "pick|1|8|None", "pick|1|7|Electric", "save",
+          "slot|1", "open|R9-4|Yes"}},
+
         // What a new consultant hands over: the ROI tab and the savings calculator used for one
         // comparison, the sample proposal merged, then the seven reports printed.
         {"the four-system job as the customer reads it",
