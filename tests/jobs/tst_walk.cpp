@@ -275,6 +275,13 @@ const QList<FixedWalk>& fixedWalks() {
          {"job|6|R9-4", "system|0|4", "system|1|0", "pick|1|8|None", "pick|1|7|Electric", "save",
           "slot|1", "open|R9-4|Yes"}},
 
+        // The job entered was opened over the fresh load's lists; a furnace picked from the
+        // search grid then lists what a fresh program opening the job lists.
+        {"furnace lists of a search pick reopen",
+         {"job|3|R9-5", "search|0|indoor|4|5", "save"},
+         "after the pick the window shows Existing's furnace maker and model lists empty; a "
+         "fresh program opening the saved job lists the maker's furnaces"},
+
         // What a new consultant hands over: the ROI tab and the savings calculator used for one
         // comparison, the sample proposal merged, then the seven reports printed.
         {"the four-system job as the customer reads it",
