@@ -277,10 +277,7 @@ const QList<FixedWalk>& fixedWalks() {
 
         // The job entered was opened over the fresh load's lists; a furnace picked from the
         // search grid then lists what a fresh program opening the job lists.
-        {"furnace lists of a search pick reopen",
-         {"job|3|R9-5", "search|0|indoor|4|5", "save"},
-         "after the pick the window shows Existing's furnace maker and model lists empty; a "
-         "fresh program opening the saved job lists the maker's furnaces"},
+        {"furnace lists of a search pick reopen", {"job|3|R9-5", "search|0|indoor|4|5", "save"}},
 
         // What a new consultant hands over: the ROI tab and the savings calculator used for one
         // comparison, the sample proposal merged, then the seven reports printed.
