@@ -1,6 +1,7 @@
 #include "form/BlowerData.h"
 
 #include "data/Row.h"
+#include "form/AriCheck.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 
@@ -38,7 +39,7 @@ void BlowerData::empty(std::initializer_list<int> combos) {
 }
 
 void BlowerData::Fandata(const Row& furnace) {
-    const bool ariWatts = c.chkari(0)->value() != 0;
+    const bool ariWatts = c.chkari(AriCheck::ContinuousFanWatts)->value() != 0;
     if (isVariableSpeed(furnace)) {
         variableSpeedFurnace(furnace, ariWatts);
         return;
@@ -92,7 +93,7 @@ void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
 }
 
 void BlowerData::ARIFandata(const Row& outdoor) {
-    if (c.chkari(0)->value() == 0)
+    if (c.chkari(AriCheck::ContinuousFanWatts)->value() == 0)
         return;
     const bool noFurnace = c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None");
     const QString watts = outdoor.text(QStringLiteral("indoorfanwatts"));

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
+#include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
@@ -60,7 +61,7 @@ void GridLayouts::heatingBins(Grid& grid) {
 }
 
 void GridLayouts::comparison(MainWindowControls& c) {
-    Grid& grid = *c.vsfdata(10);
+    Grid& grid = *c.vsfdata(DataGrid::Comparison);
     grid.clear();
     grid.setRows(66);
     grid.setCols(16);
@@ -96,9 +97,9 @@ void GridLayouts::comparison(MainWindowControls& c) {
 }
 
 void GridLayouts::binGrids(MainWindowControls& c) {
-    for (int index = 6; index <= 9; ++index)
+    for (int index : DataGrid::Heating)
         heatingBins(*c.vsfdata(index));
-    for (int index = 2; index <= 5; ++index)
+    for (int index : DataGrid::Cooling)
         coolingBins(*c.vsfdata(index));
     comparison(c);
 }

@@ -14,7 +14,7 @@ public:
     // The HP/furnace comparison grid with its temperature column and, from the heating design
     // temperature box, the rows below it hidden.
     static void comparison(MainWindowControls& controls);
-    // The bin grids in the load's order: vsfdata(6) to 9, 2 to 5, then 10.
+    // The heating bin grids, the cooling bin grids, then the comparison.
     static void binGrids(MainWindowControls& controls);
 };
 

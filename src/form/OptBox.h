@@ -36,6 +36,8 @@ struct OptBox {
         HeatPumpHours = 12,
         FanHours = 8, // continuous fan
     };
+
+    static constexpr int RunHours[] = {CoolingHours, FurnaceHours, HeatPumpHours, FanHours};
 };
 
 } // namespace corvalith

@@ -1,11 +1,15 @@
 #include "form/ShownResults.h"
 
+#include "form/CostBox.h"
+#include "form/DataGrid.h"
 #include "form/FormContext.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/OptBox.h"
 #include "form/ReportProcedures.h"
 #include "form/ReportWindows.h"
+#include "form/RoiBox.h"
 #include "form/SystemRecordLayout.h"
 
 #include <QScopedValueRollback>
@@ -13,18 +17,25 @@
 namespace corvalith {
 
 namespace {
-constexpr int CoolingGrids[] = {2, 3, 4, 5};
-constexpr int HeatingGrids[] = {6, 7, 8, 9};
-constexpr int ComparisonGrid = 10;
-constexpr int RunHourBoxes[] = {2, 3, 12, 8}; // cooling, furnace, heat pump, continuous fan
 constexpr int ChartCount = 5;
 constexpr int RoiChart = 2;
 constexpr int CoolingRunHoursEntry = 32;
 // The "ROI" tab: the savings of comparisons 1 to 3, the operating costs of the two systems
 // compared, and the ROI, payback, income-interest and loan-interest boxes.
-constexpr int SavingsBoxes[] = {6, 7, 8};
-constexpr int OperatingCostBoxes[] = {9, 10};
-constexpr int RoiResultBoxes[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14};
+constexpr int SavingsBoxes[] = {CostBox::Savings, CostBox::Savings + 1, CostBox::Savings + 2};
+constexpr int OperatingCostBoxes[] = {CostBox::OperatingFrom, CostBox::OperatingTo};
+constexpr int RoiResultBoxes[] = {RoiBox::Roi,
+                                  RoiBox::Roi + 1,
+                                  RoiBox::Roi + 2,
+                                  RoiBox::Payback,
+                                  RoiBox::Payback + 1,
+                                  RoiBox::Payback + 2,
+                                  RoiBox::IncomeInterest,
+                                  RoiBox::IncomeInterest + 1,
+                                  RoiBox::IncomeInterest + 2,
+                                  RoiBox::LoanInterest,
+                                  RoiBox::LoanInterest + 1,
+                                  RoiBox::LoanInterest + 2};
 constexpr int OperatingCostRows[] = {10, 11};
 constexpr int OperatingCostCount = 4; // of the ROI cost table, before the installation costs
 } // namespace
@@ -58,9 +69,9 @@ void ShownResults::clearComparisonResults() {
 
 void ShownResults::clearGrids() {
     MainWindowControls& c = m_context.controls;
-    for (int index : CoolingGrids)
+    for (int index : DataGrid::Cooling)
         GridLayouts::coolingBins(*c.vsfdata(index));
-    for (int index : HeatingGrids)
+    for (int index : DataGrid::Heating)
         GridLayouts::heatingBins(*c.vsfdata(index));
     layOutComparison();
 }
@@ -69,7 +80,7 @@ void ShownResults::layOutComparison() {
     MainWindowControls& c = m_context.controls;
     // The calculation hides the rows below the design bin and the furnace-only columns; a
     // fresh load hides none.
-    Grid& comparison = *c.vsfdata(ComparisonGrid);
+    Grid& comparison = *c.vsfdata(DataGrid::Comparison);
     comparison.setRows(1);
     GridLayouts::comparison(c);
     for (int row = 1; row < comparison.rows(); ++row)
@@ -101,7 +112,7 @@ void ShownResults::clearCosts() {
 void ShownResults::clearRunHours() {
     MainWindowControls& c = m_context.controls;
     MainWindowState& s = m_context.state;
-    for (int box : RunHourBoxes)
+    for (int box : OptBox::RunHours)
         c.fpdopt(box)->clear();
     s.runHourColumns = {};
     s.runHoursFound = {};

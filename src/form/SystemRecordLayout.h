@@ -29,7 +29,7 @@ public:
     static constexpr int LastCombo = FuelCombo::FurnaceConventionalWatts;
     static constexpr int ModeCombo = FuelCombo::HeatPumpMode;
     static constexpr int ModeField = F::hpMode;
-    // chkari(0) "Use ARI/MFG Cont. Fan Watts".
+    // chkari(AriCheck::ContinuousFanWatts).
     static constexpr int AriFanWattsField = F::ariFanWatts;
     // optunit(FirstSource + i) holds field SourceFields + i, i from 0 to SourceCount - 1.
     static constexpr int FirstSource = UnitOption::OutdoorAri;

@@ -6,6 +6,7 @@
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/ComparisonOption.h"
 #include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/CustomerBox.h"
@@ -19,12 +20,14 @@
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
 #include "form/ReportProcedures.h"
+#include "form/ResultButton.h"
 #include "form/RoiBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/ShownResults.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
+#include "form/UnitOption.h"
 #include "jobs/BinStations.h"
 #include "jobs/JobOpenCheck.h"
 #include "jobs/JobReset.h"
@@ -211,8 +214,8 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     s.SystemLoadInProgress = true;
 
     comparisons(job.roi);
-    c.optcomp(0)->setValue(true);
-    m_context.reports().optcompClick(0);
+    c.optcomp(ComparisonOption::First)->setValue(true);
+    m_context.reports().optcompClick(ComparisonOption::First);
     s.SystemLoadInProgress = false;
 
     c.optsys(SystemOption::Existing)->setValue(true);
@@ -235,7 +238,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     ShownResults(m_context).layOutComparison();
     c.vbtopt(OptButton::Calculate)->click();
     m_context.selection().RefreshSystemSummary();
-    c.vbt1(0)->click();
+    c.vbt1(ResultButton::Calculate)->click();
     m_context.reports().CalcCost();
     m_context.reports().DoInit();
     giveBackWindowState(job);
@@ -273,13 +276,16 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     StartTemperatures::show(c, StartTemperatures::Cooling, l.startAC);
     StartTemperatures::show(c, StartTemperatures::Heating, l.stophtg);
     c.fpdopt(OptBox::HeatGainCfactor)->setText(numbers::plainText(l.cgfactor));
-    const std::pair<int, const QString*> prices[] = {{0, &l.summerkw}, {16, &l.winterkw},
-                                                     {11, &l.hpkw},    {1, &l.natgas},
-                                                     {2, &l.lpgas},    {3, &l.oil}};
+    const std::pair<int, const QString*> prices[] = {
+        {CostBox::SummerElectric, &l.summerkw}, {CostBox::WinterElectric, &l.winterkw},
+        {CostBox::HeatPumpElectric, &l.hpkw},   {CostBox::NaturalGas, &l.natgas},
+        {CostBox::Propane, &l.lpgas},           {CostBox::FuelOil, &l.oil}};
     for (const auto& [box, text] : prices)
         c.fpccost(box)->setText(*text);
-    const std::pair<int, const QString*> contents[] = {
-        {4, &l.watts}, {5, &l.therm}, {6, &l.lpgal}, {7, &l.oilgal}};
+    const std::pair<int, const QString*> contents[] = {{OptBox::ElectricBtu, &l.watts},
+                                                       {OptBox::GasBtu, &l.therm},
+                                                       {OptBox::PropaneBtu, &l.lpgal},
+                                                       {OptBox::OilBtu, &l.oilgal}};
     for (const auto& [box, text] : contents)
         c.fpdopt(box)->setText(*text);
     c.fpddate->setText(l.date);
@@ -374,7 +380,9 @@ void JobOpening::writeEditor(int column) {
         box(L::EerBox);
         box(L::CapacityBox);
     }
-    for (int option : {8, 9, 12, 11, 10, 13})
+    using U = UnitOption;
+    for (int option : {U::OutdoorAri, U::OutdoorMfg, U::OutdoorManual, U::IndoorGama, U::IndoorMfg,
+                       U::IndoorManual})
         if (field(L::SourceFields + option - L::FirstSource) == QLatin1String("True"))
             c.optunit(option)->setValue(true);
     box(L::FurnaceBoxes[3]); // SEER

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/CostBox.h"
 #include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -106,7 +107,7 @@ void SiblingImport::prices() {
         const QString name = c.cmbcpr(side)->text();
         for (int system = 0; system < 3; ++system)
             if (installed[system] && name == QLatin1String(SystemNames[system]))
-                c.fpccost(4 + side)->setValue(*installed[system]);
+                c.fpccost(CostBox::InstallationFrom + side)->setValue(*installed[system]);
     }
 }
 

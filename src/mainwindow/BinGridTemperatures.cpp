@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/WeatherBins.h"
+#include "form/DataGrid.h"
 #include "form/MainWindowControls.h"
 #include "platform/Grid.h"
 
@@ -33,7 +34,7 @@ void BinGridTemperatures::show(MainWindowControls& c, engine::TemperatureUnit be
                                engine::TemperatureUnit after) {
     if (before == after)
         return;
-    for (int index : {2, 3, 4, 5}) {
+    for (int index : DataGrid::Cooling) {
         Grid& grid = *c.vsfdata(index);
         for (int row = 1; row < grid.rows(); ++row) {
             const QString cell = grid.text(row, 0);
@@ -45,7 +46,7 @@ void BinGridTemperatures::show(MainWindowControls& c, engine::TemperatureUnit be
                              inNewUnit(cell.mid(joint + Joint.size()), before, after));
         }
     }
-    for (int index : {6, 7, 8, 9}) {
+    for (int index : DataGrid::Heating) {
         Grid& grid = *c.vsfdata(index);
         for (int row = 1; row < grid.rows(); ++row)
             if (!grid.text(row, 0).isEmpty())

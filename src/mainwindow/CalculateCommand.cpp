@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
+#include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
@@ -13,6 +14,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ResultButton.h"
 #include "form/RunHourDisplay.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
@@ -93,11 +95,12 @@ void CalculateCommand::calculateAll() {
     if (shownColumn() != shown)
         c.optsys(shown)->setValue(true);
 
-    for (int option = 0; option <= 2; ++option)
+    using O = ComparisonOption;
+    for (int option = 0; option < O::Count; ++option)
         c.optcomp(option)->setValue(false);
-    for (int option : {0, 1, 2, 0})
+    for (int option : {O::First, O::Second, O::Third, O::First})
         c.optcomp(option)->setValue(true);
-    c.vbt1(0)->click();
+    c.vbt1(ResultButton::Calculate)->click();
     m_context.selection().RefreshSystemSummary();
 }
 

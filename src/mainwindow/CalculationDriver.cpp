@@ -5,6 +5,7 @@
 #include "engine/BinCalculation.h"
 #include "engine/WeatherBins.h"
 #include "form/CostBox.h"
+#include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/EngineBoxes.h"
 #include "form/FormContext.h"
@@ -121,8 +122,11 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
         return engine::BlowerWatts{c.cmbfuel(furnace)->text(), c.cmbfuel(heatPump)->text(),
                                    c.cmbfuel(cooling)->text(), c.cmbfuel(continuous)->text()};
     };
-    in.highEfficiency = watts(20, 3, 21, 22);
-    in.conventional = watts(25, 1, 24, 23);
+    using Fc = FuelCombo;
+    in.highEfficiency = watts(Fc::FurnaceEcmWatts, Fc::HeatPumpEcmWatts, Fc::CoolingEcmWatts,
+                              Fc::ContinuousEcmWatts);
+    in.conventional = watts(Fc::FurnaceConventionalWatts, Fc::HeatPumpConventionalWatts,
+                            Fc::CoolingConventionalWatts, Fc::ContinuousConventionalWatts);
     for (int index : c.chkfan.indexes())
         if (index >= 0 && index < int(in.fanFlags.size()))
             in.fanFlags[index] = c.chkfan(index)->value() != 0;
@@ -231,9 +235,13 @@ void CalculationDriver::writeShownBoxes(const engine::SystemResult& result) {
     if (!refused)
         EngineBoxes::writeRatings(c, result.ratings);
     const engine::AnnualCosts& k = result.costs;
-    const std::pair<int, double> boxes[] = {
-        {17, k.cooling},     {21, k.ecmFurnace},  {22, k.ecmCooling},    {23, k.ecmContinuous},
-        {24, k.convFurnace}, {25, k.convCooling}, {26, k.convContinuous}};
+    const std::pair<int, double> boxes[] = {{CostBox::AnnualCooling, k.cooling},
+                                            {CostBox::EcmFurnace, k.ecmFurnace},
+                                            {CostBox::EcmCooling, k.ecmCooling},
+                                            {CostBox::EcmContinuous, k.ecmContinuous},
+                                            {CostBox::ConventionalFurnace, k.convFurnace},
+                                            {CostBox::ConventionalCooling, k.convCooling},
+                                            {CostBox::ConventionalContinuous, k.convContinuous}};
     for (const auto& [index, value] : boxes)
         c.fpccost(index)->setValue(value);
     // The heating cost box is written only by a calculation that reached its end.
@@ -284,8 +292,7 @@ void CalculationDriver::writeRecord(const engine::SystemResult& result, int colu
 }
 
 void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result, int column) {
-    static const int grids[] = {2, 3, 4, 5};
-    Grid& grid = *c.vsfdata(grids[column]);
+    Grid& grid = *c.vsfdata(DataGrid::Cooling[column]);
     RedrawOff quiet(grid);
     GridLayouts::coolingBins(grid);
     for (const engine::GridRow& row : result.coolingRows)
@@ -295,8 +302,7 @@ void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result, int
 }
 
 void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result, int column) {
-    static const int grids[] = {9, 6, 7, 8};
-    Grid& grid = *c.vsfdata(grids[column]);
+    Grid& grid = *c.vsfdata(DataGrid::Heating[column]);
     RedrawOff quiet(grid);
     GridLayouts::heatingBins(grid);
     for (const engine::GridRow& row : result.heatingRows)
@@ -305,7 +311,7 @@ void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result, int
 
 // The comparison grid keeps the other systems' columns: its layout is set again, not cleared.
 void CalculationDriver::layOutComparisonGrid(int firstShownRow) {
-    Grid& grid = *c.vsfdata(10);
+    Grid& grid = *c.vsfdata(DataGrid::Comparison);
     RedrawOff quiet(grid);
     grid.setRows(66);
     grid.setCols(16);
@@ -329,7 +335,7 @@ void CalculationDriver::layOutComparisonGrid(int firstShownRow) {
 void CalculationDriver::sizeComparisonGrid() {
     if (!std::exchange(m_comparisonLaidOut, false))
         return;
-    Grid& grid = *c.vsfdata(10);
+    Grid& grid = *c.vsfdata(DataGrid::Comparison);
     RedrawOff quiet(grid);
     grid.autoSize(0, 15);
     for (int col : {4, 8, 12})
@@ -337,7 +343,7 @@ void CalculationDriver::sizeComparisonGrid() {
 }
 
 void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& columns) {
-    Grid& grid = *c.vsfdata(10);
+    Grid& grid = *c.vsfdata(DataGrid::Comparison);
     RedrawOff quiet(grid);
     const int b = columns.baseColumn;
     const bool furnaceOnly = columns.source == engine::ComparisonColumns::Source::FurnaceCost;
@@ -361,7 +367,7 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
 }
 
 void CalculationDriver::emptyComparisonColumns(int b) {
-    Grid& grid = *c.vsfdata(10);
+    Grid& grid = *c.vsfdata(DataGrid::Comparison);
     RedrawOff quiet(grid);
     for (int t = 1; t <= 65; ++t)
         for (int col = b; col <= b + 2; ++col)

@@ -1,6 +1,7 @@
 #include "mainwindow/CommandActions.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/DataGrid.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
@@ -40,7 +41,7 @@ CommandActions::CommandActions(const FormContext& context)
     auto& c = context.controls;
     QObject::connect(c.ActiveBar1, &CommandBar::toolClicked, c.ActiveBar1,
                      [this](const QString& name) { ActiveBar1Click(name); });
-    QObject::connect(c.vsfdata(1), &Grid::clicked, c.vsfdata(1),
+    QObject::connect(c.vsfdata(DataGrid::EcmMotors), &Grid::clicked, c.vsfdata(DataGrid::EcmMotors),
                      [this](int row, int) { m_parts->ecmGrid.Pick(row); });
 }
 

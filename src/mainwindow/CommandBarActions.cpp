@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "data/DataFolderDatabases.h"
 #include "data/DataFolderMaintenance.h"
+#include "form/ComparisonOption.h"
 #include "form/FormContext.h"
 #include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
@@ -100,7 +101,7 @@ void CommandBarActions::startCalculator() {
 void CommandBarActions::openJobFinder() {
     m_context.jobs().FillAllJobs();
     c.fropen->setVisible(true);
-    c.optcomp(0)->setValue(true);
+    c.optcomp(ComparisonOption::First)->setValue(true);
 }
 
 void CommandBarActions::saveJob() {

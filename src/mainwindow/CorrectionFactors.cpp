@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/AriCheck.h"
 #include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
@@ -84,7 +85,7 @@ void CorrectionFactors::SetAsDefaultJob() {
         {QStringLiteral("therm"), c.fpdopt(OptBox::GasBtu)->text()},
         {QStringLiteral("lpgal"), c.fpdopt(OptBox::PropaneBtu)->text()},
         {QStringLiteral("oilgal"), c.fpdopt(OptBox::OilBtu)->text()},
-        {QStringLiteral("arimfg"), c.chkari(0)->value() != 0 ? 1 : 0},
+        {QStringLiteral("arimfg"), c.chkari(AriCheck::ContinuousFanWatts)->value() != 0 ? 1 : 0},
         {QStringLiteral("StartAC"), wholeDegrees(c, 16)},
         {QStringLiteral("stophtg"), wholeDegrees(c, 22)},
         {QStringLiteral("tempunit"), c.optTemp(1)->value() ? 1 : 0},

@@ -4,6 +4,8 @@
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
+#include "form/AriCheck.h"
+#include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
@@ -75,7 +77,7 @@ void LoadDefaults::motorDefaults() {
     }
     if (ecm.empty())
         throw Error(ErrorNumber::NoCurrentRecord);
-    Grid& grid = *c.vsfdata(1);
+    Grid& grid = *c.vsfdata(DataGrid::EcmMotors);
     GridLayouts::ecmTable(grid);
     c.fpdseer(SeerBox::EcmCfm)->setText(ecm.front().text(QStringLiteral("cfm")));
     c.fpdseer(SeerBox::EcmWattsHalfInch)->setText(ecm.front().text(QStringLiteral("50static")));
@@ -147,7 +149,8 @@ void LoadDefaults::stationsAndDefaultJob() {
         else
             StartTemperatures::show(c, box, numbers::converted(stored));
     }
-    c.chkari(0)->setValue(job.number(QStringLiteral("arimfg")) == 1 ? 1 : 0);
+    c.chkari(AriCheck::ContinuousFanWatts)
+        ->setValue(job.number(QStringLiteral("arimfg")) == 1 ? 1 : 0);
 
     std::vector<Row> cities;
     {

@@ -2,7 +2,10 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
+#include "form/ComparisonOption.h"
+#include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/DataGrid.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
@@ -10,6 +13,8 @@
 #include "form/OptButton.h"
 #include "form/ReportProcedures.h"
 #include "platform/Dialogs.h"
+
+#include <span>
 
 namespace corvalith {
 
@@ -20,8 +25,8 @@ int systemIndex(const QString& name) {
     return int(names.indexOf(name));
 }
 
-bool anyVisible(MainWindowControls& c, int first, int last) {
-    for (int index = first; index <= last; ++index)
+bool anyVisible(MainWindowControls& c, std::span<const int> grids) {
+    for (int index : grids)
         if (c.vsfdata(index)->isVisibleTo(c.vsfdata(index)->parentWidget()))
             return true;
     return false;
@@ -60,9 +65,9 @@ void MainTabs::SSTab1Click() {
         for (int i = 0; i < 2; ++i) {
             const int system = systemIndex(c.cmbcpr(i)->text());
             if (system >= 0)
-                c.fpccost(9 + i)->setValue(s.roiCosts[system]);
+                c.fpccost(CostBox::OperatingFrom + i)->setValue(s.roiCosts[system]);
         }
-        for (int option = 0; option < 3; ++option) {
+        for (int option = 0; option < ComparisonOption::Count; ++option) {
             if (c.optcomp(option)->value()) {
                 s.comparisons.setCell(5, option + 1,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
@@ -85,9 +90,9 @@ void MainTabs::SSTab4Click(int previousTab) {
 }
 
 void MainTabs::gridTabClick() {
-    if (anyVisible(c, 2, 5))
+    if (anyVisible(c, DataGrid::Cooling))
         m_context.reports().vbtgrdClick(0);
-    else if (anyVisible(c, 6, 9))
+    else if (anyVisible(c, DataGrid::Heating))
         m_context.reports().vbtgrdClick(1);
 }
 
@@ -103,7 +108,7 @@ void MainTabs::FormResize() {
 }
 
 void MainTabs::resizeEcmGrid() {
-    Grid* grid = c.vsfdata(1);
+    Grid* grid = c.vsfdata(DataGrid::EcmMotors);
     if (grid->cols() < 3)
         return;
     grid->autoSize(0, grid->cols() - 1);
@@ -133,7 +138,7 @@ void MainTabs::fpdfontValidate() {
     if (size < c.fpdfont->minimum() || size > c.fpdfont->maximum())
         return;
     m_settings.write(QStringLiteral("Velbrin"), QStringLiteral("GridFont"), text);
-    for (int index = 2; index <= 13; ++index) {
+    for (int index = DataGrid::FirstBinGrid; index <= DataGrid::LastBinGrid; ++index) {
         Grid* grid = c.vsfdata(index);
         grid->setFontSize(size);
         if (grid->cols() > 0)

@@ -3,9 +3,11 @@
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
 #include "form/BlowerData.h"
+#include "form/DataGrid.h"
 #include "form/HeatPumpRatings.h"
 #include "form/JobProcedures.h"
 #include "form/ReportProcedures.h"
+#include "form/ResultButton.h"
 #include "form/SelectionProcedures.h"
 #include "form/layout/BinAnalysisTab.h"
 #include "form/layout/CustomerTab.h"
@@ -33,10 +35,6 @@
 #include <QVBoxLayout>
 
 namespace corvalith {
-
-namespace {
-constexpr int RoiCalculateButton = 0; // vbt1 of the "ROI" tab
-} // namespace
 
 MainWindowBody::MainWindowBody(const QString& dataFolder, const QString& settingsPath,
                                const RoomFactories& rooms, QWidget* parent)
@@ -131,7 +129,7 @@ void MainWindowBody::connectHandlers() {
                       [&reports](int index) { reports.optcompClick(index); });
     c.vbt1.connect(&CommandButton::clicked, [&reports](int index) { reports.vbt1Click(index); });
     c.vbt1.connect(&CommandButton::clicked, [this](int index) {
-        if (index == RoiCalculateButton)
+        if (index == ResultButton::Calculate)
             m_calculate->comparisonsCalculated();
     });
     // After the switch's own handler, connected above: the results see the inputs it leaves.
@@ -140,7 +138,7 @@ void MainWindowBody::connectHandlers() {
     c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });
     // The motor panel is hidden when the window is sized: its grid fits itself when it gets
     // its own size.
-    c.vsfdata(1)->installEventFilter(this);
+    c.vsfdata(DataGrid::EcmMotors)->installEventFilter(this);
 }
 
 bool MainWindowBody::Load(QWidget* window) {
@@ -156,7 +154,7 @@ void MainWindowBody::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindowBody::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == m_controls.vsfdata(1))
+    if (event->type() == QEvent::Resize && watched == m_controls.vsfdata(DataGrid::EcmMotors))
         m_mainTabs->resizeEcmGrid();
     return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/DataGrid.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
@@ -117,8 +118,9 @@ bool MainWindowLoad::run() {
         [&] {
             c.Label33->setText(QStringLiteral("Existing System - Cooling Bin Data"));
             c.Label33->setStyleSheet(QStringLiteral("color: blue"));
-            c.vsfdata(2)->setVisible(true);
-            for (int index : {3, 4, 5, 9, 6, 7, 8})
+            for (int index : DataGrid::Cooling)
+                c.vsfdata(index)->setVisible(index == DataGrid::ExistingCooling);
+            for (int index : DataGrid::Heating)
                 c.vsfdata(index)->setVisible(false);
         },
         [&] { unitEditorReset(); },

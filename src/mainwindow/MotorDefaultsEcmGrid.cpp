@@ -4,6 +4,7 @@
 #include "core/ErrorNumber.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/DataGrid.h"
 #include "form/MainWindowControls.h"
 #include "form/SeerBox.h"
 
@@ -27,9 +28,9 @@ FieldValues boxValues(const MainWindowControls& c) {
 }
 
 void copyRowToBoxes(MainWindowControls& c, int row) {
-    const Grid& grid = *c.vsfdata(1);
+    const Grid& grid = *c.vsfdata(DataGrid::EcmMotors);
     for (int col = 0; col < 3; ++col)
-        c.fpdseer(13 + col)->setText(grid.text(row, col));
+        c.fpdseer(SeerBox::EcmCfm + col)->setText(grid.text(row, col));
 }
 } // namespace
 
@@ -47,7 +48,8 @@ void MotorDefaultsEcmGrid::Add() {
 
 void MotorDefaultsEcmGrid::Delete() {
     const int row = chosenRow();
-    const qint32 cfm = numbers::toLong(numbers::asNumber(c.vsfdata(1)->text(row, 0)));
+    const qint32 cfm =
+        numbers::toLong(numbers::asNumber(c.vsfdata(DataGrid::EcmMotors)->text(row, 0)));
     {
         auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
         const auto found = db.firstRowIfAny(
@@ -58,8 +60,8 @@ void MotorDefaultsEcmGrid::Delete() {
         db.deleteRows(Ecm, QStringLiteral("\"rec\" = ?"), {found->value(0)});
     }
     Refill();
-    if (c.vsfdata(1)->rows() < 2) {
-        for (int box = 13; box <= 15; ++box)
+    if (c.vsfdata(DataGrid::EcmMotors)->rows() < 2) {
+        for (int box = SeerBox::EcmCfm; box <= SeerBox::EcmWattsQuarterInch; ++box)
             c.fpdseer(box)->clear();
     } else {
         copyRowToBoxes(c, 1);
@@ -68,7 +70,7 @@ void MotorDefaultsEcmGrid::Delete() {
 
 void MotorDefaultsEcmGrid::Update() {
     const int row = chosenRow();
-    Grid& grid = *c.vsfdata(1);
+    Grid& grid = *c.vsfdata(DataGrid::EcmMotors);
     const qint32 rec = numbers::toLong(numbers::asNumber(grid.text(row, 3)));
     {
         auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
@@ -76,11 +78,11 @@ void MotorDefaultsEcmGrid::Update() {
             throw noCurrentRecord();
     }
     for (int col = 0; col < 3; ++col)
-        grid.setText(row, col, c.fpdseer(13 + col)->text());
+        grid.setText(row, col, c.fpdseer(SeerBox::EcmCfm + col)->text());
 }
 
 void MotorDefaultsEcmGrid::Pick(int row) {
-    if (row > 0 && row < c.vsfdata(1)->rows())
+    if (row > 0 && row < c.vsfdata(DataGrid::EcmMotors)->rows())
         copyRowToBoxes(c, row);
 }
 
@@ -90,7 +92,7 @@ void MotorDefaultsEcmGrid::Refill() {
         auto db = m_databases.open(MotorFile, Database::Mode::ReadOnly);
         rows = db.rows(QStringLiteral("SELECT * FROM \"ecm\" ORDER BY rowid"));
     }
-    Grid& grid = *c.vsfdata(1);
+    Grid& grid = *c.vsfdata(DataGrid::EcmMotors);
     grid.setRows(1);
     grid.setRedraw(false);
     QList<QStringList> cells;
@@ -102,8 +104,8 @@ void MotorDefaultsEcmGrid::Refill() {
 }
 
 int MotorDefaultsEcmGrid::chosenRow() const {
-    const int row = c.vsfdata(1)->row();
-    if (row < 1 || row >= c.vsfdata(1)->rows())
+    const int row = c.vsfdata(DataGrid::EcmMotors)->row();
+    if (row < 1 || row >= c.vsfdata(DataGrid::EcmMotors)->rows())
         throw noCurrentRecord();
     return row;
 }

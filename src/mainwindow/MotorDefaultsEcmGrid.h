@@ -5,9 +5,10 @@ namespace corvalith {
 struct MainWindowControls;
 class DataFolderDatabases;
 
-// The ECM table of motor.mdb as the grid vsfdata(1) shows it, with the boxes fpdseer 13 to 15
-// (CFM, watts at 0.50 and at 0.25 in.). A CFM another row has is refused with Error 3022; a
-// command with no data row chosen is Error 3021. Either way nothing is changed.
+// The ECM table of motor.mdb as the grid DataGrid::EcmMotors shows it, with the boxes
+// SeerBox::EcmCfm to EcmWattsQuarterInch (CFM, watts at 0.50 and at 0.25 in.). A CFM another row
+// has is refused with Error 3022; a command with no data row chosen is Error 3021. Either way
+// nothing is changed.
 class MotorDefaultsEcmGrid {
 public:
     MotorDefaultsEcmGrid(MainWindowControls& controls, DataFolderDatabases& databases);

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/Temperatures.h"
+#include "form/AriCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -67,7 +68,7 @@ void ScreenSave::commonFields(const MainWindowControls& c, SystemRecordTable& r,
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         set(n, c.cmbfuel(n)->text());
     set(L::ModeField, c.cmbfuel(L::ModeCombo)->text());
-    set(L::AriFanWattsField, c.chkari(0)->text());
+    set(L::AriFanWattsField, c.chkari(AriCheck::ContinuousFanWatts)->text());
     box(L::SecondStageBox);
     set(L::ThermalBalanceBox.field, fahrenheitField(c, L::ThermalBalanceBox.box));
     for (const BoxField& b : L::FurnaceBoxes)

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "data/ConnectionHold.h"
 #include "engine/Temperatures.h"
+#include "form/AriCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -111,7 +112,9 @@ void SlotSwitch::restore(int index, int column) {
     for (int n = L::FirstCombo; n <= L::LastCombo; ++n)
         c.cmbfuel(n)->setText(field(n));
     c.cmbfuel(L::ModeCombo)->setText(field(L::ModeField));
-    skipMismatch([&] { c.chkari(0)->setValue(wholeNumber(field(L::AriFanWattsField))); });
+    skipMismatch([&] {
+        c.chkari(AriCheck::ContinuousFanWatts)->setValue(wholeNumber(field(L::AriFanWattsField)));
+    });
 
     restoreBoxes(column);
 

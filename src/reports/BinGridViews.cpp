@@ -1,5 +1,6 @@
 #include "reports/BinGridViews.h"
 
+#include "form/DataGrid.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
@@ -9,11 +10,7 @@
 namespace corvalith {
 
 namespace {
-constexpr int FirstGrid = 2;
-constexpr int LastGrid = 13;
-constexpr int ComparisonGrid = 10;
 constexpr int SixtyFiveDegreeRow = 65;
-const int RunHourBoxes[] = {2, 3, 12, 8};
 } // namespace
 
 BinGridViews::BinGridViews(MainWindowControls& controls, MainWindowState& state)
@@ -44,7 +41,7 @@ void BinGridViews::vbtgrdClick(int index) {
 
 QList<Grid*> BinGridViews::shownGrids(const MainWindowControls& controls) {
     QList<Grid*> grids;
-    for (int index = FirstGrid; index <= LastGrid; ++index) {
+    for (int index = DataGrid::FirstBinGrid; index <= DataGrid::LastBinGrid; ++index) {
         Grid* grid = controls.vsfdata(index);
         if (grid->isVisibleTo(grid->parentWidget()))
             grids.append(grid);
@@ -55,31 +52,29 @@ QList<Grid*> BinGridViews::shownGrids(const MainWindowControls& controls) {
 void BinGridViews::showBinGrid(bool cooling) {
     const int tab = c.gridTab->currentTab();
     const int system = tab >= 0 && tab <= 2 ? tab : 3;
-    static const int coolingGrids[] = {2, 3, 4, 5};
-    static const int heatingGrids[] = {9, 6, 7, 8};
     c.Label33->setText(
         SystemRecordLayout::caption(system) +
         (cooling ? QStringLiteral(" - Cooling Bin Data") : QStringLiteral(" - Heating Bin Data")));
     c.Label33->setStyleSheet(cooling ? QStringLiteral("color: blue")
                                      : QStringLiteral("color: red"));
-    show(cooling ? coolingGrids[system] : heatingGrids[system]);
+    show(cooling ? DataGrid::Cooling[system] : DataGrid::Heating[system]);
     RunHourDisplay::show(c, s);
 }
 
 void BinGridViews::showComparisonGrid() {
-    Grid* grid = c.vsfdata(ComparisonGrid);
+    Grid* grid = c.vsfdata(DataGrid::Comparison);
     if (grid->rows() > SixtyFiveDegreeRow)
         grid->setRowHidden(SixtyFiveDegreeRow, true);
     c.Label33->setText(QStringLiteral("$/MBTUH"));
     c.Label33->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
-    show(ComparisonGrid);
-    for (int box : RunHourBoxes)
+    show(DataGrid::Comparison);
+    for (int box : OptBox::RunHours)
         c.fpdopt(box)->clear();
 }
 
 void BinGridViews::show(int shown) {
     c.vsfdata(shown)->setVisible(true);
-    for (int grid = FirstGrid; grid <= LastGrid; ++grid)
+    for (int grid = DataGrid::FirstBinGrid; grid <= DataGrid::LastBinGrid; ++grid)
         if (grid != shown)
             c.vsfdata(grid)->setVisible(false);
 }

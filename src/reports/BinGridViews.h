@@ -21,7 +21,7 @@ public:
     // portrait, 3 the $/MBTUH grid, 4 print landscape, 5 save; other indexes do nothing.
     void vbtgrdClick(int index);
 
-    // The grids of vsfdata(2) to (13) that are shown, in index order.
+    // The bin grids (DataGrid::FirstBinGrid to LastBinGrid) that are shown, in index order.
     static QList<Grid*> shownGrids(const MainWindowControls& controls);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/FormContext.h"
@@ -40,7 +41,7 @@ void ComparisonPairing::guarded(const QString& procedure, const std::function<vo
 }
 
 int ComparisonPairing::chosenComparison() const {
-    for (int option = 0; option < 3; ++option)
+    for (int option = 0; option < ComparisonOption::Count; ++option)
         if (c.optcomp(option)->value())
             return option + 1;
     return 0;
@@ -115,7 +116,8 @@ void ComparisonPairing::cmbcprClickUnguarded(int index) {
     s.SystemLoadInProgress = true;
     ROIcstcalc();
     POPsysoc();
-    const int chosen = c.optcomp(0)->value() ? 1 : c.optcomp(1)->value() ? 2 : 3;
+    using O = ComparisonOption;
+    const int chosen = c.optcomp(O::First)->value() ? 1 : c.optcomp(O::Second)->value() ? 2 : 3;
     const QString name = c.cmbcpr(index)->text();
     s.comparisons.setCell(6 + index, chosen, name);
     const int system = ComparisonSystems::indexOf(name);

@@ -1,6 +1,7 @@
 #include "reports/CostCharts.h"
 
 #include "core/Numbers.h"
+#include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -101,7 +102,7 @@ void CostCharts::costPerMbtuh() {
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     const double design =
         engine::FromDisplayTemperature(c.fpdopt(OptBox::HeatingDesign)->text(), 0, unit);
-    const Grid* grid = c.vsfdata(10);
+    const Grid* grid = c.vsfdata(DataGrid::Comparison);
     const MbtuhChartFigures figures = MbtuhChartFigures::of(
         design,
         {[grid](int row) { return row < grid->rows() && grid->isRowHidden(row); },
@@ -145,11 +146,10 @@ void CostCharts::fuelCostPerBin() {
     chart->setLegendShown(true);
     chart->setCategoryAxisTitle(QStringLiteral("Bin Midpoint"));
     chart->setValueAxisTitle(QStringLiteral("Cost ($)"));
-    const int heating[] = {9, 6, 7, 8};
-    const int cooling[] = {2, 3, 4, 5};
     std::array<BinCostFigures::SystemGrids, 4> grids;
     for (int k = 0; k < 4; ++k)
-        grids[k] = {rowsOf(c.vsfdata(heating[k]), 12), rowsOf(c.vsfdata(cooling[k]), 8)};
+        grids[k] = {rowsOf(c.vsfdata(DataGrid::Heating[k]), 12),
+                    rowsOf(c.vsfdata(DataGrid::Cooling[k]), 8)};
     const BinCostFigures figures =
         BinCostFigures::of(s.designHeatingBin, s.designCoolingBin, grids, DisplayUnit::of(c));
     chart->setRowCount(int(figures.labels.size()));

@@ -5,6 +5,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/ReportWindows.h"
+#include "form/ResultButton.h"
 #include "form/SummaryKeys.h"
 
 namespace corvalith {
@@ -50,10 +51,10 @@ void MainWindowReports::optcompClick(int index) {
 
 void MainWindowReports::vbt1Click(int index) {
     switch (index) {
-    case 0:
+    case ResultButton::Calculate:
         m_roi.calculate();
         break;
-    case 11:
+    case ResultButton::SavingsCalculator:
         m_context.reportWindows().frmyear();
         break;
     default:

@@ -9,6 +9,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/ReportWindows.h"
+#include "form/ResultButton.h"
 #include "reports/HeatLossFigures.h"
 #include "shell/ShowErrorBox.h"
 
@@ -33,48 +34,48 @@ void ResultsViews::vbt1Click(int index) {
 void ResultsViews::run(int index) {
     ReportWindows& reports = m_context.reportWindows();
     switch (index) {
-    case 1:
+    case ResultButton::RoiGraph:
         roiChartButton();
         break;
-    case 2:
+    case ResultButton::HeatLossGraph:
         heatLoss();
         break;
-    case 3:
+    case ResultButton::PrintHeatLossGraph:
         reports.arcloss();
         break;
-    case 4:
+    case ResultButton::PrintCostComparison:
         reports.archartE();
         break;
-    case 5:
+    case ResultButton::PrintRoi:
         reports.arcROI();
         break;
-    case 6:
+    case ResultButton::OperatingHours:
         operatingHours();
         break;
-    case 7:
+    case ResultButton::OperatingCost:
         showOnly(1);
         m_calcCost();
         break;
-    case 8:
+    case ResultButton::PrintOperatingHours:
         reports.arcophours();
         break;
-    case 9:
+    case ResultButton::PrintHoursPerBin:
         reports.archours();
         break;
-    case 10:
+    case ResultButton::HoursPerBin:
         hoursPerBin();
         break;
-    case 12:
+    case ResultButton::PrintCostPerMbtuh:
         reports.arMBTUH();
         break;
-    case 13:
+    case ResultButton::CostPerMbtuh:
         showOnly(3);
         m_calcCost();
         break;
-    case 14:
+    case ResultButton::PrintFuelCostPerBin:
         reports.arCostPerBin();
         break;
-    case 15:
+    case ResultButton::FuelCostPerBin:
         showOnly(4);
         m_calcCost();
         break;
@@ -89,7 +90,7 @@ void ResultsViews::showOnly(int chart) {
 }
 
 void ResultsViews::roiChartButton() {
-    CommandButton* button = c.vbt1(1);
+    CommandButton* button = c.vbt1(ResultButton::RoiGraph);
     const bool down = button->isPressed();
     button->setCaption(down ? QStringLiteral("Close Graph") : QStringLiteral("View Graph"));
     c.MSChart1(Roi)->setVisible(down);

@@ -174,7 +174,7 @@ void SavingsCalculator::Refresh(int comparison) {
                    numbers::roundHalfEven(main.fpccost(CostBox::InstallationTo)->value() -
                                               main.fpccost(CostBox::InstallationFrom)->value(),
                                           4));
-    boxes.setValue(R::FirstYearSavings, main.fpccost(5 + comparison)->value());
+    boxes.setValue(R::FirstYearSavings, main.fpccost(CostBox::Savings + comparison - 1)->value());
     m_failure.reset();
     m_held.reset();
     m_toldIncomplete[comparison - 1] = false; // asked again, it is told again

@@ -1,5 +1,6 @@
 #include "selection/EquipmentSelection.h"
 
+#include "form/AriCheck.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -173,7 +174,8 @@ QString EquipmentSelection::FindModel(const QString& model) {
 void EquipmentSelection::ExistingData() {
     MainWindowControls& c = m_context.controls;
     SystemRecordTable& records = m_context.state.records;
-    records.setField(SystemRecordField::ariFanWatts, 0, QString::number(c.chkari(0)->value()));
+    records.setField(SystemRecordField::ariFanWatts, 0,
+                     QString::number(c.chkari(AriCheck::ContinuousFanWatts)->value()));
     records.setField(SystemRecordField::hpMode, 0, c.cmbfuel(FuelCombo::HeatPumpMode)->text());
 }
 

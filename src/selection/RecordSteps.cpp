@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "data/Row.h"
 #include "engine/StageTables.h"
+#include "form/AriCheck.h"
 #include "form/BlowerData.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -173,7 +174,7 @@ void RecordSteps::secondStage(const RecordStep& st, const RecordField& record) {
 }
 
 void RecordSteps::blowerWatts(const RecordField& record, const Row& row) {
-    if (c.chkari(0)->value() != 0) {
+    if (c.chkari(AriCheck::ContinuousFanWatts)->value() != 0) {
         // The blower columns the watts come from must be there.
         record.formatted(QStringLiteral("fan"));
         record.formatted(QStringLiteral("indoorfanwatts"));

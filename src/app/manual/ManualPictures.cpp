@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "data/install/Installer.h"
 #include "form/MainWindowControls.h"
+#include "form/ResultButton.h"
 #include "mainwindow/frmopt.h"
 #include "platform/CommandButton.h"
 #include "platform/TabControl.h"
@@ -65,7 +66,7 @@ void takeResults(frmopt& window, QHash<QString, QImage>& pictures) {
     c.SSTab1->setCurrentTab(3);
     c.vbtgrd(1)->click(); // "Heating Grid"
     pictures.insert(QStringLiteral("job-heating-grid"), main.grab());
-    c.vbt1(7)->click(); // "View Operating Cost"
+    c.vbt1(ResultButton::OperatingCost)->click();
     pictures.insert(QStringLiteral("job-graphs"), main.tab(4));
     pictures.insert(QStringLiteral("job-roi"), main.tab(5));
     c.SSTab1->setCurrentTab(0);

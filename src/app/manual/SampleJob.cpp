@@ -7,6 +7,7 @@
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ResultButton.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 #include "platform/CheckBox.h"
@@ -63,7 +64,7 @@ void SampleJob::enterAndCalculate(MainWindowControls& c) {
     c.fpccost(CostBox::InstallationFrom)->setValue(0);   // Existing: nothing to install
     c.fpccost(CostBox::InstallationTo)->setValue(11500); // System I installed
     c.chkdata(DataCheck::Compare)->setValue(1);          // "Compare"
-    c.vbt1(0)->click();                                  // "Calculate" on the ROI tab
+    c.vbt1(ResultButton::Calculate)->click();            // "Calculate" on the ROI tab
 }
 
 } // namespace corvalith

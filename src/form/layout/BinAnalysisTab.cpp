@@ -1,5 +1,6 @@
 #include "form/layout/BinAnalysisTab.h"
 
+#include "form/DataGrid.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/layout/FormBuilder.h"
@@ -30,10 +31,10 @@ BinAnalysisTab::BinAnalysisTab(MainWindowControls& c, QWidget* parent) : QWidget
 
     // The bin grids lie on one another; the grid buttons show one at a time.
     auto* grids = new QGridLayout;
-    for (int index = 2; index <= 13; ++index) {
+    for (int index = DataGrid::FirstBinGrid; index <= DataGrid::LastBinGrid; ++index) {
         auto* grid = F::make(c.vsfdata, index);
         grids->addWidget(grid, 0, 0);
-        grid->setVisible(index == 9);
+        grid->setVisible(index == DataGrid::ExistingHeating);
     }
 
     auto* buttons = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "form/layout/FanTypePage.h"
 
+#include "form/AriCheck.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -40,7 +41,8 @@ FanTypePage::FanTypePage(MainWindowControls& c, QWidget* parent) : QWidget(paren
     auto* page = new QVBoxLayout(this);
     page->addLayout(choice);
     page->addLayout(frames);
-    page->addWidget(F::make(c.chkari, 0, QStringLiteral("Use ARI/MFG Cont. Fan Watts")));
+    page->addWidget(F::make(c.chkari, AriCheck::ContinuousFanWatts,
+                            QStringLiteral("Use ARI/MFG Cont. Fan Watts")));
     page->addStretch();
 }
 

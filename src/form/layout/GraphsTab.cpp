@@ -2,6 +2,7 @@
 
 #include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/ResultButton.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -88,13 +89,20 @@ GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     side->addWidget(type);
 
     auto* views2 = new QGridLayout;
+    using B = ResultButton;
     const std::pair<int, const char*> buttons[] = {
-        {7, "View Operating Cost"},       {4, "Print Cost Comparison"},
-        {2, "View Heat Loss Graph"},      {3, "Print Heat Loss Graph"},
-        {6, "Operating Hours (Heating)"}, {8, "Print Operating Hours"},
-        {10, "View Hours Per Bin"},       {9, "Print Hours Per Bin"},
-        {13, "View Cost per MBTUH"},      {12, "Print Cost per MBTUH"},
-        {15, "View Fuel Cost per Bin"},   {14, "Print Fuel Cost per Bin"}};
+        {B::OperatingCost, "View Operating Cost"},
+        {B::PrintCostComparison, "Print Cost Comparison"},
+        {B::HeatLossGraph, "View Heat Loss Graph"},
+        {B::PrintHeatLossGraph, "Print Heat Loss Graph"},
+        {B::OperatingHours, "Operating Hours (Heating)"},
+        {B::PrintOperatingHours, "Print Operating Hours"},
+        {B::HoursPerBin, "View Hours Per Bin"},
+        {B::PrintHoursPerBin, "Print Hours Per Bin"},
+        {B::CostPerMbtuh, "View Cost per MBTUH"},
+        {B::PrintCostPerMbtuh, "Print Cost per MBTUH"},
+        {B::FuelCostPerBin, "View Fuel Cost per Bin"},
+        {B::PrintFuelCostPerBin, "Print Fuel Cost per Bin"}};
     int i = 0;
     for (const auto& [index, caption] : buttons) {
         views2->addWidget(F::make(c.vbt1, index, QString::fromLatin1(caption)), i / 2, i % 2);

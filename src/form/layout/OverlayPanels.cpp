@@ -1,5 +1,6 @@
 #include "form/layout/OverlayPanels.h"
 
+#include "form/DataGrid.h"
 #include "form/FanCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
@@ -102,7 +103,7 @@ QWidget* OverlayPanels::motorDefaults(MainWindowControls& c) {
                       F::make(c.vbtopt, OptButton::UpdateEcmMotor, QStringLiteral("Update")),
                       F::make(c.vbtopt, OptButton::DeleteEcmMotor, QStringLiteral("Delete"))}),
         2, 0, 1, 3);
-    auto* ecmGrid = F::make(c.vsfdata, 1);
+    auto* ecmGrid = F::make(c.vsfdata, DataGrid::EcmMotors);
     ecmGrid->setMinimumHeight(140);
     e->addWidget(ecmGrid, 3, 0, 1, 3);
     parts->addWidget(ecm, 2);

@@ -1,8 +1,10 @@
 #include "form/layout/RoiTab.h"
 
+#include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/ResultButton.h"
 #include "form/RoiBox.h"
 #include "form/layout/FormBuilder.h"
 
@@ -28,12 +30,12 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* comparisons = new QHBoxLayout;
     auto* compareGroup = new OptionGroup(this);
     const char* names[] = {"Comparison I", "Comparison II", "Comparison III"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ComparisonOption::Count; ++i) {
         auto* option = F::make(c.optcomp, i, QString::fromLatin1(names[i]));
         compareGroup->add(option);
         comparisons->addWidget(option);
     }
-    c.optcomp(0)->setValue(true);
+    c.optcomp(ComparisonOption::First)->setValue(true);
     comparisons->addStretch();
 
     auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));
@@ -132,12 +134,13 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     formulas->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(F::make(c.vbt1, 0, QStringLiteral("Calculate")));
-    auto* graph = F::make(c.vbt1, 1, QStringLiteral("View Graph"));
+    buttons->addWidget(F::make(c.vbt1, ResultButton::Calculate, QStringLiteral("Calculate")));
+    auto* graph = F::make(c.vbt1, ResultButton::RoiGraph, QStringLiteral("View Graph"));
     graph->setTwoState(true);
     buttons->addWidget(graph);
-    buttons->addWidget(F::make(c.vbt1, 5, QStringLiteral("Print")));
-    buttons->addWidget(F::make(c.vbt1, 11, QStringLiteral("Savings Calculator")));
+    buttons->addWidget(F::make(c.vbt1, ResultButton::PrintRoi, QStringLiteral("Print")));
+    buttons->addWidget(
+        F::make(c.vbt1, ResultButton::SavingsCalculator, QStringLiteral("Savings Calculator")));
     buttons->addStretch();
 
     auto* top = new QHBoxLayout;
