@@ -8,8 +8,9 @@ namespace corvalith {
 
 void EditorButtons::addTo(ControlArray<CommandButton>& vbtopt, QBoxLayout& layout,
                           const QString& saveCaption) {
-    const std::pair<int, QString> buttons[] = {
-        {15, saveCaption}, {1, QStringLiteral("Delete Record")}, {2, QStringLiteral("Exit")}};
+    const std::pair<int, QString> buttons[] = {{Save, saveCaption},
+                                               {Delete, QStringLiteral("Delete Record")},
+                                               {Exit, QStringLiteral("Exit")}};
     for (const auto& [index, caption] : buttons) {
         auto* button = new CommandButton(caption);
         vbtopt.add(index, button);
@@ -18,12 +19,12 @@ void EditorButtons::addTo(ControlArray<CommandButton>& vbtopt, QBoxLayout& layou
 }
 
 void EditorButtons::click(int index) const {
-    guardedStep(module, index == 15 ? saveCaption : QStringLiteral("Delete Record"), [&] {
-        if (index == 15)
+    guardedStep(module, index == Save ? saveCaption : QStringLiteral("Delete Record"), [&] {
+        if (index == Save)
             save();
-        else if (index == 1)
+        else if (index == Delete)
             remove();
-        else if (index == 2)
+        else if (index == Exit)
             close();
     });
 }

@@ -10,9 +10,16 @@ class QBoxLayout;
 
 namespace corvalith {
 
-// The Add / Update (15), Delete Record (1) and Exit (2) buttons of the weather-bin and the
-// manual-equipment editors.
+// The Add / Update, Delete Record and Exit buttons of the weather-bin and the manual-equipment
+// editors.
 struct EditorButtons {
+    // Their indexes in vbtopt.
+    enum Index : int {
+        Save = 15,
+        Delete = 1,
+        Exit = 2,
+    };
+
     QString module;
     QString saveCaption; // each window's own, for the error box of a failed save
     std::function<void()> save;

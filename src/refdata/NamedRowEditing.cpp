@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/UtilityDataDeletion.h"
 
 #include <QTableView>
@@ -12,7 +13,7 @@ bool NamedRowEditing::click(int button, const std::function<void()>& addUpdate,
                             const std::function<void()>& remove,
                             const std::function<void()>& close) {
     const std::function<void()>* const steps[] = {&addUpdate, &remove, &close};
-    if (button < 0 || button > 2)
+    if (button < 0 || button >= NamedRowEditorLayout::ButtonCount)
         return false;
     (*steps[button])();
     return true;

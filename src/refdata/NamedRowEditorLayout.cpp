@@ -19,13 +19,13 @@ Grid* NamedRowEditorLayout::addGridAndButtons(QVBoxLayout& page, QWidget& window
                                               ControlArray<CommandButton>& vbtutility) {
     auto* grid = new Grid(&window);
     grid->setSelection(Grid::Selection::Rows);
-    vsfdata.add(9, grid);
+    vsfdata.add(RowGrid, grid);
     page.addWidget(grid, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     const char* const captions[] = {"Add/Update", "Delete", "Close"};
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < ButtonCount; ++index) {
         vbtutility.add(index, button(QString::fromLatin1(captions[index]), &window));
         vbtutility(index)->setMinimumWidth(Twips::toPixels(1400));
         buttons->addWidget(vbtutility(index));

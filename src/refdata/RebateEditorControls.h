@@ -24,9 +24,13 @@ struct RebateEditorControls {
     TextBox* fptnum = nullptr;   // hidden: the shown row's autonum
     Panel* FrameGM = nullptr;    // the fan-efficiency note
     RichTextBox* rtbGM = nullptr;
-    ControlArray<Grid> vsfdata; // 9, the programs
-    // 0 Add/Update, 1 Delete, 2 Close, 3 "?" (show the note), 4 Close the note.
+    ControlArray<Grid> vsfdata; // the programs, NamedRowEditorLayout::RowGrid
+    // NamedRowEditorLayout's buttons, then the note's.
     ControlArray<CommandButton> vbtutility;
+    enum NoteButton : int {
+        ShowNote = 3, // "?"
+        NoteClose = 4,
+    };
 };
 
 } // namespace corvalith

@@ -10,12 +10,12 @@ namespace corvalith {
 
 // The controls of the equipment editor frmunit, named as the window names them.
 struct UnitEditorControls {
-    // 0 Manufacture, 1 Outdoor Unit, 2 Indoor Unit (these three take typing), 3 Type,
-    // 4 Fuel Type, 5 Indoor Motor Type.
+    // Manufacture, Outdoor Unit and Indoor Unit take typing.
+    enum List : int { Maker = 0, Outdoor = 1, Indoor = 2, Type = 3, Fuel = 4, Motor = 5 };
     ControlArray<ComboBox> cmbunit;
     // 0 ... 84 without 62, 78 and 81 (UnitBoxMap gives which shows what).
     ControlArray<NumberBox> fpdseer;
-    // 0 "Add/Update Record", 1 "Delete Record", 2 "Exit".
+    enum Button : int { AddUpdate = 0, Delete = 1, Exit = 2 };
     ControlArray<CommandButton> vbtopt;
     TabControl* SSTab2 = nullptr;
 };

@@ -25,12 +25,15 @@ struct ListPlace {
 
 // The lists in the order they are laid out: the Type row, then the unit's names.
 const ListPlace Lists[] = {
-    {3, "Type", {"Air Conditioner", "Furnace", "Heat Pump"}, "Air Conditioner"},
-    {4, "Fuel Type", {"Electric", "Gas", "Fuel Oil"}, "Electric"},
-    {5, " Indoor Motor Type", {"Multi-Speed", "Variable"}, "Multi-Speed"},
-    {0, "Manufacture", {}, "Manufacture"},
-    {1, "Outdoor Unit", {}, "Outdoor"},
-    {2, "Indoor Unit", {}, "Indoor"},
+    {UnitEditorControls::Type,
+     "Type",
+     {"Air Conditioner", "Furnace", "Heat Pump"},
+     "Air Conditioner"},
+    {UnitEditorControls::Fuel, "Fuel Type", {"Electric", "Gas", "Fuel Oil"}, "Electric"},
+    {UnitEditorControls::Motor, " Indoor Motor Type", {"Multi-Speed", "Variable"}, "Multi-Speed"},
+    {UnitEditorControls::Maker, "Manufacture", {}, "Manufacture"},
+    {UnitEditorControls::Outdoor, "Outdoor Unit", {}, "Outdoor"},
+    {UnitEditorControls::Indoor, "Indoor Unit", {}, "Indoor"},
 };
 
 // A box wide enough for the longest whole number of its range.
@@ -48,7 +51,7 @@ QLayout* lists(UnitEditorControls& c) {
     auto* grid = new QGridLayout;
     int at = 0;
     for (const ListPlace& place : Lists) {
-        const bool typed = place.index <= 2;
+        const bool typed = place.index <= UnitEditorControls::Indoor;
         auto* list = F::make(c.cmbunit, place.index,
                              typed ? ComboBox::Style::Editable : ComboBox::Style::PickOnly);
         list->addItems(place.items);
@@ -186,9 +189,10 @@ QWidget* multiSpeedPage(UnitEditorControls& c) {
 QLayout* buttons(UnitEditorControls& c) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(F::make(c.vbtopt, 0, QStringLiteral("Add/Update Record")));
-    row->addWidget(F::make(c.vbtopt, 1, QStringLiteral("Delete Record")));
-    row->addWidget(F::make(c.vbtopt, 2, QStringLiteral("Exit")));
+    row->addWidget(
+        F::make(c.vbtopt, UnitEditorControls::AddUpdate, QStringLiteral("Add/Update Record")));
+    row->addWidget(F::make(c.vbtopt, UnitEditorControls::Delete, QStringLiteral("Delete Record")));
+    row->addWidget(F::make(c.vbtopt, UnitEditorControls::Exit, QStringLiteral("Exit")));
     return row;
 }
 

@@ -9,7 +9,7 @@ namespace corvalith {
 
 namespace {
 
-enum List { Maker = 0, Outdoor = 1, Indoor = 2, Type = 3, Fuel = 4, Motor = 5 };
+using enum UnitEditorControls::List;
 
 bool isVariableSpeed(const Row& row) {
     return row.text(QStringLiteral("fan")) == QLatin1String("v");

@@ -79,8 +79,9 @@ void frmrebate::build() {
     note->addWidget(c.rtbGM, 1);
     auto* closeNote = new QHBoxLayout;
     closeNote->addStretch();
-    c.vbtutility.add(4, NamedRowEditorLayout::button(QStringLiteral("Close"), c.FrameGM));
-    closeNote->addWidget(c.vbtutility(4));
+    c.vbtutility.add(RebateEditorControls::NoteClose,
+                     NamedRowEditorLayout::button(QStringLiteral("Close"), c.FrameGM));
+    closeNote->addWidget(c.vbtutility(RebateEditorControls::NoteClose));
     note->addLayout(closeNote);
     c.FrameGM->setVisible(false);
     placeNote();
@@ -128,12 +129,13 @@ QLayout* frmrebate::buildBoxes() {
         box->setAccessibleName(QString::fromLatin1(t.caption)); // what its messages call it
         boxes->addWidget(label, t.row, t.col);
         boxes->addWidget(box, t.row, t.col + 1);
-        if (t.index == 4)
+        if (t.index == RebateBox::Hspf)
             c.hspfLabel = label;
     }
-    c.vbtutility.add(3, NamedRowEditorLayout::button(QStringLiteral("?"), this));
-    c.vbtutility(3)->setFixedWidth(Twips::toPixels(360));
-    boxes->addWidget(c.vbtutility(3), 4, 2, Qt::AlignLeft);
+    c.vbtutility.add(RebateEditorControls::ShowNote,
+                     NamedRowEditorLayout::button(QStringLiteral("?"), this));
+    c.vbtutility(RebateEditorControls::ShowNote)->setFixedWidth(Twips::toPixels(360));
+    boxes->addWidget(c.vbtutility(RebateEditorControls::ShowNote), 4, 2, Qt::AlignLeft);
     boxes->setColumnStretch(1, 1);
     boxes->setColumnStretch(3, 1);
     boxes->setColumnStretch(5, 2);
@@ -162,7 +164,7 @@ void frmrebate::resizeEvent(QResizeEvent* event) {
 }
 
 void frmrebate::GridLayout() {
-    Grid* grid = c.vsfdata(9);
+    Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
     grid->setRows(1);
     grid->setCols(7);
     grid->clear();
@@ -171,7 +173,7 @@ void frmrebate::GridLayout() {
 }
 
 void frmrebate::GridFill(const std::vector<RebateRecord>& records) {
-    Grid* grid = c.vsfdata(9);
+    Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
     const CommandLock::Hold hold(m_lock);
     MessageLoopTurn turn;
     turn();
@@ -185,7 +187,7 @@ void frmrebate::GridFill(const std::vector<RebateRecord>& records) {
 }
 
 void frmrebate::fitColumns() {
-    Grid* grid = c.vsfdata(9);
+    Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
     if (grid->cols() > 0)
         grid->autoSize(0, grid->cols() - 1);
 }
@@ -233,7 +235,7 @@ void frmrebate::vsfdataClick(int row) {
     if (m_lock.isHeld())
         return;
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        if (NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+        if (NamedRowEditing::showPicked(*c.vsfdata(NamedRowEditorLayout::RowGrid), row, m_table,
                                         [this](const RebateRecord& record) { showRecord(record); }))
             PopTextBox();
     });
@@ -259,9 +261,9 @@ void frmrebate::vbtutilityClick(int index) {
         if (NamedRowEditing::click(
                 index, [this] { AddUpdate(); }, [this] { Delete(); }, [this] { close(); }))
             return;
-        if (index == 3)
+        if (index == RebateEditorControls::ShowNote)
             showNote();
-        else if (index == 4)
+        else if (index == RebateEditorControls::NoteClose)
             c.FrameGM->setVisible(false);
     });
 }

@@ -38,19 +38,19 @@ void frmunit::ClearFields() {
 
 void frmunit::vbtoptClick(int index) {
     switch (index) {
-    case 0:
+    case UnitEditorControls::AddUpdate:
         guardedStep(Module, QStringLiteral("Add/Update Record"), [this] {
-            if (unitTypeOf(c.cmbunit(3)->text()) == UnitType::Furnace) {
-                c.cmbunit(1)->setEnabled(false);
-                c.cmbunit(1)->setText(QString());
+            if (unitTypeOf(c.cmbunit(UnitEditorControls::Type)->text()) == UnitType::Furnace) {
+                c.cmbunit(UnitEditorControls::Outdoor)->setEnabled(false);
+                c.cmbunit(UnitEditorControls::Outdoor)->setText(QString());
             }
             m_saving.save(entry());
         });
         break;
-    case 1:
+    case UnitEditorControls::Delete:
         guardedStep(Module, QStringLiteral("Delete Record"), [this] { m_saving.remove(entry()); });
         break;
-    case 2:
+    case UnitEditorControls::Exit:
         close();
         break;
     default:
@@ -60,12 +60,12 @@ void frmunit::vbtoptClick(int index) {
 
 UnitEntry frmunit::entry() const {
     UnitEntry shown;
-    shown.maker = c.cmbunit(0)->text();
-    shown.outdoor = c.cmbunit(1)->text();
-    shown.indoor = c.cmbunit(2)->text();
-    shown.typeText = c.cmbunit(3)->text();
-    shown.fuelText = c.cmbunit(4)->text();
-    shown.motorText = c.cmbunit(5)->text();
+    shown.maker = c.cmbunit(UnitEditorControls::Maker)->text();
+    shown.outdoor = c.cmbunit(UnitEditorControls::Outdoor)->text();
+    shown.indoor = c.cmbunit(UnitEditorControls::Indoor)->text();
+    shown.typeText = c.cmbunit(UnitEditorControls::Type)->text();
+    shown.fuelText = c.cmbunit(UnitEditorControls::Fuel)->text();
+    shown.motorText = c.cmbunit(UnitEditorControls::Motor)->text();
     for (int index : c.fpdseer.indexes()) {
         const NumberBox* box = c.fpdseer(index);
         if (!box->isEmpty())

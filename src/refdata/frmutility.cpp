@@ -148,7 +148,7 @@ void frmutility::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmutility::GridLayout() {
-    Grid* grid = c.vsfdata(9);
+    Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
     grid->setRows(1);
     grid->setCols(11);
     grid->clear();
@@ -164,7 +164,7 @@ void frmutility::GridFill(const std::vector<UtilityRecord>& records) {
     rows.reserve(qsizetype(records.size()));
     for (const UtilityRecord& record : records)
         rows.append(QStringList{record.utility} + record.values);
-    Grid* grid = c.vsfdata(9);
+    Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
     grid->setRedraw(false);
     grid->addRows(rows);
     grid->setRedraw(true);
@@ -191,7 +191,7 @@ void frmutility::Load() {
 
 void frmutility::vsfdataClick(int row) {
     guardedStep(Module, QStringLiteral("vsfdata Click"), [this, row] {
-        NamedRowEditing::showPicked(*c.vsfdata(9), row, m_table,
+        NamedRowEditing::showPicked(*c.vsfdata(NamedRowEditorLayout::RowGrid), row, m_table,
                                     [this](const UtilityRecord& record) { showRecord(record); });
     });
 }
