@@ -16,9 +16,9 @@ struct JobWideInputs;
 struct MainWindowControls;
 struct MainWindowState;
 
-// Existing on the main window: feeds the engine from the shown system's editor, the design
-// boxes, the fuel rate column, the bin hours and the stage tables, and writes its result back
-// into the grids, the boxes and the window's tables, showing its messages in order.
+// The bin calculation on the main window: feeds the engine each system's inputs as its record
+// and the job-wide inputs give them, and writes its result back into the record, the grids,
+// the shown system's boxes and the window's tables, showing its messages in order.
 class CalculationDriver {
 public:
     explicit CalculationDriver(const FormContext& context);
