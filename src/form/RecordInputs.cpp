@@ -112,8 +112,8 @@ engine::SystemInputs RecordInputs::of(const SystemRecordTable& records, int colu
 }
 
 engine::FuelRates RecordInputs::rates(const QString& fuel, bool heatPumpRate,
-                                      const JobWideInputs& job) {
-    engine::FuelRates rates;
+                                      const JobWideInputs& job, engine::FuelRates earlier) {
+    engine::FuelRates rates = earlier;
     rates.electricRate = heatPumpRate ? job.heatPumpElectric : job.winterElectric;
     if (fuel == engine::names::Electric) {
         rates.price = rates.electricRate;

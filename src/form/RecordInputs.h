@@ -15,10 +15,10 @@ public:
     static engine::SystemInputs of(const SystemRecordTable& records, int column,
                                    const engine::StageTables& tables, const JobWideInputs& job);
     // The system's column of the fuel rate table: its fuel's price and BTU content, and the
-    // electric rate ("Use HP rate" takes the heat-pump one). Nothing but that rate for a
-    // system without a fuel.
-    static engine::FuelRates rates(const QString& fuel, bool heatPumpRate,
-                                   const JobWideInputs& job);
+    // electric rate ("Use HP rate" takes the heat-pump one). A fuel outside the four keeps the
+    // price and BTU content of earlier: nothing but that rate when there were none.
+    static engine::FuelRates rates(const QString& fuel, bool heatPumpRate, const JobWideInputs& job,
+                                   engine::FuelRates earlier = {});
 };
 
 } // namespace corvalith

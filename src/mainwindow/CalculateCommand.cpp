@@ -5,7 +5,6 @@
 #include "engine/SystemInputs.h"
 #include "engine/Temperatures.h"
 #include "form/ComparisonOption.h"
-#include "form/CostBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
@@ -13,7 +12,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
-#include "form/OptBox.h"
+#include "form/RecordInputs.h"
 #include "form/ResultButton.h"
 #include "form/RunHourDisplay.h"
 #include "form/SelectionProcedures.h"
@@ -122,23 +121,8 @@ void CalculateCommand::CalcClick() {
 
 void CalculateCommand::fillFuelRates(int code) {
     engine::FuelRates& rates = s.fuelRates(code);
-    const double electric = c.chkHPKW->value() ? c.fpccost(CostBox::HeatPumpElectric)->value()
-                                               : c.fpccost(CostBox::WinterElectric)->value();
-    const QString fuel = c.cmbfuel(FuelCombo::IndoorFuel)->text();
-    if (fuel == engine::names::Electric) {
-        rates.price = electric;
-        rates.btuPerUnit = c.fpdopt(OptBox::ElectricBtu)->value();
-    } else if (fuel == engine::names::NatGas) {
-        rates.price = c.fpccost(CostBox::NaturalGas)->value();
-        rates.btuPerUnit = c.fpdopt(OptBox::GasBtu)->value();
-    } else if (fuel == engine::names::LpGas) {
-        rates.price = c.fpccost(CostBox::Propane)->value();
-        rates.btuPerUnit = c.fpdopt(OptBox::PropaneBtu)->value();
-    } else if (fuel == engine::names::FuelOil) {
-        rates.price = c.fpccost(CostBox::FuelOil)->value();
-        rates.btuPerUnit = c.fpdopt(OptBox::OilBtu)->value();
-    }
-    rates.electricRate = electric;
+    rates = RecordInputs::rates(c.cmbfuel(FuelCombo::IndoorFuel)->text(), c.chkHPKW->value() != 0,
+                                JobWideInputs::of(c, s), rates);
 }
 
 void CalculateCommand::showRunHours() {
