@@ -15,6 +15,16 @@ bool isGroundOrWaterSource(const QString& t) {
     return t == names::ClosedLoop || t == names::WaterLoop || t == names::OpenLoop;
 }
 
+QString ratingWaterTemperature(const QString& t) {
+    if (t == names::ClosedLoop)
+        return QStringLiteral("32");
+    if (t == names::OpenLoop)
+        return QStringLiteral("50");
+    if (t == names::WaterLoop)
+        return QStringLiteral("68");
+    return QString();
+}
+
 QString SystemName(SystemCode code) {
     switch (code) {
     case SystemCode::SystemI:

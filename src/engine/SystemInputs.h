@@ -95,6 +95,9 @@ bool isHeatPumpType(const QString& unitType);
 bool isCoolingType(const QString& unitType);
 // A ground- or water-source heat pump, whose capacity does not follow the outdoor air.
 bool isGroundOrWaterSource(const QString& unitType);
+// The entering-water temperature (°F, as text) a ground- or water-source unit is rated at:
+// "32", "50" or "68"; empty for any other type.
+QString ratingWaterTemperature(const QString& unitType);
 
 // The system as the messages name it: "Existing", "System 1" to "System 3".
 QString SystemName(SystemCode code);

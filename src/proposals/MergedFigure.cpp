@@ -12,18 +12,6 @@ namespace corvalith {
 namespace {
 // What jobs saved before held as the economic balance point where there was none.
 constexpr double NoEconomicBalancePoint = 1;
-
-// The rating point of a geothermal type, as the rating tabs caption it.
-QString waterTemperatureOf(const QString& unitType) {
-    namespace n = engine::names;
-    if (unitType == n::ClosedLoop)
-        return QStringLiteral("32");
-    if (unitType == n::OpenLoop)
-        return QStringLiteral("50");
-    if (unitType == n::WaterLoop)
-        return QStringLiteral("68");
-    return QString();
-}
 } // namespace
 
 QString MergedFigure::rating(const QString& value, int decimals, SummaryKeys::Kind kind) {
@@ -57,7 +45,7 @@ QString MergedFigure::manualCutoff(const QString& position, engine::TemperatureU
 }
 
 QString MergedFigure::cop(const QString& value, bool at17, const QString& unitType, int decimals) {
-    const QString water = waterTemperatureOf(unitType);
+    const QString water = engine::ratingWaterTemperature(unitType);
     const QString shown = rating(value, decimals, SummaryKeys::Kind::Text);
     if (water.isEmpty())
         return shown;

@@ -1,5 +1,6 @@
 #include "selection/SystemSummary.h"
 
+#include "engine/SystemInputs.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -76,12 +77,8 @@ void SystemSummary::layOut() {
         return;
     if (*kind == UnitKind::AirToAir)
         RatingTabLayout(c).airSource();
-    else if (*kind == UnitKind::ClosedLoop)
-        RatingTabLayout(c).geothermal(QStringLiteral("32"));
-    else if (*kind == UnitKind::OpenLoop)
-        RatingTabLayout(c).geothermal(QStringLiteral("50"));
     else
-        RatingTabLayout(c).geothermal(QStringLiteral("68"));
+        RatingTabLayout(c).geothermal(engine::ratingWaterTemperature(type));
 }
 
 } // namespace corvalith
