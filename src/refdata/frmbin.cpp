@@ -5,11 +5,14 @@
 #include "data/DataFolderDatabases.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
+#include "form/StationCombo.h"
 #include "platform/Dialogs.h"
 #include "refdata/BinHourTotals.h"
+#include "refdata/BinStationList.h"
 #include "refdata/EditorButtons.h"
 #include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
+#include "refdata/StationBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -28,16 +31,12 @@ const QString SaveTitle = QStringLiteral("Add/Update records");
 constexpr int Bins = 30;
 constexpr double HoursOfAYear = 8760;
 
-// The boxes of WeatherStationTable::valueColumns() after the bins: winter, summer, grains.
-constexpr int WinterBox = 33;
-constexpr int SummerBox = 30;
-constexpr int Grains55Box = 35;
-constexpr int Grains50Box = 36;
-constexpr int HeatingHoursBox = 31;
-constexpr int CoolingHoursBox = 34;
+using enum BinStationList::Index;
 
+// The box of WeatherStationTable::valueColumns()'s column at the position.
 int valueBox(int position) {
-    static const int afterBins[] = {WinterBox, SummerBox, Grains55Box, Grains50Box};
+    static const int afterBins[] = {StationBox::Winter, StationBox::Summer, StationBox::Grains55,
+                                    StationBox::Grains50};
     return position < Bins ? frmbin::binBox(position + 1) : afterBins[position - Bins];
 }
 
@@ -73,8 +72,8 @@ frmbin* frmbin::Show(const FormContext& context) {
         open->activateWindow();
         return open;
     }
-    auto* window = new frmbin(context.databases, *context.controls.cmbbindata(1),
-                              *context.controls.cmbbindata(0),
+    auto* window = new frmbin(context.databases, *context.controls.cmbbindata(StationCombo::State),
+                              *context.controls.cmbbindata(StationCombo::City),
                               context.form ? context.form->window() : nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
@@ -84,10 +83,10 @@ frmbin* frmbin::Show(const FormContext& context) {
 
 int frmbin::binBox(int bin) {
     if (bin <= 14)
-        return bin + 11;
+        return StationBox::ColdBinsFrom + bin - 1;
     if (bin <= 26)
-        return bin - 15;
-    return bin - 1;
+        return StationBox::MildBinsFrom + bin - 15;
+    return StationBox::HotBinsFrom + bin - 27;
 }
 
 QString frmbin::bandCaption(int bin) {
@@ -107,14 +106,16 @@ void frmbin::build() {
     layout->addWidget(lblTitle);
 
     auto* station = new QGridLayout;
-    const char* listCaptions[] = {"State", "City"};
-    for (int index = 0; index < 2; ++index) {
+    const std::pair<int, const char*> lists[] = {{State, "State"}, {City, "City"}};
+    int col = 0;
+    for (const auto& [index, caption] : lists) {
         auto* list = new ComboBox(ComboBox::Style::Editable);
         list->setSorted(true);
         cmbunit.add(index, list);
-        station->addWidget(new QLabel(QString::fromLatin1(listCaptions[index])), 0, 2 * index);
-        station->addWidget(list, 0, 2 * index + 1);
-        station->setColumnStretch(2 * index + 1, 1);
+        station->addWidget(new QLabel(QString::fromLatin1(caption)), 0, col);
+        station->addWidget(list, 0, col + 1);
+        station->setColumnStretch(col + 1, 1);
+        col += 2;
     }
     layout->addLayout(station);
 
@@ -146,18 +147,18 @@ void frmbin::build() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
     auto* winter = new QGridLayout(Frame1);
-    box(winter, 0, HeatingHoursBox, QStringLiteral("Heating Hours"));
-    box(winter, 1, WinterBox, QStringLiteral("97 1/2% Design db"));
+    box(winter, 0, StationBox::HeatingHours, QStringLiteral("Heating Hours"));
+    box(winter, 1, StationBox::Winter, QStringLiteral("97 1/2% Design db"));
     Frame2 = new Panel(QStringLiteral("Summer"));
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));
     auto* summer = new QGridLayout(Frame2);
-    box(summer, 0, CoolingHoursBox, QStringLiteral("Cooling Hours"));
-    box(summer, 1, SummerBox, QStringLiteral("2 1/2% Design db"));
-    box(summer, 2, Grains55Box, QStringLiteral("Grains diff 55% RH"));
-    box(summer, 3, Grains50Box, QStringLiteral("Grains diff 50% RH"));
-    fpdseer(HeatingHoursBox)->setDecimals(0);
-    fpdseer(CoolingHoursBox)->setDecimals(0);
+    box(summer, 0, StationBox::CoolingHours, QStringLiteral("Cooling Hours"));
+    box(summer, 1, StationBox::Summer, QStringLiteral("2 1/2% Design db"));
+    box(summer, 2, StationBox::Grains55, QStringLiteral("Grains diff 55% RH"));
+    box(summer, 3, StationBox::Grains50, QStringLiteral("Grains diff 50% RH"));
+    fpdseer(StationBox::HeatingHours)->setDecimals(0);
+    fpdseer(StationBox::CoolingHours)->setDecimals(0);
     for (int index : fpdseer.indexes())
         fpdseer(index)->setValue(0);
 
@@ -174,20 +175,20 @@ void frmbin::build() {
 
 void frmbin::Form_Load() {
     guardedStep(Module, QStringLiteral("Form Load"), [this] {
-        PickList::fill(*cmbunit(0), m_stations.states());
-        PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
-        cmbunit(0)->setText(m_mainState.text());
+        PickList::fill(*cmbunit(State), m_stations.states());
+        PickList::fill(*cmbunit(City), m_stations.cities(cmbunit(State)->text()));
+        cmbunit(State)->setText(m_mainState.text());
         statePicked();
-        cmbunit(1)->setText(m_mainCity.text());
+        cmbunit(City)->setText(m_mainCity.text());
         showStation();
     });
 }
 
 void frmbin::cmbunitClick(int index) {
     guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
-        if (index == 0)
+        if (index == State)
             statePicked();
-        else if (index == 1)
+        else if (index == City)
             showStation();
     });
 }
@@ -199,12 +200,13 @@ void frmbin::vbtoptClick(int index) {
 }
 
 void frmbin::statePicked() {
-    PickList::fill(*cmbunit(1), m_stations.cities(cmbunit(0)->text()));
+    PickList::fill(*cmbunit(City), m_stations.cities(cmbunit(State)->text()));
     showStation();
 }
 
 void frmbin::showStation() {
-    const std::optional<Row> row = m_stations.station(cmbunit(0)->text(), cmbunit(1)->text());
+    const std::optional<Row> row =
+        m_stations.station(cmbunit(State)->text(), cmbunit(City)->text());
     if (!row)
         return;
     QStringList binTexts;
@@ -218,8 +220,8 @@ void frmbin::showStation() {
 
 void frmbin::showTotals(const QStringList& binTexts) {
     const BinHourTotals totals = BinHourTotals::of(binTexts);
-    fpdseer(HeatingHoursBox)->setValue(totals.heating);
-    fpdseer(CoolingHoursBox)->setValue(totals.cooling);
+    fpdseer(StationBox::HeatingHours)->setValue(totals.heating);
+    fpdseer(StationBox::CoolingHours)->setValue(totals.cooling);
 }
 
 void frmbin::showSavedTotals() {
@@ -230,11 +232,11 @@ void frmbin::showSavedTotals() {
 }
 
 bool frmbin::refusesSave() const {
-    if (cmbunit(0)->text().trimmed().isEmpty()) {
+    if (cmbunit(State)->text().trimmed().isEmpty()) {
         refuse(QStringLiteral("Please type or pick the state of the station before saving."));
         return true;
     }
-    if (cmbunit(1)->text().trimmed().isEmpty()) {
+    if (cmbunit(City)->text().trimmed().isEmpty()) {
         refuse(QStringLiteral("Please type or pick the city of the station before saving."));
         return true;
     }
@@ -270,16 +272,16 @@ ColumnTexts frmbin::boxTexts() const {
 void frmbin::save() {
     if (refusesSave())
         return;
-    const QString state = cmbunit(0)->text();
-    const QString city = cmbunit(1)->text();
+    const QString state = cmbunit(State)->text();
+    const QString city = cmbunit(City)->text();
     const std::optional<qint64> rowId = m_stations.find(state, city);
     if (!rowId) {
         m_stations.add(state, city, boxTexts());
         showSavedTotals();
         // A new state is offered at once, here and in the main window, whose list the program
         // otherwise fills only at its start; neither list's choice moves.
-        if (!cmbunit(0)->items().contains(state))
-            cmbunit(0)->addItem(state);
+        if (!cmbunit(State)->items().contains(state))
+            cmbunit(State)->addItem(state);
         QStringList mainStates = m_mainState.items();
         if (!mainStates.contains(state)) {
             mainStates.append(state);
@@ -297,7 +299,8 @@ void frmbin::save() {
 }
 
 void frmbin::remove() {
-    const std::optional<qint64> rowId = m_stations.find(cmbunit(0)->text(), cmbunit(1)->text());
+    const std::optional<qint64> rowId =
+        m_stations.find(cmbunit(State)->text(), cmbunit(City)->text());
     // The question comes whether or not the station is there.
     if (confirmed(QStringLiteral("Do you wish to delete the current city?"),
                   QStringLiteral("Delete City")) &&

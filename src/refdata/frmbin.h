@@ -23,7 +23,7 @@ struct FormContext;
 class frmbin : public QWidget {
     Q_OBJECT
 public:
-    // mainState and mainCity are the main window's station lists, cmbbindata(1) and (0).
+    // mainState and mainCity are the main window's station lists (StationCombo).
     frmbin(DataFolderDatabases& databases, ComboBox& mainState, const ComboBox& mainCity,
            QWidget* parent = nullptr);
 
@@ -33,9 +33,9 @@ public:
 
     // The lists, then the main window's station.
     void Form_Load();
-    // 0 a state was picked, 1 a city.
+    // A state (BinStationList) was picked, or a city.
     void cmbunitClick(int index);
-    // 15 add or update, 1 delete, 2 close.
+    // EditorButtons: add or update, delete, close.
     void vbtoptClick(int index);
 
     // The box of weather bin 1 to 30, and the caption of its band ("-35 to -30").
