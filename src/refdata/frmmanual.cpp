@@ -4,6 +4,8 @@
 #include "form/FormContext.h"
 #include "platform/Dialogs.h"
 #include "refdata/EditorButtons.h"
+#include "refdata/ManualLabel.h"
+#include "refdata/ManualList.h"
 #include "refdata/ManualUnitBox.h"
 #include "refdata/PickList.h"
 #include "refdata/ShowStoredValue.h"
@@ -35,10 +37,16 @@ struct Field {
 };
 
 std::span<const Field> fieldsOf(ManualEquipmentType type) {
-    static const Field airConditioner[] = {{"SEER", 1}, {"Capacity", 0}};
-    static const Field heatPump[] = {{"SEER", 1},   {"Capacity", 0}, {"LO_CAP", 5},
-                                     {"HI_CAP", 6}, {"LO_COP", 7},   {"HI_COP", 8}};
-    static const Field furnace[] = {{"AFUE", 2}, {"1stage", 4}, {"2stage", 3}};
+    using B = ManualUnitBox;
+    static const Field airConditioner[] = {{"SEER", B::Seer}, {"Capacity", B::Capacity}};
+    static const Field heatPump[] = {{"SEER", B::Seer},
+                                     {"Capacity", B::Capacity},
+                                     {"LO_CAP", B::LowCapacity17},
+                                     {"HI_CAP", B::LowCapacity47},
+                                     {"LO_COP", B::LowCop17},
+                                     {"HI_COP", B::LowCop47}};
+    static const Field furnace[] = {
+        {"AFUE", B::Afue}, {"1stage", B::FirstStage}, {"2stage", B::SecondStage}};
     switch (type) {
     case ManualEquipmentType::AirConditioner:
         return airConditioner;
@@ -102,16 +110,16 @@ void frmmanual::build() {
     auto* type = new ComboBox(ComboBox::Style::Editable);
     type->addItems({AirConditioner, Furnace, HeatPump});
     type->setText(AirConditioner);
-    cmbunit.add(3, type);
+    cmbunit.add(ManualList::Type, type);
     auto* maker = new ComboBox(ComboBox::Style::Editable);
     maker->setText(MakerCaption);
-    cmbunit.add(0, maker);
+    cmbunit.add(ManualList::Maker, maker);
     auto* model = new ComboBox(ComboBox::Style::Editable);
     model->setText(ModelCaption);
-    cmbunit.add(1, model);
+    cmbunit.add(ManualList::Model, model);
     auto* modelLabel = new QLabel(QStringLiteral("Outdoor Unit"));
     modelLabel->setObjectName(QStringLiteral("Label15_39"));
-    Label15.add(39, modelLabel);
+    Label15.add(ManualLabel::Model, modelLabel);
     lists->addWidget(new QLabel(QStringLiteral("Type")), 0, 0);
     lists->addWidget(type, 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("Manufacture")), 1, 0);
@@ -185,7 +193,7 @@ QWidget* frmmanual::buildFurnaceFrame() {
 }
 
 void frmmanual::ClearFields() {
-    for (int index = 1; index <= 8; ++index)
+    for (int index = ManualUnitBox::Seer; index <= ManualUnitBox::LowCop47; ++index)
         fpdseer(index)->clear();
 }
 
@@ -195,22 +203,24 @@ void frmmanual::Form_Load() {
 
 void frmmanual::cmbunitClick(int index) {
     guardedStep(Module, QStringLiteral("cmbunit Click"), [this, index] {
-        if (index == 3)
+        if (index == ManualList::Type)
             typePicked(false);
-        else if (index == 0)
+        else if (index == ManualList::Maker)
             makerPicked();
-        else if (index == 1)
+        else if (index == ManualList::Model)
             modelPicked();
     });
 }
 
 void frmmanual::fpdseerValidate(int index) {
-    if (index != 9 && index != 10)
+    if (index != ManualUnitBox::FirstStageKw && index != ManualUnitBox::SecondStageKw)
         return;
     const NumberBox* kilowatts = fpdseer(index);
     if (kilowatts->isEmpty())
         return;
-    fpdseer(index == 9 ? 4 : 3)->setValue(kilowatts->value() * BtuPerKilowatt);
+    fpdseer(index == ManualUnitBox::FirstStageKw ? ManualUnitBox::FirstStage
+                                                 : ManualUnitBox::SecondStage)
+        ->setValue(kilowatts->value() * BtuPerKilowatt);
 }
 
 void frmmanual::vbtoptClick(int index) {
@@ -220,7 +230,7 @@ void frmmanual::vbtoptClick(int index) {
 }
 
 ManualEquipmentType frmmanual::listedType() const {
-    const QString type = cmbunit(3)->text();
+    const QString type = cmbunit(ManualList::Type)->text();
     if (type == AirConditioner)
         return ManualEquipmentType::AirConditioner;
     if (type == HeatPump)
@@ -229,16 +239,16 @@ ManualEquipmentType frmmanual::listedType() const {
 }
 
 std::optional<ManualEquipmentType> frmmanual::savedType() const {
-    const QString type = cmbunit(3)->text();
+    const QString type = cmbunit(ManualList::Type)->text();
     if (type != AirConditioner && type != HeatPump && type != Furnace)
         return std::nullopt;
     return listedType();
 }
 
 void frmmanual::showModelLabel() {
-    Label15(39)->setText(listedType() == ManualEquipmentType::Furnace
-                             ? QStringLiteral("Indoor Unit")
-                             : QStringLiteral("Outdoor Unit"));
+    Label15(ManualLabel::Model)
+        ->setText(listedType() == ManualEquipmentType::Furnace ? QStringLiteral("Indoor Unit")
+                                                               : QStringLiteral("Outdoor Unit"));
 }
 
 void frmmanual::typePicked(bool modelFromRecord) {
@@ -249,9 +259,10 @@ void frmmanual::typePicked(bool modelFromRecord) {
     Frame1->setVisible(!furnace);
     Frame2->setVisible(furnace);
     ManualEquipmentTable table(m_databases, type);
-    PickList::fill(*cmbunit(0), table.makers());
-    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
-    showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, modelFromRecord);
+    PickList::fill(*cmbunit(ManualList::Maker), table.makers());
+    PickList::fill(*cmbunit(ManualList::Model), table.models(cmbunit(ManualList::Maker)->text()));
+    showRecord(table.record(cmbunit(ManualList::Maker)->text(), cmbunit(ManualList::Model)->text()),
+               type, modelFromRecord);
 }
 
 void frmmanual::makerPicked() {
@@ -259,8 +270,9 @@ void frmmanual::makerPicked() {
     showModelLabel();
     const ManualEquipmentType type = listedType();
     ManualEquipmentTable table(m_databases, type);
-    PickList::fill(*cmbunit(1), table.models(cmbunit(0)->text()));
-    showRecord(table.record(cmbunit(0)->text(), cmbunit(1)->text()), type, true);
+    PickList::fill(*cmbunit(ManualList::Model), table.models(cmbunit(ManualList::Maker)->text()));
+    showRecord(table.record(cmbunit(ManualList::Maker)->text(), cmbunit(ManualList::Model)->text()),
+               type, true);
 }
 
 void frmmanual::modelPicked() {
@@ -269,10 +281,11 @@ void frmmanual::modelPicked() {
     const ManualEquipmentType type = listedType();
     ManualEquipmentTable table(m_databases, type);
     // An air conditioner is found by its model alone, whatever the maker on screen.
-    showRecord(type == ManualEquipmentType::AirConditioner
-                   ? table.recordOfModel(cmbunit(1)->text())
-                   : table.record(cmbunit(0)->text(), cmbunit(1)->text()),
-               type, false);
+    showRecord(
+        type == ManualEquipmentType::AirConditioner
+            ? table.recordOfModel(cmbunit(ManualList::Model)->text())
+            : table.record(cmbunit(ManualList::Maker)->text(), cmbunit(ManualList::Model)->text()),
+        type, false);
 }
 
 void frmmanual::showRecord(const std::optional<Row>& row, ManualEquipmentType type,
@@ -280,17 +293,17 @@ void frmmanual::showRecord(const std::optional<Row>& row, ManualEquipmentType ty
     if (!row)
         return;
     if (modelFromRecord)
-        cmbunit(1)->setText(row->text(QStringLiteral("ODModel")));
+        cmbunit(ManualList::Model)->setText(row->text(QStringLiteral("ODModel")));
     for (const Field& field : fieldsOf(type))
         showStoredValue(*fpdseer(field.box), row->text(QString::fromLatin1(field.column)));
 }
 
 bool frmmanual::refusesSave() const {
-    if (unnamed(cmbunit(0)->text(), MakerCaption)) {
+    if (unnamed(cmbunit(ManualList::Maker)->text(), MakerCaption)) {
         refuse(QStringLiteral("Please type or pick the manufacturer of the unit before saving."));
         return true;
     }
-    if (unnamed(cmbunit(1)->text(), ModelCaption)) {
+    if (unnamed(cmbunit(ManualList::Model)->text(), ModelCaption)) {
         refuse(QStringLiteral("Please type or pick the model of the unit before saving."));
         return true;
     }
@@ -308,8 +321,8 @@ void frmmanual::save() {
     const std::optional<ManualEquipmentType> type = savedType();
     if (!type || refusesSave())
         return;
-    const QString maker = cmbunit(0)->text();
-    const QString model = cmbunit(1)->text();
+    const QString maker = cmbunit(ManualList::Maker)->text();
+    const QString model = cmbunit(ManualList::Model)->text();
     ManualEquipmentTable table(m_databases, *type);
     const std::optional<qint64> rowId = table.find(maker, model);
     if (!rowId) {
@@ -325,7 +338,8 @@ void frmmanual::remove() {
     if (!type)
         return;
     ManualEquipmentTable table(m_databases, *type);
-    const std::optional<qint64> rowId = table.find(cmbunit(0)->text(), cmbunit(1)->text());
+    const std::optional<qint64> rowId =
+        table.find(cmbunit(ManualList::Maker)->text(), cmbunit(ManualList::Model)->text());
     if (rowId && confirmed(QStringLiteral("Do you wish to delete current record?")))
         table.remove(*rowId);
 }

@@ -30,19 +30,20 @@ public:
 
     // Opens on the first air conditioner.
     void Form_Load();
-    // Empties the boxes 1 to 8; the A/C capacity and the KW boxes keep their text.
+    // Empties the boxes SEER to the 47 °F COP (ManualUnitBox); the A/C capacity and the KW boxes
+    // keep their text.
     void ClearFields();
-    // 3 a type was picked, 0 a maker, 1 a model.
+    // A type (ManualList) was picked, a maker or a model.
     void cmbunitClick(int index);
-    // 9 and 10 convert the stage's kilowatts into its BTU box.
+    // The stages' KW boxes convert their kilowatts into the stage's BTU box.
     void fpdseerValidate(int index);
-    // 15 add or update, 1 delete, 2 close.
+    // EditorButtons: add or update, delete, close.
     void vbtoptClick(int index);
 
     ControlArray<ComboBox> cmbunit;
     ControlArray<NumberBox> fpdseer;
     ControlArray<CommandButton> vbtopt;
-    ControlArray<QLabel> Label15; // 39: the model list's label
+    ControlArray<QLabel> Label15; // ManualLabel
     Panel* Frame1 = nullptr;      // air conditioners and heat pumps
     Panel* Frame2 = nullptr;      // furnaces
 
