@@ -13,7 +13,9 @@
 #include "platform/MessageLoopTurn.h"
 #include "platform/OptionButton.h"
 #include "refdata/CommandLock.h"
+#include "refdata/ConversionButton.h"
 #include "refdata/ConversionControls.h"
+#include "refdata/ConversionList.h"
 #include "refdata/MakerConversion.h"
 #include "refdata/WorkingMakerNames.h"
 #include "shell/ShowErrorBox.h"
@@ -43,16 +45,16 @@ void ConversionCommands::cmdoptClick(int index) {
     if (m_lock.isHeld())
         return;
     switch (index) {
-    case 0:
+    case ConversionButton::Convert:
         convert();
         break;
-    case 4:
+    case ConversionButton::Delete:
         remove();
         break;
-    case 1:
+    case ConversionButton::DeleteAll:
         removeAll();
         break;
-    case 5:
+    case ConversionButton::Close:
         close();
         break;
     default:
@@ -113,10 +115,10 @@ void ConversionCommands::run(
 }
 
 void ConversionCommands::convert() {
-    Grid& makers = *c.listdata(0);
+    Grid& makers = *c.listdata(ConversionList::Makers);
     if (c.type() == ConversionType::Coils) {
         // The condenser maker is the current row, whatever is selected in that list.
-        Grid& condensers = *c.listdata(1);
+        Grid& condensers = *c.listdata(ConversionList::Condensers);
         const int current = condensers.row();
         const QString condenser =
             current >= 1 ? ConversionControls::name(condensers, current) : QString();
@@ -153,11 +155,11 @@ void ConversionCommands::convert() {
 }
 
 void ConversionCommands::remove() {
-    Grid& makers = *c.listdata(0);
+    Grid& makers = *c.listdata(ConversionList::Makers);
     const QList<int> rows = makers.selectedRows();
     const QStringList names = ConversionControls::names(makers, rows);
     if (c.type() == ConversionType::Coils) {
-        Grid& condensers = *c.listdata(1);
+        Grid& condensers = *c.listdata(ConversionList::Condensers);
         const QStringList chosen = ConversionControls::names(condensers, condensers.selectedRows());
         if (sayNoneChosen(chosen, DeleteButton) || sayNoneChosen(names, DeleteButton))
             return;
@@ -206,8 +208,8 @@ void ConversionCommands::removeAll() {
         MakerConversion(m_context.databases, turn).removeAll([&](const QString& file) {
             if (file != shown)
                 return;
-            ConversionControls::unmarkAll(*c.listdata(0));
-            ConversionControls::unmarkAll(*c.listdata(1));
+            ConversionControls::unmarkAll(*c.listdata(ConversionList::Makers));
+            ConversionControls::unmarkAll(*c.listdata(ConversionList::Condensers));
         });
         return QStringLiteral("All Databases Deleted");
     });

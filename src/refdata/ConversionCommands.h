@@ -20,7 +20,7 @@ public:
     ConversionCommands(ConversionControls& controls, const FormContext& context, CommandLock& lock,
                        std::function<void()> unload);
 
-    // cmdopt Click: 0 Convert, 4 Delete, 1 Delete ALL, 5 Close.
+    // cmdopt Click, by ConversionButton.
     void cmdoptClick(int index);
 
     // The coil makers passed over because they are one of the condenser makers themselves.

@@ -15,16 +15,17 @@ namespace corvalith {
 // The controls of the conversion window by their names, and its maker lists' rows: a row's
 // only cell holds a name, and its background shows whether that name is converted.
 struct ConversionControls {
-    ControlArray<OptionButton> optdata; // 0 to 3, the conversion types
-    ControlArray<Grid> listdata;        // 0 the maker list, 1 the condenser maker list
-    ControlArray<CommandButton> cmdopt; // 0 Convert, 4 Delete, 1 Delete ALL, 5 Close
+    ControlArray<OptionButton> optdata; // by ConversionType
+    ControlArray<Grid> listdata;        // ConversionList
+    ControlArray<CommandButton> cmdopt; // ConversionButton
     QLabel* Label1 = nullptr;
-    ControlArray<QLabel> Label2; // 0 to 5, the instructions
+    ControlArray<QLabel> Label2; // the instructions, in their order
 
     static inline const QColor ConvertedMark{192, 255, 255};
 
     // The index of the chosen optdata option (0 when none is chosen).
     ConversionType type() const;
+    OptionButton* option(ConversionType type) const { return optdata(int(type)); }
 
     static QString name(const Grid& list, int row) { return list.text(row, 0); }
     static void addName(Grid& list, const QString& name, bool converted);

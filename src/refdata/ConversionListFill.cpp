@@ -8,6 +8,7 @@
 #include "platform/MessageLoopTurn.h"
 #include "refdata/CommandLock.h"
 #include "refdata/ConversionControls.h"
+#include "refdata/ConversionList.h"
 #include "refdata/ConversionListQuery.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ QString ConversionListFill::failureMessage(const Error& error, const QString& da
 void ConversionListFill::placeLists(ConversionType type) {
     // The condenser list stands above a maker list of half the height; else the maker list
     // takes its place too.
-    c.listdata(1)->setVisible(type == ConversionType::Coils);
+    c.listdata(ConversionList::Condensers)->setVisible(type == ConversionType::Coils);
 }
 
 void ConversionListFill::fillType(ConversionType type) {
@@ -55,8 +56,8 @@ void ConversionListFill::fillType(ConversionType type) {
     {
         CommandLock::Hold hold(m_lock);
         BusyCursor pointer;
-        Grid& makers = *c.listdata(0);
-        Grid& condensers = *c.listdata(1);
+        Grid& makers = *c.listdata(ConversionList::Makers);
+        Grid& condensers = *c.listdata(ConversionList::Condensers);
         makers.setRedraw(false);
         condensers.setRedraw(false);
         placeLists(type);
@@ -82,11 +83,11 @@ void ConversionListFill::fillCoilMakers() {
     std::optional<Error> failure;
     {
         CommandLock::Hold hold(m_lock);
-        const Grid& condensers = *c.listdata(1);
+        const Grid& condensers = *c.listdata(ConversionList::Condensers);
         if (condensers.row() < 1)
             return;
         const QString condenser = ConversionControls::name(condensers, condensers.row());
-        Grid& makers = *c.listdata(0);
+        Grid& makers = *c.listdata(ConversionList::Makers);
         MessageLoopTurn turn;
         try {
             ConversionListQuery(m_databases)

@@ -4,6 +4,8 @@
 #include "form/FormContext.h"
 #include "platform/OptionGroup.h"
 #include "platform/Twips.h"
+#include "refdata/ConversionButton.h"
+#include "refdata/ConversionList.h"
 #include "refdata/FurnaceBlower.h"
 #include "shell/WindowRegistry.h"
 
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace corvalith {
 
@@ -70,17 +73,18 @@ void frmari1::build() {
 
     auto* options = new QHBoxLayout;
     auto* group = new OptionGroup(this);
-    const std::pair<int, const char*> types[] = {{0, "ARI/MFG Air Conditioners and Heat Pumps"},
-                                                 {2, "GeoThermal"},
-                                                 {3, "ARI Coils"},
-                                                 {1, "GAMA/MFG Furnaces"}};
-    for (const auto& [index, caption] : types) {
+    const std::pair<ConversionType, const char*> types[] = {
+        {ConversionType::AirConditionersAndHeatPumps, "ARI/MFG Air Conditioners and Heat Pumps"},
+        {ConversionType::GeoThermal, "GeoThermal"},
+        {ConversionType::Coils, "ARI Coils"},
+        {ConversionType::Furnaces, "GAMA/MFG Furnaces"}};
+    for (const auto& [type, caption] : types) {
         auto* option = new OptionButton(QString::fromLatin1(caption), this);
-        c.optdata.add(index, option);
+        c.optdata.add(int(type), option);
         group->add(option);
         options->addWidget(option);
     }
-    c.optdata(0)->setValue(true);
+    c.option(ConversionType::AirConditionersAndHeatPumps)->setValue(true);
     options->addStretch();
     page->addLayout(options);
 
@@ -94,10 +98,10 @@ void frmari1::build() {
 
     auto* middle = new QHBoxLayout;
     auto* lists = new QVBoxLayout;
-    c.listdata.add(1, makerList(this)); // the condenser makers, above
-    c.listdata.add(0, makerList(this));
-    lists->addWidget(c.listdata(1), 1);
-    lists->addWidget(c.listdata(0), 1);
+    c.listdata.add(ConversionList::Condensers, makerList(this)); // above
+    c.listdata.add(ConversionList::Makers, makerList(this));
+    lists->addWidget(c.listdata(ConversionList::Condensers), 1);
+    lists->addWidget(c.listdata(ConversionList::Makers), 1);
     middle->addLayout(lists);
 
     auto* notes = new QVBoxLayout;
@@ -110,7 +114,7 @@ void frmari1::build() {
         "Databases'",
         "To remove a manufacturer, click their name and then click 'Delete Databases'",
         "To remove all manufacturers, click the 'Delete ALL Databases' button."};
-    for (int index = 0; index < 6; ++index) {
+    for (int index = 0; index < int(std::size(texts)); ++index) {
         auto* note = new QLabel(QString::fromLatin1(texts[index]), this);
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
@@ -126,10 +130,10 @@ void frmari1::build() {
 
     auto* buttons = new QHBoxLayout;
     const std::tuple<int, const char*, QColor> commands[] = {
-        {0, "Convert Databases", QColor(Qt::green)},
-        {4, "Delete Databases", QColor(Qt::red)},
-        {1, "Delete ALL Databases", QColor(Qt::red)},
-        {5, "Close", QColor(Qt::cyan)}};
+        {ConversionButton::Convert, "Convert Databases", QColor(Qt::green)},
+        {ConversionButton::Delete, "Delete Databases", QColor(Qt::red)},
+        {ConversionButton::DeleteAll, "Delete ALL Databases", QColor(Qt::red)},
+        {ConversionButton::Close, "Close", QColor(Qt::cyan)}};
     for (const auto& [index, caption, colour] : commands) {
         c.cmdopt.add(index, button(QString::fromLatin1(caption), colour, this));
         buttons->addWidget(c.cmdopt(index));
@@ -144,12 +148,12 @@ void frmari1::connectHandlers() {
 }
 
 void frmari1::ShowARI() {
-    c.optdata(0)->setValue(true);
+    c.option(ConversionType::AirConditionersAndHeatPumps)->setValue(true);
     exec();
 }
 
 void frmari1::ShowGAMA() {
-    c.optdata(1)->setValue(true);
+    c.option(ConversionType::Furnaces)->setValue(true);
     exec();
 }
 
@@ -165,7 +169,7 @@ void frmari1::optdataClick(int index) {
 }
 
 void frmari1::listdataClick(int index) {
-    if (m_lock.isHeld() || index != 1 || c.type() != ConversionType::Coils)
+    if (m_lock.isHeld() || index != ConversionList::Condensers || c.type() != ConversionType::Coils)
         return;
     m_fill.fillCoilMakers();
 }
@@ -177,7 +181,7 @@ void frmari1::cmdoptClick(int index) {
 void frmari1::keyPressEvent(QKeyEvent* event) {
     // Esc is the Close button, refill included.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        c.cmdopt(5)->click();
+        c.cmdopt(ConversionButton::Close)->click();
         event->accept();
         return;
     }
