@@ -1,5 +1,8 @@
 #include "refdata/UtilityEditorControls.h"
 
+#include "refdata/UtilityBtuBox.h"
+#include "refdata/UtilityPriceBox.h"
+
 #include <iterator>
 
 namespace corvalith {
@@ -9,8 +12,13 @@ NumberBox* UtilityEditorControls::valueBox(int field) const {
         bool price;
         int index;
     };
-    static constexpr Box boxes[] = {{true, 0},  {true, 16}, {true, 11}, {false, 4}, {true, 1},
-                                    {false, 5}, {true, 2},  {false, 6}, {true, 3},  {false, 7}};
+    using Price = UtilityPriceBox;
+    using Btu = UtilityBtuBox;
+    static constexpr Box boxes[] = {{true, Price::SummerElectric},   {true, Price::WinterElectric},
+                                    {true, Price::HeatPumpElectric}, {false, Btu::Electric},
+                                    {true, Price::NaturalGas},       {false, Btu::NaturalGas},
+                                    {true, Price::Propane},          {false, Btu::Propane},
+                                    {true, Price::FuelOil},          {false, Btu::FuelOil}};
     Q_ASSERT(field >= 0 && field < int(std::size(boxes)));
     const Box& box = boxes[field];
     return box.price ? static_cast<NumberBox*>(fpccost(box.index)) : fpdopt(box.index);

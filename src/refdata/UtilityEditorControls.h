@@ -11,10 +11,10 @@ namespace corvalith {
 // The controls of the utility editor by their names.
 struct UtilityEditorControls {
     TextBox* txtutility = nullptr;
-    ControlArray<CurrencyBox> fpccost;      // 0, 16, 11 electricity; 1 gas, 2 LP gas, 3 oil
-    ControlArray<NumberBox> fpdopt;         // 4 to 7, the BTU values
-    ControlArray<Grid> vsfdata;             // 9, the utilities
-    ControlArray<CommandButton> vbtutility; // 0 Add/Update, 1 Delete, 2 Close
+    ControlArray<CurrencyBox> fpccost;      // UtilityPriceBox
+    ControlArray<NumberBox> fpdopt;         // UtilityBtuBox
+    ControlArray<Grid> vsfdata;             // the utilities, NamedRowEditorLayout::RowGrid
+    ControlArray<CommandButton> vbtutility; // NamedRowEditorLayout's buttons
 
     // The box of value field `field` of UtilityTable::valueFields().
     NumberBox* valueBox(int field) const;

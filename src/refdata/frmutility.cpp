@@ -8,6 +8,8 @@
 #include "refdata/NamedRowEditorLayout.h"
 #include "refdata/ScreenCentre.h"
 #include "refdata/ShowStoredValue.h"
+#include "refdata/UtilityBtuBox.h"
+#include "refdata/UtilityPriceBox.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -79,12 +81,13 @@ void frmutility::build() {
         double start;
         const char* note;
     };
-    const PriceBox prices[] = {{0, 2, 1, 0.08, "Summer (Electricity/KWH)"},
-                               {16, 2, 2, 0.08, "Winter (Electricity/KWH)"},
-                               {11, 2, 3, 0.08, "Heat Pump (Electricity/KWH)"},
-                               {1, 3, 1, 0.8, "Nat. Gas/Therm"},
-                               {2, 4, 1, 1.75, "LP Gas/Gallon"},
-                               {3, 5, 1, 1.65, "Fuel Oil/Gallon"}};
+    using Price = UtilityPriceBox;
+    const PriceBox prices[] = {{Price::SummerElectric, 2, 1, 0.08, "Summer (Electricity/KWH)"},
+                               {Price::WinterElectric, 2, 2, 0.08, "Winter (Electricity/KWH)"},
+                               {Price::HeatPumpElectric, 2, 3, 0.08, "Heat Pump (Electricity/KWH)"},
+                               {Price::NaturalGas, 3, 1, 0.8, "Nat. Gas/Therm"},
+                               {Price::Propane, 4, 1, 1.75, "LP Gas/Gallon"},
+                               {Price::FuelOil, 5, 1, 1.65, "Fuel Oil/Gallon"}};
     for (const PriceBox& p : prices) {
         auto* box = new CurrencyBox(this);
         box->setDecimals(3);
@@ -105,10 +108,11 @@ void frmutility::build() {
         const char* caption;
         const char* note;
     };
-    const BtuBox btuBoxes[] = {{4, 3413, "BTU / Watts", "BTU / Watts"},
-                               {5, 100000, "BTU/Therm", "BTU/Therm"},
-                               {6, 91500, "BTU/Gallon", "BTU/Gallon (LP Gas)"},
-                               {7, 140000, "BTU/Gallon", "BTU/Gallon (Fuel Oil)"}};
+    const BtuBox btuBoxes[] = {
+        {UtilityBtuBox::Electric, 3413, "BTU / Watts", "BTU / Watts"},
+        {UtilityBtuBox::NaturalGas, 100000, "BTU/Therm", "BTU/Therm"},
+        {UtilityBtuBox::Propane, 91500, "BTU/Gallon", "BTU/Gallon (LP Gas)"},
+        {UtilityBtuBox::FuelOil, 140000, "BTU/Gallon", "BTU/Gallon (Fuel Oil)"}};
     int row = 2;
     for (const BtuBox& b : btuBoxes) {
         auto* box = new NumberBox(this);
