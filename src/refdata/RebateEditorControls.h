@@ -18,11 +18,10 @@ class RichTextBox;
 struct RebateEditorControls {
     TextBox* fptname = nullptr;
     ComboBox* cmbtype = nullptr;
-    // 5 SEER, 6 EER, 4 HSPF (or COP), 7 AFUE, 0 Fan/Furnace%.
-    ControlArray<NumberBox> fpdopt;
-    QLabel* hspfLabel = nullptr; // the label of fpdopt(RebateBox::Hspf)
-    TextBox* fptnum = nullptr;   // hidden: the shown row's autonum
-    Panel* FrameGM = nullptr;    // the fan-efficiency note
+    ControlArray<NumberBox> fpdopt; // RebateBox
+    QLabel* hspfLabel = nullptr;    // the label of fpdopt(RebateBox::Hspf)
+    TextBox* fptnum = nullptr;      // hidden: the shown row's autonum
+    Panel* FrameGM = nullptr;       // the fan-efficiency note
     RichTextBox* rtbGM = nullptr;
     ControlArray<Grid> vsfdata; // the programs, NamedRowEditorLayout::RowGrid
     // NamedRowEditorLayout's buttons, then the note's.

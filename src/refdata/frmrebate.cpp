@@ -115,11 +115,11 @@ QLayout* frmrebate::buildBoxes() {
         int row;
         int col;
     };
-    const Threshold thresholds[] = {{5, "SEER >=", 40, 14, 2, 0},
-                                    {6, "EER >=", 40, 12, 2, 2},
-                                    {4, "HSPF >=", 30, 8, 3, 0},
-                                    {7, "AFUE >=", 100, 95, 3, 2},
-                                    {0, "Fan/Furnace%", 100, 2, 4, 0}};
+    const Threshold thresholds[] = {{RebateBox::Seer, "SEER >=", 40, 14, 2, 0},
+                                    {RebateBox::Eer, "EER >=", 40, 12, 2, 2},
+                                    {RebateBox::Hspf, "HSPF >=", 30, 8, 3, 0},
+                                    {RebateBox::Afue, "AFUE >=", 100, 95, 3, 2},
+                                    {RebateBox::FanFurnacePercent, "Fan/Furnace%", 100, 2, 4, 0}};
     for (const Threshold& t : thresholds) {
         auto* label = new QLabel(QString::fromLatin1(t.caption), this);
         auto* box = new NumberBox(this);
