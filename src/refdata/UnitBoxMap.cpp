@@ -4,65 +4,73 @@ namespace corvalith {
 
 namespace {
 
-constexpr int Points = 14;
-// The high stage's capacities fill boxes 0 to 11 and go on at 40 and 41.
-constexpr int HighCapacity[Points] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 40, 41};
+using B = UnitBox;
+
+// The point of 62 °F, where the high stage's capacities go on in boxes of their own.
+constexpr int Point62 = 12;
 
 std::vector<UnitBoxField> ratings(bool lowStage) {
     std::vector<UnitBoxField> fields;
-    for (int k = 0; k < Points; ++k)
+    for (int k = 0; k < UnitBoxMap::RatingPoints; ++k)
         fields.push_back({QStringLiteral("%1c70").arg(UnitBoxMap::ratingTemperature(k)),
                           UnitBoxMap::capacityBox(k, lowStage), BoxStorage::Text});
-    for (int k = 0; k < Points; ++k)
+    for (int k = 0; k < UnitBoxMap::RatingPoints; ++k)
         fields.push_back({QStringLiteral("%1p70").arg(UnitBoxMap::ratingTemperature(k)),
                           UnitBoxMap::powerBox(k, lowStage), BoxStorage::Text});
     return fields;
 }
 
-struct Tonnage {
-    const char* size;
-    int continuousBox;
-    int coolingBox;
-};
-// 1.5 to 5 nominal tons on the "Variable Spd. Fan" tab.
-constexpr Tonnage Tonnages[] = {{"15", 63, 67}, {"20", 64, 68}, {"25", 65, 69}, {"30", 66, 70},
-                                {"35", 72, 75}, {"40", 73, 76}, {"50", 74, 77}};
+constexpr UnitBoxMap::Tonnage Tonnages[] = {{"1.5", "15", B::ContinuousTons15, B::CoolingTons15},
+                                            {"2", "20", B::ContinuousTons20, B::CoolingTons20},
+                                            {"2.5", "25", B::ContinuousTons25, B::CoolingTons25},
+                                            {"3", "30", B::ContinuousTons30, B::CoolingTons30},
+                                            {"3.5", "35", B::ContinuousTons35, B::CoolingTons35},
+                                            {"4", "40", B::ContinuousTons40, B::CoolingTons40},
+                                            {"5", "50", B::ContinuousTons50, B::CoolingTons50}};
 
 std::vector<UnitBoxField> furnace(bool variableSpeed) {
     std::vector<UnitBoxField> fields{
-        {QStringLiteral("afue"), UnitBoxMap::AfueBox, BoxStorage::Text},
-        {QStringLiteral("1stage"), UnitBoxMap::FurnaceLowBox, BoxStorage::Number},
-        {QStringLiteral("2stage"), UnitBoxMap::FurnaceHighBox, BoxStorage::Number}};
+        {QStringLiteral("afue"), B::Afue, BoxStorage::Text},
+        {QStringLiteral("1stage"), B::FurnaceLow, BoxStorage::Number},
+        {QStringLiteral("2stage"), B::FurnaceHigh, BoxStorage::Number}};
     if (!variableSpeed) {
-        fields.push_back({QStringLiteral("clgcfm"), 82, BoxStorage::Number});
-        fields.push_back({QStringLiteral("htgcfm"), 83, BoxStorage::Number});
-        fields.push_back({QStringLiteral("clgcont"), 84, BoxStorage::Number});
+        fields.push_back({QStringLiteral("clgcfm"), B::MultiCoolingWatts, BoxStorage::Number});
+        fields.push_back({QStringLiteral("htgcfm"), B::MultiHeatingWatts, BoxStorage::Number});
+        fields.push_back({QStringLiteral("clgcont"), B::MultiContinuousWatts, BoxStorage::Number});
         return fields;
     }
-    fields.push_back({QStringLiteral("htgcfm"), 71, BoxStorage::Number});
-    for (const Tonnage& t : Tonnages)
+    fields.push_back({QStringLiteral("htgcfm"), B::VariableHeatingWatts, BoxStorage::Number});
+    for (const UnitBoxMap::Tonnage& t : Tonnages)
         fields.push_back(
             {QLatin1String(t.size) + QLatin1String("cfm"), t.coolingBox, BoxStorage::Number});
-    for (const Tonnage& t : Tonnages)
+    for (const UnitBoxMap::Tonnage& t : Tonnages)
         fields.push_back(
             {QLatin1String(t.size) + QLatin1String("cont"), t.continuousBox, BoxStorage::Number});
     return fields;
 }
 
 std::vector<UnitBoxField> coil(bool variableSpeed) {
-    return {{QStringLiteral("SEER"), UnitBoxMap::SeerBox, BoxStorage::Number},
-            {QStringLiteral("indoorfanwatts"), variableSpeed ? 60 : 79, BoxStorage::Text},
-            {QStringLiteral("estcfm"), variableSpeed ? 61 : 80, BoxStorage::Text}};
+    return {{QStringLiteral("SEER"), B::Seer, BoxStorage::Number},
+            {QStringLiteral("indoorfanwatts"),
+             variableSpeed ? B::VariableTestedWatts : B::MultiTestedWatts, BoxStorage::Text},
+            {QStringLiteral("estcfm"), variableSpeed ? B::VariableTestedCfm : B::MultiTestedCfm,
+             BoxStorage::Text}};
 }
 
 } // namespace
 
+std::span<const UnitBoxMap::Tonnage> UnitBoxMap::tonnages() {
+    return Tonnages;
+}
+
 int UnitBoxMap::capacityBox(int point, bool lowStage) {
-    return lowStage ? 12 + point : HighCapacity[point];
+    if (lowStage)
+        return B::LowCapacityFrom + point;
+    return point < Point62 ? B::HighCapacityFrom + point : B::HighCapacity62 + point - Point62;
 }
 
 int UnitBoxMap::powerBox(int point, bool lowStage) {
-    return (lowStage ? 26 : 42) + point;
+    return (lowStage ? B::LowPowerFrom : B::HighPowerFrom) + point;
 }
 
 const std::vector<UnitBoxField>& UnitBoxMap::ratingPoints(bool lowStage) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "refdata/UnitBox.h"
+
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace corvalith {
@@ -19,16 +22,17 @@ struct UnitBoxField {
 // unit and saving it both go through these lists, so the two cannot disagree.
 class UnitBoxMap {
 public:
-    static constexpr int BoxCount = 85;
-    // Numbers the window leaves unused.
-    static bool isUnused(int box) { return box == 62 || box == 78 || box == 81; }
+    // A nominal size of the "Variable Spd. Fan" tab: "1.5" tons is field size "15".
+    struct Tonnage {
+        const char* tons;
+        const char* size;
+        int continuousBox;
+        int coolingBox;
+    };
+    // 1.5 to 5 nominal tons.
+    static std::span<const Tonnage> tonnages();
 
-    static constexpr int SeerBox = 56;
-    static constexpr int FurnaceLowBox = 57;
-    static constexpr int AfueBox = 58;
-    static constexpr int FurnaceHighBox = 59;
-    // The low stage's capacity at 47 °F: a low stage is saved when it is above 0.
-    static constexpr int LowStageCapacity47 = 21;
+    static constexpr int RatingPoints = 14;
 
     // The 28 rating points of heatpumph (high) or heatpumpl (low): 14 capacities, 14 powers.
     static const std::vector<UnitBoxField>& ratingPoints(bool lowStage);

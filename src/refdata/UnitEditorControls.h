@@ -13,7 +13,7 @@ struct UnitEditorControls {
     // Manufacture, Outdoor Unit and Indoor Unit take typing.
     enum List : int { Maker = 0, Outdoor = 1, Indoor = 2, Type = 3, Fuel = 4, Motor = 5 };
     ControlArray<ComboBox> cmbunit;
-    // 0 ... 84 without 62, 78 and 81 (UnitBoxMap gives which shows what).
+    // UnitBox; UnitBoxMap gives which shows what field.
     ControlArray<NumberBox> fpdseer;
     enum Button : int { AddUpdate = 0, Delete = 1, Exit = 2 };
     ControlArray<CommandButton> vbtopt;

@@ -72,10 +72,10 @@ QLayout* figures(UnitEditorControls& c) {
         const char* caption;
         double maximum;
     };
-    const Figure shown[] = {{UnitBoxMap::SeerBox, "A/C SEER", 100},
-                            {UnitBoxMap::FurnaceLowBox, "Furnace Single Stage or Low", 2'000'000},
-                            {UnitBoxMap::FurnaceHighBox, "Furnace High", 20'000'000},
-                            {UnitBoxMap::AfueBox, "Furnace AFUE", 110}};
+    const Figure shown[] = {{UnitBox::Seer, "A/C SEER", 100},
+                            {UnitBox::FurnaceLow, "Furnace Single Stage or Low", 2'000'000},
+                            {UnitBox::FurnaceHigh, "Furnace High", 20'000'000},
+                            {UnitBox::Afue, "Furnace AFUE", 110}};
     auto* grid = new QGridLayout;
     int col = 0;
     for (const Figure& figure : shown) {
@@ -105,7 +105,7 @@ QWidget* ratingsPage(UnitEditorControls& c, bool lowStage) {
         grid->setColumnStretch(col + 2, 1);
     }
     grid->setColumnMinimumWidth(3, 24);
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < UnitBoxMap::RatingPoints; ++k) {
         const int row = 1 + k % 7;
         const int col = k / 7 * 4;
         F::label(grid, row, col, QString::number(UnitBoxMap::ratingTemperature(k)),
@@ -135,27 +135,23 @@ QWidget* variableSpeedPage(UnitEditorControls& c) {
     F::label(grid, 0, 0, QStringLiteral(" Nom. Tons "), Qt::AlignCenter);
     F::label(grid, 0, 1, QStringLiteral("Cont Watts"), Qt::AlignCenter);
     F::label(grid, 0, 2, QStringLiteral("Clg. Watts"), Qt::AlignCenter);
-    const struct {
-        const char* tons;
-        int continuous;
-        int cooling;
-    } sizes[] = {{"1.5", 63, 67}, {"2", 64, 68}, {"2.5", 65, 69}, {"3", 66, 70},
-                 {"3.5", 72, 75}, {"4", 73, 76}, {"5", 74, 77}};
     int row = 1;
-    for (const auto& size : sizes) {
+    for (const UnitBoxMap::Tonnage& size : UnitBoxMap::tonnages()) {
         F::label(grid, row, 0, QString::fromLatin1(size.tons), Qt::AlignCenter);
-        grid->addWidget(box(c, size.continuous), row, 1);
-        grid->addWidget(box(c, size.cooling), row, 2);
+        grid->addWidget(box(c, size.continuousBox), row, 1);
+        grid->addWidget(box(c, size.coolingBox), row, 2);
         ++row;
     }
-    F::row(grid, row, 0, QStringLiteral("Heating Fan Watts"), box(c, 71));
+    F::row(grid, row, 0, QStringLiteral("Heating Fan Watts"),
+           box(c, UnitBox::VariableHeatingWatts));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(pairPanel(c, 60, "ARI Tested Watts", 61, "Continuous Fan Watts", 0));
+    left->addWidget(pairPanel(c, UnitBox::VariableTestedWatts, "ARI Tested Watts",
+                              UnitBox::VariableTestedCfm, "Continuous Fan Watts", 0));
     left->addStretch();
     layout->addLayout(left, 1);
     auto* right = new QVBoxLayout;
@@ -168,15 +164,16 @@ QWidget* variableSpeedPage(UnitEditorControls& c) {
 QWidget* multiSpeedPage(UnitEditorControls& c) {
     auto* indoor = new Panel(QStringLiteral("Indoor Unit Only"));
     auto* grid = new QGridLayout(indoor);
-    F::row(grid, 0, 0, QStringLiteral("Std. Clg Watts"), box(c, 82));
-    F::row(grid, 1, 0, QStringLiteral("Heating Fan Watts"), box(c, 83));
-    F::row(grid, 2, 0, QStringLiteral("Cont. Fan Watts"), box(c, 84));
+    F::row(grid, 0, 0, QStringLiteral("Std. Clg Watts"), box(c, UnitBox::MultiCoolingWatts));
+    F::row(grid, 1, 0, QStringLiteral("Heating Fan Watts"), box(c, UnitBox::MultiHeatingWatts));
+    F::row(grid, 2, 0, QStringLiteral("Cont. Fan Watts"), box(c, UnitBox::MultiContinuousWatts));
     grid->setColumnStretch(1, 1);
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(pairPanel(c, 79, "ARI Tested Watts", 80, "ARI Tested CFM", -Limit));
+    left->addWidget(pairPanel(c, UnitBox::MultiTestedWatts, "ARI Tested Watts",
+                              UnitBox::MultiTestedCfm, "ARI Tested CFM", -Limit));
     left->addStretch();
     layout->addLayout(left, 1);
     auto* right = new QVBoxLayout;

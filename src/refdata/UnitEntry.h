@@ -25,7 +25,7 @@ struct UnitEntry {
     QString indoor;
     QString fuelText;
     QString motorText;
-    std::array<Box, UnitBoxMap::BoxCount> boxes;
+    std::array<Box, UnitBox::Count> boxes;
 
     UnitType type() const { return unitTypeOf(typeText); }
     // Only the exact "Variable" is a variable-speed blower.

@@ -140,7 +140,7 @@ void UnitSaving::saveHeatPump(const UnitEntry& entry) {
     if (high == Written::Kept)
         return;
     said(high);
-    const std::optional<double> low = entry.boxes[UnitBoxMap::LowStageCapacity47].value;
+    const std::optional<double> low = entry.boxes[UnitBox::LowCapacity47].value;
     if (!low || *low <= 0)
         return;
     const Written lowStage = addOrUpdate(db, UnitTables::LowStages, entry, &busy);
