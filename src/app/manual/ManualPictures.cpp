@@ -6,6 +6,7 @@
 #include "app/manual/WindowTour.h"
 #include "core/Error.h"
 #include "data/install/Installer.h"
+#include "form/GridButton.h"
 #include "form/MainWindowControls.h"
 #include "form/ResultButton.h"
 #include "mainwindow/frmopt.h"
@@ -64,7 +65,7 @@ void takeResults(frmopt& window, QHash<QString, QImage>& pictures) {
     SampleJob::enterAndCalculate(c);
     MainWindowPictures main(window, c);
     c.SSTab1->setCurrentTab(3);
-    c.vbtgrd(1)->click(); // "Heating Grid"
+    c.vbtgrd(GridButton::HeatingGrid)->click();
     pictures.insert(QStringLiteral("job-heating-grid"), main.grab());
     c.vbt1(ResultButton::OperatingCost)->click();
     pictures.insert(QStringLiteral("job-graphs"), main.tab(4));
