@@ -3,6 +3,8 @@
 #include "platform/CommandButton.h"
 #include "platform/OptionButton.h"
 #include "platform/OptionGroup.h"
+#include "proposals/PaperSizeButton.h"
+#include "proposals/PaperSizeOption.h"
 #include "richtext/editor/RichTextEditor.h"
 
 #include <QHBoxLayout>
@@ -19,9 +21,9 @@ frmsize::frmsize(RichTextEditor& editor, QWidget* parent) : QDialog(parent), m_e
 
     auto* layout = new QVBoxLayout(this);
     auto* group = new OptionGroup(this);
-    optsize.add(0, new OptionButton(QStringLiteral("Letter 8.5 x 11"), this));
-    optsize.add(1, new OptionButton(QStringLiteral("Legal 8.5 x 14"), this));
-    for (int i = 0; i < 2; ++i) {
+    optsize.add(PaperSizeOption::Letter, new OptionButton(QStringLiteral("Letter 8.5 x 11"), this));
+    optsize.add(PaperSizeOption::Legal, new OptionButton(QStringLiteral("Legal 8.5 x 14"), this));
+    for (int i : optsize.indexes()) {
         group->add(optsize(i));
         layout->addWidget(optsize(i));
     }
@@ -29,10 +31,10 @@ frmsize::frmsize(RichTextEditor& editor, QWidget* parent) : QDialog(parent), m_e
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    vbtsize.add(0, new CommandButton(QStringLiteral("OK"), this));
-    vbtsize.add(1, new CommandButton(QStringLiteral("Cancel"), this));
-    buttons->addWidget(vbtsize(0));
-    buttons->addWidget(vbtsize(1));
+    vbtsize.add(PaperSizeButton::Ok, new CommandButton(QStringLiteral("OK"), this));
+    vbtsize.add(PaperSizeButton::Cancel, new CommandButton(QStringLiteral("Cancel"), this));
+    buttons->addWidget(vbtsize(PaperSizeButton::Ok));
+    buttons->addWidget(vbtsize(PaperSizeButton::Cancel));
     layout->addLayout(buttons);
 
     vbtsize.connect(&CommandButton::clicked, [this](int index) { vbtsizeClick(index); });
@@ -44,10 +46,10 @@ void frmsize::showModal(RichTextEditor& editor, QWidget* parent) {
 }
 
 void frmsize::vbtsizeClick(int index) {
-    if (index == 0) {
-        if (optsize(0)->value())
+    if (index == PaperSizeButton::Ok) {
+        if (optsize(PaperSizeOption::Letter)->value())
             m_editor.setPaperSize(Width, LetterHeight);
-        else if (optsize(1)->value())
+        else if (optsize(PaperSizeOption::Legal)->value())
             m_editor.setPaperSize(Width, LegalHeight);
         accept();
     } else {
