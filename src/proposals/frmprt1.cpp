@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "proposals/ProposalGlobals.h"
+#include "proposals/TemplateButton.h"
 #include "proposals/TemplateFileDialog.h"
 #include "proposals/frmvwsurvey.h"
 #include "shell/CurrentDataFolder.h"
@@ -43,13 +44,15 @@ frmprt1::frmprt1(const FormContext& context, QWidget* parent)
     cmbpath = new ComboBox(ComboBox::Style::Editable, frame);
     cmbpath->setObjectName(QStringLiteral("cmbpath"));
     inner->addWidget(cmbpath);
-    vbtprt.add(2, new CommandButton(QStringLiteral("Customized Reports Edit Screen"), frame));
-    vbtprt.add(3, new CommandButton(QStringLiteral("Customized Reports View Screen"), frame));
-    inner->addWidget(vbtprt(2));
-    inner->addWidget(vbtprt(3));
+    vbtprt.add(TemplateButton::Edit,
+               new CommandButton(QStringLiteral("Customized Reports Edit Screen"), frame));
+    vbtprt.add(TemplateButton::View,
+               new CommandButton(QStringLiteral("Customized Reports View Screen"), frame));
+    inner->addWidget(vbtprt(TemplateButton::Edit));
+    inner->addWidget(vbtprt(TemplateButton::View));
     layout->addWidget(frame);
-    vbtprt.add(0, new CommandButton(QStringLiteral("Close"), this));
-    layout->addWidget(vbtprt(0));
+    vbtprt.add(TemplateButton::Close, new CommandButton(QStringLiteral("Close"), this));
+    layout->addWidget(vbtprt(TemplateButton::Close));
 
     vbtprt.connect(&CommandButton::clicked, [this](int index) { vbtprtClick(index); });
     WindowRegistry::instance().add(objectName(), this);
@@ -69,17 +72,17 @@ void frmprt1::vbtprtClick(int index) {
     ProposalGlobals& globals = ProposalGlobals::instance();
     try {
         switch (index) {
-        case 0:
+        case TemplateButton::Close:
             globals.setShowDesigner(0);
             close();
             break;
-        case 2: {
+        case TemplateButton::Edit: {
             globals.setShowDesigner(1);
             BusyCursor busy;
             m_context.proposalWindows().frmsum();
             break;
         }
-        case 3: {
+        case TemplateButton::View: {
             globals.setShowDesigner(0);
             BusyCursor busy;
             m_context.proposalWindows().frmvwsurvey();
