@@ -4,6 +4,8 @@
 #include "platform/NumberBox.h"
 #include "platform/OptionButton.h"
 #include "platform/OptionGroup.h"
+#include "proposals/BulletBox.h"
+#include "proposals/BulletOption.h"
 #include "proposals/ProposalGlobals.h"
 #include "richtext/editor/RichTextEditor.h"
 
@@ -23,7 +25,6 @@ const char* const Captions[] = {"Round Symbol",         "Diamond Symbol",    "Sq
                                 "Check Symbol",         "Decimal",           "Uppercase Alpha",
                                 "Lowercase Alpha",      "Uppercase Roman",   "Lowercase Roman",
                                 "Turn Bullets On",      "Turn Bullets Off"};
-constexpr int TurnOn = 12;
 } // namespace
 
 frmbullet::frmbullet(QWidget* parent) : QDialog(parent) {
@@ -44,18 +45,19 @@ frmbullet::frmbullet(QWidget* parent) : QDialog(parent) {
     auto* turns = new OptionGroup(this);
     auto* styleBox = new QGroupBox(this);
     auto* grid = new QGridLayout(styleBox);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = BulletOption::Round; i <= BulletOption::TurnOff; ++i) {
         auto* option = new OptionButton(QString::fromLatin1(Captions[i]), this);
         optbullet.add(i, option);
-        (i < 12 ? styles : turns)->add(option);
-        if (i < 12)
+        const bool style = i < BulletFormat::StyleOptions;
+        (style ? styles : turns)->add(option);
+        if (style)
             grid->addWidget(option, i % BulletFormat::SymbolOptions,
                             i < BulletFormat::SymbolOptions ? 0 : 1);
     }
     layout->addWidget(styleBox);
     auto* turnRow = new QHBoxLayout;
-    turnRow->addWidget(optbullet(12));
-    turnRow->addWidget(optbullet(13));
+    turnRow->addWidget(optbullet(BulletOption::TurnOn));
+    turnRow->addWidget(optbullet(BulletOption::TurnOff));
     layout->addLayout(turnRow);
 
     auto* startRow = new QHBoxLayout;
@@ -65,7 +67,7 @@ frmbullet::frmbullet(QWidget* parent) : QDialog(parent) {
     start->setRange(0, std::numeric_limits<std::int16_t>::max());
     // The box shows the start a fresh format has.
     start->setValue(m_format.start);
-    fplbullet.add(0, start);
+    fplbullet.add(BulletBox::Start, start);
     startRow->addWidget(start);
     startRow->addStretch();
     layout->addLayout(startRow);
@@ -87,9 +89,9 @@ void frmbullet::optbulletClick(int index) {
 }
 
 void frmbullet::vbtbulletsClick() {
-    m_format.on = optbullet(TurnOn)->value() ? -1 : 0;
+    m_format.on = optbullet(BulletOption::TurnOn)->value() ? -1 : 0;
     // The box takes 0 to 32767 only; a value from code out of that range is held to it.
-    const double typed = fplbullet(0)->value();
+    const double typed = fplbullet(BulletBox::Start)->value();
     m_format.start = std::int16_t(std::clamp(typed, 0.0, 32767.0));
     if (RichTextEditor* editor = ProposalGlobals::instance().bulletTarget())
         editor->setBullets(m_format.on != 0, m_format.kind != 0, m_format.start, m_format.style);
