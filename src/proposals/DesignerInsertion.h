@@ -8,7 +8,8 @@ namespace corvalith {
 // Which field name a click of the template designer's insert buttons puts at the cursor.
 class DesignerInsertion {
 public:
-    enum Button {
+    // The buttons' indexes in vbtwp.
+    enum Button : int {
         CustomerData = 0,
         LinkedPicture = 5,
         EmbeddedPicture = 6,
@@ -18,9 +19,9 @@ public:
 
     // What the two tabs show when the click comes.
     struct Choices {
-        QString customer;   // cmbwp(0)
-        QString systemData; // cmbwp(2)
-        QString equipment;  // cmbwp(3)
+        QString customer;   // DesignerList::Customer
+        QString systemData; // DesignerList::SystemData
+        QString equipment;  // DesignerList::Equipment
         int system = 0;     // 0 Existing to 3 System 3
         int comparison = 0; // 0 Comparison 1, 1 Comparison 2, any other Comparison 3
     };

@@ -9,6 +9,8 @@
 #include "platform/Twips.h"
 #include "proposals/CustomerFieldNames.h"
 #include "proposals/DesignerInsertion.h"
+#include "proposals/DesignerList.h"
+#include "proposals/DesignerOption.h"
 #include "proposals/EditorToolTable.h"
 #include "proposals/EquipmentFieldNames.h"
 #include "proposals/ProposalCommandBar.h"
@@ -92,10 +94,14 @@ ComboBox* frmsum::pickList(int index, const QStringList& items, const QString& t
 QWidget* frmsum::customerPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(pickList(0, CustomerFieldNames::listed(), QStringLiteral("Address1")), 0, 0);
-    grid->addWidget(make(vbtwp, 0, QStringLiteral("Insert Data Fields")), 0, 1);
-    grid->addWidget(make(vbtwp, 6, QStringLiteral("Insert Embedded Picture")), 1, 1);
-    grid->addWidget(make(vbtwp, 5, QStringLiteral("Insert Linked Picture")), 2, 1);
+    using B = DesignerInsertion;
+    grid->addWidget(
+        pickList(DesignerList::Customer, CustomerFieldNames::listed(), QStringLiteral("Address1")),
+        0, 0);
+    grid->addWidget(make(vbtwp, B::CustomerData, QStringLiteral("Insert Data Fields")), 0, 1);
+    grid->addWidget(make(vbtwp, B::EmbeddedPicture, QStringLiteral("Insert Embedded Picture")), 1,
+                    1);
+    grid->addWidget(make(vbtwp, B::LinkedPicture, QStringLiteral("Insert Linked Picture")), 2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     return page;
@@ -126,17 +132,19 @@ QWidget* frmsum::systemPage() {
     };
     auto* page = new QWidget;
     auto* sides = new QHBoxLayout(page);
-    sides->addWidget(side(group(systems, 6,
-                                {QStringLiteral("Existing"), QStringLiteral("System 1"),
-                                 QStringLiteral("System 2"), QStringLiteral("System 3")}),
-                          pickList(3, EquipmentFieldNames::listed(), QStringLiteral("AFUE")),
-                          make(vbtwp, 10, QStringLiteral("Insert Equipment Fields"))));
+    sides->addWidget(side(
+        group(systems, DesignerOption::Existing,
+              {QStringLiteral("Existing"), QStringLiteral("System 1"), QStringLiteral("System 2"),
+               QStringLiteral("System 3")}),
+        pickList(DesignerList::Equipment, EquipmentFieldNames::listed(), QStringLiteral("AFUE")),
+        make(vbtwp, DesignerInsertion::EquipmentData, QStringLiteral("Insert Equipment Fields"))));
     sides->addWidget(
-        side(group(comparisons, 3,
+        side(group(comparisons, DesignerOption::Comparison1,
                    {QStringLiteral("Comparison 1"), QStringLiteral("Comparison 2"),
                     QStringLiteral("Comparison 3")}),
-             pickList(2, SystemDataFieldNames::listed(), QStringLiteral("City Bin Data")),
-             make(vbtwp, 9, QStringLiteral("Insert Data Fields"))));
+             pickList(DesignerList::SystemData, SystemDataFieldNames::listed(),
+                      QStringLiteral("City Bin Data")),
+             make(vbtwp, DesignerInsertion::SystemData, QStringLiteral("Insert Data Fields"))));
     return page;
 }
 
@@ -224,9 +232,9 @@ void frmsum::vbtwpClick(int index) {
         break;
     }
     DesignerInsertion::Choices choices;
-    choices.customer = cmbwp(0)->text();
-    choices.systemData = cmbwp(2)->text();
-    choices.equipment = cmbwp(3)->text();
+    choices.customer = cmbwp(DesignerList::Customer)->text();
+    choices.systemData = cmbwp(DesignerList::SystemData)->text();
+    choices.equipment = cmbwp(DesignerList::Equipment)->text();
     choices.system = std::max(systems->checkedPosition(), 0);
     choices.comparison = comparisons->checkedPosition(); // none set: the third name
     if (const auto name = DesignerInsertion::fieldName(index, choices))

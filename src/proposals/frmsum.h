@@ -43,8 +43,8 @@ public:
     // designer opens empty.
     void Form_Load(const QString& chooserText);
     void ActiveBar1ToolClick(const QString& key);
-    // 0 customer, 9 system data and 10 equipment field names; 5 a linked and 6 an embedded
-    // picture; any other index does nothing.
+    // DesignerInsertion's buttons: the customer, system data and equipment field names, a linked
+    // and an embedded picture; any other index does nothing.
     void vbtwpClick(int index);
 
     // Asks about a template changed since its last read or save: Yes saves it (through Save As
@@ -57,11 +57,11 @@ public:
     CommandBar* ActiveBar1 = nullptr;
     RichTextEditor* Toc1 = nullptr;
     TabControl* SSTab1 = nullptr;
-    ControlArray<ComboBox> cmbwp;       // 0 customer, 2 system data, 3 equipment
-    ControlArray<CommandButton> vbtwp;  // 0, 5, 6, 9, 10
-    ControlArray<OptionButton> optpri;  // 3-5 the comparisons, 6-9 the systems
-    OptionGroup* systems = nullptr;     // optpri(6) to (9)
-    OptionGroup* comparisons = nullptr; // optpri(3) to (5)
+    ControlArray<ComboBox> cmbwp;       // DesignerList
+    ControlArray<CommandButton> vbtwp;  // DesignerInsertion::Button
+    ControlArray<OptionButton> optpri;  // DesignerOption
+    OptionGroup* systems = nullptr;     // Existing to System 3
+    OptionGroup* comparisons = nullptr; // Comparison 1 to 3
 
 protected:
     void closeEvent(QCloseEvent* event) override;
