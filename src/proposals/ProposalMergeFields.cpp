@@ -5,6 +5,7 @@
 #include "proposals/SavingsSentence.h"
 
 #include "engine/SystemInputs.h"
+#include "form/CustomerBox.h"
 #include "form/SystemRecordLayout.h"
 
 #include <QHash>
@@ -79,19 +80,20 @@ QList<Field> build() {
         const SummaryKeys::Kind kind = SummaryKeys::kindOf(k);
         fields.append({std::move(name), std::move(k), -1, kind, shows, system, recordField});
     };
+    using C = CustomerBox;
     const std::pair<const char*, int> customers[] = {{"Date", ProposalMergeFields::DateBox},
-                                                     {"Proposal#", 10},
-                                                     {"Name", 0},
-                                                     {"Address1", 1},
-                                                     {"Address2", 2},
-                                                     {"City", 3},
-                                                     {"State", 4},
-                                                     {"Zip", 5},
-                                                     {"HPhone", 6},
-                                                     {"WPhone", 7},
-                                                     {"Email", 8},
-                                                     {"Sales Consultant", 11},
-                                                     {"Notes", 24}};
+                                                     {"Proposal#", C::JobNumber},
+                                                     {"Name", C::Name},
+                                                     {"Address1", C::Address},
+                                                     {"Address2", C::Address2},
+                                                     {"City", C::City},
+                                                     {"State", C::State},
+                                                     {"Zip", C::Zip},
+                                                     {"HPhone", C::HomePhone},
+                                                     {"WPhone", C::WorkPhone},
+                                                     {"Email", C::Email},
+                                                     {"Sales Consultant", C::SalesConsultant},
+                                                     {"Notes", C::Notes}};
     for (const auto& [name, box] : customers)
         fields.append({latin(name), QString(), box});
 
