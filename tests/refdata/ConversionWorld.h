@@ -10,10 +10,12 @@
 #include "data/install/Installer.h"
 #include "fixtures/WhenModalWaits.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/layout/SearchPanelLayout.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "refdata/ConversionList.h"
 #include "refdata/frmari1.h"
 
 #include <QApplication>
@@ -45,7 +47,8 @@ public:
         auto* page = new QVBoxLayout(&root);
         page->addWidget(SearchPanelLayout::outdoor(c));
         page->addWidget(SearchPanelLayout::indoor(c));
-        for (int index : {5, 6, 30})
+        for (int index : {FuelCombo::OutdoorSearchMaker, FuelCombo::IndoorSearchMaker,
+                          FuelCombo::IndoorRebateMaker})
             QObject::connect(c.cmbfuel(index), &ComboBox::changed, [this, index] {
                 changes << QStringLiteral("%1:%2").arg(index).arg(c.cmbfuel(index)->text());
             });
@@ -140,8 +143,8 @@ public:
         return *m_window;
     }
     ConversionControls& w() { return window().controls(); }
-    Grid& makers() { return *w().listdata(0); }
-    Grid& condensers() { return *w().listdata(1); }
+    Grid& makers() { return *w().listdata(ConversionList::Makers); }
+    Grid& condensers() { return *w().listdata(ConversionList::Condensers); }
     QStringList names(const Grid& list) const {
         QStringList shown;
         for (int row = 1; row < list.rows(); ++row)

@@ -58,8 +58,8 @@ inline QString shownState(frmunit& window) {
     for (int index : c.fpdseer.indexes())
         if (!c.fpdseer(index)->isEmpty())
             boxes.append({index, c.fpdseer(index)->text()});
-    return expectedState(list(0), list(1), list(2), c.cmbunit(3)->text(), list(4),
-                         c.cmbunit(5)->text(), boxes);
+    return expectedState(list(0), list(1), list(2), c.cmbunit(UnitEditorControls::Type)->text(),
+                         list(4), c.cmbunit(UnitEditorControls::Motor)->text(), boxes);
 }
 
 // Chooses the item of list `index` as the user's pick does (a pick of the item already

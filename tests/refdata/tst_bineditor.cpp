@@ -2,6 +2,10 @@
 #include "ClientDump.h"
 #include "core/Numbers.h"
 #include "refdata/BinHourTotals.h"
+#include "refdata/BinStationList.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/StationBox.h"
+#include "refdata/frmbin.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -96,27 +100,28 @@ void TestBinEditor::loadsTheMainWindowStation() {
     for (const Row& row : b.f.rows(Wbin, QStringLiteral("SELECT DISTINCT state FROM bindata")))
         states << row.text(0);
     std::sort(states.begin(), states.end());
-    QCOMPARE(w.cmbunit(0)->items(), states);
-    QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("MN"));
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"Duluth", "International Falls", "Minneapolis",
-                                                 "Rochester", "Saint Cloud"}));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Minneapolis"));
+    QCOMPARE(w.cmbunit(BinStationList::State)->items(), states);
+    QCOMPARE(w.cmbunit(BinStationList::State)->text(), QStringLiteral("MN"));
+    QCOMPARE(
+        w.cmbunit(BinStationList::City)->items(),
+        (QStringList{"Duluth", "International Falls", "Minneapolis", "Rochester", "Saint Cloud"}));
+    QCOMPARE(w.cmbunit(BinStationList::City)->text(), QStringLiteral("Minneapolis"));
 
     const Row row = b.station(QStringLiteral("MN"), QStringLiteral("Minneapolis")).at(0);
     QCOMPARE(b.boxTexts(), BinEditorFixture::rowTexts(row));
-    QCOMPARE(w.fpdseer(12)->text(), QStringLiteral("0"));  // -35 to -30
-    QCOMPARE(w.fpdseer(14)->text(), QStringLiteral("6"));  // -25 to -20
-    QCOMPARE(w.fpdseer(0)->text(), QStringLiteral("553")); // 35 to 40
-    QCOMPARE(w.fpdseer(33)->text(), QStringLiteral("-10"));
-    QCOMPARE(w.fpdseer(30)->text(), QStringLiteral("88"));
-    QCOMPARE(w.fpdseer(35)->text(), QString());
+    QCOMPARE(w.fpdseer(frmbin::binBox(1))->text(), QStringLiteral("0"));    // -35 to -30
+    QCOMPARE(w.fpdseer(frmbin::binBox(3))->text(), QStringLiteral("6"));    // -25 to -20
+    QCOMPARE(w.fpdseer(frmbin::binBox(15))->text(), QStringLiteral("553")); // 35 to 40
+    QCOMPARE(w.fpdseer(StationBox::Winter)->text(), QStringLiteral("-10"));
+    QCOMPARE(w.fpdseer(StationBox::Summer)->text(), QStringLiteral("88"));
+    QCOMPARE(w.fpdseer(StationBox::Grains55)->text(), QString());
     const auto [heating, cooling] = sums(row);
-    QCOMPARE(w.fpdseer(31)->value(), double(heating));
-    QCOMPARE(w.fpdseer(34)->value(), double(cooling));
+    QCOMPARE(w.fpdseer(StationBox::HeatingHours)->value(), double(heating));
+    QCOMPARE(w.fpdseer(StationBox::CoolingHours)->value(), double(cooling));
 
     // A state pick shows the first city of the state.
     b.pick(0, QStringLiteral("ND"));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Bismarck"));
+    QCOMPARE(w.cmbunit(BinStationList::City)->text(), QStringLiteral("Bismarck"));
     QCOMPARE(b.boxTexts(),
              BinEditorFixture::rowTexts(b.station(QStringLiteral("ND"), "Bismarck").at(0)));
     b.pick(1, QStringLiteral("Minot"));
@@ -138,11 +143,12 @@ void TestBinEditor::loadKeepsListsAndBoxesWhenNothingIsFound() {
         b.f.execute(Wbin, QStringLiteral("DELETE FROM bindata"));
     frmbin& w = b.open(QStringLiteral("ZZ"), QStringLiteral("Nowhere"));
     QVERIFY(b.f.dialogs().prompts().isEmpty());
-    QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("ZZ"));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Nowhere"));
-    QCOMPARE(w.cmbunit(0)->count(), emptyTable ? 0 : 51);
+    QCOMPARE(w.cmbunit(BinStationList::State)->text(), QStringLiteral("ZZ"));
+    QCOMPARE(w.cmbunit(BinStationList::City)->text(), QStringLiteral("Nowhere"));
+    QCOMPARE(w.cmbunit(BinStationList::State)->count(), emptyTable ? 0 : 51);
     // The first state's cities stay listed, as no city of ZZ came.
-    QCOMPARE(w.cmbunit(1)->items().value(0), emptyTable ? QString() : QStringLiteral("Anchorage"));
+    QCOMPARE(w.cmbunit(BinStationList::City)->items().value(0),
+             emptyTable ? QString() : QStringLiteral("Anchorage"));
     for (int index : w.fpdseer.indexes())
         QCOMPARE(w.fpdseer(index)->text(), QStringLiteral("0"));
 }
@@ -151,9 +157,9 @@ void TestBinEditor::newCityIsAddedWithoutQuestion() {
     BinEditorFixture b;
     frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("Duluth"));
     const QStringList shown = b.boxTexts();
-    w.cmbunit(1)->setText(QStringLiteral("Ely"));
-    w.fpdseer(33)->setValue(-25);
-    w.vbtopt(15)->click();
+    w.cmbunit(BinStationList::City)->setText(QStringLiteral("Ely"));
+    w.fpdseer(StationBox::Winter)->setValue(-25);
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY(b.f.dialogs().prompts().isEmpty());
 
     const std::vector<Row> rows = b.station(QStringLiteral("MN"), QStringLiteral("Ely"));
@@ -168,10 +174,11 @@ void TestBinEditor::newCityIsAddedWithoutQuestion() {
     QVERIFY(rows[0].isNull(QStringLiteral("grains50")));
 
     // The city list shows the new city once the state is picked again.
-    QVERIFY(!w.cmbunit(1)->items().contains(QStringLiteral("Ely")));
+    QVERIFY(!w.cmbunit(BinStationList::City)->items().contains(QStringLiteral("Ely")));
     b.pick(0, QStringLiteral("MN"));
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"Duluth", "Ely", "International Falls",
-                                                 "Minneapolis", "Rochester", "Saint Cloud"}));
+    QCOMPARE(w.cmbunit(BinStationList::City)->items(),
+             (QStringList{"Duluth", "Ely", "International Falls", "Minneapolis", "Rochester",
+                          "Saint Cloud"}));
 }
 
 void TestBinEditor::existingStationIsUpdatedOnlyOnYes_data() {
@@ -187,13 +194,14 @@ void TestBinEditor::existingStationIsUpdatedOnlyOnYes() {
     BinEditorFixture b;
     frmbin& w = b.open(QStringLiteral("OH"), QStringLiteral("Columbus"));
     const QStringList before = b.table();
-    const QString heating = w.fpdseer(31)->text();
-    const QString cooling = w.fpdseer(34)->text();
-    w.fpdseer(19)->setValue(w.fpdseer(19)->value() - 10); // 0 to 5
-    w.fpdseer(9)->setValue(w.fpdseer(9)->value() + 10);   // 80 to 85
+    const QString heating = w.fpdseer(StationBox::HeatingHours)->text();
+    const QString cooling = w.fpdseer(StationBox::CoolingHours)->text();
+    w.fpdseer(frmbin::binBox(8))->setValue(w.fpdseer(frmbin::binBox(8))->value() - 10); // 0 to 5
+    w.fpdseer(frmbin::binBox(24))
+        ->setValue(w.fpdseer(frmbin::binBox(24))->value() + 10); // 80 to 85
     const QStringList edited = b.boxTexts();
     b.f.dialogs().expectMessage(UpdateQuestion, yes ? MessageAnswer::Yes : MessageAnswer::No);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.f.dialogs().prompts().last().title, QStringLiteral("Add/Update records"));
     QCOMPARE(b.f.dialogs().prompts().last().buttons, MessageButtons::YesNo);
@@ -208,12 +216,12 @@ void TestBinEditor::existingStationIsUpdatedOnlyOnYes() {
     }
     QCOMPARE(b.table().size(), before.size());
     const int moved = yes ? 10 : 0;
-    QCOMPARE(w.fpdseer(31)->text(), QString::number(heating.toInt() - moved));
-    QCOMPARE(w.fpdseer(34)->text(), QString::number(cooling.toInt() + moved));
+    QCOMPARE(w.fpdseer(StationBox::HeatingHours)->text(), QString::number(heating.toInt() - moved));
+    QCOMPARE(w.fpdseer(StationBox::CoolingHours)->text(), QString::number(cooling.toInt() + moved));
     // Shown again, the station reads the same totals.
     b.pick(1, QStringLiteral("Columbus"));
-    QCOMPARE(w.fpdseer(31)->text(), QString::number(heating.toInt() - moved));
-    QCOMPARE(w.fpdseer(34)->text(), QString::number(cooling.toInt() + moved));
+    QCOMPARE(w.fpdseer(StationBox::HeatingHours)->text(), QString::number(heating.toInt() - moved));
+    QCOMPARE(w.fpdseer(StationBox::CoolingHours)->text(), QString::number(cooling.toInt() + moved));
 }
 
 void TestBinEditor::deletedStationStaysOnScreen() {
@@ -223,15 +231,15 @@ void TestBinEditor::deletedStationStaysOnScreen() {
     const qsizetype rows = b.table().size();
 
     b.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::No);
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QCOMPARE(b.table().size(), rows);
 
     b.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::Yes);
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QCOMPARE(b.f.dialogs().prompts().last().title, QStringLiteral("Delete City"));
     QVERIFY(b.station(QStringLiteral("MN"), QStringLiteral("Rochester")).empty());
     QCOMPARE(b.table().size(), rows - 1);
-    QVERIFY(w.cmbunit(1)->items().contains(QStringLiteral("Rochester")));
+    QVERIFY(w.cmbunit(BinStationList::City)->items().contains(QStringLiteral("Rochester")));
     QCOMPARE(b.boxTexts(), shown);
 
     // Picked again it finds no row and leaves the boxes; a delete still asks, and deletes
@@ -241,7 +249,7 @@ void TestBinEditor::deletedStationStaysOnScreen() {
     b.pick(1, QStringLiteral("Rochester"));
     QCOMPARE(b.boxTexts(), minneapolis);
     b.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::Yes);
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.table().size(), rows - 1);
 }
@@ -296,13 +304,13 @@ void TestBinEditor::badInputWritesNothing() {
     BinEditorFixture b;
     frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("Duluth"));
     const QStringList before = b.table();
-    w.cmbunit(0)->setText(state);
-    w.cmbunit(1)->setText(city);
+    w.cmbunit(BinStationList::State)->setText(state);
+    w.cmbunit(BinStationList::City)->setText(city);
     if (emptyBin)
         w.fpdseer(frmbin::binBox(emptyBin))->clear();
-    w.fpdseer(0)->setValue(w.fpdseer(0)->value() + extraHours);
+    w.fpdseer(frmbin::binBox(15))->setValue(w.fpdseer(frmbin::binBox(15))->value() + extraHours);
     b.f.dialogs().expectMessage(message, question ? MessageAnswer::No : MessageAnswer::Ok);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(b.f.dialogs());
     QCOMPARE(b.f.dialogs().prompts().last().title, QStringLiteral("Add/Update records"));
     QCOMPARE(b.f.dialogs().prompts().last().buttons,
@@ -310,7 +318,7 @@ void TestBinEditor::badInputWritesNothing() {
     QCOMPARE(b.table(), before);
 
     b.pick(0, QStringLiteral("ND"));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Bismarck"));
+    QCOMPARE(w.cmbunit(BinStationList::City)->text(), QStringLiteral("Bismarck"));
     // More hours than a year stand as typed, never cut to 900: the box holds what it held.
     NumberBox* bin = w.fpdseer(frmbin::binBox(3));
     const QString held = bin->text();
@@ -323,16 +331,16 @@ void TestBinEditor::badInputWritesNothing() {
 void TestBinEditor::yearOfOtherHoursIsSavedOnYes() {
     BinEditorFixture b;
     frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("Duluth"));
-    w.fpdseer(19)->setValue(w.fpdseer(19)->value() + 1);
+    w.fpdseer(frmbin::binBox(8))->setValue(w.fpdseer(frmbin::binBox(8))->value() + 1);
     b.f.dialogs()
         .expectMessage(QStringLiteral("The 30 bins add up to 8761 hours, not the 8760 hours of a "
                                       "year. Save this station anyway?"),
                        MessageAnswer::Yes)
         .expectMessage(UpdateQuestion, MessageAnswer::Yes);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(b.f.dialogs());
     const Row row = b.station(QStringLiteral("MN"), QStringLiteral("Duluth")).at(0);
-    QCOMPARE(row.text(QStringLiteral("0")), w.fpdseer(19)->text());
+    QCOMPARE(row.text(QStringLiteral("0")), w.fpdseer(frmbin::binBox(8))->text());
 }
 
 // A missing file, a missing column and a write the database refuses are shown in the error
@@ -343,12 +351,12 @@ void TestBinEditor::failuresReachTheErrorBox() {
         b.f.removeFile(Wbin);
         b.f.expectErrorBox(3024, QStringLiteral("frmbin"), QStringLiteral("Form Load"));
         frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("Duluth"));
-        QCOMPARE(w.fpdseer(19)->text(), QStringLiteral("0"));
+        QCOMPARE(w.fpdseer(frmbin::binBox(8))->text(), QStringLiteral("0"));
         b.f.expectErrorBox(3024, QStringLiteral("frmbin"), QStringLiteral("Add / Update Record"));
-        w.cmbunit(0)->setText(QStringLiteral("MN"));
-        w.cmbunit(1)->setText(QStringLiteral("Duluth"));
-        w.fpdseer(19)->setValue(8760);
-        w.vbtopt(15)->click();
+        w.cmbunit(BinStationList::State)->setText(QStringLiteral("MN"));
+        w.cmbunit(BinStationList::City)->setText(QStringLiteral("Duluth"));
+        w.fpdseer(frmbin::binBox(8))->setValue(8760);
+        w.vbtopt(EditorButtons::Save)->click();
         b.f.verifyErrorBoxes();
     }
     {
@@ -357,11 +365,11 @@ void TestBinEditor::failuresReachTheErrorBox() {
         b.f.execute(Wbin, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON bindata BEGIN "
                                          "SELECT RAISE(ABORT, 'refused'); END"));
         const QStringList before = b.table();
-        w.fpdseer(19)->setValue(w.fpdseer(19)->value() + 5);
-        w.fpdseer(20)->setValue(w.fpdseer(20)->value() - 5);
+        w.fpdseer(frmbin::binBox(8))->setValue(w.fpdseer(frmbin::binBox(8))->value() + 5);
+        w.fpdseer(frmbin::binBox(9))->setValue(w.fpdseer(frmbin::binBox(9))->value() - 5);
         b.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
         b.f.expectErrorBox(3000, QStringLiteral("frmbin"), QStringLiteral("Add / Update Record"));
-        w.vbtopt(15)->click();
+        w.vbtopt(EditorButtons::Save)->click();
         QCOMPARE(b.table(), before);
         b.pick(1, QStringLiteral("Rochester"));
         QCOMPARE(b.boxTexts(),
@@ -379,7 +387,7 @@ void TestBinEditor::failuresReachTheErrorBox() {
         b.pick(1, QStringLiteral("Duluth"));
         b.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
         b.f.expectErrorBox(3061, QStringLiteral("frmbin"), QStringLiteral("Add / Update Record"));
-        w.vbtopt(15)->click();
+        w.vbtopt(EditorButtons::Save)->click();
         b.f.verifyErrorBoxes();
         QVERIFY_ANSWERED(b.f.dialogs());
     }
@@ -392,13 +400,13 @@ void TestBinEditor::storedTextThatIsNoNumberShowsItsLeadingNumber() {
                                "'abc' WHERE state = 'MN' AND city = 'Duluth'"));
     frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("Duluth"));
     QVERIFY(b.f.dialogs().prompts().isEmpty());
-    QCOMPARE(w.fpdseer(18)->text(), QStringLiteral("12"));
-    QCOMPARE(w.fpdseer(30)->text(), QStringLiteral("0"));
-    QCOMPARE(w.fpdseer(8)->text(), QStringLiteral("0"));
+    QCOMPARE(w.fpdseer(frmbin::binBox(7))->text(), QStringLiteral("12"));
+    QCOMPARE(w.fpdseer(StationBox::Summer)->text(), QStringLiteral("0"));
+    QCOMPARE(w.fpdseer(frmbin::binBox(23))->text(), QStringLiteral("0"));
     // The boxes after them are shown too.
     const Row row = b.station(QStringLiteral("MN"), QStringLiteral("Duluth")).at(0);
-    QCOMPARE(w.fpdseer(33)->text(), row.text(QStringLiteral("winter")));
-    QCOMPARE(w.fpdseer(29)->text(), row.text(QStringLiteral("110")));
+    QCOMPARE(w.fpdseer(StationBox::Winter)->text(), row.text(QStringLiteral("winter")));
+    QCOMPARE(w.fpdseer(frmbin::binBox(30))->text(), row.text(QStringLiteral("110")));
 }
 
 // Every installed station, shown and saved with Yes, leaves bindata as it was, value and
@@ -421,19 +429,19 @@ void TestBinEditor::everyStationShownAndSavedStaysAsItWas() {
 
     frmbin& w = b.open(QStringLiteral("AK"), QStringLiteral("Anchorage"));
     int saved = 0;
-    const QStringList states = w.cmbunit(0)->items();
+    const QStringList states = w.cmbunit(BinStationList::State)->items();
     for (const QString& state : states) {
         b.pick(0, state);
-        const QStringList cities = w.cmbunit(1)->items();
+        const QStringList cities = w.cmbunit(BinStationList::City)->items();
         for (int index = 0; index < cities.size(); ++index) {
-            w.cmbunit(1)->setListIndex(index);
+            w.cmbunit(BinStationList::City)->setListIndex(index);
             const Row row = b.station(state, cities[index]).at(0);
             QCOMPARE(b.boxTexts(), BinEditorFixture::rowTexts(row));
             const auto [heating, cooling] = sums(row);
-            QCOMPARE(w.fpdseer(31)->value(), double(heating));
-            QCOMPARE(w.fpdseer(34)->value(), double(cooling));
+            QCOMPARE(w.fpdseer(StationBox::HeatingHours)->value(), double(heating));
+            QCOMPARE(w.fpdseer(StationBox::CoolingHours)->value(), double(cooling));
             b.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
-            w.vbtopt(15)->click();
+            w.vbtopt(EditorButtons::Save)->click();
             ++saved;
         }
     }

@@ -3,8 +3,14 @@
 #include "engine/WeatherBins.h"
 #include "engine/WorkedExpected.h"
 #include "fixtures/JobEntry.h"
+#include "form/DataGrid.h"
+#include "form/OptButton.h"
+#include "form/StationCombo.h"
 #include "mainwindow/CalculateFixture.h"
+#include "refdata/BinStationList.h"
+#include "refdata/EditorButtons.h"
 #include "refdata/ReferenceDataWindows.h"
+#include "refdata/StationBox.h"
 #include "refdata/frmbin.h"
 #include "shell/WindowRegistry.h"
 
@@ -52,14 +58,14 @@ void TestBinEditorCalculate::nextCalculateUsesTheSavedHours() {
     f.c().gridTab->setCurrentTab(0);
     const QString warning = QString::fromUtf8(w::airConditionerGasFurnace().warnings.at(0));
     f.world.dialogs().expectMessage(warning);
-    f.c().vbtopt(5)->click();
-    const Grid& heating = *f.c().vsfdata(9);
+    f.c().vbtopt(OptButton::Calculate)->click();
+    const Grid& heating = *f.c().vsfdata(DataGrid::ExistingHeating);
     QCOMPARE(heatingHours(heating, 12), QStringLiteral("97"));
     QCOMPARE(heatingHours(heating, 22), QStringLiteral("345"));
 
     frmbin* editor = frmbin::Show(f.body.context());
-    QCOMPARE(editor->cmbunit(0)->text(), QStringLiteral("OH"));
-    QCOMPARE(editor->cmbunit(1)->text(), QStringLiteral("Columbus"));
+    QCOMPARE(editor->cmbunit(BinStationList::State)->text(), QStringLiteral("OH"));
+    QCOMPARE(editor->cmbunit(BinStationList::City)->text(), QStringLiteral("Columbus"));
     const int from = frmbin::binBox(12);
     const int to = frmbin::binBox(10);
     QCOMPARE(editor->fpdseer(from)->text(), QStringLiteral("345"));
@@ -67,17 +73,17 @@ void TestBinEditorCalculate::nextCalculateUsesTheSavedHours() {
     editor->fpdseer(to)->setValue(137);
     f.world.dialogs().expectMessage(QStringLiteral("Do you wish to update existing city?"),
                                     MessageAnswer::Yes);
-    editor->vbtopt(15)->click();
+    editor->vbtopt(EditorButtons::Save)->click();
 
     f.world.dialogs().expectMessage(warning);
-    f.c().vbtopt(5)->click();
+    f.c().vbtopt(OptButton::Calculate)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(heatingHours(heating, 12), QStringLiteral("137"));
     QCOMPARE(heatingHours(heating, 22), QStringLiteral("305"));
     QCOMPARE(heatingHours(heating, 17), QStringLiteral("186"));
     QCOMPARE(f.s().binHours[10], 137);
     QCOMPARE(f.s().binHours[12], 305);
-    QCOMPARE(f.c().cmbbindata(0)->text(), QStringLiteral("Columbus"));
+    QCOMPARE(f.c().cmbbindata(StationCombo::City)->text(), QStringLiteral("Columbus"));
     editor->close();
 }
 
@@ -87,28 +93,32 @@ void TestBinEditorCalculate::secondShowKeepsTheEdits() {
     CalculateFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    c.cmbbindata(1)->setListIndex(c.cmbbindata(1)->items().indexOf(QStringLiteral("MN")));
-    c.cmbbindata(0)->setListIndex(c.cmbbindata(0)->items().indexOf(QStringLiteral("Duluth")));
+    c.cmbbindata(StationCombo::State)
+        ->setListIndex(c.cmbbindata(StationCombo::State)->items().indexOf(QStringLiteral("MN")));
+    c.cmbbindata(StationCombo::City)
+        ->setListIndex(c.cmbbindata(StationCombo::City)->items().indexOf(QStringLiteral("Duluth")));
     QPointer<frmbin> first = frmbin::Show(f.body.context());
     QVERIFY(first->isVisible());
     QVERIFY(first->isWindow());
-    QCOMPARE(first->cmbunit(1)->text(), QStringLiteral("Duluth"));
-    first->cmbunit(1)->setText(QStringLiteral("Ely"));
-    first->fpdseer(19)->setValue(123);
-    first->fpdseer(33)->setText(QString());
+    QCOMPARE(first->cmbunit(BinStationList::City)->text(), QStringLiteral("Duluth"));
+    first->cmbunit(BinStationList::City)->setText(QStringLiteral("Ely"));
+    first->fpdseer(frmbin::binBox(8))->setValue(123);
+    first->fpdseer(StationBox::Winter)->setText(QString());
 
-    c.cmbbindata(0)->setListIndex(c.cmbbindata(0)->items().indexOf(QStringLiteral("Rochester")));
+    c.cmbbindata(StationCombo::City)
+        ->setListIndex(
+            c.cmbbindata(StationCombo::City)->items().indexOf(QStringLiteral("Rochester")));
     QCOMPARE(frmbin::Show(f.body.context()), first.data());
-    QCOMPARE(first->cmbunit(0)->text(), QStringLiteral("MN"));
-    QCOMPARE(first->cmbunit(1)->text(), QStringLiteral("Ely"));
-    QCOMPARE(first->fpdseer(19)->text(), QStringLiteral("123"));
-    QCOMPARE(first->fpdseer(33)->text(), QString());
+    QCOMPARE(first->cmbunit(BinStationList::State)->text(), QStringLiteral("MN"));
+    QCOMPARE(first->cmbunit(BinStationList::City)->text(), QStringLiteral("Ely"));
+    QCOMPARE(first->fpdseer(frmbin::binBox(8))->text(), QStringLiteral("123"));
+    QCOMPARE(first->fpdseer(StationBox::Winter)->text(), QString());
 
-    first->vbtopt(2)->click();
+    first->vbtopt(EditorButtons::Exit)->click();
     QVERIFY(!first || !first->isVisible());
     frmbin* second = frmbin::Show(f.body.context());
     QVERIFY(second != first.data());
-    QCOMPARE(second->cmbunit(1)->text(), QStringLiteral("Rochester"));
+    QCOMPARE(second->cmbunit(BinStationList::City)->text(), QStringLiteral("Rochester"));
     QVERIFY(f.world.dialogs().prompts().isEmpty());
     second->close();
 }
@@ -119,31 +129,33 @@ void TestBinEditorCalculate::newStateIsOfferedAtOnce() {
     CalculateFixture f;
     QVERIFY(f.load());
     auto& c = f.c();
-    const QString shownState = c.cmbbindata(1)->text();
-    const QString shownCity = c.cmbbindata(0)->text();
-    QVERIFY(!c.cmbbindata(1)->items().contains(QStringLiteral("GU")));
+    const QString shownState = c.cmbbindata(StationCombo::State)->text();
+    const QString shownCity = c.cmbbindata(StationCombo::City)->text();
+    QVERIFY(!c.cmbbindata(StationCombo::State)->items().contains(QStringLiteral("GU")));
     frmbin* editor = frmbin::Show(f.body.context());
-    editor->cmbunit(0)->setText(QStringLiteral("GU"));
-    editor->cmbunit(1)->setText(QStringLiteral("Hagatna"));
+    editor->cmbunit(BinStationList::State)->setText(QStringLiteral("GU"));
+    editor->cmbunit(BinStationList::City)->setText(QStringLiteral("Hagatna"));
     editor->fpdseer(frmbin::binBox(20))->setValue(editor->fpdseer(frmbin::binBox(20))->value() + 7);
     editor->fpdseer(frmbin::binBox(21))->setValue(editor->fpdseer(frmbin::binBox(21))->value() - 7);
-    editor->vbtopt(15)->click();
+    editor->vbtopt(EditorButtons::Save)->click();
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 
-    for (ComboBox* states : {c.cmbbindata(1), editor->cmbunit(0)}) {
+    for (ComboBox* states :
+         {c.cmbbindata(StationCombo::State), editor->cmbunit(BinStationList::State)}) {
         const QStringList items = states->items();
         QVERIFY(items.contains(QStringLiteral("GU")));
         QStringList ordered = items;
         std::sort(ordered.begin(), ordered.end());
         QCOMPARE(items, ordered);
     }
-    QCOMPARE(c.cmbbindata(1)->text(), shownState);
-    QCOMPARE(c.cmbbindata(0)->text(), shownCity);
-    QCOMPARE(editor->cmbunit(0)->text(), QStringLiteral("GU"));
+    QCOMPARE(c.cmbbindata(StationCombo::State)->text(), shownState);
+    QCOMPARE(c.cmbbindata(StationCombo::City)->text(), shownCity);
+    QCOMPARE(editor->cmbunit(BinStationList::State)->text(), QStringLiteral("GU"));
 
-    c.cmbbindata(1)->setListIndex(c.cmbbindata(1)->items().indexOf(QStringLiteral("GU")));
-    QCOMPARE(c.cmbbindata(0)->items(), QStringList{QStringLiteral("Hagatna")});
-    QCOMPARE(c.cmbbindata(0)->text(), QStringLiteral("Hagatna"));
+    c.cmbbindata(StationCombo::State)
+        ->setListIndex(c.cmbbindata(StationCombo::State)->items().indexOf(QStringLiteral("GU")));
+    QCOMPARE(c.cmbbindata(StationCombo::City)->items(), QStringList{QStringLiteral("Hagatna")});
+    QCOMPARE(c.cmbbindata(StationCombo::City)->text(), QStringLiteral("Hagatna"));
     QCOMPARE(f.s().binHours[20], int(editor->fpdseer(frmbin::binBox(20))->value()));
     editor->close();
 }

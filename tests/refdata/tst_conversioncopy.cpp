@@ -3,6 +3,8 @@
 #include "ConversionWorld.h"
 
 #include "core/Numbers.h"
+#include "refdata/ConversionButton.h"
+#include "refdata/ConversionType.h"
 #include "refdata/MakerConversion.h"
 #include "shell/ErrorBoxText.h"
 
@@ -116,7 +118,7 @@ private:
     void convert(ConversionWorld& world, const QStringList& makers) {
         world.select(world.makers(), makers);
         world.dialogs.expectMessage(Completed);
-        world.w().cmdopt(0)->click();
+        world.w().cmdopt(ConversionButton::Convert)->click();
         QVERIFY_ANSWERED(world.dialogs);
     }
 };
@@ -337,7 +339,7 @@ void ConversionCopyTest::furnaceBlowerFields() {
     ConversionWorld world;
     world.furnace("Heat Co.", "F1", eae, ef);
     world.window();
-    world.w().optdata(1)->setValue(true);
+    world.w().option(ConversionType::Furnaces)->setValue(true);
     convert(world, {"Heat Co."});
     const Row row = world.rows("gasdata.mdb", "SELECT \"fan\", \"type\" FROM \"furn\"").front();
     QCOMPARE(row.value("fan"), fan);
@@ -350,10 +352,10 @@ void ConversionCopyTest::furnaceShareNotANumberRollsTheMakerBack() {
     world.furnace("Heat Co.", "F2 bad", QStringLiteral("n/a"), 40.0);
     world.furn("Heat Co.", "before");
     world.window();
-    world.w().optdata(1)->setValue(true);
+    world.w().option(ConversionType::Furnaces)->setValue(true);
     world.select(world.makers(), {"Heat Co."});
     world.dialogs.expectMessage(QString());
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY_ANSWERED(world.dialogs);
     const QString box = world.dialogs.messageTexts().front();
     for (const char* named : {"Error: 13", "F2 bad", "'n/a'", "Heat Co.", "Module: frmari1",
@@ -374,7 +376,7 @@ void ConversionCopyTest::coilMatchesOfTheCurrentCondenser() {
     world.ari("Cond", "kept L", "Coil L");
     world.ari("Cond", "own", QVariant());
     world.window();
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     QCOMPARE(world.names(world.condensers()), (QStringList{"Cond*", "Other"}));
     world.clickCondenser("Cond");
     // The selection of the condenser list does not count: the current row does.
@@ -388,7 +390,7 @@ void ConversionCopyTest::coilMatchesOfTheCurrentCondenser() {
     // With no coil maker chosen nothing changes, and the message says why.
     world.select(world.makers(), {});
     world.dialogs.expectMessage(NoneChosen.arg("Convert Databases"));
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("ari").size(), 3);
 }
@@ -399,11 +401,11 @@ void ConversionCopyTest::ownCoilMakerPassedOver() {
     world.acCoil("Cond", "Coil K", "K1");
     world.arihp("Cond", "own heat pump", "Cond"); // HPMain rows carry their own maker
     world.window();
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     world.clickCondenser("Cond");
     world.select(world.makers(), {"Cond", "Coil K"});
     world.dialogs.expectMessage(QString()).expectMessage(Completed);
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QVERIFY(world.dialogs.messageTexts().front().contains("Passed over"));
     QVERIFY(world.dialogs.messageTexts().front().contains("Cond"));
@@ -413,7 +415,7 @@ void ConversionCopyTest::ownCoilMakerPassedOver() {
 
     // Delete passes it over too.
     world.dialogs.expectMessage(QString()).expectMessage(Deleted);
-    world.w().cmdopt(4)->click();
+    world.w().cmdopt(ConversionButton::Delete)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("arihp"), QStringList{"Cond/own heat pump"});
     QCOMPARE(world.models("ari"), QStringList{});
@@ -428,14 +430,14 @@ void ConversionCopyTest::deletingCoilMakers() {
     world.ari("Cond", "L1", "Coil L");
     world.ari("Cond", "own", QVariant());
     world.window();
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     world.clickCondenser("Cond");
     QCOMPARE(world.names(world.makers()), (QStringList{"Coil K*", "Coil L*"}));
 
     // Another coil maker still holds rows of Cond: it stays marked.
     world.select(world.makers(), {"Coil K"});
     world.dialogs.expectMessage(Deleted);
-    world.w().cmdopt(4)->click();
+    world.w().cmdopt(ConversionButton::Delete)->click();
     QCOMPARE(world.models("ari"), (QStringList{"Cond/L1", "Cond/own"}));
     QCOMPARE(world.models("arihp"), QStringList{});
     QCOMPARE(world.names(world.makers()), (QStringList{"Coil K", "Coil L*"}));
@@ -444,7 +446,7 @@ void ConversionCopyTest::deletingCoilMakers() {
     // The last coil maker gone: Cond is unmarked; its own rows stay.
     world.select(world.makers(), {"Coil L"});
     world.dialogs.expectMessage(Deleted);
-    world.w().cmdopt(4)->click();
+    world.w().cmdopt(ConversionButton::Delete)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.models("ari"), QStringList{"Cond/own"});
     QCOMPARE(world.names(world.condensers()), QStringList{"Cond"});
@@ -474,7 +476,7 @@ void ConversionCopyTest::deleteTypes() {
     QCOMPARE(world.names(world.makers()), (QStringList{"A'1*", "B\"2*", "C3*"}));
     world.select(world.makers(), {"A'1", "B\"2"});
     world.dialogs.expectMessage(Deleted);
-    world.w().cmdopt(4)->click();
+    world.w().cmdopt(ConversionButton::Delete)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.names(world.makers()), (QStringList{"A'1", "B\"2", "C3*"}));
     const QStringList all{"A'1/x", "B\"2/x", "C3/x"};
@@ -524,7 +526,7 @@ void ConversionCopyTest::deleteAll() {
                                             "Warning: This will clear ALL manufacturers from the "
                                             "ARI and GAMA databases!");
     world.dialogs.expectMessage(question, MessageAnswer::No);
-    world.w().cmdopt(1)->click();
+    world.w().cmdopt(ConversionButton::DeleteAll)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().front().icon, MessageIcon::Question);
     QCOMPARE(world.dialogs.prompts().front().buttons, MessageButtons::YesNo);
@@ -533,7 +535,7 @@ void ConversionCopyTest::deleteAll() {
 
     world.dialogs.expectMessage(question, MessageAnswer::Yes)
         .expectMessage(QStringLiteral("All Databases Deleted"));
-    world.w().cmdopt(1)->click();
+    world.w().cmdopt(ConversionButton::DeleteAll)->click();
     QVERIFY_ANSWERED(world.dialogs);
     for (const char* table : {"ari", "arihp", "geodata"})
         QCOMPARE(world.count("data1.mdb", QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)),
@@ -558,7 +560,7 @@ void ConversionCopyTest::failureInsideTheSecondOfThreeMakers() {
     QCOMPARE(world.names(world.makers()), (QStringList{"First", "Second", "Third*"}));
     world.select(world.makers(), {"First", "Second", "Third"});
     world.dialogs.expectMessage(QString());
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1); // the error box, and no "Conversion Completed!"
     const ScriptedDialogs::Prompt box = world.dialogs.prompts().front();
@@ -590,7 +592,7 @@ void ConversionCopyTest::damageMetInTheMasterNamesIt() {
     file.close();
     world.select(world.makers(), {"Big Co."});
     world.dialogs.expectMessage(QString());
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1);
     const QString box = world.dialogs.messageTexts().front();

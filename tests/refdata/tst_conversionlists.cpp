@@ -3,6 +3,9 @@
 #include "ConversionWorld.h"
 
 #include "data/Database.h"
+#include "refdata/ConversionButton.h"
+#include "refdata/ConversionList.h"
+#include "refdata/ConversionType.h"
 #include "refdata/ReferenceDataWindows.h"
 #include "shell/WindowRegistry.h"
 
@@ -105,7 +108,7 @@ void ConversionListsTest::typeListsAndMarks() {
     QVERIFY(world.dialogs.prompts().isEmpty());
 
     // Choosing the type again fills afresh: no row twice.
-    world.w().optdata(0)->setValue(true);
+    world.w().option(ConversionType::AirConditionersAndHeatPumps)->setValue(true);
     QCOMPARE(world.makers().rows(), 7);
 }
 
@@ -113,7 +116,7 @@ void ConversionListsTest::coilMakersOfTheClickedCondenser() {
     ConversionWorld world;
     layMakers(world);
     world.window();
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     QCOMPARE(world.makers().rows(), 1); // empty until a condenser maker is clicked
 
     // Coil makers of ACCoil only; marked by the coil matches of this condenser maker.
@@ -129,7 +132,7 @@ void ConversionListsTest::coilMakersOfTheClickedCondenser() {
     world.clickCondenser("Alpha Air");
     world.window().listdataClick(0);
     QCOMPARE(world.makers().rows(), 4);
-    world.w().optdata(2)->setValue(true);
+    world.w().option(ConversionType::GeoThermal)->setValue(true);
     world.window().listdataClick(1);
     QCOMPARE(world.names(world.makers()), (QStringList{"Geo One", "Geo Two*"}));
     QVERIFY(world.dialogs.prompts().isEmpty());
@@ -157,20 +160,25 @@ void ConversionListsTest::windowAsGiven() {
 
     const auto x = [&](QWidget* widget) { return widget->mapTo(&window, QPoint()).x(); };
     // Options in one row, 0, 2, 3, 1 from left to right, above the lists; 0 chosen.
-    QVERIFY(c.optdata(0)->value());
-    QVERIFY(x(c.optdata(0)) < x(c.optdata(2)));
-    QVERIFY(x(c.optdata(2)) < x(c.optdata(3)));
-    QVERIFY(x(c.optdata(3)) < x(c.optdata(1)));
-    QCOMPARE(c.optdata(1)->caption(), QStringLiteral("GAMA/MFG Furnaces"));
-    QCOMPARE(c.optdata(3)->caption(), QStringLiteral("ARI Coils"));
+    QVERIFY(c.option(ConversionType::AirConditionersAndHeatPumps)->value());
+    QVERIFY(x(c.option(ConversionType::AirConditionersAndHeatPumps)) <
+            x(c.option(ConversionType::GeoThermal)));
+    QVERIFY(x(c.option(ConversionType::GeoThermal)) < x(c.option(ConversionType::Coils)));
+    QVERIFY(x(c.option(ConversionType::Coils)) < x(c.option(ConversionType::Furnaces)));
+    QCOMPARE(c.option(ConversionType::Furnaces)->caption(), QStringLiteral("GAMA/MFG Furnaces"));
+    QCOMPARE(c.option(ConversionType::Coils)->caption(), QStringLiteral("ARI Coils"));
     // Buttons 0, 4, 1, 5 along the bottom, in their colours.
     const QList<int> order{0, 4, 1, 5};
     for (int i = 0; i + 1 < order.size(); ++i)
         QVERIFY(x(c.cmdopt(order[i])) < x(c.cmdopt(order[i + 1])));
-    QCOMPARE(c.cmdopt(1)->caption(), QStringLiteral("Delete ALL Databases"));
-    QCOMPARE(c.cmdopt(0)->widget()->palette().color(QPalette::Button), QColor(Qt::green));
-    QCOMPARE(c.cmdopt(4)->widget()->palette().color(QPalette::Button), QColor(Qt::red));
-    QCOMPARE(c.cmdopt(5)->widget()->palette().color(QPalette::Button), QColor(Qt::cyan));
+    QCOMPARE(c.cmdopt(ConversionButton::DeleteAll)->caption(),
+             QStringLiteral("Delete ALL Databases"));
+    QCOMPARE(c.cmdopt(ConversionButton::Convert)->widget()->palette().color(QPalette::Button),
+             QColor(Qt::green));
+    QCOMPARE(c.cmdopt(ConversionButton::Delete)->widget()->palette().color(QPalette::Button),
+             QColor(Qt::red));
+    QCOMPARE(c.cmdopt(ConversionButton::Close)->widget()->palette().color(QPalette::Button),
+             QColor(Qt::cyan));
     // The runs of blanks are part of the texts.
     QCOMPARE(c.Label2(3)->text(),
              QStringLiteral("2. For each manufacturer you      need, click the name, then         "
@@ -179,7 +187,7 @@ void ConversionListsTest::windowAsGiven() {
 
     // One tall list, or the condenser list above a maker list of about half its height.
     const int tall = world.makers().height();
-    c.optdata(3)->setValue(true);
+    c.option(ConversionType::Coils)->setValue(true);
     QCoreApplication::processEvents();
     QVERIFY(world.condensers().isVisible());
     QVERIFY(world.condensers().y() < world.makers().y());
@@ -241,7 +249,7 @@ void ConversionListsTest::failedCoilFillSaysWhy() {
     ConversionWorld world;
     world.acCoil("Alpha Air", "Coil King", "A1");
     world.window();
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     QVERIFY(QFile::remove(world.file("data1.mdb")));
     world.dialogs.expectMessage(QString());
     world.clickCondenser("Alpha Air");
@@ -258,8 +266,8 @@ void ConversionListsTest::showGamaOpensOnTheFurnaces() {
     bool gamaChosen = false;
     bool loadedFirst = false;
     testing::whenConversionWindowWaits([&](frmari1& window) {
-        shown = world.names(*window.controls().listdata(0));
-        gamaChosen = window.controls().optdata(1)->value();
+        shown = world.names(*window.controls().listdata(ConversionList::Makers));
+        gamaChosen = window.controls().option(ConversionType::Furnaces)->value();
         window.close(); // the title bar's close
     });
     room.frmari1(ReferenceWindows::Conversion::Gama, [&] { loadedFirst = shown.isEmpty(); });

@@ -6,6 +6,9 @@
 #include "form/UnitOption.h"
 
 #include "mainwindow/BodyFixture.h"
+#include "refdata/ConversionButton.h"
+#include "refdata/ConversionList.h"
+#include "refdata/ConversionType.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -78,7 +81,7 @@ void ConversionWindowTest::closeRefillsBySearchType() {
     layWorking(world);
     world.c.opttype(searchType)->setValue(true);
     world.window().show();
-    world.w().cmdopt(5)->click();
+    world.w().cmdopt(ConversionButton::Close)->click();
     QVERIFY(!world.window().isVisible());
     QCOMPARE(world.window().result(), int(QDialog::Accepted));
     QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->items(), outdoor);
@@ -98,7 +101,7 @@ void ConversionWindowTest::emptyWorkingTableLeavesItsListAsItWas() {
     ConversionWorld world;
     world.furn("Furn A", "x");
     world.window().show();
-    world.w().cmdopt(5)->click();
+    world.w().cmdopt(ConversionButton::Close)->click();
     QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->items(), QStringList{"None"});
     QCOMPARE(world.c.cmbfuel(FuelCombo::OutdoorSearchMaker)->text(), QStringLiteral("None"));
     QCOMPARE(world.changes, (QStringList{"6:Furn A", "30:Furn A"}));
@@ -132,7 +135,7 @@ void ConversionWindowTest::failingCloseLeavesTheWindowOpen() {
     world.window().show();
     QVERIFY(QFile::remove(world.file("gasdata.mdb")));
     world.dialogs.expectMessage(QString());
-    world.w().cmdopt(5)->click();
+    world.w().cmdopt(ConversionButton::Close)->click();
     QVERIFY_ANSWERED(world.dialogs);
     const ScriptedDialogs::Prompt box = world.dialogs.prompts().front();
     QCOMPARE(box.title, QStringLiteral("Error!"));
@@ -158,8 +161,8 @@ void ConversionWindowTest::clicksAndClosesDuringALongCopyDoNothing() {
     QTimer::singleShot(0, [&] {
         duringCopy = window.isBusy();
         // Queued input: another Convert, a choice of type, the title bar's close, Esc.
-        postClick(world.w().cmdopt(0)->widget());
-        postClick(world.w().optdata(2)->widget());
+        postClick(world.w().cmdopt(ConversionButton::Convert)->widget());
+        postClick(world.w().option(ConversionType::GeoThermal)->widget());
         QCoreApplication::postEvent(&window, new QCloseEvent);
         QCoreApplication::postEvent(world.makers().view(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
@@ -169,19 +172,19 @@ void ConversionWindowTest::clicksAndClosesDuringALongCopyDoNothing() {
         QVERIFY(!window.close());
     });
     world.dialogs.expectMessage("Conversion Completed!");
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     QVERIFY(duringCopy);
     QCoreApplication::processEvents();
     QVERIFY_ANSWERED(world.dialogs);
     QCOMPARE(world.dialogs.prompts().size(), 1);
     QCOMPARE(world.count("data1.mdb", "SELECT count(*) FROM \"arihp\""), 20000);
     QVERIFY(window.isVisible());
-    QVERIFY(world.w().optdata(0)->value());
+    QVERIFY(world.w().option(ConversionType::AirConditionersAndHeatPumps)->value());
     QCOMPARE(world.names(world.makers()), QStringList{"Big Co.*"});
     QCOMPARE(world.changes, QStringList{});
 
     // Once the copy has ended the window takes its input again.
-    postClick(world.w().cmdopt(5)->widget());
+    postClick(world.w().cmdopt(ConversionButton::Close)->widget());
     QTRY_VERIFY(!window.isVisible());
     QCOMPARE(world.c.cmbfuel(FuelCombo::IndoorSearchMaker)->items(), QStringList{"None"});
 }
@@ -201,12 +204,14 @@ void ConversionWindowTest::firstStartOnAnUnconvertedDataFolder() {
         waitedUnderHourglass = QGuiApplication::overrideCursor() != nullptr;
         ConversionControls& c = window.controls();
         type = int(c.type());
-        for (int row = 1; row < c.listdata(0)->rows(); ++row)
-            listed << c.listdata(0)->text(row, 0);
-        c.listdata(0)->setRowSelected(ConversionControls::rowOf(*c.listdata(0), "Sample Air Co."),
-                                      true);
-        c.cmdopt(0)->click();
-        c.cmdopt(5)->click();
+        for (int row = 1; row < c.listdata(ConversionList::Makers)->rows(); ++row)
+            listed << c.listdata(ConversionList::Makers)->text(row, 0);
+        c.listdata(ConversionList::Makers)
+            ->setRowSelected(
+                ConversionControls::rowOf(*c.listdata(ConversionList::Makers), "Sample Air Co."),
+                true);
+        c.cmdopt(ConversionButton::Convert)->click();
+        c.cmdopt(ConversionButton::Close)->click();
     });
     QVERIFY(f.load());
     QVERIFY_ANSWERED(f.world.dialogs());
@@ -237,10 +242,12 @@ void ConversionWindowTest::systemEditorMakersFollowTheWorkingDatabase() {
     f.world.dialogs().expectMessage("Database Deleted");
     testing::whenConversionWindowWaits([](frmari1& window) {
         ConversionControls& w = window.controls();
-        w.listdata(0)->setRowSelected(
-            ConversionControls::rowOf(*w.listdata(0), "Sample Climate Works"), true);
-        w.cmdopt(4)->click();
-        w.cmdopt(5)->click();
+        w.listdata(ConversionList::Makers)
+            ->setRowSelected(ConversionControls::rowOf(*w.listdata(ConversionList::Makers),
+                                                       "Sample Climate Works"),
+                             true);
+        w.cmdopt(ConversionButton::Delete)->click();
+        w.cmdopt(ConversionButton::Close)->click();
     });
     c.ActiveBar1->clickTool(QStringLiteral("mnugama"));
     QVERIFY_ANSWERED(f.world.dialogs());
@@ -263,7 +270,7 @@ void ConversionWindowTest::screenshots() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     world.select(world.makers(), {"Sample Air Co."});
     world.dialogs.expectMessage("Conversion Completed!");
-    world.w().cmdopt(0)->click();
+    world.w().cmdopt(ConversionButton::Convert)->click();
     world.select(world.makers(), {"Sample Cooling Inc."});
     QCOMPARE(world.names(world.makers()),
              (QStringList{"Sample Air Co.*", "Sample Climate Works*", "Sample Comfort Systems",
@@ -274,7 +281,7 @@ void ConversionWindowTest::screenshots() {
     save(window.grab().toImage(), "frmari1-type0-marks");
 
     world.ari("Sample Air Co.", "x", "Sample Coil Works");
-    world.w().optdata(3)->setValue(true);
+    world.w().option(ConversionType::Coils)->setValue(true);
     world.clickCondenser("Sample Air Co.");
     world.select(world.makers(), {"Sample Coil Co."});
     QCoreApplication::processEvents();

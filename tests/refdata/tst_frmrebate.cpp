@@ -4,7 +4,9 @@
 #include "RateEditorWorld.h"
 #include "fixtures/RealMessageBoxes.h"
 #include "platform/Twips.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/RebateBox.h"
+#include "refdata/RebateEditorControls.h"
 #include "refdata/RebateUnitTypes.h"
 #include "refdata/frmrebate.h"
 #include "richtext/editor/RichTextBox.h"
@@ -41,7 +43,7 @@ using Rows = std::vector<QStringList>;
 const int Boxes[] = {5, 6, 4, 7, 0}; // SEER, EER, HSPF, AFUE, Fan/Furnace%
 
 QStringList gridColumn(frmrebate& window, int col) {
-    const Grid* grid = window.controls().vsfdata(9);
+    const Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
     QStringList texts;
     for (int row = 1; row < grid->rows(); ++row)
         texts << grid->text(row, col);
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(c.cmbtype->count(), 7);
         QCOMPARE(boxStates(window), (QStringList{"14", "12", "0 off", "0 off", "0 off"}));
         QCOMPARE(c.hspfLabel->text(), QStringLiteral("HSPF >="));
-        const Grid* grid = c.vsfdata(9);
+        const Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
         QCOMPARE(grid->rows(), 1);
         QStringList headers;
         for (int col = 0; col < grid->cols(); ++col)
@@ -138,7 +140,7 @@ private slots:
                                            "SELECT autonum FROM unitrebate WHERE "
                                            "rebatename = ?",
                                            {GeoClosed})[0][0]);
-        QVERIFY(c.vsfdata(9)->redraw());
+        QVERIFY(c.vsfdata(NamedRowEditorLayout::RowGrid)->redraw());
     }
 
     void typeRules_data() {
@@ -187,7 +189,7 @@ private slots:
         const QString name = "Test Rule " + unitType;
         c.fptname->setText(name);
         w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QStringList expected{name, typeCode, unitType};
         for (const QString& state : states)
             expected << state.section(' ', 0, 0);
@@ -277,7 +279,7 @@ private slots:
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
             .expectMessage("Record Updated");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(w.dialogs().prompts().first().title, QStringLiteral("Save Data"));
         QCOMPARE(stored(w, "Sample Split A/C Rebate"),
                  (Rows{{"sample split a/c rebate", "AC", "A/C Split System", "16", "11.5", "0", "0",
@@ -292,7 +294,7 @@ private slots:
         window.controls().fpdopt(RebateBox::Eer)->setValue(20);
         w.dialogs().expectMessage("Utility already exists, Do you wish to update existing data?",
                                   MessageAnswer::No);
-        window.controls().vbtutility(0)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(w.texts(File, "SELECT * FROM unitrebate ORDER BY autonum"), before);
         QCOMPARE(window.controls().fpdopt(RebateBox::Eer)->value(), 20.0);
     }
@@ -305,7 +307,7 @@ private slots:
         pick(window, "Furnace");
         c.fpdopt(RebateBox::Afue)->setValue(97);
         w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(stored(w, "Zeta Furnace Rebate"),
                  (Rows{{"Zeta Furnace Rebate", "FN", "Furnace", "0", "0", "0", "97", "0"}}));
         QCOMPARE(gridColumn(window, 0), SampleNames + QStringList{"Zeta Furnace Rebate"});
@@ -338,7 +340,7 @@ private slots:
                                   ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
         if (gone)
             w.dialogs().expectMessage("Utility Deleted");
-        c.vbtutility(1)->click();
+        c.vbtutility(NamedRowEditorLayout::Delete)->click();
         QCOMPARE(w.dialogs().prompts().first().icon, MessageIcon::Critical);
         QCOMPARE(w.dialogs().prompts().first().title, QStringLiteral("Delete Utility Data"));
         QCOMPARE(w.dialogs().prompts().size(), gone ? 2 : 1);
@@ -371,7 +373,7 @@ private slots:
         QCOMPARE(window.controls().fptname->text(), name);
         {
             RealMessageBoxes boxes({QMessageBox::StandardButton(click), QMessageBox::Ok});
-            window.controls().vbtutility(1)->click();
+            window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
             QStringList said{"Are You Sure you want to Delete existing Utility Data " + name +
                              " ?"};
             if (gone)
@@ -400,13 +402,13 @@ private slots:
         frmrebate window(w.databases);
         RebateEditorControls& c = window.controls();
         QCOMPARE(gridColumn(window, 0), QStringList{""} + SampleNames);
-        clickRow(c.vsfdata(9), 1);
+        clickRow(c.vsfdata(NamedRowEditorLayout::RowGrid), 1);
         QCOMPARE(c.fpdopt(RebateBox::Seer)->text(), QStringLiteral("17"));
         w.dialogs()
             .expectMessage("Are You Sure you want to Delete existing Utility Data  ?",
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
-        c.vbtutility(1)->click();
+        c.vbtutility(NamedRowEditorLayout::Delete)->click();
         QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.texts(File, "SELECT count(*) FROM unitrebate")[0][0],
                  QString::number(SampleNames.size()));
@@ -425,12 +427,13 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         RebateEditorControls& c = window.controls();
-        Grid* grid = c.vsfdata(9);
+        Grid* grid = c.vsfdata(NamedRowEditorLayout::RowGrid);
         bool duringFill = false;
         QTimer::singleShot(0, &window, [&] {
             duringFill = window.isFilling();
-            QTest::mouseClick(c.vbtutility(0)->widget(), Qt::LeftButton);
-            QTest::mouseClick(c.vbtutility(2)->widget(), Qt::LeftButton);
+            QTest::mouseClick(c.vbtutility(NamedRowEditorLayout::AddUpdate)->widget(),
+                              Qt::LeftButton);
+            QTest::mouseClick(c.vbtutility(NamedRowEditorLayout::Close)->widget(), Qt::LeftButton);
             QTableView* view = grid->view();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(view->model()->index(3, 0)).center());
@@ -441,7 +444,7 @@ private slots:
         w.dialogs().expectMessage(
             "Are You Sure you want to Delete existing Utility Data No Such Program ?",
             MessageAnswer::Ok);
-        c.vbtutility(1)->click();
+        c.vbtutility(NamedRowEditorLayout::Delete)->click();
         QVERIFY(duringFill);
         QVERIFY(!window.isFilling());
         QCOMPARE(grid->rows(), 30000 + int(SampleNames.size()) + 1);
@@ -474,7 +477,7 @@ private slots:
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
             .expectMessage("Record Updated");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(stored(w, "Sample Zoned Ductless Rebate"),
                  (Rows{{"Sample Zoned Ductless Rebate", "DL", "Ductless Mini Split", "20", "12",
                         "10", "0", "0"}}));
@@ -482,7 +485,7 @@ private slots:
         window.vsfdataClick(row);
         c.fptname->setText("Sample Zoned Ductless Rebate 2");
         w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(w.texts(File, "SELECT type IS NULL, UnitType FROM unitrebate WHERE rebatename "
                                "= 'Sample Zoned Ductless Rebate 2'"),
                  (Rows{{"1", "Ductless Mini Split"}}));
@@ -493,7 +496,7 @@ private slots:
         const QString longName = QStringLiteral("Sample Statewide Residential High Efficiency "
                                                 "Geothermal Heat Pump Incentive Program");
         frmrebate window(w.databases);
-        const Grid* grid = window.controls().vsfdata(9);
+        const Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
         const QFont font = grid->view()->font();
         const int typeWidth = grid->colWidth(6);
         QVERIFY(typeWidth >= twipsOf("Air Source Heat Pump Package", font));
@@ -505,7 +508,7 @@ private slots:
 
         window.controls().fptname->setText(longName);
         w.dialogs().expectMessage("Record Added");
-        window.controls().vbtutility(0)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QVERIFY(grid->colWidth(0) >= twipsOf(longName, font));
         QCOMPARE(grid->colWidth(6), typeWidth);
     }
@@ -515,8 +518,8 @@ private slots:
         frmrebate window(w.databases);
         window.show();
         RebateEditorControls& c = window.controls();
-        c.vbtutility(3)->click();
-        c.vbtutility(3)->click();
+        c.vbtutility(RebateEditorControls::ShowNote)->click();
+        c.vbtutility(RebateEditorControls::ShowNote)->click();
         QVERIFY(c.FrameGM->isVisible());
         QCOMPARE(c.FrameGM->title(), QStringLiteral("Fan Efficiency"));
         const QString text = c.rtbGM->plainText();
@@ -527,7 +530,7 @@ private slots:
         // The note lies over the right part of the window.
         QVERIFY(c.FrameGM->geometry().left() > window.width() / 3);
         QVERIFY(c.FrameGM->geometry().right() < window.width());
-        c.vbtutility(4)->click();
+        c.vbtutility(RebateEditorControls::NoteClose)->click();
         QVERIFY(c.FrameGM->isHidden());
         QVERIFY(w.dialogs().prompts().isEmpty());
     }
@@ -536,7 +539,7 @@ private slots:
         RateEditorWorld w;
         w.removeFile("faneff.rtf");
         frmrebate window(w.databases);
-        window.controls().vbtutility(3)->click();
+        window.controls().vbtutility(RebateEditorControls::ShowNote)->click();
         QCOMPARE(window.controls().rtbGM->plainText(),
                  QStringLiteral("The fan-efficiency note faneff.rtf is missing from the data "
                                 "folder."));
@@ -554,7 +557,7 @@ private slots:
         QCOMPARE(frmrebate::showModeless(w.databases, &owner), first.data());
         QCOMPARE(first->controls().fptname->text(), QStringLiteral("Typed, not saved"));
 
-        first->controls().vbtutility(2)->click();
+        first->controls().vbtutility(NamedRowEditorLayout::Close)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         frmrebate* second = frmrebate::showModeless(w.databases, &owner);
@@ -574,7 +577,7 @@ private slots:
         RebateEditorControls& c = window.controls();
         for (const QString& name : {QString(), QStringLiteral("  ")}) {
             c.fptname->setText(name);
-            for (int button : {0, 1}) {
+            for (int button : {NamedRowEditorLayout::AddUpdate, NamedRowEditorLayout::Delete}) {
                 w.dialogs().expectMessage("The Rebate Name is empty. Please type the name first.");
                 c.vbtutility(button)->click();
             }
@@ -636,7 +639,7 @@ private slots:
             holder.emplace(w.databases.open(File, Database::Mode::ReadWrite));
             holder->execute("BEGIN IMMEDIATE");
             c.fptname->setText("New Program");
-            c.vbtutility(0)->click();
+            c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         } else {
             // The type rules hold for the start values.
             QCOMPARE(boxStates(window), (QStringList{"14", "12", "0 off", "0 off", "0 off"}));
@@ -649,7 +652,7 @@ private slots:
         QVERIFY2(box.text.contains("Procedure: " + place), qPrintable(box.text));
         QVERIFY2(box.text.contains(File), qPrintable(box.text));
         // Still usable: the note opens and the type rules follow a pick.
-        c.vbtutility(3)->click();
+        c.vbtutility(RebateEditorControls::ShowNote)->click();
         QVERIFY(c.rtbGM->plainText().startsWith("Fan Efficiency"));
         pick(window, "Furnace");
         QCOMPARE(c.fpdopt(RebateBox::Seer)->isEnabled(), false);

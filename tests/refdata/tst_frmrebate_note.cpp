@@ -3,6 +3,7 @@
 // box.
 #include "RateEditorWorld.h"
 #include "fixtures/OfficeText.h"
+#include "refdata/RebateEditorControls.h"
 #include "refdata/frmrebate.h"
 #include "richtext/document/RichDocument.h"
 #include "richtext/editor/RichTextBox.h"
@@ -83,7 +84,7 @@ private slots:
     void noteShowsItsBoldTitleAndTimesSigns() {
         RateEditorWorld w;
         frmrebate window(w.databases);
-        window.controls().vbtutility(3)->click();
+        window.controls().vbtutility(RebateEditorControls::ShowNote)->click();
         const QTextDocument* note = window.controls().rtbGM->document().body();
         const QTextBlock title = note->firstBlock();
         QCOMPARE(title.text(), QStringLiteral("Fan Efficiency"));
@@ -115,7 +116,7 @@ private slots:
         QVERIFY2(theirs.ok, qPrintable(theirs.error));
 
         frmrebate window(w.databases);
-        window.controls().vbtutility(3)->click();
+        window.controls().vbtutility(RebateEditorControls::ShowNote)->click();
         const QString ours = window.controls().rtbGM->plainText();
         // LibreOffice ends every paragraph, the last one too, with a line break.
         QCOMPARE(ours + QLatin1Char('\n'), theirs.text);

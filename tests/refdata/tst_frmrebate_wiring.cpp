@@ -4,11 +4,14 @@
 #include "fixtures/RecordingRooms.h"
 #include "fixtures/WhenModalWaits.h"
 #include "fixtures/WindowTestFixture.h"
+#include "form/CostBox.h"
 #include "form/OptButton.h"
 #include "form/UtilityList.h"
 #include "mainwindow/MainWindowBody.h"
 #include "platform/CommandBar.h"
+#include "refdata/NamedRowEditorLayout.h"
 #include "refdata/ReferenceDataWindows.h"
+#include "refdata/UtilityPriceBox.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmutility.h"
 #include "shell/WindowRegistry.h"
@@ -64,10 +67,10 @@ private slots:
             modal = window.isModal() && window.parentWidget() == w.body->window();
             registered = WindowRegistry::instance().window("frmutility") == &window;
             window.controls().txtutility->setText("Sample Harbor Electric");
-            window.controls().fpccost(0)->setValue(0.175);
+            window.controls().fpccost(UtilityPriceBox::SummerElectric)->setValue(0.175);
             w.world.dialogs().expectMessage("Record Added");
-            window.controls().vbtutility(0)->click();
-            window.controls().vbtutility(2)->click();
+            window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
+            window.controls().vbtutility(NamedRowEditorLayout::Close)->click();
         });
         w.c().ActiveBar1->clickTool("mnuutility");
         QCOMPARE(title, QStringLiteral("Corvalith - Utility Database"));
@@ -82,7 +85,7 @@ private slots:
             names << w.c().lstutility->itemText(i);
         QVERIFY2(names.contains("Sample Harbor Electric"), qPrintable(names.join(", ")));
         w.c().lstutility->setListIndex(int(names.indexOf("Sample Harbor Electric")));
-        QCOMPARE(w.c().fpccost(0)->value(), 0.175);
+        QCOMPARE(w.c().fpccost(CostBox::SummerElectric)->value(), 0.175);
         QVERIFY_ANSWERED(w.world.dialogs());
     }
 
@@ -100,7 +103,7 @@ private slots:
 
         // A second click only brings it forward: what was typed stays.
         window->controls().fptname->setText("Typed, not saved");
-        for (int index : {31, 33}) {
+        for (int index : {OptButton::OutdoorRebateEditor, OptButton::IndoorRebateEditor}) {
             w.c().vbtopt(index)->click();
             QCOMPARE(WindowRegistry::instance().window("frmrebate"), window.data());
             QCOMPARE(window->controls().fptname->text(), QStringLiteral("Typed, not saved"));
@@ -108,7 +111,7 @@ private slots:
         QCOMPARE(w.body->findChildren<frmrebate*>().size(), 1);
 
         // Once closed, the next click loads it afresh.
-        window->controls().vbtutility(2)->click();
+        window->controls().vbtutility(NamedRowEditorLayout::Close)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         w.c().vbtopt(OptButton::IndoorRebateEditor)->click();

@@ -2,6 +2,8 @@
 // under every Type, and the edge cases of the display.
 #include "UnitEditorFixture.h"
 #include "UnitEditorState.h"
+#include "refdata/UnitBox.h"
+#include "refdata/UnitEditorControls.h"
 #include "shell/WindowRegistry.h"
 
 #include <QComboBox>
@@ -173,12 +175,16 @@ private slots:
         QCOMPARE(WindowRegistry::instance().window("frmunit"), &window);
         QCOMPARE(shownState(window), loaded());
         const UnitEditorControls& c = window.controls();
-        QCOMPARE(c.cmbunit(3)->items(), (QStringList{AC, Furnace, HP}));
-        QCOMPARE(c.cmbunit(4)->items(), (QStringList{"Electric", "Gas", "Fuel Oil"}));
-        QCOMPARE(c.cmbunit(5)->items(), (QStringList{"Multi-Speed", "Variable"}));
-        for (int typed : {0, 1, 2})
+        QCOMPARE(c.cmbunit(UnitEditorControls::Type)->items(), (QStringList{AC, Furnace, HP}));
+        QCOMPARE(c.cmbunit(UnitEditorControls::Fuel)->items(),
+                 (QStringList{"Electric", "Gas", "Fuel Oil"}));
+        QCOMPARE(c.cmbunit(UnitEditorControls::Motor)->items(),
+                 (QStringList{"Multi-Speed", "Variable"}));
+        for (int typed :
+             {UnitEditorControls::Maker, UnitEditorControls::Outdoor, UnitEditorControls::Indoor})
             QCOMPARE(c.cmbunit(typed)->style(), ComboBox::Style::Editable);
-        for (int picked : {3, 4, 5})
+        for (int picked :
+             {UnitEditorControls::Type, UnitEditorControls::Fuel, UnitEditorControls::Motor})
             QCOMPARE(c.cmbunit(picked)->style(), ComboBox::Style::PickOnly);
         QCOMPARE(c.fpdseer.size(), 82);
         for (int unused : {62, 78, 81})
@@ -188,9 +194,10 @@ private slots:
                                "Multi-Spd. Fan"};
         for (int tab = 0; tab < 4; ++tab)
             QCOMPARE(c.SSTab2->tabCaption(tab), tabs[tab]);
-        QCOMPARE(c.vbtopt(0)->caption(), QStringLiteral("Add/Update Record"));
-        QCOMPARE(c.vbtopt(1)->caption(), QStringLiteral("Delete Record"));
-        QCOMPARE(c.vbtopt(2)->caption(), QStringLiteral("Exit"));
+        QCOMPARE(c.vbtopt(UnitEditorControls::AddUpdate)->caption(),
+                 QStringLiteral("Add/Update Record"));
+        QCOMPARE(c.vbtopt(UnitEditorControls::Delete)->caption(), QStringLiteral("Delete Record"));
+        QCOMPARE(c.vbtopt(UnitEditorControls::Exit)->caption(), QStringLiteral("Exit"));
     }
 
     void ranges() {
@@ -317,10 +324,13 @@ private slots:
     void typingRunsNothing() {
         UnitEditorFixture f;
         frmunit& window = f.window();
-        QTest::keyClicks(window.controls().cmbunit(0)->widget()->lineEdit(), "X");
-        QTest::keyClick(window.controls().cmbunit(0)->widget()->lineEdit(), Qt::Key_Return);
-        QCOMPARE(window.controls().cmbunit(0)->text(), QStringLiteral("Alder AirX"));
-        QCOMPARE(window.controls().fpdseer(56)->text(), QStringLiteral("14"));
+        QTest::keyClicks(window.controls().cmbunit(UnitEditorControls::Maker)->widget()->lineEdit(),
+                         "X");
+        QTest::keyClick(window.controls().cmbunit(UnitEditorControls::Maker)->widget()->lineEdit(),
+                        Qt::Key_Return);
+        QCOMPARE(window.controls().cmbunit(UnitEditorControls::Maker)->text(),
+                 QStringLiteral("Alder AirX"));
+        QCOMPARE(window.controls().fpdseer(UnitBox::Seer)->text(), QStringLiteral("14"));
     }
 
     void clearFields() {
@@ -331,7 +341,8 @@ private slots:
         window.ClearFields();
         for (int box : window.controls().fpdseer.indexes())
             QVERIFY2(window.controls().fpdseer(box)->isEmpty(), qPrintable(QString::number(box)));
-        QCOMPARE(window.controls().cmbunit(1)->text(), QStringLiteral("HP-36"));
+        QCOMPARE(window.controls().cmbunit(UnitEditorControls::Outdoor)->text(),
+                 QStringLiteral("HP-36"));
     }
 };
 

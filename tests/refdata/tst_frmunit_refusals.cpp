@@ -80,7 +80,7 @@ private slots:
         const QString tables = f.snapshot();
         const QString shown = shownState(window);
         f.dialogs.expectMessage(message);
-        window.controls().vbtopt(0)->click();
+        window.controls().vbtopt(UnitEditorControls::AddUpdate)->click();
         QCOMPARE(f.dialogs.prompts().size(), 1);
         QCOMPARE(f.dialogs.prompts()[0].title, QStringLiteral("Add/Update Record"));
         QCOMPARE(f.snapshot(), tables);
@@ -88,17 +88,18 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
         // Still usable: the next pick runs its cascade.
         pick(window, 3, "Air Conditioner");
-        QCOMPARE(window.controls().cmbunit(0)->text(), QStringLiteral("Alder Air"));
-        QCOMPARE(window.controls().fpdseer(56)->text(), QStringLiteral("14"));
+        QCOMPARE(window.controls().cmbunit(UnitEditorControls::Maker)->text(),
+                 QStringLiteral("Alder Air"));
+        QCOMPARE(window.controls().fpdseer(UnitBox::Seer)->text(), QStringLiteral("14"));
     }
 
     // An air conditioner needs no indoor model, so "Indoor" there is a name like any other.
     void indoorCaptionOfAnAirConditioner() {
         UnitEditorFixture f;
         frmunit& window = f.window();
-        window.controls().cmbunit(1)->setText("AC-50");
-        window.controls().cmbunit(2)->setText("Indoor");
-        window.controls().vbtopt(0)->click();
+        window.controls().cmbunit(UnitEditorControls::Outdoor)->setText("AC-50");
+        window.controls().cmbunit(UnitEditorControls::Indoor)->setText("Indoor");
+        window.controls().vbtopt(UnitEditorControls::AddUpdate)->click();
         Database e = f.equipment();
         QCOMPARE(quoted(e, "aircond", {"IDModel"}, "ODModel = 'AC-50'"),
                  QStringLiteral("'Indoor'"));
@@ -148,13 +149,14 @@ private slots:
         verifyErrorBox(f.dialogs.prompts().at(0), 3024, "Form Load");
         // The furnaces live in a file of their own and still come up.
         pick(window, 3, "Furnace");
-        QCOMPARE(window.controls().cmbunit(2)->text(), QStringLiteral("EF-15"));
-        QCOMPARE(window.controls().fpdseer(58)->text(), QStringLiteral("100"));
+        QCOMPARE(window.controls().cmbunit(UnitEditorControls::Indoor)->text(),
+                 QStringLiteral("EF-15"));
+        QCOMPARE(window.controls().fpdseer(UnitBox::Afue)->text(), QStringLiteral("100"));
         f.dialogs.expectMessage("");
         pick(window, 3, "Heat Pump");
         verifyErrorBox(f.dialogs.prompts().at(1), 3024, "cmbunit Click");
         f.dialogs.expectMessage("");
-        window.controls().vbtopt(1)->click();
+        window.controls().vbtopt(UnitEditorControls::Delete)->click();
         verifyErrorBox(f.dialogs.prompts().at(2), 3024, "Delete Record");
     }
 
@@ -169,9 +171,9 @@ private slots:
         frmunit& window = f.window();
         verifyErrorBox(f.dialogs.prompts().at(0), 3265, "Form Load");
         const QString tables = f.snapshot();
-        window.controls().cmbunit(1)->setText("AC-99");
+        window.controls().cmbunit(UnitEditorControls::Outdoor)->setText("AC-99");
         f.dialogs.expectMessage("");
-        window.controls().vbtopt(0)->click();
+        window.controls().vbtopt(UnitEditorControls::AddUpdate)->click();
         QCOMPARE(f.dialogs.prompts().size(), 2);
         QVERIFY2(f.dialogs.prompts()[1].text.endsWith("Procedure: Add/Update Record"),
                  qPrintable(f.dialogs.prompts()[1].text));
@@ -191,12 +193,12 @@ private slots:
         pick(window, 1, "HP-36");
         Database e = f.equipment();
         const QString low = quoted(e, "heatpumpl", e.fieldNames("heatpumpl"));
-        window.controls().fpdseer(56)->setText("21");
+        window.controls().fpdseer(UnitBox::Seer)->setText("21");
         f.dialogs.expectMessage(Update, MessageAnswer::Yes)
             .expectMessage("Data Updated!")
             .expectMessage(Update, MessageAnswer::Yes)
             .expectMessage("");
-        window.controls().vbtopt(0)->click();
+        window.controls().vbtopt(UnitEditorControls::AddUpdate)->click();
         QVERIFY_ANSWERED(f.dialogs);
         QVERIFY2(f.dialogs.prompts().last().text.endsWith("Procedure: Add/Update Record"),
                  qPrintable(f.dialogs.prompts().last().text));
@@ -225,7 +227,7 @@ private slots:
         }
         frmunit& window = f.window();
         if (button == 0)
-            window.controls().cmbunit(1)->setText("AC-77");
+            window.controls().cmbunit(UnitEditorControls::Outdoor)->setText("AC-77");
         else
             f.dialogs.expectMessage("Do you wish to delete this unit?", MessageAnswer::Yes);
         const QString tables = f.snapshot();
@@ -237,9 +239,11 @@ private slots:
         QCOMPARE(f.snapshot(), tables);
         // Usable: the next pick shows its unit.
         pick(window, 1, "AC-24");
-        QCOMPARE(window.controls().fpdseer(56)->text(), QStringLiteral("14"));
+        QCOMPARE(window.controls().fpdseer(UnitBox::Seer)->text(), QStringLiteral("14"));
     }
 };
 
 QTEST_MAIN(TestUnitRefusals)
+#include "refdata/UnitBox.h"
+#include "refdata/UnitEditorControls.h"
 #include "tst_frmunit_refusals.moc"

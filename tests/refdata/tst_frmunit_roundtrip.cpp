@@ -8,6 +8,8 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/layout/FanTypePage.h"
+#include "refdata/UnitBox.h"
+#include "refdata/UnitEditorControls.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,14 +75,14 @@ private slots:
                 pick(window, 0, row.text(0));
                 pick(window, 1, row.text(1));
                 pick(window, 2, row.text(2));
-                QCOMPARE(c.cmbunit(2)->text(), row.text(2));
+                QCOMPARE(c.cmbunit(UnitEditorControls::Indoor)->text(), row.text(2));
                 f.dialogs.expectMessage(Update, MessageAnswer::Yes);
                 if (heatPump)
                     f.dialogs.expectMessage("Data Updated!");
                 if (row.value(3).toInt() > 0)
                     f.dialogs.expectMessage(Update, MessageAnswer::Yes)
                         .expectMessage("Data Updated!");
-                c.vbtopt(0)->click();
+                c.vbtopt(UnitEditorControls::AddUpdate)->click();
                 QVERIFY_ANSWERED(f.dialogs);
                 ++saved;
             }
@@ -96,7 +98,7 @@ private slots:
             pick(window, 0, row.text(0));
             pick(window, 2, row.text(1));
             f.dialogs.expectMessage(Update, MessageAnswer::Yes);
-            c.vbtopt(0)->click();
+            c.vbtopt(UnitEditorControls::AddUpdate)->click();
             QVERIFY_ANSWERED(f.dialogs);
             ++saved;
         }
@@ -112,15 +114,15 @@ private slots:
         UnitEditorControls& c = window.controls();
         pick(window, 3, "Furnace");
         pick(window, 4, "Gas");
-        c.cmbunit(0)->setText("Cedar Co");
-        c.cmbunit(2)->setText("CV-100");
+        c.cmbunit(UnitEditorControls::Maker)->setText("Cedar Co");
+        c.cmbunit(UnitEditorControls::Indoor)->setText("CV-100");
         pick(window, 5, "Variable");
         window.ClearFields();
         const Boxes boxes{{71, "410"}, {67, "300"}, {63, "90"},  {69, "450"},
                           {65, "130"}, {75, "600"}, {72, "170"}, {77, "980"}};
         for (const auto& [box, text] : boxes)
             c.fpdseer(box)->setText(text);
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
 
         Database furnaces = f.furnaces();
         const Row furnace = furnaces.firstRow(
@@ -150,10 +152,10 @@ private slots:
         UnitEditorControls& c = window.controls();
         pick(window, 3, "Heat Pump");
         pick(window, 1, "HP-36");
-        c.cmbunit(1)->setText("HP-60");
-        c.cmbunit(2)->setText("HI-60");
-        c.fpdseer(56)->setText("17.5");
-        c.fpdseer(60)->setText("315");
+        c.cmbunit(UnitEditorControls::Outdoor)->setText("HP-60");
+        c.cmbunit(UnitEditorControls::Indoor)->setText("HI-60");
+        c.fpdseer(UnitBox::Seer)->setText("17.5");
+        c.fpdseer(UnitBox::VariableTestedWatts)->setText("315");
         QList<std::pair<QString, QString>> high{{"mfg", "Alder Air"}, {"ODModel", "HP-60"},
                                                 {"IDModel", "HI-60"}, {"SEER", "17.5"},
                                                 {"EER", ""},          {"hspf", ""},
@@ -173,7 +175,7 @@ private slots:
             low.append({QStringLiteral("%1p70").arg(t), QString::number(1 + k * 0.25)});
         }
         f.dialogs.expectMessage("Data Added!").expectMessage("Data Added!");
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
 
         Database e = f.equipment();
         const Row h = e.firstRow("SELECT * FROM heatpumph WHERE ODModel = ? AND IDModel = ?",

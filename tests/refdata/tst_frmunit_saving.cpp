@@ -220,15 +220,15 @@ private slots:
         UnitEditorFixture f;
         frmunit& window = f.window();
         UnitEditorControls& c = window.controls();
-        c.cmbunit(0)->setText("Cedar Co");
-        c.cmbunit(1)->setText("CC-1");
-        c.cmbunit(2)->setText("CI-1");
+        c.cmbunit(UnitEditorControls::Maker)->setText("Cedar Co");
+        c.cmbunit(UnitEditorControls::Outdoor)->setText("CC-1");
+        c.cmbunit(UnitEditorControls::Indoor)->setText("CI-1");
         pick(window, 5, "Variable");
-        c.fpdseer(56)->setText("16.25");
-        c.fpdseer(60)->setText("");
-        c.fpdseer(61)->setText("95");
-        c.fpdseer(79)->setText("999");
-        c.vbtopt(0)->click();
+        c.fpdseer(UnitBox::Seer)->setText("16.25");
+        c.fpdseer(UnitBox::VariableTestedWatts)->setText("");
+        c.fpdseer(UnitBox::VariableTestedCfm)->setText("95");
+        c.fpdseer(UnitBox::MultiTestedWatts)->setText("999");
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
         Database e = f.equipment();
         QCOMPARE(
             quoted(e, "aircond",
@@ -244,14 +244,14 @@ private slots:
         f.equipment().execute("UPDATE aircond SET EER = '11.8' WHERE IDModel = 'CO-24'");
         frmunit& window = f.window();
         UnitEditorControls& c = window.controls();
-        c.cmbunit(0)->setText("Birch Air");
-        c.cmbunit(1)->setText("ac-24");
-        c.cmbunit(2)->setText("co-24");
+        c.cmbunit(UnitEditorControls::Maker)->setText("Birch Air");
+        c.cmbunit(UnitEditorControls::Outdoor)->setText("ac-24");
+        c.cmbunit(UnitEditorControls::Indoor)->setText("co-24");
         pick(window, 5, "Multi-Speed");
-        c.fpdseer(56)->setText("");
-        c.fpdseer(80)->setText("");
+        c.fpdseer(UnitBox::Seer)->setText("");
+        c.fpdseer(UnitBox::MultiTestedCfm)->setText("");
         f.dialogs.expectMessage(Update, MessageAnswer::Yes);
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
         Database e = f.equipment();
         QCOMPARE(
             quoted(e, "aircond",
@@ -269,15 +269,15 @@ private slots:
         pick(window, 3, HP);
         pick(window, 1, "HP-36");
         UnitEditorControls& c = window.controls();
-        c.cmbunit(0)->setText("Cedar Co");
-        c.fpdseer(56)->setText("19");
-        c.fpdseer(9)->setText("40");
-        c.fpdseer(21)->setText("30");
+        c.cmbunit(UnitEditorControls::Maker)->setText("Cedar Co");
+        c.fpdseer(UnitBox::Seer)->setText("19");
+        c.fpdseer(UnitBox::HighCapacityFrom + 9)->setText("40");
+        c.fpdseer(UnitBox::LowCapacity47)->setText("30");
         f.dialogs.expectMessage(Update, MessageAnswer::Yes)
             .expectMessage("Data Updated!")
             .expectMessage(Update, MessageAnswer::Yes)
             .expectMessage("Data Updated!");
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
         Database e = f.equipment();
         QCOMPARE(
             quoted(e, "heatpumph", {"mfg", "SEER", "EER", "hspf", "47c70"}, "ODModel = 'HP-36'"),
@@ -286,10 +286,10 @@ private slots:
                  QStringLiteral("'Alder Air'|19.0|'30'"));
 
         const QString lowBefore = quoted(e, "heatpumpl", e.fieldNames("heatpumpl"));
-        c.fpdseer(21)->setText("");
-        c.fpdseer(56)->setText("20");
+        c.fpdseer(UnitBox::LowCapacity47)->setText("");
+        c.fpdseer(UnitBox::Seer)->setText("20");
         f.dialogs.expectMessage(Update, MessageAnswer::Yes).expectMessage("Data Updated!");
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
         QCOMPARE(quoted(e, "heatpumpl", e.fieldNames("heatpumpl")), lowBefore);
         QCOMPARE(quoted(e, "heatpumph", {"SEER"}, "ODModel = 'HP-36'"), QStringLiteral("20.0"));
     }
@@ -316,24 +316,25 @@ private slots:
         pick(window, 3, Furnace);
         pick(window, 4, "Fuel Oil");
         UnitEditorControls& c = window.controls();
-        c.cmbunit(0)->setText("Cedar Co");
-        c.cmbunit(2)->setText("OF-1");
+        c.cmbunit(UnitEditorControls::Maker)->setText("Cedar Co");
+        c.cmbunit(UnitEditorControls::Indoor)->setText("OF-1");
         pick(window, 5, motor);
         window.ClearFields();
         const Boxes boxes{{58, "82"},  {57, "70000"}, {82, "470"}, {83, "430"}, {84, "210"},
                           {71, "250"}, {67, "301"},   {75, "305"}, {63, "401"}};
         for (const auto& [box, text] : boxes)
             c.fpdseer(box)->setText(text);
-        c.vbtopt(0)->click();
+        c.vbtopt(UnitEditorControls::AddUpdate)->click();
         Database furnaces = f.furnaces();
         QCOMPARE(quoted(furnaces, "furn", FurnaceFields, "mfg = 'Cedar Co'"), stored);
 
         pick(window, 4, "Gas");
         pick(window, 4, "Fuel Oil");
-        QCOMPARE(c.cmbunit(0)->items(), (QStringList{"Alder Air", "Cedar Co"}));
+        QCOMPARE(c.cmbunit(UnitEditorControls::Maker)->items(),
+                 (QStringList{"Alder Air", "Cedar Co"}));
         pick(window, 0, "Cedar Co");
-        QCOMPARE(c.cmbunit(2)->text(), QStringLiteral("OF-1"));
-        QCOMPARE(c.cmbunit(5)->text(), motor);
+        QCOMPARE(c.cmbunit(UnitEditorControls::Indoor)->text(), QStringLiteral("OF-1"));
+        QCOMPARE(c.cmbunit(UnitEditorControls::Motor)->text(), motor);
         QCOMPARE(c.fpdseer(motor == "Variable" ? 67 : 82)->text(),
                  motor == "Variable" ? QStringLiteral("301") : QStringLiteral("470"));
     }
@@ -345,10 +346,10 @@ private slots:
         pick(window, 3, Furnace);
         pick(window, 4, "Gas");
         pick(window, 0, "Birch Heat");
-        window.controls().fpdseer(58)->setText("97");
-        window.controls().fpdseer(59)->setText("90000");
+        window.controls().fpdseer(UnitBox::Afue)->setText("97");
+        window.controls().fpdseer(UnitBox::FurnaceHigh)->setText("90000");
         f.dialogs.expectMessage(Update, MessageAnswer::Yes);
-        window.controls().vbtopt(0)->click();
+        window.controls().vbtopt(UnitEditorControls::AddUpdate)->click();
         Database furnaces = f.furnaces();
         QCOMPARE(quoted(furnaces, "furn", {"mfg", "afue", "2stage", "modulate"}, "model = 'GF-80'"),
                  QStringLiteral("'Alder Air'|'80'|NULL|0\n'Birch Heat'|'97'|90000.0|0"));
@@ -359,10 +360,12 @@ private slots:
         frmunit& window = f.window();
         window.show();
         QVERIFY(window.isVisible());
-        window.controls().vbtopt(2)->click();
+        window.controls().vbtopt(UnitEditorControls::Exit)->click();
         QVERIFY(!window.isVisible());
     }
 };
 
 QTEST_MAIN(TestUnitSaving)
+#include "refdata/UnitBox.h"
+#include "refdata/UnitEditorControls.h"
 #include "tst_frmunit_saving.moc"

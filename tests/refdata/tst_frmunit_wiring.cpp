@@ -7,6 +7,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "refdata/ReferenceDataWindows.h"
+#include "refdata/UnitEditorControls.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -45,10 +46,10 @@ private slots:
         bool registered = false;
         whenEditorWaits([&](frmunit& window) {
             title = window.windowTitle();
-            maker = window.controls().cmbunit(0)->text();
+            maker = window.controls().cmbunit(UnitEditorControls::Maker)->text();
             modal = window.isModal() && window.parentWidget() == &root;
             registered = WindowRegistry::instance().window("frmunit") == &window;
-            window.controls().vbtopt(2)->click();
+            window.controls().vbtopt(UnitEditorControls::Exit)->click();
         });
         room.frmunit();
         QCOMPARE(title, QStringLiteral("Corvalith - Manufacture Equipment Database"));

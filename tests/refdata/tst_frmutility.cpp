@@ -2,6 +2,9 @@
 // deleting, names matched whole, refused input and failing files.
 #include "RateEditorWorld.h"
 #include "fixtures/RealMessageBoxes.h"
+#include "refdata/NamedRowEditorLayout.h"
+#include "refdata/UtilityBtuBox.h"
+#include "refdata/UtilityPriceBox.h"
 #include "refdata/UtilityTable.h"
 #include "refdata/frmutility.h"
 
@@ -31,7 +34,7 @@ QStringList shown(frmutility& window) {
 }
 
 QStringList gridNames(frmutility& window) {
-    const Grid* grid = window.controls().vsfdata(9);
+    const Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
     QStringList names;
     for (int row = 1; row < grid->rows(); ++row)
         names << grid->text(row, 0);
@@ -94,7 +97,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Corvalith - Utility Database"));
         QCOMPARE(shown(window), (QStringList{"", "$0.080", "$0.080", "$0.080", "3413", "$0.800",
                                              "100000", "$1.750", "91500", "$1.650", "140000"}));
-        const Grid* grid = window.controls().vsfdata(9);
+        const Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
         QCOMPARE(grid->rows(), 1);
         QCOMPARE(grid->cols(), 11);
         QStringList headers;
@@ -109,7 +112,7 @@ private slots:
 
         window.controls().txtutility->setText("First Utility");
         w.dialogs().expectMessage("Record Added");
-        window.controls().vbtutility(0)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         // Plain number texts: no "$", no grouping, no trailing zeros.
         const auto rows = storedRows(w, "First Utility");
         QCOMPARE(rows.size(), size_t(1));
@@ -128,7 +131,7 @@ private slots:
         // A missing value gives an empty box and an empty cell.
         QCOMPARE(shown(window),
                  (QStringList{"aardvark Power", "", "", "", "", "", "", "", "", "", ""}));
-        const Grid* grid = window.controls().vsfdata(9);
+        const Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
         QStringList cells;
         for (int col = 0; col < 11; ++col)
             cells << grid->text(2, col);
@@ -147,7 +150,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        Grid* grid = window.controls().vsfdata(9);
+        Grid* grid = window.controls().vsfdata(NamedRowEditorLayout::RowGrid);
         QCOMPARE(gridNames(window), (QStringList{"Name", City, Rural, Valley}));
         clickRow(grid, 2);
         QCOMPARE(shown(window), CityShown);
@@ -179,7 +182,7 @@ private slots:
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
             .expectMessage("Record Updated");
-        window.controls().vbtutility(0)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         const auto rows = storedRows(w, City);
         QCOMPARE(rows[0][1], QStringLiteral("0.0955"));
         QCOMPARE(rows[0][5], QStringLiteral("1234.5"));
@@ -205,13 +208,13 @@ private slots:
         frmutility window(w.databases);
         UtilityEditorControls& c = window.controls();
         c.txtutility->setText("sample valley gas company");
-        c.fpccost(1)->setValue(1.3);
-        c.fpdopt(5)->setValue(1000);
+        c.fpccost(UtilityPriceBox::NaturalGas)->setValue(1.3);
+        c.fpdopt(UtilityBtuBox::NaturalGas)->setValue(1000);
         w.dialogs().expectMessage("Utility already exists, Do you wish to update existing data?",
                                   yes ? MessageAnswer::Yes : MessageAnswer::No);
         if (yes)
             w.dialogs().expectMessage("Record Updated");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         const auto after = storedRows(w, Valley);
         QCOMPARE(after.size(), size_t(1));
         if (yes) {
@@ -223,7 +226,7 @@ private slots:
         }
         // The boxes keep what was typed.
         QCOMPARE(c.txtutility->text(), QStringLiteral("sample valley gas company"));
-        QCOMPARE(c.fpccost(1)->value(), 1.3);
+        QCOMPARE(c.fpccost(UtilityPriceBox::NaturalGas)->value(), 1.3);
         QCOMPARE(storedNames(w).size(), 3);
     }
 
@@ -232,11 +235,11 @@ private slots:
         frmutility window(w.databases);
         UtilityEditorControls& c = window.controls();
         c.txtutility->setText("Sample Metro Electric");
-        c.fpccost(0)->setValue(0.2);
-        c.fpdopt(7)->setValue(-5);
+        c.fpccost(UtilityPriceBox::SummerElectric)->setValue(0.2);
+        c.fpdopt(UtilityBtuBox::FuelOil)->setValue(-5);
         const QStringList typed = shown(window);
         w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(gridNames(window), (QStringList{City, "Sample Metro Electric", Rural, Valley}));
         QCOMPARE(shown(window), typed);
         QCOMPARE(storedRows(w, "Sample Metro Electric")[0].mid(1),
@@ -256,13 +259,13 @@ private slots:
         QVERIFY(row > 0);
         window.vsfdataClick(row);
         QCOMPARE(c.txtutility->text(), quoted);
-        QCOMPARE(c.fpccost(0)->value(), 0.3);
-        c.fpccost(0)->setValue(0.35);
+        QCOMPARE(c.fpccost(UtilityPriceBox::SummerElectric)->value(), 0.3);
+        c.fpccost(UtilityPriceBox::SummerElectric)->setValue(0.35);
         w.dialogs()
             .expectMessage("Utility already exists, Do you wish to update existing data?",
                            MessageAnswer::Yes)
             .expectMessage("Record Updated");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(storedRows(w, quoted)[0][1], QStringLiteral("0.35"));
         QCOMPARE(storedRows(w, "O'Brien")[0][1], QStringLiteral("0.4"));
         QCOMPARE(storedRows(w, City)[0][1], QStringLiteral("0.14"));
@@ -271,7 +274,7 @@ private slots:
             .expectMessage("Are You Sure you want to Delete existing Utility Data " + quoted + " ?",
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
-        c.vbtutility(1)->click();
+        c.vbtutility(NamedRowEditorLayout::Delete)->click();
         QCOMPARE(storedNames(w), (QStringList{"O'Brien", City, Rural, Valley}));
     }
 
@@ -291,7 +294,7 @@ private slots:
                                   ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
         if (ok)
             w.dialogs().expectMessage("Utility Deleted");
-        window.controls().vbtutility(1)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
         const auto& question = w.dialogs().prompts().first();
         QCOMPARE(question.title, QStringLiteral("Delete Utility Data"));
         QCOMPARE(question.icon, MessageIcon::Critical);
@@ -324,7 +327,7 @@ private slots:
         const bool ok = click == QMessageBox::Ok;
         {
             RealMessageBoxes boxes({QMessageBox::StandardButton(click), QMessageBox::Ok});
-            window.controls().vbtutility(1)->click();
+            window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
             QStringList said{"Are You Sure you want to Delete existing Utility Data " + Rural +
                              " ?"};
             if (ok)
@@ -343,7 +346,7 @@ private slots:
         w.dialogs().expectMessage(
             "Are You Sure you want to Delete existing Utility Data No Such Utility ?",
             MessageAnswer::Ok);
-        window.controls().vbtutility(1)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
         QCOMPARE(w.dialogs().prompts().size(), 1);
         QCOMPARE(storedNames(w), (QStringList{City, Rural, Valley}));
         QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
@@ -360,10 +363,11 @@ private slots:
             .expectMessage("Are You Sure you want to Delete existing Utility Data " + Valley + " ?",
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
-        window.controls().vbtutility(1)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
         QVERIFY(storedNames(w).isEmpty());
-        QCOMPARE(window.controls().vsfdata(9)->rows(), 1);
-        QCOMPARE(window.controls().vsfdata(9)->text(0, 0), QStringLiteral("Name"));
+        QCOMPARE(window.controls().vsfdata(NamedRowEditorLayout::RowGrid)->rows(), 1);
+        QCOMPARE(window.controls().vsfdata(NamedRowEditorLayout::RowGrid)->text(0, 0),
+                 QStringLiteral("Name"));
         QCOMPARE(shown(window), before);
     }
 
@@ -401,13 +405,13 @@ private slots:
                   "INSERT INTO utilitydata (utility, summercost) VALUES (" + stored + ", '0.2')");
         frmutility window(w.databases);
         QCOMPARE(gridNames(window), (QStringList{"", City, Rural, Valley}));
-        clickRow(window.controls().vsfdata(9), 1);
+        clickRow(window.controls().vsfdata(NamedRowEditorLayout::RowGrid), 1);
         QCOMPARE(shown(window)[1], QStringLiteral("$0.200"));
         w.dialogs()
             .expectMessage("Are You Sure you want to Delete existing Utility Data  ?",
                            MessageAnswer::Ok)
             .expectMessage("Utility Deleted");
-        window.controls().vbtutility(1)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::Delete)->click();
         QVERIFY_ANSWERED(w.dialogs());
         QCOMPARE(w.texts(File, "SELECT count(*) FROM utilitydata")[0][0], QStringLiteral("3"));
         QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
@@ -461,7 +465,7 @@ private slots:
         // The window goes on.
         c.txtutility->setText("After Refusal");
         w.dialogs().expectMessage("Record Added");
-        c.vbtutility(0)->click();
+        c.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         QCOMPARE(storedRows(w, "After Refusal").size(), size_t(1));
     }
 
@@ -511,7 +515,7 @@ private slots:
             holder->execute("BEGIN IMMEDIATE");
             QCOMPARE(gridNames(window), (QStringList{City, Rural, Valley}));
             window.controls().txtutility->setText("New Utility");
-            window.controls().vbtutility(0)->click();
+            window.controls().vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         }
         QCOMPARE(w.dialogs().prompts().size(), 1);
         const auto& box = w.dialogs().prompts().last();
@@ -522,8 +526,8 @@ private slots:
         QVERIFY2(box.text.contains(File), qPrintable(box.text));
         // The window goes on, and Close closes it.
         window.show();
-        QVERIFY(window.controls().vbtutility(2)->isEnabled());
-        window.controls().vbtutility(2)->click();
+        QVERIFY(window.controls().vbtutility(NamedRowEditorLayout::Close)->isEnabled());
+        window.controls().vbtutility(NamedRowEditorLayout::Close)->click();
         QVERIFY(!window.isVisible());
         holder.reset();
     }
@@ -533,7 +537,7 @@ private slots:
         frmutility window(w.databases);
         window.show();
         window.controls().txtutility->setText("Typed Only");
-        window.controls().vbtutility(2)->click();
+        window.controls().vbtutility(NamedRowEditorLayout::Close)->click();
         QVERIFY(!window.isVisible());
         QVERIFY(w.dialogs().prompts().isEmpty());
         QCOMPARE(storedNames(w), (QStringList{City, Rural, Valley}));

@@ -5,6 +5,9 @@
 #include "form/OptButton.h"
 #include "form/UtilityList.h"
 #include "mainwindow/BodyFixture.h"
+#include "refdata/NamedRowEditorLayout.h"
+#include "refdata/UtilityBtuBox.h"
+#include "refdata/UtilityPriceBox.h"
 #include "refdata/frmutility.h"
 
 #include <QTest>
@@ -25,14 +28,16 @@ private slots:
             e.txtutility->setText("Sample Lakeshore Utility");
             // Prices: summer, winter, heat pump, gas, LP gas, oil; a 0 sets no price.
             const double prices[] = {0.151, 0, 0.0955, 0, 2.1, 0};
-            const int priceBoxes[] = {0, 16, 11, 1, 2, 3};
+            using P = UtilityPriceBox;
+            const int priceBoxes[] = {P::SummerElectric, P::WinterElectric, P::HeatPumpElectric,
+                                      P::NaturalGas,     P::Propane,        P::FuelOil};
             for (int i = 0; i < 6; ++i)
                 e.fpccost(priceBoxes[i])->setValue(prices[i]);
             const double btus[] = {3412, 1000, 91000, 130000};
             for (int i = 0; i < 4; ++i)
-                e.fpdopt(4 + i)->setValue(btus[i]);
+                e.fpdopt(UtilityBtuBox::Electric + i)->setValue(btus[i]);
             f.world.dialogs().expectMessage("Record Added");
-            e.vbtutility(0)->click();
+            e.vbtutility(NamedRowEditorLayout::AddUpdate)->click();
         }
         const double winter = c.fpccost(CostBox::WinterElectric)->value();
         const double gas = c.fpccost(CostBox::NaturalGas)->value();

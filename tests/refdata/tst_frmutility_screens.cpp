@@ -2,6 +2,7 @@
 // window at its first size, no caption is cut. With CORVALITH_SCREENSHOTS set, the pictures are
 // saved there to be looked at.
 #include "RateEditorWorld.h"
+#include "refdata/RebateEditorControls.h"
 #include "refdata/frmrebate.h"
 #include "refdata/frmutility.h"
 #include "richtext/editor/RichTextBox.h"
@@ -70,7 +71,7 @@ private slots:
         window.vsfdataClick(5);
         verifyFits(window);
         save(window, "frmrebate");
-        window.controls().vbtutility(3)->click();
+        window.controls().vbtutility(RebateEditorControls::ShowNote)->click();
         QCoreApplication::processEvents();
         const QRect note = window.controls().FrameGM->geometry();
         QVERIFY(window.rect().contains(note));

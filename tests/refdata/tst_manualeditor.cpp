@@ -1,4 +1,7 @@
 #include "EditorFixture.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/ManualLabel.h"
+#include "refdata/ManualList.h"
 #include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
@@ -102,14 +105,15 @@ void TestManualEditor::loadShowsFirstAirConditioner() {
     frmmanual& w = m.open();
     QVERIFY(m.f.dialogs().prompts().isEmpty());
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalith - Manual Equipment Database"));
-    QCOMPARE(w.cmbunit(3)->text(), QStringLiteral("Air Conditioner"));
-    QCOMPARE(w.cmbunit(3)->items(), (QStringList{"Air Conditioner", "Furnace", "Heat Pump"}));
-    QCOMPARE(w.cmbunit(0)->items(), (QStringList{Sample, "Zeta Cool"}));
-    QCOMPARE(w.cmbunit(0)->text(), Sample);
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("MAN-AC24"));
+    QCOMPARE(w.cmbunit(ManualList::Type)->text(), QStringLiteral("Air Conditioner"));
+    QCOMPARE(w.cmbunit(ManualList::Type)->items(),
+             (QStringList{"Air Conditioner", "Furnace", "Heat Pump"}));
+    QCOMPARE(w.cmbunit(ManualList::Maker)->items(), (QStringList{Sample, "Zeta Cool"}));
+    QCOMPARE(w.cmbunit(ManualList::Maker)->text(), Sample);
+    QCOMPARE(w.cmbunit(ManualList::Model)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("MAN-AC24"));
     m.verifyBoxes({{1, "13"}, {0, "24000"}, {2, ""}, {5, ""}});
-    QCOMPARE(w.Label15(39)->text(), QStringLiteral("Outdoor Unit"));
+    QCOMPARE(w.Label15(ManualLabel::Model)->text(), QStringLiteral("Outdoor Unit"));
     QVERIFY(w.Frame1->isVisibleTo(&w));
     QVERIFY(!w.Frame2->isVisibleTo(&w));
 }
@@ -144,11 +148,11 @@ void TestManualEditor::typePick() {
     m.pick(3, QStringLiteral("Heat Pump"));
     m.pick(3, type);
     QVERIFY(m.f.dialogs().prompts().isEmpty());
-    QCOMPARE(w.Label15(39)->text(), label);
+    QCOMPARE(w.Label15(ManualLabel::Model)->text(), label);
     QCOMPARE(w.Frame1->isVisibleTo(&w), unitFrame);
     QCOMPARE(w.Frame2->isVisibleTo(&w), !unitFrame);
-    QCOMPARE(w.cmbunit(0)->text(), Sample);
-    QCOMPARE(w.cmbunit(1)->text(), model);
+    QCOMPARE(w.cmbunit(ManualList::Maker)->text(), Sample);
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), model);
     m.verifyBoxes(boxes);
 }
 
@@ -159,21 +163,21 @@ void TestManualEditor::makerAndModelPicks() {
     // A model that another maker's row holds too, as other programs may leave it.
     m.addAirConditioner("Zeta Cool", "MAN-AC24", 20, 99000);
     frmmanual& w = m.open();
-    QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("Alpha Air"));
+    QCOMPARE(w.cmbunit(ManualList::Maker)->text(), QStringLiteral("Alpha Air"));
 
     m.pick(0, Sample);
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("MAN-AC24"));
+    QCOMPARE(w.cmbunit(ManualList::Model)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("MAN-AC24"));
     m.verifyBoxes({{1, "13"}, {0, "24000"}});
     m.pick(0, QStringLiteral("Alpha Air"));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("AA-1"));
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("AA-1"));
     m.verifyBoxes({{1, "15"}, {0, "18000"}});
 
     // The maker's own row on a maker pick; the model's first row on a model pick.
     m.pick(0, QStringLiteral("Zeta Cool"));
     m.verifyBoxes({{1, "20"}, {0, "99000"}});
     m.pick(1, QStringLiteral("MAN-AC24"));
-    QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("Zeta Cool"));
+    QCOMPARE(w.cmbunit(ManualList::Maker)->text(), QStringLiteral("Zeta Cool"));
     m.verifyBoxes({{1, "13"}, {0, "24000"}});
 
     // A heat pump's model pick takes the maker's row; a furnace's too.
@@ -187,7 +191,7 @@ void TestManualEditor::makerAndModelPicks() {
     m.pick(3, QStringLiteral("Furnace"));
     m.pick(1, QStringLiteral("MAN-GF95"));
     m.verifyBoxes({{2, "95"}, {4, "45600"}, {3, "68400"}});
-    QCOMPARE(w.Label15(39)->text(), QStringLiteral("Indoor Unit"));
+    QCOMPARE(w.Label15(ManualLabel::Model)->text(), QStringLiteral("Indoor Unit"));
     QVERIFY(m.f.dialogs().prompts().isEmpty());
 }
 
@@ -279,7 +283,7 @@ void TestManualEditor::newRowOfEachType() {
     m.type(1, QStringLiteral("NEW-1"));
     for (auto it = boxes.begin(); it != boxes.end(); ++it)
         w.fpdseer(it.key())->setText(it.value());
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY(m.f.dialogs().prompts().isEmpty());
 
     const std::vector<Row> rows = m.rows(table, QStringLiteral("NEW-1"));
@@ -297,13 +301,15 @@ void TestManualEditor::newRowOfEachType() {
     for (const QString& column : noValue)
         QVERIFY2(rows[0].isNull(column), qPrintable(column));
     // The lists are not refilled by a save.
-    QVERIFY(!w.cmbunit(0)->items().contains(QStringLiteral("Typed Maker")));
+    QVERIFY(!w.cmbunit(ManualList::Maker)->items().contains(QStringLiteral("Typed Maker")));
 
     frmmanual other(m.f.databases);
     other.Form_Load();
-    other.cmbunit(3)->setListIndex(other.cmbunit(3)->items().indexOf(type));
-    other.cmbunit(0)->setListIndex(other.cmbunit(0)->items().indexOf("Typed Maker"));
-    QCOMPARE(other.cmbunit(1)->text(), QStringLiteral("NEW-1"));
+    other.cmbunit(ManualList::Type)
+        ->setListIndex(other.cmbunit(ManualList::Type)->items().indexOf(type));
+    other.cmbunit(ManualList::Maker)
+        ->setListIndex(other.cmbunit(ManualList::Maker)->items().indexOf("Typed Maker"));
+    QCOMPARE(other.cmbunit(ManualList::Model)->text(), QStringLiteral("NEW-1"));
     for (auto it = boxes.begin(); it != boxes.end(); ++it)
         QCOMPARE(other.fpdseer(it.key())->text(), it.value());
 }
@@ -317,7 +323,7 @@ void TestManualEditor::furnaceUpdateWritesTypeNA() {
     w.fpdseer(ManualUnitBox::FirstStage)->setValue(60000);
     w.fpdseer(ManualUnitBox::SecondStage)->setValue(80000);
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
     const std::vector<Row> rows = m.rows(QStringLiteral("furn"), QStringLiteral("MAN-GF80"));
@@ -329,7 +335,7 @@ void TestManualEditor::furnaceUpdateWritesTypeNA() {
 
     // The same model under another maker is another furnace.
     m.type(0, QStringLiteral("Other Maker"));
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QCOMPARE(m.rows(QStringLiteral("furn"), QStringLiteral("MAN-GF80")).size(), size_t(2));
 }
 
@@ -348,7 +354,7 @@ void TestManualEditor::modelUnderAnotherMakerIsAskedAbout() {
     m.type(1, QStringLiteral("MAN-AC24"));
     w.fpdseer(ManualUnitBox::Seer)->setValue(17);
     m.f.dialogs().expectMessage(UpdateQuestion, yes ? MessageAnswer::Yes : MessageAnswer::No);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
     if (!yes) {
         QCOMPARE(m.tables(), before);
@@ -367,27 +373,27 @@ void TestManualEditor::deleteAsksOnlyForARowFound() {
     frmmanual& w = m.open();
     const QStringList before = m.tables();
     m.type(1, QStringLiteral("NOT-THERE"));
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QVERIFY(m.f.dialogs().prompts().isEmpty());
     QCOMPARE(m.tables(), before);
 
     m.type(1, QStringLiteral("MAN-AC36P"));
     m.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::No);
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QCOMPARE(m.tables(), before);
     m.f.dialogs().expectMessage(DeleteQuestion, MessageAnswer::Yes);
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
     QVERIFY(m.rows(QStringLiteral("ari"), QStringLiteral("MAN-AC36P")).empty());
     QCOMPARE(m.tables().size(), before.size() - 1);
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
+    QCOMPARE(w.cmbunit(ManualList::Model)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
 
     // A furnace is found by its maker too.
     m.pick(3, QStringLiteral("Furnace"));
     m.type(0, QStringLiteral("Other Maker"));
     m.type(1, QStringLiteral("MAN-GF80"));
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.tables().size(), before.size() - 1);
 }
@@ -399,9 +405,9 @@ void TestManualEditor::emptyTablesKeepTheLists() {
             m.f.execute(Manual, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         frmmanual& w = m.open();
         QVERIFY(m.f.dialogs().prompts().isEmpty());
-        QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("Manufacture"));
-        QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("Outdoor"));
-        QCOMPARE(w.cmbunit(0)->count(), 0);
+        QCOMPARE(w.cmbunit(ManualList::Maker)->text(), QStringLiteral("Manufacture"));
+        QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("Outdoor"));
+        QCOMPARE(w.cmbunit(ManualList::Maker)->count(), 0);
         for (int index = 0; index <= 10; ++index)
             QCOMPARE(w.fpdseer(index)->text(), QString());
     }
@@ -410,9 +416,9 @@ void TestManualEditor::emptyTablesKeepTheLists() {
     frmmanual& w = m.open();
     m.pick(3, QStringLiteral("Furnace"));
     QVERIFY(m.f.dialogs().prompts().isEmpty());
-    QCOMPARE(w.cmbunit(0)->items(), QStringList{Sample});
-    QCOMPARE(w.cmbunit(1)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("MAN-AC24"));
+    QCOMPARE(w.cmbunit(ManualList::Maker)->items(), QStringList{Sample});
+    QCOMPARE(w.cmbunit(ManualList::Model)->items(), (QStringList{"MAN-AC24", "MAN-AC36P"}));
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("MAN-AC24"));
     QVERIFY(w.Frame2->isVisibleTo(&w));
     m.verifyBoxes({{1, ""}, {2, ""}, {0, "24000"}});
 }
@@ -463,12 +469,12 @@ void TestManualEditor::badInputWritesNothing() {
     m.type(1, model);
     if (!message.isEmpty())
         m.f.dialogs().expectMessage(message);
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QVERIFY_ANSWERED(m.f.dialogs());
     QCOMPARE(m.f.dialogs().prompts().size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(m.f.dialogs().prompts().last().title, QStringLiteral("Add/Update"));
-    w.vbtopt(1)->click();
+    w.vbtopt(EditorButtons::Delete)->click();
     QCOMPARE(m.tables(), before);
 
     // Still usable: a pick shows its unit; a number past a box's maximum stands as typed
@@ -492,15 +498,15 @@ void TestManualEditor::failuresReachTheErrorBox() {
         m.f.removeFile(Manual);
         m.f.expectErrorBox(3024, QStringLiteral("frmmanual"), QStringLiteral("Form Load"));
         frmmanual& w = m.open();
-        QCOMPARE(w.cmbunit(0)->text(), QStringLiteral("Manufacture"));
+        QCOMPARE(w.cmbunit(ManualList::Maker)->text(), QStringLiteral("Manufacture"));
         m.f.expectErrorBox(3024, QStringLiteral("frmmanual"), QStringLiteral("cmbunit Click"));
         m.pick(3, QStringLiteral("Heat Pump"));
         m.type(0, QStringLiteral("Maker"));
         m.type(1, QStringLiteral("NEW-1"));
         m.f.expectErrorBox(3024, QStringLiteral("frmmanual"), QStringLiteral("Add/Update Record"));
-        w.vbtopt(15)->click();
+        w.vbtopt(EditorButtons::Save)->click();
         m.f.expectErrorBox(3024, QStringLiteral("frmmanual"), QStringLiteral("Delete Record"));
-        w.vbtopt(1)->click();
+        w.vbtopt(EditorButtons::Delete)->click();
         m.f.verifyErrorBoxes();
     }
     ManualEditor m;
@@ -511,7 +517,7 @@ void TestManualEditor::failuresReachTheErrorBox() {
     w.fpdseer(ManualUnitBox::Seer)->setValue(20);
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
     m.f.expectErrorBox(3000, QStringLiteral("frmmanual"), QStringLiteral("Add/Update Record"));
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     QCOMPARE(m.tables(), before);
 
     // A heat-pump table without HI_COP: showing and saving a unit both fail, and say so.
@@ -523,7 +529,7 @@ void TestManualEditor::failuresReachTheErrorBox() {
     m.pick(3, QStringLiteral("Heat Pump"));
     m.f.dialogs().expectMessage(UpdateQuestion, MessageAnswer::Yes);
     m.f.expectErrorBox(3061, QStringLiteral("frmmanual"), QStringLiteral("Add/Update Record"));
-    w.vbtopt(15)->click();
+    w.vbtopt(EditorButtons::Save)->click();
     m.f.verifyErrorBoxes();
     QVERIFY_ANSWERED(m.f.dialogs());
     m.pick(3, QStringLiteral("Furnace"));
@@ -537,7 +543,7 @@ void TestManualEditor::storedTextThatIsNoNumberShowsItsLeadingNumber() {
     frmmanual& w = m.open();
     QVERIFY(m.f.dialogs().prompts().isEmpty());
     m.verifyBoxes({{1, "13"}, {0, "0"}});
-    QCOMPARE(w.cmbunit(1)->text(), QStringLiteral("MAN-AC24"));
+    QCOMPARE(w.cmbunit(ManualList::Model)->text(), QStringLiteral("MAN-AC24"));
 }
 
 QTEST_MAIN(TestManualEditor)

@@ -4,6 +4,8 @@
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 #include "mainwindow/BodyFixture.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/ManualList.h"
 #include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
@@ -23,16 +25,16 @@ private slots:
         {
             frmmanual editor(f.body().databases(), &f.body());
             editor.Form_Load();
-            ComboBox* type = editor.cmbunit(3);
+            ComboBox* type = editor.cmbunit(ManualList::Type);
             const int airConditioner = type->items().indexOf(QStringLiteral("Air Conditioner"));
             QVERIFY(airConditioner >= 0);
             type->widget()->setCurrentIndex(airConditioner);
             emit type->widget()->activated(airConditioner);
-            editor.cmbunit(0)->setText(QStringLiteral("Sample Road Co."));
-            editor.cmbunit(1)->setText(QStringLiteral("ROAD-1"));
+            editor.cmbunit(ManualList::Maker)->setText(QStringLiteral("Sample Road Co."));
+            editor.cmbunit(ManualList::Model)->setText(QStringLiteral("ROAD-1"));
             editor.fpdseer(ManualUnitBox::Seer)->setText(QStringLiteral("15.5"));
             editor.fpdseer(ManualUnitBox::Capacity)->setText(QStringLiteral("30000"));
-            editor.vbtopt(15)->click();
+            editor.vbtopt(EditorButtons::Save)->click();
         }
         f.body().context().selection().optunitGotFocus(UnitOption::OutdoorManual);
         QVERIFY(c.optunit(UnitOption::OutdoorManual)->value());

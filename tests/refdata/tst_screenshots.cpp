@@ -1,6 +1,8 @@
 // Offscreen pictures of the two editors; with CORVALITH_SCREENSHOTS set they are saved there to
 // be looked at.
 #include "BinEditorFixture.h"
+#include "refdata/EditorButtons.h"
+#include "refdata/ManualList.h"
 #include "refdata/ManualUnitBox.h"
 #include "refdata/frmmanual.h"
 
@@ -65,8 +67,10 @@ void TestScreenshots::manualEditorShowingAHeatPump() {
     EditorFixture f;
     frmmanual w(f.databases);
     w.Form_Load();
-    w.cmbunit(3)->setListIndex(w.cmbunit(3)->items().indexOf(QStringLiteral("Heat Pump")));
-    w.cmbunit(1)->setListIndex(w.cmbunit(1)->items().indexOf(QStringLiteral("MAN-HP30")));
+    w.cmbunit(ManualList::Type)
+        ->setListIndex(w.cmbunit(ManualList::Type)->items().indexOf(QStringLiteral("Heat Pump")));
+    w.cmbunit(ManualList::Model)
+        ->setListIndex(w.cmbunit(ManualList::Model)->items().indexOf(QStringLiteral("MAN-HP30")));
     QCOMPARE(w.fpdseer(ManualUnitBox::LowCapacity17)->text(), QStringLiteral("18.2"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -76,17 +80,17 @@ void TestScreenshots::manualEditorShowingAHeatPump() {
     save(image, QStringLiteral("frmmanual-heat-pump"));
 
     // It moves and sizes with the window.
-    const QRect before = w.vbtopt(2)->geometry();
+    const QRect before = w.vbtopt(EditorButtons::Exit)->geometry();
     w.resize(w.width() + 200, w.height() + 120);
     QTest::qWait(0);
-    QVERIFY(w.vbtopt(2)->geometry() != before);
+    QVERIFY(w.vbtopt(EditorButtons::Exit)->geometry() != before);
     verifyNothingCut(&w, QStringLiteral("1200000"));
 }
 
 void TestScreenshots::binEditorShowingANorthernStation() {
     BinEditorFixture b;
     frmbin& w = b.open(QStringLiteral("MN"), QStringLiteral("International Falls"));
-    QCOMPARE(w.fpdseer(14)->text(), QStringLiteral("63"));
+    QCOMPARE(w.fpdseer(frmbin::binBox(3))->text(), QStringLiteral("63"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     verifyNothingCut(&w, QStringLiteral("8760.5"));
@@ -98,10 +102,10 @@ void TestScreenshots::binEditorShowingANorthernStation() {
     QVERIFY(!shows(summer, Qt::red));
     save(w.grab().toImage(), QStringLiteral("frmbin-international-falls"));
 
-    const QRect before = w.vbtopt(2)->geometry();
+    const QRect before = w.vbtopt(EditorButtons::Exit)->geometry();
     w.resize(w.width() + 200, w.height() + 120);
     QTest::qWait(0);
-    QVERIFY(w.vbtopt(2)->geometry() != before);
+    QVERIFY(w.vbtopt(EditorButtons::Exit)->geometry() != before);
 }
 
 QTEST_MAIN(TestScreenshots)
