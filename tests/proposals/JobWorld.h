@@ -2,7 +2,9 @@
 
 #include "ProposalWorld.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/ResultButton.h"
 #include "form/RoiBox.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
@@ -12,6 +14,7 @@
 #include "platform/OptionButton.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
+#include "proposals/TemplateButton.h"
 #include "reports/MainWindowReportWindows.h"
 #include "reports/SavingsBoxes.h"
 #include "reports/frmyear.h"
@@ -33,7 +36,7 @@ struct JobWorld : ProposalWorld {
             c().optcomp(n - 1)->setValue(true);
             pick(0, 0);
             pick(1, n);
-            c().fpccost(5)->setValue(1000.0 * (n + 4));
+            c().fpccost(CostBox::InstallationTo)->setValue(1000.0 * (n + 4));
             c().chkdata(DataCheck::Compare)->setValue(true);
         }
         body.show();
@@ -42,7 +45,7 @@ struct JobWorld : ProposalWorld {
         job.calculate();
         if (!dialogs().allAnswered())
             return false;
-        c().vbt1(11)->click();
+        c().vbt1(ResultButton::SavingsCalculator)->click();
         frmyear* savings = calculator();
         if (!savings)
             return false;
@@ -75,7 +78,7 @@ struct JobWorld : ProposalWorld {
         if (!chooser())
             return nullptr;
         chooser()->cmbpath->setText(chosen);
-        chooser()->vbtprt(3)->click();
+        chooser()->vbtprt(TemplateButton::View)->click();
         return view();
     }
     // The view closed with its document dropped.

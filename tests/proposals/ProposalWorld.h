@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindowBody.h"
 #include "proposals/MainWindowProposalWindows.h"
 #include "proposals/ProposalGlobals.h"
+#include "proposals/TemplateButton.h"
 #include "proposals/frmprt1.h"
 #include "proposals/frmvwsurvey.h"
 #include "richtext/document/MergeField.h"
@@ -91,7 +92,7 @@ struct ProposalWorld {
         if (!chooser())
             return nullptr;
         chooser()->cmbpath->setText(chosen);
-        chooser()->vbtprt(3)->click();
+        chooser()->vbtprt(TemplateButton::View)->click();
         return view();
     }
     void setSummary(const QList<std::pair<QString, QString>>& values) {

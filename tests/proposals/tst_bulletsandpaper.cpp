@@ -2,6 +2,9 @@
 #include "platform/CommandButton.h"
 #include "platform/NumberBox.h"
 #include "platform/OptionButton.h"
+#include "proposals/BulletBox.h"
+#include "proposals/BulletOption.h"
+#include "proposals/PaperSizeOption.h"
 #include "proposals/ProposalGlobals.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
@@ -74,9 +77,9 @@ void TestBulletsAndPaper::bulletFormats() {
     for (const int option : clicks)
         dialog.optbullet(option)->setValue(true);
     if (starting == "empty")
-        dialog.fplbullet(0)->clear();
+        dialog.fplbullet(BulletBox::Start)->clear();
     else if (!starting.isEmpty())
-        dialog.fplbullet(0)->setText(starting);
+        dialog.fplbullet(BulletBox::Start)->setText(starting);
     dialog.vbtbullets->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(int(dialog.format().on), on);
@@ -101,8 +104,8 @@ void TestBulletsAndPaper::actsOnTheTargetOnly() {
     designer.setDocumentText(QStringLiteral("Designer"));
     ProposalGlobals::instance().setBulletTarget(&view);
     frmbullet dialog;
-    dialog.optbullet(0)->setValue(true);
-    dialog.optbullet(12)->setValue(true);
+    dialog.optbullet(BulletOption::Round)->setValue(true);
+    dialog.optbullet(BulletOption::TurnOn)->setValue(true);
     frmsize paper(view);
     if (const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS"); !folder.isEmpty()) {
         QVERIFY(dialog.grab().save(folder + "/bullets.png"));
@@ -123,14 +126,14 @@ void TestBulletsAndPaper::closeBoxAppliesNothing() {
     ProposalGlobals::instance().setBulletTarget(&editor);
     frmbullet dialog;
     dialog.show();
-    dialog.optbullet(7)->setValue(true);
-    dialog.optbullet(12)->setValue(true);
+    dialog.optbullet(BulletOption::Decimal)->setValue(true);
+    dialog.optbullet(BulletOption::TurnOn)->setValue(true);
     QVERIFY(dialog.close());
     QVERIFY(!numberingOf(editor));
 
     frmsize paper(editor);
     paper.show();
-    paper.optsize(1)->setValue(true);
+    paper.optsize(PaperSizeOption::Legal)->setValue(true);
     QVERIFY(paper.close());
     QCOMPARE(editor.document().page().height, frmsize::LetterHeight);
 }
@@ -170,7 +173,7 @@ void TestBulletsAndPaper::bulletsOffTakesBackTheirRoom() {
     QVERIFY(numberingOf(editor));
     QCOMPARE(leftMargin(), whileOn);
     frmbullet off;
-    off.optbullet(13)->setValue(true);
+    off.optbullet(BulletOption::TurnOff)->setValue(true);
     off.vbtbullets->click();
     QVERIFY(!numberingOf(editor));
     QCOMPARE(leftMargin(), margin);
@@ -185,7 +188,7 @@ void TestBulletsAndPaper::bulletsOffTakesBackTheirRoom() {
 
 void TestBulletsAndPaper::startingNumberIsSixteenBit() {
     frmbullet dialog;
-    NumberBox* box = dialog.fplbullet(0);
+    NumberBox* box = dialog.fplbullet(BulletBox::Start);
     QCOMPARE(box->minimum(), 0.0);
     QCOMPARE(box->maximum(), 32767.0);
     box->setValue(40000); // code may write past the range; the start stays 16-bit
@@ -212,8 +215,8 @@ void TestBulletsAndPaper::paperSizes() {
     editor.setPaperSize(11000, 18000);
     frmsize dialog(editor);
     dialog.show();
-    QVERIFY(!dialog.optsize(0)->value());
-    QVERIFY(!dialog.optsize(1)->value());
+    QVERIFY(!dialog.optsize(PaperSizeOption::Letter)->value());
+    QVERIFY(!dialog.optsize(PaperSizeOption::Legal)->value());
     if (choice >= 0)
         dialog.optsize(choice)->setValue(true);
     dialog.vbtsize(button)->click();

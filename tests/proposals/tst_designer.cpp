@@ -5,6 +5,12 @@
 #include "platform/TabControl.h"
 #include "platform/Twips.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "proposals/BulletOption.h"
+#include "proposals/DesignerInsertion.h"
+#include "proposals/DesignerList.h"
+#include "proposals/DesignerOption.h"
+#include "proposals/PaperSizeButton.h"
+#include "proposals/PaperSizeOption.h"
 #include "proposals/ProposalGlobals.h"
 #include "proposals/TemplateFileDialog.h"
 #include "proposals/frmbullet.h"
@@ -159,6 +165,10 @@ void TestDesigner::insertion_data() {
     QTest::addColumn<int>("option"); // optpri index, -1 leaves the options as they start
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name"); // "" for none
+    const int equipmentButton = DesignerInsertion::EquipmentData;
+    const int dataButton = DesignerInsertion::SystemData;
+    const int customerButton = DesignerInsertion::CustomerData;
+    using O = DesignerOption;
 
     // Equipment: every row, each with a system; the prefix follows the system option.
     const QList<std::pair<const char*, const char*>> equipment = {
@@ -197,18 +207,22 @@ void TestDesigner::insertion_data() {
         const int system = row % 4;
         const QString caption = QLatin1String(equipment[row].first);
         QTest::addRow("equipment %s, system %d", equipment[row].first, system)
-            << 10 << 6 + system << caption
+            << equipmentButton << O::Existing + system << caption
             << QLatin1String(prefixes[system]) + QLatin1String(equipment[row].second);
     }
-    QTest::newRow("System 2, Thermal Balance Point") << 10 << 8 << "Thermal Balance Point"
-                                                     << "2TBP";
-    QTest::newRow("typed Continuos Fan Cost, Existing at start") << 10 << -1 << "Continuos Fan Cost"
-                                                                 << "EContFan";
-    QTest::newRow("unknown equipment: not even the prefix") << 10 << 9 << "Heat Loss"
-                                                            << "";
-    QTest::newRow("equipment captions compare exactly") << 10 << 7 << "afue"
-                                                        << "";
-    QTest::newRow("emptied equipment text") << 10 << 7 << ""
+    QTest::newRow("System 2, Thermal Balance Point")
+        << equipmentButton << O::Existing + 2 << "Thermal Balance Point"
+        << "2TBP";
+    QTest::newRow("typed Continuos Fan Cost, Existing at start")
+        << equipmentButton << -1 << "Continuos Fan Cost"
+        << "EContFan";
+    QTest::newRow("unknown equipment: not even the prefix")
+        << equipmentButton << O::Existing + 3 << "Heat Loss"
+        << "";
+    QTest::newRow("equipment captions compare exactly")
+        << equipmentButton << O::Existing + 1 << "afue"
+        << "";
+    QTest::newRow("emptied equipment text") << equipmentButton << O::Existing + 1 << ""
                                             << "";
 
     // System data: rows of one name under any comparison, rows of three with each.
@@ -231,7 +245,7 @@ void TestDesigner::insertion_data() {
     for (int row = 0; row < single.size(); ++row) {
         const int comparison = row % 3;
         QTest::addRow("data %s, comparison %d", single[row].first, comparison + 1)
-            << 9 << 3 + comparison << QString::fromLatin1(single[row].first)
+            << dataButton << O::Comparison1 + comparison << QString::fromLatin1(single[row].first)
             << QString::fromLatin1(single[row].second);
     }
     const QList<std::pair<const char*, QStringList>> perComparison = {
@@ -257,16 +271,19 @@ void TestDesigner::insertion_data() {
     for (const auto& [caption, names] : perComparison)
         for (int comparison = 0; comparison < 3; ++comparison)
             QTest::addRow("data %s, comparison %d", caption, comparison + 1)
-                << 9 << 3 + comparison << QString::fromLatin1(caption) << names[comparison];
-    QTest::newRow("Comparison 1 at start, Comparison Savings") << 9 << -1 << "Comparison Savings"
-                                                               << "SA1Cost";
-    QTest::newRow("data outside the table goes as typed") << 9 << 5 << "Dealer Note | {x}"
-                                                          << "Dealer Note | {x}";
+                << dataButton << O::Comparison1 + comparison << QString::fromLatin1(caption)
+                << names[comparison];
+    QTest::newRow("Comparison 1 at start, Comparison Savings")
+        << dataButton << -1 << "Comparison Savings"
+        << "SA1Cost";
+    QTest::newRow("data outside the table goes as typed")
+        << dataButton << O::Comparison1 + 2 << "Dealer Note | {x}"
+        << "Dealer Note | {x}";
 
     // Customer names are the combo's text.
     for (const char* name : {"Address1", "Hphone", "Proposal#", "Sales Consultant", "Zip"})
-        QTest::addRow("customer %s", name) << 0 << -1 << name << name;
-    QTest::newRow("customer name typed") << 0 << -1 << "Spouse"
+        QTest::addRow("customer %s", name) << customerButton << -1 << name << name;
+    QTest::newRow("customer name typed") << customerButton << -1 << "Spouse"
                                          << "Spouse";
 }
 
@@ -278,7 +295,11 @@ void TestDesigner::insertion() {
     frmsum& window = designer();
     if (option >= 0)
         window.optpri(option)->setValue(true);
-    window.cmbwp(button == 0 ? 0 : button == 9 ? 2 : 3)->setText(text);
+    window
+        .cmbwp(button == DesignerInsertion::CustomerData ? DesignerList::Customer
+               : button == DesignerInsertion::SystemData ? DesignerList::SystemData
+                                                         : DesignerList::Equipment)
+        ->setText(text);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.vbtwp(button)->widget()->setFocus();
@@ -305,9 +326,9 @@ void TestDesigner::insertion() {
 
 void TestDesigner::untouchedSystemDataIsItsCaption() {
     frmsum& window = designer();
-    QCOMPARE(window.cmbwp(2)->text(), QStringLiteral("City Bin Data"));
-    window.vbtwp(9)->click();
-    window.vbtwp(9)->click();
+    QCOMPARE(window.cmbwp(DesignerList::SystemData)->text(), QStringLiteral("City Bin Data"));
+    window.vbtwp(DesignerInsertion::SystemData)->click();
+    window.vbtwp(DesignerInsertion::SystemData)->click();
     const QList<Run> found = runs(*window.Toc1);
     QCOMPARE(found.size(), 4);
     for (int n : {0, 2}) {
@@ -335,18 +356,18 @@ void TestDesigner::listsAndChoices() {
     QCOMPARE(window.SSTab1->tabCaption(0), QStringLiteral("Customer Information"));
     QCOMPARE(window.SSTab1->tabCaption(1), QStringLiteral("System Information"));
 
-    QCOMPARE(window.cmbwp(0)->items(),
+    QCOMPARE(window.cmbwp(DesignerList::Customer)->items(),
              (QStringList{"Address1", "Address2", "City", "Date", "Email", "Hphone", "Name",
                           "Notes", "Proposal#", "Sales Consultant", "State", "Wphone", "Zip"}));
-    QCOMPARE(window.cmbwp(0)->text(), QStringLiteral("Address1"));
-    QCOMPARE(window.cmbwp(3)->text(), QStringLiteral("AFUE"));
+    QCOMPARE(window.cmbwp(DesignerList::Customer)->text(), QStringLiteral("Address1"));
+    QCOMPARE(window.cmbwp(DesignerList::Equipment)->text(), QStringLiteral("AFUE"));
 
-    const QStringList equipment = window.cmbwp(3)->items();
+    const QStringList equipment = window.cmbwp(DesignerList::Equipment)->items();
     QCOMPARE(equipment.size(), 28);
     QVERIFY(!equipment.contains(QStringLiteral("Continuos Fan Cost")));
     QCOMPARE(equipment.mid(4, 4),
              (QStringList{"Clg Opt Cost", "Cont Fan Opt Cost", "COP17High", "COP17Low"}));
-    const QStringList data = window.cmbwp(2)->items();
+    const QStringList data = window.cmbwp(DesignerList::SystemData)->items();
     QCOMPARE(data.size(), 30);
     QVERIFY(!data.contains(QStringLiteral("Comparison Install Cost")));
     QVERIFY(!data.contains(QStringLiteral("Comparison Opt Cost")));
@@ -356,21 +377,24 @@ void TestDesigner::listsAndChoices() {
     for (const QStringList& list : {equipment, data})
         for (int n = 1; n < list.size(); ++n)
             QVERIFY2(list[n - 1].compare(list[n], Qt::CaseInsensitive) < 0, qPrintable(list[n]));
-    for (int index : {0, 2, 3})
+    for (int index : {DesignerList::Customer, DesignerList::SystemData, DesignerList::Equipment})
         QCOMPARE(window.cmbwp(index)->style(), ComboBox::Style::Editable);
 
-    QCOMPARE(window.optpri(6)->caption(), QStringLiteral("Existing"));
+    QCOMPARE(window.optpri(DesignerOption::Existing)->caption(), QStringLiteral("Existing"));
     QCOMPARE(window.systems->checkedPosition(), 0);
     QCOMPARE(window.comparisons->checkedPosition(), 0);
-    window.optpri(9)->setValue(true);
-    window.optpri(4)->setValue(true);
-    QVERIFY(!window.optpri(6)->value());
-    QVERIFY(!window.optpri(3)->value());
+    window.optpri(DesignerOption::Existing + 3)->setValue(true);
+    window.optpri(DesignerOption::Comparison1 + 1)->setValue(true);
+    QVERIFY(!window.optpri(DesignerOption::Existing)->value());
+    QVERIFY(!window.optpri(DesignerOption::Comparison1)->value());
     QCOMPARE(window.systems->checkedPosition(), 3);
     QCOMPARE(window.comparisons->checkedPosition(), 1);
-    QCOMPARE(window.vbtwp(10)->caption(), QStringLiteral("Insert Equipment Fields"));
-    QCOMPARE(window.vbtwp(5)->caption(), QStringLiteral("Insert Linked Picture"));
-    QCOMPARE(window.vbtwp(6)->caption(), QStringLiteral("Insert Embedded Picture"));
+    QCOMPARE(window.vbtwp(DesignerInsertion::EquipmentData)->caption(),
+             QStringLiteral("Insert Equipment Fields"));
+    QCOMPARE(window.vbtwp(DesignerInsertion::LinkedPicture)->caption(),
+             QStringLiteral("Insert Linked Picture"));
+    QCOMPARE(window.vbtwp(DesignerInsertion::EmbeddedPicture)->caption(),
+             QStringLiteral("Insert Embedded Picture"));
 }
 
 void TestDesigner::loadReadsTheChosenTemplateAsItsOwn() {
@@ -382,8 +406,8 @@ void TestDesigner::loadReadsTheChosenTemplateAsItsOwn() {
     QVERIFY(!window.Toc1->isChanged());
 
     // Save writes the template itself, asking nothing.
-    window.cmbwp(0)->setText(QStringLiteral("Name"));
-    window.vbtwp(0)->click();
+    window.cmbwp(DesignerList::Customer)->setText(QStringLiteral("Name"));
+    window.vbtwp(DesignerInsertion::CustomerData)->click();
     QVERIFY(window.Toc1->isChanged());
     window.ActiveBar1ToolClick(QStringLiteral("mnusave"));
     QVERIFY(m_dialogs->prompts().isEmpty());
@@ -498,8 +522,8 @@ void TestDesigner::closingAsksAboutChanges() {
     QFETCH(bool, written);
     QPointer<frmsum> window = frmsum::Show(frmsum::NoTemplate);
     m_designer = window;
-    window->cmbwp(0)->setText(QStringLiteral("Zip"));
-    window->vbtwp(0)->click();
+    window->cmbwp(DesignerList::Customer)->setText(QStringLiteral("Zip"));
+    window->vbtwp(DesignerInsertion::CustomerData)->click();
     const QString target = templatePath(QStringLiteral("New One.rtf"));
     m_dialogs->expectMessage(QStringLiteral("Save the changes to this template?"),
                              MessageAnswer(answers[0]));
@@ -549,9 +573,9 @@ void TestDesigner::picturesOfBothKinds() {
     QVERIFY(image.save(png));
     m_dialogs->expectOpenFile(png).expectOpenFile(png).expectOpenFile(QString());
     frmsum& window = designer();
-    window.vbtwp(5)->click();
-    window.vbtwp(6)->click();
-    window.vbtwp(6)->click(); // cancelled
+    window.vbtwp(DesignerInsertion::LinkedPicture)->click();
+    window.vbtwp(DesignerInsertion::EmbeddedPicture)->click();
+    window.vbtwp(DesignerInsertion::EmbeddedPicture)->click(); // cancelled
     QList<DocumentPicture> pictures;
     for (const Run& run : runs(*window.Toc1))
         for (int n = 0; n < run.text.size(); ++n)
@@ -575,7 +599,7 @@ void TestDesigner::aPictureThatCannotBeReadIsRefused() {
     m_dialogs->expectOpenFile(text).expectMessage(
         QStringLiteral("The file \"%1\" is not a picture (PNG, JPEG, BMP or GIF).").arg(text));
     frmsum& window = designer();
-    window.vbtwp(6)->click();
+    window.vbtwp(DesignerInsertion::EmbeddedPicture)->click();
     QVERIFY(bodyText(*window.Toc1).isEmpty());
 }
 
@@ -641,8 +665,8 @@ void TestDesigner::bulletsAndPaperActOnTheDesignersEditor() {
     window.Toc1->setDocumentText(QStringLiteral("Designer"));
     for (const char* key : {"mnubullet", "mnuformatbullets"}) {
         testing::whenModalWaits<frmbullet>("Bullets", [](frmbullet& dialog) {
-            dialog.optbullet(6)->setValue(true);
-            dialog.optbullet(12)->setValue(true);
+            dialog.optbullet(BulletOption::Check)->setValue(true);
+            dialog.optbullet(BulletOption::TurnOn)->setValue(true);
             dialog.vbtbullets->click();
         });
         window.ActiveBar1ToolClick(QLatin1String(key));
@@ -655,8 +679,8 @@ void TestDesigner::bulletsAndPaperActOnTheDesignersEditor() {
 
     view.setPaperSize(12240, 15840);
     testing::whenModalWaits<frmsize>("Paper Size", [](frmsize& dialog) {
-        dialog.optsize(1)->setValue(true);
-        dialog.vbtsize(0)->click();
+        dialog.optsize(PaperSizeOption::Legal)->setValue(true);
+        dialog.vbtsize(PaperSizeButton::Ok)->click();
     });
     window.ActiveBar1->clickTool(QStringLiteral("mnupagesize"));
     QCOMPARE(window.Toc1->document().page().height, frmsize::LegalHeight);

@@ -5,8 +5,12 @@
 #include "fixtures/OfficeText.h"
 #include "form/CustomerBox.h"
 #include "platform/CommandBar.h"
+#include "proposals/DesignerInsertion.h"
+#include "proposals/DesignerList.h"
+#include "proposals/DesignerOption.h"
 #include "proposals/MergeValueText.h"
 #include "proposals/ProposalMergeFields.h"
+#include "proposals/TemplateButton.h"
 #include "proposals/frmsum.h"
 #include "richtext/document/DocumentPicture.h"
 #include "richtext/rtf/RichTextFile.h"
@@ -66,29 +70,29 @@ void TestDesignerEndToEnd::templateMadeInTheDesigner() {
     // The calculator's "Preview Report", then "Customized Reports Edit Screen" with no template.
     w.calculator()->controls().vbtyear(0)->click();
     QVERIFY(w.chooser());
-    w.chooser()->vbtprt(2)->click();
+    w.chooser()->vbtprt(TemplateButton::Edit)->click();
     QPointer<frmsum> window = designer();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->Toc1->document().body()->isEmpty());
 
     // Fields of the three kinds and a picture of each kind.
-    window->cmbwp(0)->setText(QStringLiteral("Name"));
-    window->vbtwp(0)->click();
+    window->cmbwp(DesignerList::Customer)->setText(QStringLiteral("Name"));
+    window->vbtwp(DesignerInsertion::CustomerData)->click();
     window->Toc1->insertText(QStringLiteral("has System 1 at SEER "));
-    window->optpri(7)->setValue(true);
-    window->cmbwp(3)->setText(QStringLiteral("SEER"));
-    window->vbtwp(10)->click();
+    window->optpri(DesignerOption::Existing + 1)->setValue(true);
+    window->cmbwp(DesignerList::Equipment)->setText(QStringLiteral("SEER"));
+    window->vbtwp(DesignerInsertion::EquipmentData)->click();
     window->Toc1->insertText(QStringLiteral("saving "));
-    window->optpri(4)->setValue(true);
-    window->cmbwp(2)->setText(QStringLiteral("Comparison Savings"));
-    window->vbtwp(9)->click();
+    window->optpri(DesignerOption::Comparison1 + 1)->setValue(true);
+    window->cmbwp(DesignerList::SystemData)->setText(QStringLiteral("Comparison Savings"));
+    window->vbtwp(DesignerInsertion::SystemData)->click();
     window->Toc1->insertText(QStringLiteral("in "));
-    window->cmbwp(2)->setText(QStringLiteral("Bin Data City"));
-    window->vbtwp(9)->click();
+    window->cmbwp(DesignerList::SystemData)->setText(QStringLiteral("Bin Data City"));
+    window->vbtwp(DesignerInsertion::SystemData)->click();
     w.dialogs().expectOpenFile(logo).expectOpenFile(logo);
-    window->vbtwp(5)->click();
-    window->vbtwp(6)->click();
+    window->vbtwp(DesignerInsertion::LinkedPicture)->click();
+    window->vbtwp(DesignerInsertion::EmbeddedPicture)->click();
     const QStringList names{"Name", "1SEER", "SA2Cost", "CityBin"};
     QCOMPARE(fieldNames(window->Toc1->document()), names);
 
@@ -105,7 +109,7 @@ void TestDesignerEndToEnd::templateMadeInTheDesigner() {
 
     // Reopened through the chooser: the fields and both pictures are there.
     w.chooser()->cmbpath->setText(QStringLiteral("Designed.rtf"));
-    w.chooser()->vbtprt(2)->click();
+    w.chooser()->vbtprt(TemplateButton::Edit)->click();
     window = designer();
     QVERIFY(window);
     QCOMPARE(window->Toc1->filePath(), saved);

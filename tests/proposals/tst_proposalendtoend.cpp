@@ -3,6 +3,7 @@
 // LibreOffice; both sample templates; Refresh after the job changed; pictures.
 #include "JobWorld.h"
 #include "fixtures/OfficeText.h"
+#include "form/CostBox.h"
 #include "form/CustomerBox.h"
 #include "platform/CommandBar.h"
 #include "platform/DateBox.h"
@@ -166,13 +167,13 @@ void TestProposalEndToEnd::refreshShowsTheRecalculatedJob() {
     const QString before = ProposalWorld::shown(view->Toc1->document());
     const QStringList was = before.split('|');
     // The gas price as its box shows it.
-    QCOMPARE(was[0], w.c().fpccost(1)->editor()->text());
+    QCOMPARE(was[0], w.c().fpccost(CostBox::NaturalGas)->editor()->text());
 
     // The job changes and is calculated again: a dearer gas.
-    w.c().fpccost(1)->setValue(w.c().fpccost(1)->value() + 0.5);
+    w.c().fpccost(CostBox::NaturalGas)->setValue(w.c().fpccost(CostBox::NaturalGas)->value() + 0.5);
     w.job.calculate();
     QVERIFY_ANSWERED(w.dialogs());
-    const QString gas = w.c().fpccost(1)->editor()->text();
+    const QString gas = w.c().fpccost(CostBox::NaturalGas)->editor()->text();
     QVERIFY(gas != was[0]);
     QVERIFY(w.c().fpcsys(0)->editor()->text() != was[1]);
     view->ActiveBar1->clickTool("mnurefreshscreen");

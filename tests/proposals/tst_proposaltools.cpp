@@ -8,6 +8,9 @@
 #include "platform/CommandButton.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
+#include "proposals/BulletOption.h"
+#include "proposals/PaperSizeButton.h"
+#include "proposals/PaperSizeOption.h"
 #include "proposals/ProposalCommandBar.h"
 #include "proposals/frmbullet.h"
 #include "proposals/frmsize.h"
@@ -149,8 +152,8 @@ void TestProposalTools::bulletsActOnTheView() {
     RichTextEditor* target = nullptr;
     whenModalWaits<frmbullet>("the Bullets dialog", [&](frmbullet& dialog) {
         target = ProposalGlobals::instance().bulletTarget();
-        dialog.optbullet(10)->setValue(true);
-        dialog.optbullet(12)->setValue(true);
+        dialog.optbullet(BulletOption::UppercaseRoman)->setValue(true);
+        dialog.optbullet(BulletOption::TurnOn)->setValue(true);
         dialog.vbtbullets->click();
     });
     view->ActiveBar1->clickTool(tool);
@@ -167,8 +170,8 @@ void TestProposalTools::paperSizeActsOnTheView() {
     QVERIFY(w.load());
     frmvwsurvey* view = w.openView();
     whenModalWaits<frmsize>("the Paper Size dialog", [](frmsize& dialog) {
-        dialog.optsize(1)->setValue(true);
-        dialog.vbtsize(0)->click();
+        dialog.optsize(PaperSizeOption::Legal)->setValue(true);
+        dialog.vbtsize(PaperSizeButton::Ok)->click();
     });
     view->ActiveBar1->clickTool("mnupagesize");
     QCOMPARE(view->Toc1->document().page().height, frmsize::LegalHeight);

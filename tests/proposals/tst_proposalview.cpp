@@ -12,6 +12,7 @@
 #include "platform/DateBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "proposals/TemplateButton.h"
 #include "proposals/TemplateFileDialog.h"
 #include "proposals/UnknownMergeFields.h"
 #include "richtext/editor/EditorCanvas.h"
@@ -110,9 +111,11 @@ void TestProposalView::chooserListsTheTemplatesFolder() {
     QCOMPARE(chooser->findChild<QGroupBox*>()->title(), QStringLiteral("Customized Proposals"));
     QVERIFY(chooser->findChild<QLabel*>()->text() == QStringLiteral("Preview / Print Reports"));
     QCOMPARE(chooser->cmbpath->style(), ComboBox::Style::Editable);
-    QCOMPARE(chooser->vbtprt(2)->caption(), QStringLiteral("Customized Reports Edit Screen"));
-    QCOMPARE(chooser->vbtprt(3)->caption(), QStringLiteral("Customized Reports View Screen"));
-    QCOMPARE(chooser->vbtprt(0)->caption(), QStringLiteral("Close"));
+    QCOMPARE(chooser->vbtprt(TemplateButton::Edit)->caption(),
+             QStringLiteral("Customized Reports Edit Screen"));
+    QCOMPARE(chooser->vbtprt(TemplateButton::View)->caption(),
+             QStringLiteral("Customized Reports View Screen"));
+    QCOMPARE(chooser->vbtprt(TemplateButton::Close)->caption(), QStringLiteral("Close"));
     QCOMPARE(chooser->cmbpath->text(), frmvwsurvey::NoTemplate);
     // Every file, whatever its extension, in the folder's own order; no folders.
     QStringList expected = QDir(w.templates()).entryList(QDir::Files, QDir::Unsorted);
@@ -129,7 +132,7 @@ void TestProposalView::chooserListsTheTemplatesFolder() {
     QCOMPARE(w.chooser(), chooser);
     QCOMPARE(chooser->cmbpath->items(), expected);
     QCOMPARE(chooser->cmbpath->text(), QStringLiteral("A.rtf"));
-    chooser->vbtprt(0)->click();
+    chooser->vbtprt(TemplateButton::Close)->click();
     QTRY_VERIFY(!w.chooser());
     w.proposals().frmprt1();
     QVERIFY(w.chooser()->cmbpath->items().contains("later.rtf"));
@@ -184,7 +187,7 @@ void TestProposalView::chooserShowsTheRealFailure() {
     body.context().proposalWindows().frmprt1();
     auto* chooser = qobject_cast<frmprt1*>(WindowRegistry::instance().window("frmprt1"));
     world.dialogs().expectMessage(QString());
-    chooser->vbtprt(2)->click();
+    chooser->vbtprt(TemplateButton::Edit)->click();
     const ScriptedDialogs::Prompt& box = world.dialogs().prompts().last();
     QCOMPARE(box.title, QStringLiteral("Error!"));
     QVERIFY2(box.text.startsWith("Error: 7\r\nOut of memory\r\n"), qPrintable(box.text));
@@ -322,14 +325,14 @@ void TestProposalView::secondShowOnlyBringsForward() {
     w.setSummary({{"city", "Tulsa"}});
     frmvwsurvey* view = w.openView("t.rtf");
     w.setSummary({{"city", "Boise"}});
-    w.chooser()->vbtprt(3)->click();
+    w.chooser()->vbtprt(TemplateButton::View)->click();
     QCOMPARE(w.view(), view);
     QCOMPARE(ProposalWorld::shown(view->Toc1->document()), QStringLiteral("Tulsa"));
     QVERIFY(view->Toc1->pageView()); // not toggled back by a second load
     // Closed, the next showing loads afresh.
     view->close();
     QTRY_VERIFY(!w.view());
-    w.chooser()->vbtprt(3)->click();
+    w.chooser()->vbtprt(TemplateButton::View)->click();
     QCOMPARE(ProposalWorld::shown(w.view()->Toc1->document()), QStringLiteral("Boise"));
 }
 
