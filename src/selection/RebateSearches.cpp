@@ -5,6 +5,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -68,11 +69,12 @@ void RebateSearches::notFound() {
 }
 
 QStringList RebateSearches::offeredKinds() const {
-    if (c.opttype(0)->value() || c.opttype(1)->value())
+    if (c.opttype(SearchTypeOption::AirConditioner)->value() ||
+        c.opttype(SearchTypeOption::HeatPump)->value())
         return {"AC", "HP", "GeoO", "GeoC"};
-    if (c.opttype(2)->value())
+    if (c.opttype(SearchTypeOption::GeoOpen)->value())
         return {"GeoO"};
-    if (c.opttype(3)->value())
+    if (c.opttype(SearchTypeOption::GeoClosed)->value())
         return {"GeoC"};
     return {};
 }

@@ -5,6 +5,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/SearchTable.h"
@@ -37,10 +38,13 @@ void SearchTypeChoice::criteria(const char* low, const char* high, const char* e
     c.fpdseer(SeerBox::SearchEerTo)->setText(QLatin1String(eerHigh));
 }
 
-void SearchTypeChoice::makers(int index) {
-    static constexpr SearchKind kinds[] = {SearchKind::AirConditioner, SearchKind::HeatPump,
-                                           SearchKind::GeoOpen, SearchKind::GeoClosed};
-    const SearchTable& table = SearchTable::of(kinds[index]);
+void SearchTypeChoice::showGeothermal() {
+    showRanges(false, true, "COP");
+    criteria("3", "5", "16", "30");
+}
+
+void SearchTypeChoice::makers(SearchKind kind) {
+    const SearchTable& table = SearchTable::of(kind);
     const QString maker =
         QStringLiteral("\"%1\".\"%2\"").arg(QLatin1String(table.table), QLatin1String(table.maker));
     QStringList makers;
@@ -55,29 +59,30 @@ void SearchTypeChoice::makers(int index) {
 }
 
 void SearchTypeChoice::opttypeClick(int index) {
-    if (index < 0 || index > 3)
+    if (index < SearchTypeOption::AirConditioner || index > SearchTypeOption::GeoClosed)
         return;
     SelectionProcedures& selection = m_context.selection();
     switch (index) {
-    case 0:
+    case SearchTypeOption::AirConditioner:
         showRanges(true, false, nullptr);
-        makers(index);
+        makers(SearchKind::AirConditioner);
         selection.PopSearchAC();
         break;
-    case 1:
+    case SearchTypeOption::HeatPump:
         showRanges(true, true, "HSPF");
         criteria("8", "10", "11", "13");
-        makers(index);
+        makers(SearchKind::HeatPump);
         selection.PopSearchHP();
         break;
-    default:
-        showRanges(false, true, "COP");
-        criteria("3", "5", "16", "30");
-        makers(index);
-        if (index == 2)
-            selection.PopSearchGeoOpen();
-        else
-            selection.PopSearchGeoClosed();
+    case SearchTypeOption::GeoOpen:
+        showGeothermal();
+        makers(SearchKind::GeoOpen);
+        selection.PopSearchGeoOpen();
+        break;
+    case SearchTypeOption::GeoClosed:
+        showGeothermal();
+        makers(SearchKind::GeoClosed);
+        selection.PopSearchGeoClosed();
         break;
     }
     selection.PopRebates();

@@ -4,6 +4,7 @@
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
 #include <QLineEdit>
@@ -317,7 +318,7 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     c.cmbfuel(FuelCombo::OutdoorSearchMaker)->addItem(QStringLiteral("Sample Air Co."));
     f.forget();
     QLineEdit* typed = c.cmbfuel(FuelCombo::OutdoorSearchMaker)->widget()->lineEdit();
@@ -329,7 +330,7 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
     QCOMPARE(f.actions(), (QStringList{"PopSearchHP", "DoInit"}));
     QCOMPARE(f.calls.cascade, QList<int>{5});
 
-    c.opttype(0)->setValue(true);
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
     f.forget();
     c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("None"));
     QCOMPARE(f.actions(), QStringList{"PopSearchAC"});

@@ -5,6 +5,7 @@
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/TabControl.h"
 #include "refdata/RebateBox.h"
@@ -116,7 +117,7 @@ std::vector<Scenario> outdoor() {
                  "data1.mdb", "geodata",
                  records::geothermal("Sample Earth Energy", "EEC-LOWEER", "",
                                      {{"CcapGLHP", "24"}, {"COPGLHP", "4"}, {"CeerGLHP", "15.9"}}));
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              outdoorProgram(f, "Test Closed Loop", "Sample Earth Energy");
              QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoC"));
              QCOMPARE(f.c().Label15(43)->text(), QStringLiteral("COP"));
@@ -125,8 +126,8 @@ std::vector<Scenario> outdoor() {
          }},
         {"air conditioner type: the geothermal programs offered, and one searches geodata",
          [](SelectionFixture& f) {
-             f.c().opttype(1)->setValue(true);
-             f.c().opttype(0)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
+             f.c().opttype(SearchTypeOption::AirConditioner)->setValue(true);
              QVERIFY(f.items(27).contains(QStringLiteral("Sample Geothermal Open Loop Rebate")));
              f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Geothermal Open Loop Rebate", "Sample Earth Energy");
@@ -227,10 +228,10 @@ std::vector<Scenario> following() {
     return {
         {"to air conditioners: the first program is closed loop, no air conditioner listed",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              f.c().vbtopt(OptButton::SearchOutdoor)->click();
              f.c().SSTab4->setCurrentTab(1);
-             f.c().opttype(0)->setValue(true);
+             f.c().opttype(SearchTypeOption::AirConditioner)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Geothermal Closed Loop Rebate"));
              QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("14.1"));
              QVERIFY(!columnOf(*f.c().vsflexunit(0), 0).contains(QStringLiteral("SAC14-24")));
@@ -245,7 +246,7 @@ std::vector<Scenario> following() {
              f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
              QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"SAC14-36P"});
-             f.c().opttype(2)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Package A/C Rebate"));
              QCOMPARE(f.c().vsflexunit(0)->rows(), 1);
              QCOMPARE(f.c().Text2->text(), QStringLiteral("0"));
@@ -253,7 +254,7 @@ std::vector<Scenario> following() {
         {"the efficiency tab keeps the efficiency search",
          [](SelectionFixture& f) {
              f.c().vbtopt(OptButton::SearchOutdoor)->click();
-             f.c().opttype(1)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
              QCOMPARE(f.c().SSTab4->currentTab(), 0);
              QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(4), QStringLiteral("HSPF"));
              QVERIFY(f.c().vsflexunit(0)->rows() > 1);
@@ -308,7 +309,7 @@ void TestRebates::programLists() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(2)->setValue(true);
+    c.opttype(SearchTypeOption::GeoOpen)->setValue(true);
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
     QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoO"));
     QCOMPARE((QStringList{c.txtShow(0)->text(), c.txtShow(1)->text(), c.txtShow(2)->text(),
@@ -329,7 +330,7 @@ void TestRebates::programLists() {
              (QStringList{"95", "Furnace", "2", "FN"}));
     // No program of the kind: the list keeps its items and text.
     f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoC'"));
-    c.opttype(3)->setValue(true);
+    c.opttype(SearchTypeOption::GeoClosed)->setValue(true);
     QCOMPARE(f.items(27),
              (QStringList{"Sample Geothermal Open Loop Rebate", "Sample Split A/C Rebate"}));
     QCOMPARE(f.text(27), QStringLiteral("No Such Program"));
@@ -363,7 +364,7 @@ void TestRebates::following() {
 void TestRebates::programAddedInTheEditorListedAtOnce() {
     SelectionFixture f([](RoomFactories& rooms, RoomCalls&) { rooms.referenceWindows = nullptr; });
     QVERIFY(f.loaded);
-    f.c().opttype(2)->setValue(true);
+    f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
     f.c().vbtopt(OptButton::SearchOutdoor)->click();
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
     f.c().vbtopt(OptButton::OutdoorRebateEditor)->click();

@@ -4,6 +4,7 @@
 #include "form/OptBox.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 
@@ -44,7 +45,7 @@ QString chosenAmong(SelectionFixture& f, int combo, const QString& text) {
 }
 
 struct OutdoorPick {
-    int type;    // opttype
+    SearchTypeOption::Index type;
     bool rebate; // picked from the "Search by Rebates" tab
     QString unitType;
     QString maker;
@@ -72,15 +73,28 @@ private slots:
 
 void TestResultPicks::outdoorRow_data() {
     QTest::addColumn<OutdoorPick>("pick");
-    QTest::newRow("heat pump by efficiencies") << OutdoorPick{
-        1, false, "Air to Air Heat Pump", "Sample Air Co.", "SHP14-24", "SHA-24", "200111"};
-    QTest::newRow("open loop by efficiencies") << OutdoorPick{
-        2,  false,   "Ground Water Geothermal/Open Loop", "Sample Earth Energy", "EEX-024",
-        "", "200126"};
+    QTest::newRow("heat pump by efficiencies") << OutdoorPick{SearchTypeOption::HeatPump,
+                                                              false,
+                                                              "Air to Air Heat Pump",
+                                                              "Sample Air Co.",
+                                                              "SHP14-24",
+                                                              "SHA-24",
+                                                              "200111"};
+    QTest::newRow("open loop by efficiencies") << OutdoorPick{SearchTypeOption::GeoOpen,
+                                                              false,
+                                                              "Ground Water Geothermal/Open Loop",
+                                                              "Sample Earth Energy",
+                                                              "EEX-024",
+                                                              "",
+                                                              "200126"};
     // The efficiency tab's maker is another: the rebate tab's is the one the list was made of.
-    QTest::newRow("closed loop by rebates") << OutdoorPick{
-        3,  true,    "Ground Loop Geothermal/Closed Loop", "Sample Earth Energy", "EEX-024",
-        "", "200126"};
+    QTest::newRow("closed loop by rebates") << OutdoorPick{SearchTypeOption::GeoClosed,
+                                                           true,
+                                                           "Ground Loop Geothermal/Closed Loop",
+                                                           "Sample Earth Energy",
+                                                           "EEX-024",
+                                                           "",
+                                                           "200126"};
 }
 
 void TestResultPicks::outdoorRow() {
@@ -252,7 +266,7 @@ void TestResultPicks::failingLoaderShowsTheErrorBox() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     f.run("data1.mdb", QStringLiteral("ALTER TABLE arihp RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
     pickRow(f, 0, 1);

@@ -3,6 +3,7 @@
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
 #include <QComboBox>
@@ -118,7 +119,7 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     c.fpdseer(SeerBox::SearchCapacityFrom)->setValue(20000);
     c.fpdseer(SeerBox::SearchCapacityTo)->setValue(50000);
     c.fpdseer(SeerBox::SearchSeerFrom)->setValue(13);

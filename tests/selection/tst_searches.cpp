@@ -4,6 +4,7 @@
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Twips.h"
@@ -65,13 +66,13 @@ std::vector<Scenario> startCriteria() {
          }},
         {"heat pump",
          [](SelectionFixture& f) {
-             f.c().opttype(1)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
              expectOutdoor(f, HpCaptions,
                            {{"SHP14-24", "SHA-24", "14", "11.5", "8.2", "24000", "200111"}});
          }},
         {"open loop: selected by heating capacity, cooling capacity shown",
          [](SelectionFixture& f) {
-             f.c().opttype(2)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
              const Rows rows{{"EEX-024", "", "23.5", "4.2", "27500", "200126"}};
              expectOutdoor(f, GeoCaptions, rows);
              outdoorGrid(f).setRows(1);
@@ -80,7 +81,7 @@ std::vector<Scenario> startCriteria() {
          }},
         {"closed loop",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              expectOutdoor(f, GeoCaptions,
                            {{"EEV-036", "EEA-036", "18.6", "3.9", "34500", "200123"},
                             {"EEX-024", "", "17.2", "3.6", "24600", "200126"}});
@@ -166,7 +167,7 @@ std::vector<Scenario> ranges() {
          }},
         {"a capacity Null shows as 0 times 1000, other Nulls as empty cells",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              f.add("data1.mdb", "geodata",
                    {{"manu", "Sample Earth Energy"},
                     {"Model", "EEN-024"},
@@ -242,13 +243,15 @@ void TestSearches::opttypeClick_data() {
     const QStringList geoMakers{"Sample Earth Energy", "Sample Geo Systems"};
     // From heat pump to air conditioner: the boxes keep what they hold.
     QTest::newRow("0 air conditioner")
-        << 0 << TypeCase{true,          false,         "HSPF",         {"8", "10", "11", "13"},
-                         outdoorMakers, "PopSearchAC", OutdoorPrograms};
-    QTest::newRow("1 heat pump") << 1 << TypeCase{true,           true,
-                                                  "HSPF",         {"8", "10", "11", "13"},
-                                                  outdoorMakers,  "PopSearchHP",
-                                                  OutdoorPrograms};
-    QTest::newRow("2 open loop") << 2
+        << int(SearchTypeOption::AirConditioner)
+        << TypeCase{true,          false,         "HSPF",         {"8", "10", "11", "13"},
+                    outdoorMakers, "PopSearchAC", OutdoorPrograms};
+    QTest::newRow("1 heat pump") << int(SearchTypeOption::HeatPump)
+                                 << TypeCase{true,           true,
+                                             "HSPF",         {"8", "10", "11", "13"},
+                                             outdoorMakers,  "PopSearchHP",
+                                             OutdoorPrograms};
+    QTest::newRow("2 open loop") << int(SearchTypeOption::GeoOpen)
                                  << TypeCase{false,
                                              true,
                                              "COP",
@@ -256,7 +259,7 @@ void TestSearches::opttypeClick_data() {
                                              geoMakers,
                                              "PopSearchGeoOpen",
                                              {"Sample Geothermal Open Loop Rebate"}};
-    QTest::newRow("3 closed loop") << 3
+    QTest::newRow("3 closed loop") << int(SearchTypeOption::GeoClosed)
                                    << TypeCase{false,
                                                true,
                                                "COP",
@@ -273,7 +276,9 @@ void TestSearches::opttypeClick() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     // Another type first, so that this one is a new choice.
-    c.opttype(type == 1 ? 2 : 1)->setValue(true);
+    c.opttype(type == SearchTypeOption::HeatPump ? SearchTypeOption::GeoOpen
+                                                 : SearchTypeOption::HeatPump)
+        ->setValue(true);
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->clear();
     f.forget();
     c.opttype(type)->setValue(true);
@@ -307,12 +312,12 @@ void TestSearches::heatPumpThenAirConditioner() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     QCOMPARE((QStringList{f.box(17), f.box(18), f.box(29), f.box(33)}),
              (QStringList{"8", "10", "11", "13"}));
     QVERIFY(!c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
     f.add("data1.mdb", "ari", airConditioner("AAA-125", "24", "14", "12.5"));
-    c.opttype(0)->setValue(true);
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
     QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() && c.Label15(38)->isHidden());
     QCOMPARE(f.box(29), QStringLiteral("11"));
     QCOMPARE(f.box(33), QStringLiteral("13"));
@@ -337,11 +342,11 @@ void TestSearches::captionsAndAlignment() {
     QCOMPARE(centred(), (QList<int>{1, 2, 3, 4, 5}));
     for (int col = 0; col < 6; ++col)
         QCOMPARE(grid.colAlignment(col), GridAlignment::LeftCenter);
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     QCOMPARE(centred(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(grid.colAlignment(6), GridAlignment::General);
     // The geothermal captions are left as the last search left them.
-    c.opttype(3)->setValue(true);
+    c.opttype(SearchTypeOption::GeoClosed)->setValue(true);
     QCOMPARE(centred(), (QList<int>{0, 1, 2, 3, 4, 5}));
     QVERIFY(grid.redraw());
     // Every column sized to its contents, the caption's included.
@@ -357,7 +362,7 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
     QVERIFY(world.loadSucceeded());
     MainWindowControls& c = world.body().controls();
     SelectionProcedures& selection = world.body().context().selection();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     world.calls().names.clear();
     bool ranInside = false;
     bool closed = true;
@@ -399,7 +404,7 @@ void TestSearches::failingDatabase() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     f.run("data1.mdb", sql);
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # %1 - Please report Error number if problem continues.").arg(error));
@@ -420,7 +425,7 @@ void TestSearches::failingTypeChoice() {
     auto& c = f.c();
     f.run("data1.mdb", QStringLiteral("ALTER TABLE geodata RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
-    c.opttype(2)->setValue(true);
+    c.opttype(SearchTypeOption::GeoOpen)->setValue(true);
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));

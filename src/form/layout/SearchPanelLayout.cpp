@@ -3,6 +3,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/layout/FormBuilder.h"
 
@@ -68,14 +69,21 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
 
     auto* types = new QHBoxLayout;
     auto* typeGroup = new OptionGroup(c.Frame17);
-    const char* captions[] = {"Air Conditioner", "Air Source Heat Pump",
-                              "Geothermal Heat Pump Open Loop", "Geothermal Heat Pump Closed Loop"};
-    for (int i = 0; i < 4; ++i) {
-        auto* option = F::make(c.opttype, i, QString::fromLatin1(captions[i]));
+    static constexpr struct {
+        SearchTypeOption::Index index;
+        const char* caption;
+    } searchTypes[] = {
+        {SearchTypeOption::AirConditioner, "Air Conditioner"},
+        {SearchTypeOption::HeatPump, "Air Source Heat Pump"},
+        {SearchTypeOption::GeoOpen, "Geothermal Heat Pump Open Loop"},
+        {SearchTypeOption::GeoClosed, "Geothermal Heat Pump Closed Loop"},
+    };
+    for (const auto& type : searchTypes) {
+        auto* option = F::make(c.opttype, type.index, QString::fromLatin1(type.caption));
         typeGroup->add(option);
         types->addWidget(option);
     }
-    c.opttype(0)->setValue(true);
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
     types->addStretch();
     page->addLayout(types);
 
