@@ -5,6 +5,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/RebateCriteriaBox.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
@@ -96,7 +97,8 @@ void RebateSearches::followShownTabs() {
         if (outdoor) {
             const std::optional<Row> program =
                 m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text());
-            if (program && offeredKinds().contains(c.txtShow(4)->text()))
+            if (program &&
+                offeredKinds().contains(c.txtShow(RebateCriteriaBox::OutdoorKind)->text()))
                 outdoorSearch(*program);
             else
                 emptyResults(*c.vsflexunit(0), *c.Text2);
@@ -104,7 +106,7 @@ void RebateSearches::followShownTabs() {
         if (furnace) {
             const std::optional<Row> program =
                 m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text());
-            if (program && c.txtShow(5)->text() == FurnaceKind)
+            if (program && c.txtShow(RebateCriteriaBox::FurnaceKind)->text() == FurnaceKind)
                 furnaceSearch(*program);
             else
                 emptyResults(*c.vsflexunit(1), *c.Text3);
@@ -122,11 +124,12 @@ void RebateSearches::ShowRebateValue() {
             m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text())) {
         const QString kind = program->text(QStringLiteral("type"));
         if (const std::optional<SearchKind> outdoor = outdoorKindOf(kind)) {
-            c.txtShow(0)->setText(program->text(QStringLiteral("SEER")));
-            c.txtShow(1)->setText(program->text(QStringLiteral("EER")));
-            c.txtShow(2)->setText(program->text(QStringLiteral("HSPF")));
-            c.txtShow(3)->setText(program->text(QStringLiteral("UnitType")));
-            c.txtShow(4)->setText(kind);
+            c.txtShow(RebateCriteriaBox::Seer)->setText(program->text(QStringLiteral("SEER")));
+            c.txtShow(RebateCriteriaBox::Eer)->setText(program->text(QStringLiteral("EER")));
+            c.txtShow(RebateCriteriaBox::Hspf)->setText(program->text(QStringLiteral("HSPF")));
+            c.txtShow(RebateCriteriaBox::UnitType)
+                ->setText(program->text(QStringLiteral("UnitType")));
+            c.txtShow(RebateCriteriaBox::OutdoorKind)->setText(kind);
             const bool geothermal =
                 *outdoor == SearchKind::GeoOpen || *outdoor == SearchKind::GeoClosed;
             c.Label15(43)->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
@@ -139,7 +142,7 @@ void RebateSearches::ShowRebateValue() {
         c.Text4(1)->setText(unitType);
         c.Text4(2)->setText(program->text(QStringLiteral("Perc")));
         if (unitType == QLatin1String("Furnace"))
-            c.txtShow(5)->setText(FurnaceKind);
+            c.txtShow(RebateCriteriaBox::FurnaceKind)->setText(FurnaceKind);
     }
 }
 
@@ -157,7 +160,8 @@ void RebateSearches::PopRebateValues() {
 
 void RebateSearches::outdoorSearch(const Row& program) {
     // The kind of the program last shown, not of the one read.
-    const std::optional<SearchKind> kind = outdoorKindOf(c.txtShow(4)->text());
+    const std::optional<SearchKind> kind =
+        outdoorKindOf(c.txtShow(RebateCriteriaBox::OutdoorKind)->text());
     if (!kind)
         return;
     const SearchLayout& layout = SearchLayout::rebate(*kind);
@@ -213,7 +217,7 @@ void RebateSearches::PopIndoorRebateValues() {
             notFound();
             return;
         }
-        if (c.txtShow(5)->text() != FurnaceKind)
+        if (c.txtShow(RebateCriteriaBox::FurnaceKind)->text() != FurnaceKind)
             return;
         furnaceSearch(*program);
     });

@@ -5,6 +5,7 @@
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/RebateCriteriaBox.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/TabControl.h"
@@ -119,7 +120,8 @@ std::vector<Scenario> outdoor() {
                                      {{"CcapGLHP", "24"}, {"COPGLHP", "4"}, {"CeerGLHP", "15.9"}}));
              f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              outdoorProgram(f, "Test Closed Loop", "Sample Earth Energy");
-             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoC"));
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::OutdoorKind)->text(),
+                      QStringLiteral("GeoC"));
              QCOMPARE(f.c().Label15(43)->text(), QStringLiteral("COP"));
              QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
                       (Rows{{"EEX-024", "", "17.2", "3.6", "24600", "200126"}}));
@@ -131,7 +133,8 @@ std::vector<Scenario> outdoor() {
              QVERIFY(f.items(27).contains(QStringLiteral("Sample Geothermal Open Loop Rebate")));
              f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Geothermal Open Loop Rebate", "Sample Earth Energy");
-             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoO"));
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::OutdoorKind)->text(),
+                      QStringLiteral("GeoO"));
              QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
              QCOMPARE(columnOf(*f.c().vsflexunit(0), 0),
                       (QStringList{"EEV-036", "EEV-036", "EEX-024", "EEX-030"}));
@@ -192,10 +195,10 @@ std::vector<Scenario> furnaces() {
          [](SelectionFixture& f) {
              f.add("rebate.mdb", "unitrebate",
                    program("Odd Furnace", "FN", "furnace", "0", "0", "0", "90", ""));
-             f.c().txtShow(5)->clear();
+             f.c().txtShow(RebateCriteriaBox::FurnaceKind)->clear();
              f.c().cmbfuel(FuelCombo::IndoorRebateProgram)->setText(QStringLiteral("Odd Furnace"));
              QCOMPARE(f.c().Text4(1)->text(), QStringLiteral("furnace"));
-             QCOMPARE(f.c().txtShow(5)->text(), QString());
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::FurnaceKind)->text(), QString());
              f.c().vsflexunit(1)->setRows(3);
              f.c().vbtopt(OptButton::RefreshIndoorRebates)->click();
              QCOMPARE(f.c().vsflexunit(1)->rows(), 3);
@@ -218,7 +221,8 @@ void verifyRowsMeetTheShownRule(SelectionFixture& f, int eerColumn) {
     const Grid& grid = *f.c().vsflexunit(0);
     QCOMPARE(captionsOf(grid).value(eerColumn), QStringLiteral("EER"));
     for (const QString& eer : columnOf(grid, eerColumn))
-        QVERIFY2(eer.toDouble() >= f.c().txtShow(1)->text().toDouble(), qPrintable(eer));
+        QVERIFY2(eer.toDouble() >= f.c().txtShow(RebateCriteriaBox::Eer)->text().toDouble(),
+                 qPrintable(eer));
     QCOMPARE(f.c().Text2->text(), QString::number(grid.rows() - 1));
 }
 
@@ -233,7 +237,7 @@ std::vector<Scenario> following() {
              f.c().SSTab4->setCurrentTab(1);
              f.c().opttype(SearchTypeOption::AirConditioner)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Geothermal Closed Loop Rebate"));
-             QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("14.1"));
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("14.1"));
              QVERIFY(!columnOf(*f.c().vsflexunit(0), 0).contains(QStringLiteral("SAC14-24")));
              QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
              verifyRowsMeetTheShownRule(f, 2);
@@ -311,22 +315,24 @@ void TestRebates::programLists() {
     auto& c = f.c();
     c.opttype(SearchTypeOption::GeoOpen)->setValue(true);
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoO"));
-    QCOMPARE((QStringList{c.txtShow(0)->text(), c.txtShow(1)->text(), c.txtShow(2)->text(),
-                          c.txtShow(3)->text()}),
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("GeoO"));
+    QCOMPARE((QStringList{c.txtShow(RebateCriteriaBox::Seer)->text(),
+                          c.txtShow(RebateCriteriaBox::Eer)->text(),
+                          c.txtShow(RebateCriteriaBox::Hspf)->text(),
+                          c.txtShow(RebateCriteriaBox::UnitType)->text()}),
              (QStringList{"0", "16", "3.6", "Geothermal Open Loop"}));
     QCOMPARE(c.Label15(43)->text(), QStringLiteral("COP"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->addItem(QStringLiteral("Sample Split A/C Rebate"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("Sample Split A/C Rebate"));
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
     QCOMPARE(c.Label15(43)->text(), QStringLiteral("HSPF"));
-    QCOMPARE(c.txtShow(3)->text(), QStringLiteral("A/C Split System"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::UnitType)->text(), QStringLiteral("A/C Split System"));
     // A name no program has changes nothing.
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("No Such Program"));
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
     QCOMPARE(f.text(31), QStringLiteral("Sample High Efficiency Furnace Rebate"));
     QCOMPARE((QStringList{c.Text4(0)->text(), c.Text4(1)->text(), c.Text4(2)->text(),
-                          c.txtShow(5)->text()}),
+                          c.txtShow(RebateCriteriaBox::FurnaceKind)->text()}),
              (QStringList{"95", "Furnace", "2", "FN"}));
     // No program of the kind: the list keeps its items and text.
     f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoC'"));
@@ -382,7 +388,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     QVERIFY(!f.c().Frame17->isHidden());
     QCOMPARE(f.items(27),
              (QStringList{"A Deep Well Rebate", "Sample Geothermal Open Loop Rebate"}));
-    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("18"));
+    QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("18"));
     QCOMPARE(f.items(31), (QStringList{"Sample High Efficiency Furnace Rebate",
                                        "Sample Standard Furnace Rebate"}));
     // Opened again through the furnace panel's "...", it is the same editor; an update of the
@@ -399,7 +405,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     e.vbtutility(0)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.text(27), QStringLiteral("A Deep Well Rebate"));
-    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("19"));
+    QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("19"));
     editor->close();
 }
 

@@ -4,6 +4,7 @@
 #include "form/OptBox.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/RebateCriteriaBox.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
@@ -106,7 +107,7 @@ void TestResultPicks::outdoorRow() {
     if (pick.rebate) {
         c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("Sample Geo Systems"));
         c.SSTab4->setCurrentTab(1);
-        QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoC"));
+        QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("GeoC"));
     }
     QCOMPARE(c.vsflexunit(0)->text(1, 0), pick.model);
     c.optunit(UnitOption::OutdoorManual)->setValue(true);

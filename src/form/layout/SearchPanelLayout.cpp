@@ -1,4 +1,5 @@
 #include "form/layout/SearchPanelLayout.h"
+#include "form/RebateCriteriaBox.h"
 
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -124,17 +125,18 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
              range(c, SeerBox::RebateCapacityTo, 0, 10000, 70000, 26000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
-    for (int i : {0, 1, 2, 3, 4}) {
+    for (int i : {RebateCriteriaBox::Seer, RebateCriteriaBox::Eer, RebateCriteriaBox::Hspf,
+                  RebateCriteriaBox::UnitType, RebateCriteriaBox::OutdoorKind}) {
         auto* box = F::make(c.txtShow, i);
         box->setLocked(true);
     }
-    F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(0));
+    F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(RebateCriteriaBox::Seer));
     c.Label15.add(43, F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
-    k->addWidget(c.txtShow(2), 0, 3);
-    F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(1));
-    F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(3));
-    k->addWidget(c.txtShow(4), 2, 0);
-    c.txtShow(4)->setVisible(false);
+    k->addWidget(c.txtShow(RebateCriteriaBox::Hspf), 0, 3);
+    F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(RebateCriteriaBox::Eer));
+    F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(RebateCriteriaBox::UnitType));
+    k->addWidget(c.txtShow(RebateCriteriaBox::OutdoorKind), 2, 0);
+    c.txtShow(RebateCriteriaBox::OutdoorKind)->setVisible(false);
     r->addWidget(criteria, 3, 0, 1, 4);
     auto* rebateButtons = new QHBoxLayout;
     rebateButtons->addStretch();
@@ -191,7 +193,7 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
     F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(0));
     F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(2));
     F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(1));
-    auto* furnaceKind = F::make(c.txtShow, 5);
+    auto* furnaceKind = F::make(c.txtShow, RebateCriteriaBox::FurnaceKind);
     furnaceKind->setVisible(false);
     k->addWidget(furnaceKind, 1, 3);
     r->addWidget(criteria, 4, 0, 1, 4);
