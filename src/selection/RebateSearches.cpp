@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
 #include "form/RebateCriteriaBox.h"
@@ -138,9 +139,9 @@ void RebateSearches::ShowRebateValue() {
     if (const std::optional<Row> program =
             m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text())) {
         const QString unitType = program->text(QStringLiteral("UnitType"));
-        c.Text4(0)->setText(program->text(QStringLiteral("AFUE")));
-        c.Text4(1)->setText(unitType);
-        c.Text4(2)->setText(program->text(QStringLiteral("Perc")));
+        c.Text4(FurnaceCriteriaBox::Afue)->setText(program->text(QStringLiteral("AFUE")));
+        c.Text4(FurnaceCriteriaBox::UnitType)->setText(unitType);
+        c.Text4(FurnaceCriteriaBox::FanShare)->setText(program->text(QStringLiteral("Perc")));
         if (unitType == QLatin1String("Furnace"))
             c.txtShow(RebateCriteriaBox::FurnaceKind)->setText(FurnaceKind);
     }

@@ -4,6 +4,7 @@
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
 #include "form/RebateCriteriaBox.h"
 #include "form/SearchTypeOption.h"
@@ -164,8 +165,8 @@ std::vector<Scenario> furnaces() {
                       (Rows{{"SGF95-080", "95", "80", "50012", "76000", "", "4.35"},
                             {"SGF96-080V", "96", "80", "50013", "50000", "76800", "2.50"}}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
-             QCOMPARE(f.c().Text4(2)->text(), QString());
-             QCOMPARE(f.c().Text4(0)->text(), QStringLiteral("92"));
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::FanShare)->text(), QString());
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::Afue)->text(), QStringLiteral("92"));
          }},
         {"Perc 2: a share of 2.38 % not listed, 1.44 % listed; eae 0 skipped",
          [](SelectionFixture& f) {
@@ -197,7 +198,7 @@ std::vector<Scenario> furnaces() {
                    program("Odd Furnace", "FN", "furnace", "0", "0", "0", "90", ""));
              f.c().txtShow(RebateCriteriaBox::FurnaceKind)->clear();
              f.c().cmbfuel(FuelCombo::IndoorRebateProgram)->setText(QStringLiteral("Odd Furnace"));
-             QCOMPARE(f.c().Text4(1)->text(), QStringLiteral("furnace"));
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::UnitType)->text(), QStringLiteral("furnace"));
              QCOMPARE(f.c().txtShow(RebateCriteriaBox::FurnaceKind)->text(), QString());
              f.c().vsflexunit(1)->setRows(3);
              f.c().vbtopt(OptButton::RefreshIndoorRebates)->click();
@@ -331,7 +332,9 @@ void TestRebates::programLists() {
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("No Such Program"));
     QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
     QCOMPARE(f.text(31), QStringLiteral("Sample High Efficiency Furnace Rebate"));
-    QCOMPARE((QStringList{c.Text4(0)->text(), c.Text4(1)->text(), c.Text4(2)->text(),
+    QCOMPARE((QStringList{c.Text4(FurnaceCriteriaBox::Afue)->text(),
+                          c.Text4(FurnaceCriteriaBox::UnitType)->text(),
+                          c.Text4(FurnaceCriteriaBox::FanShare)->text(),
                           c.txtShow(RebateCriteriaBox::FurnaceKind)->text()}),
              (QStringList{"95", "Furnace", "2", "FN"}));
     // No program of the kind: the list keeps its items and text.

@@ -2,6 +2,7 @@
 // the pictures are saved there to be looked at.
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
@@ -151,8 +152,8 @@ void TestScreenshots::indoorRebateTab() {
     c.vbtopt(OptButton::RefreshIndoorRebates)->click();
     QCoreApplication::processEvents();
 
-    QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(2)));
-    QCOMPARE(c.Text4(0)->text(), QStringLiteral("92"));
+    QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(FurnaceCriteriaBox::FanShare)));
+    QCOMPARE(c.Text4(FurnaceCriteriaBox::Afue)->text(), QStringLiteral("92"));
     QCOMPARE(c.Text3->text(), QStringLiteral("2"));
     QCOMPARE(c.vsflexunit(1)->text(0, 6), QStringLiteral("Fan/Furnace%"));
     QCOMPARE(c.vsflexunit(1)->text(2, 6), QStringLiteral("2.50"));

@@ -1,4 +1,5 @@
 #include "form/layout/SearchPanelLayout.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/RebateCriteriaBox.h"
 
 #include "form/FuelCombo.h"
@@ -186,13 +187,14 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
              range(c, SeerBox::RebateInputTo, 0, 10000, 400000, 80000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
-    for (int i : {0, 1, 2}) {
+    for (int i :
+         {FurnaceCriteriaBox::Afue, FurnaceCriteriaBox::UnitType, FurnaceCriteriaBox::FanShare}) {
         auto* box = F::make(c.Text4, i);
         box->setLocked(true);
     }
-    F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(0));
-    F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(2));
-    F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(1));
+    F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(FurnaceCriteriaBox::Afue));
+    F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(FurnaceCriteriaBox::FanShare));
+    F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(FurnaceCriteriaBox::UnitType));
     auto* furnaceKind = F::make(c.txtShow, RebateCriteriaBox::FurnaceKind);
     furnaceKind->setVisible(false);
     k->addWidget(furnaceKind, 1, 3);
