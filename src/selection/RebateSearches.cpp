@@ -7,6 +7,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
 #include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
@@ -102,7 +103,7 @@ void RebateSearches::followShownTabs() {
                 offeredKinds().contains(c.txtShow(RebateCriteriaBox::OutdoorKind)->text()))
                 outdoorSearch(*program);
             else
-                emptyResults(*c.vsflexunit(0), *c.Text2);
+                emptyResults(*c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
         }
         if (furnace) {
             const std::optional<Row> program =
@@ -110,7 +111,7 @@ void RebateSearches::followShownTabs() {
             if (program && c.txtShow(RebateCriteriaBox::FurnaceKind)->text() == FurnaceKind)
                 furnaceSearch(*program);
             else
-                emptyResults(*c.vsflexunit(1), *c.Text3);
+                emptyResults(*c.vsflexunit(SearchResultGrid::Indoor), *c.Text3);
         }
     });
 }
@@ -166,7 +167,7 @@ void RebateSearches::outdoorSearch(const Row& program) {
     if (!kind)
         return;
     const SearchLayout& layout = SearchLayout::rebate(*kind);
-    ResultFill::reset(*c.vsflexunit(0), layout);
+    ResultFill::reset(*c.vsflexunit(SearchResultGrid::Outdoor), layout);
     c.Text2->clear();
 
     const double seer = program.number(QStringLiteral("SEER"));
@@ -200,7 +201,7 @@ void RebateSearches::outdoorSearch(const Row& program) {
     const QString unitType = program.text(QStringLiteral("UnitType"));
     const BusyCursor busy;
     MessageLoopTurn turn;
-    ResultFill fill(*c.vsflexunit(0), turn);
+    ResultFill fill(*c.vsflexunit(SearchResultGrid::Outdoor), turn);
     for (const Row& record : records) {
         if (geothermal || fitsUnitType(record, unitType))
             fill.add(layout.cellsOf(record));
@@ -226,7 +227,7 @@ void RebateSearches::PopIndoorRebateValues() {
 
 void RebateSearches::furnaceSearch(const Row& program) {
     const SearchLayout& layout = SearchLayout::rebate(SearchKind::Furnace);
-    ResultFill::reset(*c.vsflexunit(1), layout);
+    ResultFill::reset(*c.vsflexunit(SearchResultGrid::Indoor), layout);
     c.Text3->clear();
 
     QString perc = program.text(QStringLiteral("Perc"));
@@ -241,7 +242,7 @@ void RebateSearches::furnaceSearch(const Row& program) {
 
     const BusyCursor busy;
     MessageLoopTurn turn;
-    ResultFill fill(*c.vsflexunit(1), turn);
+    ResultFill fill(*c.vsflexunit(SearchResultGrid::Indoor), turn);
     for (const Row& record : records) {
         if (m_fanShare.GAMAIsVar2(record.text(QStringLiteral("eae")),
                                   record.text(QStringLiteral("ef")), perc))

@@ -4,6 +4,7 @@
 #include "form/FuelCombo.h"
 #include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
+#include "form/SearchResultGrid.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
@@ -131,8 +132,8 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(SeerBox::SearchHspfFrom)));
     QCOMPARE(c.Label15(38)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.Text2->text(), QStringLiteral("4"));
-    QCOMPARE(c.vsflexunit(0)->text(0, 4), QStringLiteral("HSPF"));
-    QVERIFY(shownOnScreen(c.vsflexunit(0)));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Outdoor)->text(0, 4), QStringLiteral("HSPF"));
+    QVERIFY(shownOnScreen(c.vsflexunit(SearchResultGrid::Outdoor)));
     save(body.grab().toImage(), QStringLiteral("search-outdoor-heat-pumps"));
 }
 
@@ -155,8 +156,8 @@ void TestScreenshots::indoorRebateTab() {
     QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(FurnaceCriteriaBox::FanShare)));
     QCOMPARE(c.Text4(FurnaceCriteriaBox::Afue)->text(), QStringLiteral("92"));
     QCOMPARE(c.Text3->text(), QStringLiteral("2"));
-    QCOMPARE(c.vsflexunit(1)->text(0, 6), QStringLiteral("Fan/Furnace%"));
-    QCOMPARE(c.vsflexunit(1)->text(2, 6), QStringLiteral("2.50"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(0, 6), QStringLiteral("Fan/Furnace%"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(2, 6), QStringLiteral("2.50"));
     save(body.grab().toImage(), QStringLiteral("search-indoor-rebates"));
 }
 

@@ -4,6 +4,7 @@
 #include "SelectionFixture.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/SearchResultGrid.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "mainwindow/frmopt.h"
@@ -45,7 +46,7 @@ void addRows(const std::vector<Scenario>& scenarios) {
 }
 
 Grid& outdoorGrid(SelectionFixture& f) {
-    return *f.c().vsflexunit(0);
+    return *f.c().vsflexunit(SearchResultGrid::Outdoor);
 }
 
 // The grid and count of the outdoor search.
@@ -89,7 +90,7 @@ std::vector<Scenario> startCriteria() {
         {"furnace: a Null second stage gives an empty cell",
          [](SelectionFixture& f) {
              f.c().vbtopt(OptButton::RefreshIndoor)->click();
-             const Grid& grid = *f.c().vsflexunit(1);
+             const Grid& grid = *f.c().vsflexunit(SearchResultGrid::Indoor);
              QCOMPARE(captionsOf(grid), FurnaceCaptions);
              QCOMPARE(rowsOf(grid), (Rows{{"FWG92-060", "92", "60000", "50021", "55200", ""}}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("1"));
@@ -100,7 +101,7 @@ std::vector<Scenario> startCriteria() {
                  .cmbfuel(FuelCombo::IndoorSearchMaker)
                  ->setText(QStringLiteral("Sample Heating Co."));
              f.c().vbtopt(OptButton::RefreshIndoor)->click();
-             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)),
                       (Rows{{"SGF95-080", "95", "80000", "50012", "76000", ""}}));
          }},
     };
@@ -322,15 +323,16 @@ void TestSearches::heatPumpThenAirConditioner() {
     QCOMPARE(f.box(29), QStringLiteral("11"));
     QCOMPARE(f.box(33), QStringLiteral("13"));
     // EER up to 13 now: the unit rated 12.5 is listed too.
-    QCOMPARE(columnOf(*c.vsflexunit(0), 0), (QStringList{"AAA-125", "SAC14-24"}));
-    QCOMPARE(captionsOf(*c.vsflexunit(0)), AcCaptions);
+    QCOMPARE(columnOf(*c.vsflexunit(SearchResultGrid::Outdoor), 0),
+             (QStringList{"AAA-125", "SAC14-24"}));
+    QCOMPARE(captionsOf(*c.vsflexunit(SearchResultGrid::Outdoor)), AcCaptions);
 }
 
 void TestSearches::captionsAndAlignment() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    Grid& grid = *c.vsflexunit(0);
+    Grid& grid = *c.vsflexunit(SearchResultGrid::Outdoor);
     const auto centred = [&grid] {
         QList<int> cols;
         for (int col = 0; col < grid.cols(); ++col)
@@ -378,10 +380,10 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
     QVERIFY(!closed);
     QVERIFY(world.mainWindowOpen());
     QVERIFY(!selection.searchRunning());
-    QCOMPARE(captionsOf(*c.vsflexunit(0)), HpCaptions);
-    QCOMPARE(columnOf(*c.vsflexunit(0), 0), QStringList{"SHP14-24"});
+    QCOMPARE(captionsOf(*c.vsflexunit(SearchResultGrid::Outdoor)), HpCaptions);
+    QCOMPARE(columnOf(*c.vsflexunit(SearchResultGrid::Outdoor), 0), QStringList{"SHP14-24"});
     QCOMPARE(c.Text2->text(), QStringLiteral("1"));
-    QCOMPARE(c.vsflexunit(1)->rows(), 1);
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->rows(), 1);
     QCOMPARE(c.Text3->text(), QString());
     QVERIFY(world.dialogs().prompts().isEmpty());
     // Afterwards a search runs again.
@@ -412,7 +414,7 @@ void TestSearches::failingDatabase() {
     QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!f.world.dialogs().prompts().last().busyPointer);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QVERIFY(c.vsflexunit(0)->redraw());
+    QVERIFY(c.vsflexunit(SearchResultGrid::Outdoor)->redraw());
     QVERIFY(!f.equipment().searchRunning());
     c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "form/layout/SearchPanelLayout.h"
 #include "form/FurnaceCriteriaBox.h"
 #include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
 
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -149,7 +150,7 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
     c.SSTab4->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab4);
 
-    resultArea(c, 0, c.Text2, OptButton::CloseOutdoorSearch, page);
+    resultArea(c, SearchResultGrid::Outdoor, c.Text2, OptButton::CloseOutdoorSearch, page);
     c.Frame17->setVisible(false);
     return c.Frame17;
 }
@@ -209,7 +210,7 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
     c.SSTab5->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab5);
 
-    resultArea(c, 1, c.Text3, OptButton::CloseIndoorSearch, page);
+    resultArea(c, SearchResultGrid::Indoor, c.Text3, OptButton::CloseIndoorSearch, page);
     c.Frame24->setVisible(false);
     return c.Frame24;
 }
