@@ -1,6 +1,7 @@
 #include "selection/RebateSearches.h"
 
 #include "core/Numbers.h"
+#include "form/CaptionLabel.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/FurnaceCriteriaBox.h"
@@ -134,7 +135,8 @@ void RebateSearches::ShowRebateValue() {
             c.txtShow(RebateCriteriaBox::OutdoorKind)->setText(kind);
             const bool geothermal =
                 *outdoor == SearchKind::GeoOpen || *outdoor == SearchKind::GeoClosed;
-            c.Label15(43)->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
+            c.Label15(CaptionLabel::RebateHspf)
+                ->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
         }
     }
     if (const std::optional<Row> program =

@@ -1,6 +1,7 @@
 #include "selection/SearchTypeChoice.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/CaptionLabel.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -16,18 +17,18 @@ SearchTypeChoice::SearchTypeChoice(const FormContext& context)
     : m_context(context), c(context.controls) {}
 
 void SearchTypeChoice::showRanges(bool seer, bool second, const char* secondCaption) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerTo)),
-          static_cast<QWidget*>(c.Label15(36)), static_cast<QWidget*>(c.Label15(24))})
+    for (QWidget* widget : {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerTo)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchSeer)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchSeerTo))})
         widget->setVisible(seer);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo)),
-          static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26))})
+    for (QWidget* widget : {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspf)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspfTo))})
         widget->setVisible(second);
     if (secondCaption)
-        c.Label15(38)->setText(QLatin1String(secondCaption));
+        c.Label15(CaptionLabel::SearchHspf)->setText(QLatin1String(secondCaption));
 }
 
 void SearchTypeChoice::criteria(const char* low, const char* high, const char* eerLow,

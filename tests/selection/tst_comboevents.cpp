@@ -1,6 +1,7 @@
 // cmbfuel Click and Change on the window: what each index runs, the heat-pump mode's cut-off,
 // the electric furnace, the heat-pump controls by type and the outdoor search's maker.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
@@ -289,7 +290,8 @@ void TestComboEvents::heatPumpControlsFollowTheType() {
               static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpCfm)),
               static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpEcmWatts))})
             states << (w->isEnabled() ? "enabled" : "disabled");
-        for (QWidget* w : {static_cast<QWidget*>(c.SSTab3), static_cast<QWidget*>(c.Label15(17)),
+        for (QWidget* w : {static_cast<QWidget*>(c.SSTab3),
+                           static_cast<QWidget*>(c.Label15(CaptionLabel::HeatPumpMode)),
                            static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpMode))})
             states << (w->isHidden() ? "hidden" : "shown");
         return states;

@@ -3,6 +3,7 @@
 #include "OutdoorRecords.h"
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
 #include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
@@ -126,7 +127,7 @@ std::vector<Scenario> outdoor() {
              outdoorProgram(f, "Test Closed Loop", "Sample Earth Energy");
              QCOMPARE(f.c().txtShow(RebateCriteriaBox::OutdoorKind)->text(),
                       QStringLiteral("GeoC"));
-             QCOMPARE(f.c().Label15(43)->text(), QStringLiteral("COP"));
+             QCOMPARE(f.c().Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("COP"));
              QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)),
                       (Rows{{"EEX-024", "", "17.2", "3.6", "24600", "200126"}}));
          }},
@@ -333,11 +334,11 @@ void TestRebates::programLists() {
                           c.txtShow(RebateCriteriaBox::Hspf)->text(),
                           c.txtShow(RebateCriteriaBox::UnitType)->text()}),
              (QStringList{"0", "16", "3.6", "Geothermal Open Loop"}));
-    QCOMPARE(c.Label15(43)->text(), QStringLiteral("COP"));
+    QCOMPARE(c.Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("COP"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->addItem(QStringLiteral("Sample Split A/C Rebate"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("Sample Split A/C Rebate"));
     QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
-    QCOMPARE(c.Label15(43)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.txtShow(RebateCriteriaBox::UnitType)->text(), QStringLiteral("A/C Split System"));
     // A name no program has changes nothing.
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("No Such Program"));

@@ -1,6 +1,7 @@
 // "Unit Information" with picked units, as the user sees it. With CORVALITH_SCREENSHOTS set
 // the pictures are saved there to be looked at.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
 #include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
@@ -91,10 +92,11 @@ void TestScreenshots::openLoopUnit() {
     QCoreApplication::processEvents();
 
     QCOMPARE(f.text(9), QStringLiteral("EEV-036"));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("50"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("50"));
     QVERIFY(shownOnScreen(c.fpdseer(SeerBox::HighGeoCapacity)) &&
             shownOnScreen(c.fpdseer(SeerBox::HighGeoCop)));
-    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::HighCapacity17)) && !c.Label15(16)->isVisible());
+    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::HighCapacity17)) &&
+            !c.Label15(CaptionLabel::HighAt47)->isVisible());
     QCOMPARE(c.fptShow(3)->text(),
              QStringLiteral("Ground Water Geothermal/Open Loop/Electric Furnace"));
     save(body.grab().toImage(), QStringLiteral("unit-open-loop"));
@@ -111,7 +113,7 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
     QCoreApplication::processEvents();
     QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->widget()->placeholderText(),
              QStringLiteral("Water Loop Geothermal"));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("68"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("68"));
     save(body.grab().toImage(), QStringLiteral("unit-water-loop"));
 }
 
@@ -130,7 +132,7 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     QCoreApplication::processEvents();
 
     QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(SeerBox::SearchHspfFrom)));
-    QCOMPARE(c.Label15(38)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.Text2->text(), QStringLiteral("4"));
     QCOMPARE(c.vsflexunit(SearchResultGrid::Outdoor)->text(0, 4), QStringLiteral("HSPF"));
     QVERIFY(shownOnScreen(c.vsflexunit(SearchResultGrid::Outdoor)));

@@ -2,6 +2,7 @@
 // search at a time over both panels.
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
 #include "form/SearchResultGrid.h"
@@ -286,13 +287,13 @@ void TestSearches::opttypeClick() {
 
     for (int box : {7, 16})
         QCOMPARE(!c.fpdseer(box)->isHidden(), expected.seerShown);
-    for (int label : {36, 24})
+    for (int label : {CaptionLabel::SearchSeer, CaptionLabel::SearchSeerTo})
         QCOMPARE(!c.Label15(label)->isHidden(), expected.seerShown);
     for (int box : {17, 18})
         QCOMPARE(!c.fpdseer(box)->isHidden(), expected.secondShown);
-    for (int label : {38, 26})
+    for (int label : {CaptionLabel::SearchHspf, CaptionLabel::SearchHspfTo})
         QCOMPARE(!c.Label15(label)->isHidden(), expected.secondShown);
-    QCOMPARE(c.Label15(38)->text(), expected.secondCaption);
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), expected.secondCaption);
     QCOMPARE((QStringList{f.box(17), f.box(18), f.box(29), f.box(33)}), expected.criteria);
     for (int list : {5, 28}) {
         QCOMPARE(f.items(list), expected.makers);
@@ -319,7 +320,8 @@ void TestSearches::heatPumpThenAirConditioner() {
     QVERIFY(!c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
     f.add("data1.mdb", "ari", airConditioner("AAA-125", "24", "14", "12.5"));
     c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
-    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() && c.Label15(38)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() &&
+            c.Label15(CaptionLabel::SearchHspf)->isHidden());
     QCOMPARE(f.box(29), QStringLiteral("11"));
     QCOMPARE(f.box(33), QStringLiteral("13"));
     // EER up to 13 now: the unit rated 12.5 is listed too.
@@ -434,7 +436,7 @@ void TestSearches::failingTypeChoice() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!f.equipment().searchRunning());
     // The boxes were set before the failure; the window goes on.
-    QCOMPARE(c.Label15(38)->text(), QStringLiteral("COP"));
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), QStringLiteral("COP"));
     c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }

@@ -1,4 +1,5 @@
 #include "form/layout/SearchPanelLayout.h"
+#include "form/CaptionLabel.h"
 #include "form/FurnaceCriteriaBox.h"
 #include "form/RebateCriteriaBox.h"
 #include "form/SearchResultGrid.h"
@@ -98,18 +99,20 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
              range(c, SeerBox::SearchCapacityFrom, 0, 1000, 100000, 22000),
              new QLabel(QStringLiteral("to")),
              range(c, SeerBox::SearchCapacityTo, 0, 1000, 100000, 26000));
-    c.Label15.add(36, new QLabel(QStringLiteral("SEER")));
-    c.Label15.add(24, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 2, c.Label15(36), range(c, SeerBox::SearchSeerFrom, 2, 2, 99, 13), c.Label15(24),
+    c.Label15.add(CaptionLabel::SearchSeer, new QLabel(QStringLiteral("SEER")));
+    c.Label15.add(CaptionLabel::SearchSeerTo, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 2, c.Label15(CaptionLabel::SearchSeer),
+             range(c, SeerBox::SearchSeerFrom, 2, 2, 99, 13), c.Label15(CaptionLabel::SearchSeerTo),
              range(c, SeerBox::SearchSeerTo, 2, 2, 99, 14));
-    c.Label15.add(38, new QLabel(QStringLiteral("HSPF")));
-    c.Label15.add(26, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 3, c.Label15(38), range(c, SeerBox::SearchHspfFrom, 2, 0, 200, 8), c.Label15(26),
+    c.Label15.add(CaptionLabel::SearchHspf, new QLabel(QStringLiteral("HSPF")));
+    c.Label15.add(CaptionLabel::SearchHspfTo, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 3, c.Label15(CaptionLabel::SearchHspf),
+             range(c, SeerBox::SearchHspfFrom, 2, 0, 200, 8), c.Label15(CaptionLabel::SearchHspfTo),
              range(c, SeerBox::SearchHspfTo, 2, 0, 200, 9));
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo))})
+    for (QWidget* hidden : {static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspf)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspfTo)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo))})
         hidden->setVisible(false);
     rangeRow(e, 4, new QLabel(QStringLiteral("EER")),
              range(c, SeerBox::SearchEerFrom, 2, 2, 99, 11), new QLabel(QStringLiteral("to")),
@@ -133,7 +136,8 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
         box->setLocked(true);
     }
     F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(RebateCriteriaBox::Seer));
-    c.Label15.add(43, F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
+    c.Label15.add(CaptionLabel::RebateHspf,
+                  F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
     k->addWidget(c.txtShow(RebateCriteriaBox::Hspf), 0, 3);
     F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(RebateCriteriaBox::Eer));
     F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(RebateCriteriaBox::UnitType));
