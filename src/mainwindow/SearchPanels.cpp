@@ -4,6 +4,7 @@
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
 #include "form/ReferenceWindows.h"
+#include "form/SearchTypeOption.h"
 #include "form/SelectionProcedures.h"
 
 namespace corvalith {
@@ -12,13 +13,13 @@ SearchPanels::SearchPanels(const FormContext& context) : m_context(context), c(c
 
 void SearchPanels::outdoorSearch() {
     SelectionProcedures& selection = m_context.selection();
-    if (c.opttype(0)->value())
+    if (c.opttype(SearchTypeOption::AirConditioner)->value())
         selection.PopSearchAC();
-    else if (c.opttype(1)->value())
+    else if (c.opttype(SearchTypeOption::HeatPump)->value())
         selection.PopSearchHP();
-    else if (c.opttype(2)->value())
+    else if (c.opttype(SearchTypeOption::GeoOpen)->value())
         selection.PopSearchGeoOpen();
-    else if (c.opttype(3)->value())
+    else if (c.opttype(SearchTypeOption::GeoClosed)->value())
         selection.PopSearchGeoClosed();
 }
 

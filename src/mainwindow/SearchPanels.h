@@ -1,18 +1,23 @@
 #pragma once
 
+#include "form/OptButton.h"
+
 namespace corvalith {
 
 struct FormContext;
 struct MainWindowControls;
 class SelectionProcedures;
 
-// The outdoor (Frame17) and indoor (Frame24) equipment search panels, vbtopt 24 to 33: they
-// show and hide the panels and run equipment selection's searches and rebate procedures.
+// The outdoor (Frame17) and indoor (Frame24) equipment search panels, the vbtopt buttons from the
+// outdoor "Search" to the indoor rebate editor: they show and hide the panels and run equipment
+// selection's searches and rebate procedures.
 class SearchPanels {
 public:
     explicit SearchPanels(const FormContext& context);
 
-    static bool handles(int index) { return index >= 24 && index <= 33; }
+    static bool handles(int index) {
+        return index >= OptButton::SearchOutdoor && index <= OptButton::IndoorRebateEditor;
+    }
     void Run(int index);
 
 private:

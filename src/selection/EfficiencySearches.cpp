@@ -3,6 +3,7 @@
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
+#include "form/SearchResultGrid.h"
 #include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/MessageLoopTurn.h"
@@ -55,23 +56,23 @@ void EfficiencySearches::run(const SearchQuery& query, Grid& grid, TextBox& coun
 
 void EfficiencySearches::PopSearchAC() {
     run(outdoorQuery(SearchKind::AirConditioner, "CAPACITY", "SEER", nullptr, "EER"),
-        *c.vsflexunit(0), *c.Text2);
+        *c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
 }
 
 void EfficiencySearches::PopSearchHP() {
-    run(outdoorQuery(SearchKind::HeatPump, "CAPACITY", "SEER", "hspf", "EER"), *c.vsflexunit(0),
-        *c.Text2);
+    run(outdoorQuery(SearchKind::HeatPump, "CAPACITY", "SEER", "hspf", "EER"),
+        *c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
 }
 
 // The geothermal searches select on the heating capacity and show the cooling capacity.
 void EfficiencySearches::PopSearchGeoOpen() {
     run(outdoorQuery(SearchKind::GeoOpen, "HcapGWHP", nullptr, "COPGWHP", "CeerGWHP"),
-        *c.vsflexunit(0), *c.Text2);
+        *c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
 }
 
 void EfficiencySearches::PopSearchGeoClosed() {
     run(outdoorQuery(SearchKind::GeoClosed, "HcapGLHP", nullptr, "COPGLHP", "CeerGLHP"),
-        *c.vsflexunit(0), *c.Text2);
+        *c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
 }
 
 void EfficiencySearches::PopSearchFurn() {
@@ -81,7 +82,7 @@ void EfficiencySearches::PopSearchFurn() {
     query.between("afue", c.fpdseer(SeerBox::SearchAfueFrom)->value(),
                   c.fpdseer(SeerBox::SearchAfueTo)->value());
     query.maker(c.cmbfuel(FuelCombo::IndoorSearchMaker)->text());
-    run(query, *c.vsflexunit(1), *c.Text3);
+    run(query, *c.vsflexunit(SearchResultGrid::Indoor), *c.Text3);
 }
 
 } // namespace corvalith

@@ -1,10 +1,15 @@
 #include "selection/RebateSearches.h"
 
 #include "core/Numbers.h"
+#include "form/CaptionLabel.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -68,11 +73,12 @@ void RebateSearches::notFound() {
 }
 
 QStringList RebateSearches::offeredKinds() const {
-    if (c.opttype(0)->value() || c.opttype(1)->value())
+    if (c.opttype(SearchTypeOption::AirConditioner)->value() ||
+        c.opttype(SearchTypeOption::HeatPump)->value())
         return {"AC", "HP", "GeoO", "GeoC"};
-    if (c.opttype(2)->value())
+    if (c.opttype(SearchTypeOption::GeoOpen)->value())
         return {"GeoO"};
-    if (c.opttype(3)->value())
+    if (c.opttype(SearchTypeOption::GeoClosed)->value())
         return {"GeoC"};
     return {};
 }
@@ -94,18 +100,19 @@ void RebateSearches::followShownTabs() {
         if (outdoor) {
             const std::optional<Row> program =
                 m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text());
-            if (program && offeredKinds().contains(c.txtShow(4)->text()))
+            if (program &&
+                offeredKinds().contains(c.txtShow(RebateCriteriaBox::OutdoorKind)->text()))
                 outdoorSearch(*program);
             else
-                emptyResults(*c.vsflexunit(0), *c.Text2);
+                emptyResults(*c.vsflexunit(SearchResultGrid::Outdoor), *c.Text2);
         }
         if (furnace) {
             const std::optional<Row> program =
                 m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text());
-            if (program && c.txtShow(5)->text() == FurnaceKind)
+            if (program && c.txtShow(RebateCriteriaBox::FurnaceKind)->text() == FurnaceKind)
                 furnaceSearch(*program);
             else
-                emptyResults(*c.vsflexunit(1), *c.Text3);
+                emptyResults(*c.vsflexunit(SearchResultGrid::Indoor), *c.Text3);
         }
     });
 }
@@ -120,24 +127,26 @@ void RebateSearches::ShowRebateValue() {
             m_programs.program(c.cmbfuel(FuelCombo::OutdoorRebateProgram)->text())) {
         const QString kind = program->text(QStringLiteral("type"));
         if (const std::optional<SearchKind> outdoor = outdoorKindOf(kind)) {
-            c.txtShow(0)->setText(program->text(QStringLiteral("SEER")));
-            c.txtShow(1)->setText(program->text(QStringLiteral("EER")));
-            c.txtShow(2)->setText(program->text(QStringLiteral("HSPF")));
-            c.txtShow(3)->setText(program->text(QStringLiteral("UnitType")));
-            c.txtShow(4)->setText(kind);
+            c.txtShow(RebateCriteriaBox::Seer)->setText(program->text(QStringLiteral("SEER")));
+            c.txtShow(RebateCriteriaBox::Eer)->setText(program->text(QStringLiteral("EER")));
+            c.txtShow(RebateCriteriaBox::Hspf)->setText(program->text(QStringLiteral("HSPF")));
+            c.txtShow(RebateCriteriaBox::UnitType)
+                ->setText(program->text(QStringLiteral("UnitType")));
+            c.txtShow(RebateCriteriaBox::OutdoorKind)->setText(kind);
             const bool geothermal =
                 *outdoor == SearchKind::GeoOpen || *outdoor == SearchKind::GeoClosed;
-            c.Label15(43)->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
+            c.Label15(CaptionLabel::RebateHspf)
+                ->setText(geothermal ? QStringLiteral("COP") : QStringLiteral("HSPF"));
         }
     }
     if (const std::optional<Row> program =
             m_programs.program(c.cmbfuel(FuelCombo::IndoorRebateProgram)->text())) {
         const QString unitType = program->text(QStringLiteral("UnitType"));
-        c.Text4(0)->setText(program->text(QStringLiteral("AFUE")));
-        c.Text4(1)->setText(unitType);
-        c.Text4(2)->setText(program->text(QStringLiteral("Perc")));
+        c.Text4(FurnaceCriteriaBox::Afue)->setText(program->text(QStringLiteral("AFUE")));
+        c.Text4(FurnaceCriteriaBox::UnitType)->setText(unitType);
+        c.Text4(FurnaceCriteriaBox::FanShare)->setText(program->text(QStringLiteral("Perc")));
         if (unitType == QLatin1String("Furnace"))
-            c.txtShow(5)->setText(FurnaceKind);
+            c.txtShow(RebateCriteriaBox::FurnaceKind)->setText(FurnaceKind);
     }
 }
 
@@ -155,11 +164,12 @@ void RebateSearches::PopRebateValues() {
 
 void RebateSearches::outdoorSearch(const Row& program) {
     // The kind of the program last shown, not of the one read.
-    const std::optional<SearchKind> kind = outdoorKindOf(c.txtShow(4)->text());
+    const std::optional<SearchKind> kind =
+        outdoorKindOf(c.txtShow(RebateCriteriaBox::OutdoorKind)->text());
     if (!kind)
         return;
     const SearchLayout& layout = SearchLayout::rebate(*kind);
-    ResultFill::reset(*c.vsflexunit(0), layout);
+    ResultFill::reset(*c.vsflexunit(SearchResultGrid::Outdoor), layout);
     c.Text2->clear();
 
     const double seer = program.number(QStringLiteral("SEER"));
@@ -193,7 +203,7 @@ void RebateSearches::outdoorSearch(const Row& program) {
     const QString unitType = program.text(QStringLiteral("UnitType"));
     const BusyCursor busy;
     MessageLoopTurn turn;
-    ResultFill fill(*c.vsflexunit(0), turn);
+    ResultFill fill(*c.vsflexunit(SearchResultGrid::Outdoor), turn);
     for (const Row& record : records) {
         if (geothermal || fitsUnitType(record, unitType))
             fill.add(layout.cellsOf(record));
@@ -211,7 +221,7 @@ void RebateSearches::PopIndoorRebateValues() {
             notFound();
             return;
         }
-        if (c.txtShow(5)->text() != FurnaceKind)
+        if (c.txtShow(RebateCriteriaBox::FurnaceKind)->text() != FurnaceKind)
             return;
         furnaceSearch(*program);
     });
@@ -219,7 +229,7 @@ void RebateSearches::PopIndoorRebateValues() {
 
 void RebateSearches::furnaceSearch(const Row& program) {
     const SearchLayout& layout = SearchLayout::rebate(SearchKind::Furnace);
-    ResultFill::reset(*c.vsflexunit(1), layout);
+    ResultFill::reset(*c.vsflexunit(SearchResultGrid::Indoor), layout);
     c.Text3->clear();
 
     QString perc = program.text(QStringLiteral("Perc"));
@@ -234,7 +244,7 @@ void RebateSearches::furnaceSearch(const Row& program) {
 
     const BusyCursor busy;
     MessageLoopTurn turn;
-    ResultFill fill(*c.vsflexunit(1), turn);
+    ResultFill fill(*c.vsflexunit(SearchResultGrid::Indoor), turn);
     for (const Row& record : records) {
         if (m_fanShare.GAMAIsVar2(record.text(QStringLiteral("eae")),
                                   record.text(QStringLiteral("ef")), perc))

@@ -1,10 +1,12 @@
 #include "selection/SearchTypeChoice.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/CaptionLabel.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/SearchTable.h"
@@ -15,18 +17,18 @@ SearchTypeChoice::SearchTypeChoice(const FormContext& context)
     : m_context(context), c(context.controls) {}
 
 void SearchTypeChoice::showRanges(bool seer, bool second, const char* secondCaption) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerTo)),
-          static_cast<QWidget*>(c.Label15(36)), static_cast<QWidget*>(c.Label15(24))})
+    for (QWidget* widget : {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchSeerTo)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchSeer)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchSeerTo))})
         widget->setVisible(seer);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo)),
-          static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26))})
+    for (QWidget* widget : {static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspf)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspfTo))})
         widget->setVisible(second);
     if (secondCaption)
-        c.Label15(38)->setText(QLatin1String(secondCaption));
+        c.Label15(CaptionLabel::SearchHspf)->setText(QLatin1String(secondCaption));
 }
 
 void SearchTypeChoice::criteria(const char* low, const char* high, const char* eerLow,
@@ -37,10 +39,13 @@ void SearchTypeChoice::criteria(const char* low, const char* high, const char* e
     c.fpdseer(SeerBox::SearchEerTo)->setText(QLatin1String(eerHigh));
 }
 
-void SearchTypeChoice::makers(int index) {
-    static constexpr SearchKind kinds[] = {SearchKind::AirConditioner, SearchKind::HeatPump,
-                                           SearchKind::GeoOpen, SearchKind::GeoClosed};
-    const SearchTable& table = SearchTable::of(kinds[index]);
+void SearchTypeChoice::showGeothermal() {
+    showRanges(false, true, "COP");
+    criteria("3", "5", "16", "30");
+}
+
+void SearchTypeChoice::makers(SearchKind kind) {
+    const SearchTable& table = SearchTable::of(kind);
     const QString maker =
         QStringLiteral("\"%1\".\"%2\"").arg(QLatin1String(table.table), QLatin1String(table.maker));
     QStringList makers;
@@ -55,29 +60,30 @@ void SearchTypeChoice::makers(int index) {
 }
 
 void SearchTypeChoice::opttypeClick(int index) {
-    if (index < 0 || index > 3)
+    if (index < SearchTypeOption::AirConditioner || index > SearchTypeOption::GeoClosed)
         return;
     SelectionProcedures& selection = m_context.selection();
     switch (index) {
-    case 0:
+    case SearchTypeOption::AirConditioner:
         showRanges(true, false, nullptr);
-        makers(index);
+        makers(SearchKind::AirConditioner);
         selection.PopSearchAC();
         break;
-    case 1:
+    case SearchTypeOption::HeatPump:
         showRanges(true, true, "HSPF");
         criteria("8", "10", "11", "13");
-        makers(index);
+        makers(SearchKind::HeatPump);
         selection.PopSearchHP();
         break;
-    default:
-        showRanges(false, true, "COP");
-        criteria("3", "5", "16", "30");
-        makers(index);
-        if (index == 2)
-            selection.PopSearchGeoOpen();
-        else
-            selection.PopSearchGeoClosed();
+    case SearchTypeOption::GeoOpen:
+        showGeothermal();
+        makers(SearchKind::GeoOpen);
+        selection.PopSearchGeoOpen();
+        break;
+    case SearchTypeOption::GeoClosed:
+        showGeothermal();
+        makers(SearchKind::GeoClosed);
+        selection.PopSearchGeoClosed();
         break;
     }
     selection.PopRebates();

@@ -5,6 +5,7 @@ namespace corvalith {
 class DataFolderDatabases;
 struct FormContext;
 struct MainWindowControls;
+enum class SearchKind;
 
 // opttype Click: the outdoor search type chosen. The panel shows the ranges of that type
 // (SEER, HSPF or COP) and, for a heat pump or geothermal type, their starting criteria; both
@@ -19,7 +20,8 @@ public:
 private:
     void showRanges(bool seer, bool second, const char* secondCaption);
     void criteria(const char* low, const char* high, const char* eerLow, const char* eerHigh);
-    void makers(int index);
+    void showGeothermal();
+    void makers(SearchKind kind);
 
     const FormContext& m_context;
     MainWindowControls& c;

@@ -1,6 +1,7 @@
 #include "selection/SourceOptions.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/CaptionLabel.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
@@ -68,11 +69,11 @@ void SourceOptions::optunitClick(int index) {
             c.fpdseer(SeerBox::Eer)->clear();
             motorButtons(true);
             c.fpdseer(SeerBox::Capacity)->setVisible(false);
-            c.Label15(8)->setVisible(false);
+            c.Label15(CaptionLabel::Capacity)->setVisible(false);
             c.fpdseer(SeerBox::Eer)->setVisible(true);
-            c.Label15(18)->setVisible(true);
+            c.Label15(CaptionLabel::Eer)->setVisible(true);
             c.fpdseer(SeerBox::AriRef)->setVisible(false);
-            c.Label15(19)->setVisible(false);
+            c.Label15(CaptionLabel::AriRef)->setVisible(false);
             break;
         case UnitOption::IndoorManual:
             c.Label38->setVisible(true);
@@ -89,14 +90,14 @@ void SourceOptions::optunitClick(int index) {
 // "ARI/MFG Data" shows capacity, EER and the reference; "MFG Data" the first two.
 void SourceOptions::outdoorRatings(bool ari) {
     c.fpdseer(SeerBox::Capacity)->setVisible(true);
-    c.Label15(8)->setText(QStringLiteral("BTUH"));
-    c.Label15(8)->setVisible(true);
+    c.Label15(CaptionLabel::Capacity)->setText(QStringLiteral("BTUH"));
+    c.Label15(CaptionLabel::Capacity)->setVisible(true);
     c.fpdseer(SeerBox::Eer)->setVisible(true);
-    c.Label15(18)->setVisible(true);
+    c.Label15(CaptionLabel::Eer)->setVisible(true);
     c.fpdseer(SeerBox::AriRef)->setVisible(ari);
-    c.Label15(19)->setText(QStringLiteral("ARI Ref."));
-    c.Label15(19)->setVisible(ari);
-    c.Label15(18)->setText(QStringLiteral("EER"));
+    c.Label15(CaptionLabel::AriRef)->setText(QStringLiteral("ARI Ref."));
+    c.Label15(CaptionLabel::AriRef)->setVisible(ari);
+    c.Label15(CaptionLabel::Eer)->setText(QStringLiteral("EER"));
 }
 
 void SourceOptions::showSetSources() {
@@ -118,8 +119,8 @@ void SourceOptions::motorButtons(bool enabled) {
 void SourceOptions::gamaBoxes(bool shown) {
     c.fpdseer(SeerBox::GamaRef)->setVisible(shown);
     c.fpdseer(SeerBox::Tier)->setVisible(shown);
-    c.Label15(20)->setVisible(shown);
-    c.Label15(21)->setVisible(shown);
+    c.Label15(CaptionLabel::GamaRef)->setVisible(shown);
+    c.Label15(CaptionLabel::Tier)->setVisible(shown);
 }
 
 bool SourceOptions::hasWorkingData(int index) {

@@ -1,9 +1,11 @@
 // cmbfuel Click and Change on the window: what each index runs, the heat-pump mode's cut-off,
 // the electric furnace, the heat-pump controls by type and the outdoor search's maker.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
 #include <QLineEdit>
@@ -288,7 +290,8 @@ void TestComboEvents::heatPumpControlsFollowTheType() {
               static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpCfm)),
               static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpEcmWatts))})
             states << (w->isEnabled() ? "enabled" : "disabled");
-        for (QWidget* w : {static_cast<QWidget*>(c.SSTab3), static_cast<QWidget*>(c.Label15(17)),
+        for (QWidget* w : {static_cast<QWidget*>(c.SSTab3),
+                           static_cast<QWidget*>(c.Label15(CaptionLabel::HeatPumpMode)),
                            static_cast<QWidget*>(c.cmbfuel(FuelCombo::HeatPumpMode))})
             states << (w->isHidden() ? "hidden" : "shown");
         return states;
@@ -317,7 +320,7 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     c.cmbfuel(FuelCombo::OutdoorSearchMaker)->addItem(QStringLiteral("Sample Air Co."));
     f.forget();
     QLineEdit* typed = c.cmbfuel(FuelCombo::OutdoorSearchMaker)->widget()->lineEdit();
@@ -329,7 +332,7 @@ void TestComboEvents::searchMakerOfTheHeatPumpSearch() {
     QCOMPARE(f.actions(), (QStringList{"PopSearchHP", "DoInit"}));
     QCOMPARE(f.calls.cascade, QList<int>{5});
 
-    c.opttype(0)->setValue(true);
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
     f.forget();
     c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("None"));
     QCOMPARE(f.actions(), QStringList{"PopSearchAC"});

@@ -1,6 +1,7 @@
 // The "COP" toggles of the heat-pump rating tabs and the "System Information" panel on the
 // window.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/SeerBox.h"
@@ -27,9 +28,10 @@ bool shown(SelectionFixture& f, int box) {
 // Both tabs: the geothermal row with its caption, or the two air-source rows as built.
 void checkGeothermalLayout(SelectionFixture& f, const QString& caption) {
     auto& c = f.c();
-    QCOMPARE(c.Label15(11)->text(), caption);
-    QCOMPARE(c.Label15(15)->text(), caption);
-    QVERIFY(c.Label15(12)->isHidden() && c.Label15(16)->isHidden());
+    QCOMPARE(c.Label15(CaptionLabel::LowAt17)->text(), caption);
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), caption);
+    QVERIFY(c.Label15(CaptionLabel::LowAt47)->isHidden() &&
+            c.Label15(CaptionLabel::HighAt47)->isHidden());
     for (int box : AirSourceBoxes)
         QVERIFY2(!shown(f, box), qPrintable(QString::number(box)));
     for (int box : GeothermalBoxes)
@@ -38,9 +40,10 @@ void checkGeothermalLayout(SelectionFixture& f, const QString& caption) {
 
 void checkBuiltLayout(SelectionFixture& f) {
     auto& c = f.c();
-    QCOMPARE(c.Label15(11)->text(), QStringLiteral("17 F."));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("17 F."));
-    QVERIFY(!c.Label15(12)->isHidden() && !c.Label15(16)->isHidden());
+    QCOMPARE(c.Label15(CaptionLabel::LowAt17)->text(), QStringLiteral("17 F."));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("17 F."));
+    QVERIFY(!c.Label15(CaptionLabel::LowAt47)->isHidden() &&
+            !c.Label15(CaptionLabel::HighAt47)->isHidden());
     for (int box : GeothermalBoxes)
         QVERIFY(!shown(f, box));
 }
@@ -180,7 +183,7 @@ void TestPanel::indexOutsideTheTabs() {
             all << f.box(box) + (shown(f, box) ? "+" : "-");
         for (int box : GeothermalBoxes)
             all << (shown(f, box) ? "+" : "-");
-        return all << c.Label15(15)->text();
+        return all << c.Label15(CaptionLabel::HighAt17)->text();
     };
     const QStringList before = state();
     f.selection().vbthpClick(2);
@@ -235,10 +238,11 @@ void TestPanel::heatPumpLayout() {
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(3)->text(), QStringLiteral("Hybrid Heat Pump/Natural Gas Furnace"));
     QVERIFY(!c.Frame25->isHidden() && !c.Frame22->isHidden());
-    QCOMPARE(c.Label15(11)->text(), QStringLiteral("17"));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("17"));
-    QCOMPARE(c.Label15(16)->text(), QStringLiteral("47 F."));
-    QVERIFY(!c.Label15(12)->isHidden() && !c.Label15(16)->isHidden());
+    QCOMPARE(c.Label15(CaptionLabel::LowAt17)->text(), QStringLiteral("17"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("17"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt47)->text(), QStringLiteral("47 F."));
+    QVERIFY(!c.Label15(CaptionLabel::LowAt47)->isHidden() &&
+            !c.Label15(CaptionLabel::HighAt47)->isHidden());
     for (int box : {31, 35, 37, 39, 40, 42, 46, 47})
         QVERIFY2(shown(f, box), qPrintable(QString::number(box)));
     for (int box : {26, 45, 43, 44, 49, 50, 51, 52})

@@ -3,6 +3,7 @@
 #include "OutdoorRecords.h"
 #include "SelectionFixture.h"
 #include "StageExpectation.h"
+#include "form/CaptionLabel.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 
@@ -95,7 +96,7 @@ std::vector<Scenario> typeChoice() {
              // The open-loop rule copies the empty 17 F boxes into every row.
              QCOMPARE(cellsOf(f.tables(4).highCapacity), QStringList(14, QString()));
              QCOMPARE(f.calls.copToggles, QList<int>{1});
-             QCOMPARE(f.c().Label15(15)->text(), QStringLiteral("50"));
+             QCOMPARE(f.c().Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("50"));
          }},
         {"Air Conditioner from a source without makers keeps the maker list",
          [](SelectionFixture& f) {

@@ -3,8 +3,13 @@
 #include "OutdoorRecords.h"
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
+#include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "platform/TabControl.h"
 #include "refdata/RebateBox.h"
@@ -68,7 +73,7 @@ std::vector<Scenario> outdoor() {
              f.add("data1.mdb", "ari", unit("R-PACK", "", "24"));
              f.add("data1.mdb", "ari", unit("R-NULL", QVariant(), "24"));
              outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
-             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)),
                       (Rows{{"R-SPLIT", "C1", "16", "13", "24000", "7R-SPLIT"}}));
              QCOMPARE(f.c().Text2->text(), QStringLiteral("1"));
          }},
@@ -78,7 +83,8 @@ std::vector<Scenario> outdoor() {
              f.add("data1.mdb", "ari", unit("R-PACK", "", "24"));
              f.add("data1.mdb", "ari", unit("R-NULL", QVariant(), "24"));
              outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
-             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"R-PACK"});
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 0),
+                      QStringList{"R-PACK"});
          }},
         {"capacities 22 and 26 inside 22000 to 26000, thresholds as minima",
          [](SelectionFixture& f) {
@@ -90,7 +96,8 @@ std::vector<Scenario> outdoor() {
              f.add("data1.mdb", "ari", unit("R-EER", "C", "24", "16", "12.4"));
              f.add("data1.mdb", "ari", unit("R-EXACT", "C", "24", "15", "12.5"));
              outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
-             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), (QStringList{"R-22", "R-26", "R-EXACT"}));
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 0),
+                      (QStringList{"R-22", "R-26", "R-EXACT"}));
          }},
         {"heat-pump program: HSPF too, on arihp",
          [](SelectionFixture& f) {
@@ -101,7 +108,7 @@ std::vector<Scenario> outdoor() {
              rated.push_back({"hspf", "9"});
              f.add("data1.mdb", "arihp", rated);
              outdoorProgram(f, "Sample Split Heat Pump Rebate", "Sample Air Co.");
-             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)),
                       (Rows{{"R-HP", "C", "16", "13", "9", "24000", "7R-HP"}}));
          }},
         {"closed loop COP 3.5 and EER 16 on the cooling capacity",
@@ -116,36 +123,39 @@ std::vector<Scenario> outdoor() {
                  "data1.mdb", "geodata",
                  records::geothermal("Sample Earth Energy", "EEC-LOWEER", "",
                                      {{"CcapGLHP", "24"}, {"COPGLHP", "4"}, {"CeerGLHP", "15.9"}}));
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              outdoorProgram(f, "Test Closed Loop", "Sample Earth Energy");
-             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoC"));
-             QCOMPARE(f.c().Label15(43)->text(), QStringLiteral("COP"));
-             QCOMPARE(rowsOf(*f.c().vsflexunit(0)),
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::OutdoorKind)->text(),
+                      QStringLiteral("GeoC"));
+             QCOMPARE(f.c().Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("COP"));
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)),
                       (Rows{{"EEX-024", "", "17.2", "3.6", "24600", "200126"}}));
          }},
         {"air conditioner type: the geothermal programs offered, and one searches geodata",
          [](SelectionFixture& f) {
-             f.c().opttype(1)->setValue(true);
-             f.c().opttype(0)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
+             f.c().opttype(SearchTypeOption::AirConditioner)->setValue(true);
              QVERIFY(f.items(27).contains(QStringLiteral("Sample Geothermal Open Loop Rebate")));
              f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Geothermal Open Loop Rebate", "Sample Earth Energy");
-             QCOMPARE(f.c().txtShow(4)->text(), QStringLiteral("GeoO"));
-             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
-             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0),
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::OutdoorKind)->text(),
+                      QStringLiteral("GeoO"));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)).value(3),
+                      QStringLiteral("COP"));
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 0),
                       (QStringList{"EEV-036", "EEV-036", "EEX-024", "EEX-030"}));
-             QCOMPARE(columnOf(*f.c().vsflexunit(0), 4),
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 4),
                       (QStringList{"37800", "38600", "27500", "31000"}));
          }},
         {"no program of that name: the message, grid and count unchanged",
          [](SelectionFixture& f) {
              f.add("data1.mdb", "ari", unit("R-SPLIT", "C1", "24"));
              outdoorProgram(f, "Sample Split A/C Rebate", "Sample Air Co.");
-             const Rows before = rowsOf(*f.c().vsflexunit(0));
+             const Rows before = rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor));
              f.world.dialogs().expectMessage(NotFound);
              outdoorProgram(f, "No Such Program", "Sample Air Co.");
              QCOMPARE(f.world.dialogs().prompts().last().icon, MessageIcon::Critical);
-             QCOMPARE(rowsOf(*f.c().vsflexunit(0)), before);
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)), before);
              QCOMPARE(f.c().Text2->text(), QStringLiteral("1"));
          }},
     };
@@ -156,12 +166,12 @@ std::vector<Scenario> furnaces() {
         {"Perc empty: every furnace with both figures, with its share",
          [](SelectionFixture& f) {
              furnaceProgram(f, "Sample Standard Furnace Rebate", "Sample Heating Co.");
-             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)),
                       (Rows{{"SGF95-080", "95", "80", "50012", "76000", "", "4.35"},
                             {"SGF96-080V", "96", "80", "50013", "50000", "76800", "2.50"}}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
-             QCOMPARE(f.c().Text4(2)->text(), QString());
-             QCOMPARE(f.c().Text4(0)->text(), QStringLiteral("92"));
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::FanShare)->text(), QString());
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::Afue)->text(), QStringLiteral("92"));
          }},
         {"Perc 2: a share of 2.38 % not listed, 1.44 % listed; eae 0 skipped",
          [](SelectionFixture& f) {
@@ -171,7 +181,7 @@ std::vector<Scenario> furnaces() {
              f.add("gasdata.mdb", "furn", furnace("F-NULL", QVariant(), "70"));
              f.add("gasdata.mdb", "furn", furnace("F-HALF", "147.3", "100", "70", QVariant()));
              furnaceProgram(f, "Sample High Efficiency Furnace Rebate", "Bench Heat");
-             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)),
                       (Rows{{"F-300", "96", "70", "8F-300", "45500", "70000", "1.44"},
                             {"F-HALF", "96", "70", "8F-HALF", "45500", "", ".50"}}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
@@ -185,27 +195,28 @@ std::vector<Scenario> furnaces() {
              low[2].second = "94.9";
              f.add("gasdata.mdb", "furn", low);
              furnaceProgram(f, "Sample High Efficiency Furnace Rebate", "Bench Heat");
-             QCOMPARE(columnOf(*f.c().vsflexunit(1), 0), (QStringList{"F-50", "F-80"}));
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Indoor), 0),
+                      (QStringList{"F-50", "F-80"}));
          }},
         {"a program without the Furnace marker: nothing",
          [](SelectionFixture& f) {
              f.add("rebate.mdb", "unitrebate",
                    program("Odd Furnace", "FN", "furnace", "0", "0", "0", "90", ""));
-             f.c().txtShow(5)->clear();
+             f.c().txtShow(RebateCriteriaBox::FurnaceKind)->clear();
              f.c().cmbfuel(FuelCombo::IndoorRebateProgram)->setText(QStringLiteral("Odd Furnace"));
-             QCOMPARE(f.c().Text4(1)->text(), QStringLiteral("furnace"));
-             QCOMPARE(f.c().txtShow(5)->text(), QString());
-             f.c().vsflexunit(1)->setRows(3);
+             QCOMPARE(f.c().Text4(FurnaceCriteriaBox::UnitType)->text(), QStringLiteral("furnace"));
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::FurnaceKind)->text(), QString());
+             f.c().vsflexunit(SearchResultGrid::Indoor)->setRows(3);
              f.c().vbtopt(OptButton::RefreshIndoorRebates)->click();
-             QCOMPARE(f.c().vsflexunit(1)->rows(), 3);
+             QCOMPARE(f.c().vsflexunit(SearchResultGrid::Indoor)->rows(), 3);
              QVERIFY(f.world.dialogs().prompts().isEmpty());
          }},
         {"no program of that name: the message",
          [](SelectionFixture& f) {
-             const Rows before = rowsOf(*f.c().vsflexunit(1));
+             const Rows before = rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor));
              f.world.dialogs().expectMessage(NotFound);
              furnaceProgram(f, "No Such Program", "Sample Heating Co.");
-             QCOMPARE(rowsOf(*f.c().vsflexunit(1)), before);
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)), before);
              QCOMPARE(f.c().Text3->text(), QStringLiteral("1"));
          }},
     };
@@ -214,10 +225,11 @@ std::vector<Scenario> furnaces() {
 // Every row meets the shown program's EER (its column by the layout), and the count is the
 // rows'.
 void verifyRowsMeetTheShownRule(SelectionFixture& f, int eerColumn) {
-    const Grid& grid = *f.c().vsflexunit(0);
+    const Grid& grid = *f.c().vsflexunit(SearchResultGrid::Outdoor);
     QCOMPARE(captionsOf(grid).value(eerColumn), QStringLiteral("EER"));
     for (const QString& eer : columnOf(grid, eerColumn))
-        QVERIFY2(eer.toDouble() >= f.c().txtShow(1)->text().toDouble(), qPrintable(eer));
+        QVERIFY2(eer.toDouble() >= f.c().txtShow(RebateCriteriaBox::Eer)->text().toDouble(),
+                 qPrintable(eer));
     QCOMPARE(f.c().Text2->text(), QString::number(grid.rows() - 1));
 }
 
@@ -227,14 +239,16 @@ std::vector<Scenario> following() {
     return {
         {"to air conditioners: the first program is closed loop, no air conditioner listed",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              f.c().vbtopt(OptButton::SearchOutdoor)->click();
              f.c().SSTab4->setCurrentTab(1);
-             f.c().opttype(0)->setValue(true);
+             f.c().opttype(SearchTypeOption::AirConditioner)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Geothermal Closed Loop Rebate"));
-             QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("14.1"));
-             QVERIFY(!columnOf(*f.c().vsflexunit(0), 0).contains(QStringLiteral("SAC14-24")));
-             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(3), QStringLiteral("COP"));
+             QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("14.1"));
+             QVERIFY(!columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 0)
+                          .contains(QStringLiteral("SAC14-24")));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)).value(3),
+                      QStringLiteral("COP"));
              verifyRowsMeetTheShownRule(f, 2);
          }},
         {"to open loop: the program list kept, none of the kind shown, nothing listed",
@@ -244,19 +258,21 @@ std::vector<Scenario> following() {
              f.c().SSTab4->setCurrentTab(1);
              f.c().fpdseer(SeerBox::RebateCapacityTo)->setValue(40000);
              outdoorProgram(f, "Sample Package A/C Rebate", "Sample Air Co.");
-             QCOMPARE(columnOf(*f.c().vsflexunit(0), 0), QStringList{"SAC14-36P"});
-             f.c().opttype(2)->setValue(true);
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Outdoor), 0),
+                      QStringList{"SAC14-36P"});
+             f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
              QCOMPARE(f.text(27), QStringLiteral("Sample Package A/C Rebate"));
-             QCOMPARE(f.c().vsflexunit(0)->rows(), 1);
+             QCOMPARE(f.c().vsflexunit(SearchResultGrid::Outdoor)->rows(), 1);
              QCOMPARE(f.c().Text2->text(), QStringLiteral("0"));
          }},
         {"the efficiency tab keeps the efficiency search",
          [](SelectionFixture& f) {
              f.c().vbtopt(OptButton::SearchOutdoor)->click();
-             f.c().opttype(1)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
              QCOMPARE(f.c().SSTab4->currentTab(), 0);
-             QCOMPARE(captionsOf(*f.c().vsflexunit(0)).value(4), QStringLiteral("HSPF"));
-             QVERIFY(f.c().vsflexunit(0)->rows() > 1);
+             QCOMPARE(captionsOf(*f.c().vsflexunit(SearchResultGrid::Outdoor)).value(4),
+                      QStringLiteral("HSPF"));
+             QVERIFY(f.c().vsflexunit(SearchResultGrid::Outdoor)->rows() > 1);
          }},
         {"furnace panel opened on its rebate tab: the program's furnaces only",
          [](SelectionFixture& f) {
@@ -273,9 +289,11 @@ std::vector<Scenario> following() {
              f.c().vbtopt(OptButton::CloseIndoorSearch)->click();
              f.c().vbtopt(OptButton::SearchIndoor)->click();
              QCOMPARE(f.text(31), QStringLiteral("Sample Standard Furnace Rebate"));
-             QCOMPARE(columnOf(*f.c().vsflexunit(1), 0), (QStringList{"SGF95-080", "SGF96-080V"}));
+             QCOMPARE(columnOf(*f.c().vsflexunit(SearchResultGrid::Indoor), 0),
+                      (QStringList{"SGF95-080", "SGF96-080V"}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("2"));
-             QCOMPARE(captionsOf(*f.c().vsflexunit(1)).value(6), QStringLiteral("Fan/Furnace%"));
+             QCOMPARE(captionsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)).value(6),
+                      QStringLiteral("Fan/Furnace%"));
          }},
     };
 }
@@ -308,28 +326,32 @@ void TestRebates::programLists() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(2)->setValue(true);
+    c.opttype(SearchTypeOption::GeoOpen)->setValue(true);
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoO"));
-    QCOMPARE((QStringList{c.txtShow(0)->text(), c.txtShow(1)->text(), c.txtShow(2)->text(),
-                          c.txtShow(3)->text()}),
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("GeoO"));
+    QCOMPARE((QStringList{c.txtShow(RebateCriteriaBox::Seer)->text(),
+                          c.txtShow(RebateCriteriaBox::Eer)->text(),
+                          c.txtShow(RebateCriteriaBox::Hspf)->text(),
+                          c.txtShow(RebateCriteriaBox::UnitType)->text()}),
              (QStringList{"0", "16", "3.6", "Geothermal Open Loop"}));
-    QCOMPARE(c.Label15(43)->text(), QStringLiteral("COP"));
+    QCOMPARE(c.Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("COP"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->addItem(QStringLiteral("Sample Split A/C Rebate"));
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("Sample Split A/C Rebate"));
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
-    QCOMPARE(c.Label15(43)->text(), QStringLiteral("HSPF"));
-    QCOMPARE(c.txtShow(3)->text(), QStringLiteral("A/C Split System"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
+    QCOMPARE(c.Label15(CaptionLabel::RebateHspf)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::UnitType)->text(), QStringLiteral("A/C Split System"));
     // A name no program has changes nothing.
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->setText(QStringLiteral("No Such Program"));
-    QCOMPARE(c.txtShow(4)->text(), QStringLiteral("AC"));
+    QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("AC"));
     QCOMPARE(f.text(31), QStringLiteral("Sample High Efficiency Furnace Rebate"));
-    QCOMPARE((QStringList{c.Text4(0)->text(), c.Text4(1)->text(), c.Text4(2)->text(),
-                          c.txtShow(5)->text()}),
+    QCOMPARE((QStringList{c.Text4(FurnaceCriteriaBox::Afue)->text(),
+                          c.Text4(FurnaceCriteriaBox::UnitType)->text(),
+                          c.Text4(FurnaceCriteriaBox::FanShare)->text(),
+                          c.txtShow(RebateCriteriaBox::FurnaceKind)->text()}),
              (QStringList{"95", "Furnace", "2", "FN"}));
     // No program of the kind: the list keeps its items and text.
     f.run("rebate.mdb", QStringLiteral("DELETE FROM unitrebate WHERE type = 'GeoC'"));
-    c.opttype(3)->setValue(true);
+    c.opttype(SearchTypeOption::GeoClosed)->setValue(true);
     QCOMPARE(f.items(27),
              (QStringList{"Sample Geothermal Open Loop Rebate", "Sample Split A/C Rebate"}));
     QCOMPARE(f.text(27), QStringLiteral("No Such Program"));
@@ -363,7 +385,7 @@ void TestRebates::following() {
 void TestRebates::programAddedInTheEditorListedAtOnce() {
     SelectionFixture f([](RoomFactories& rooms, RoomCalls&) { rooms.referenceWindows = nullptr; });
     QVERIFY(f.loaded);
-    f.c().opttype(2)->setValue(true);
+    f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
     f.c().vbtopt(OptButton::SearchOutdoor)->click();
     QCOMPARE(f.items(27), QStringList{"Sample Geothermal Open Loop Rebate"});
     f.c().vbtopt(OptButton::OutdoorRebateEditor)->click();
@@ -381,7 +403,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     QVERIFY(!f.c().Frame17->isHidden());
     QCOMPARE(f.items(27),
              (QStringList{"A Deep Well Rebate", "Sample Geothermal Open Loop Rebate"}));
-    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("18"));
+    QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("18"));
     QCOMPARE(f.items(31), (QStringList{"Sample High Efficiency Furnace Rebate",
                                        "Sample Standard Furnace Rebate"}));
     // Opened again through the furnace panel's "...", it is the same editor; an update of the
@@ -398,7 +420,7 @@ void TestRebates::programAddedInTheEditorListedAtOnce() {
     e.vbtutility(0)->click();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.text(27), QStringLiteral("A Deep Well Rebate"));
-    QCOMPARE(f.c().txtShow(1)->text(), QStringLiteral("19"));
+    QCOMPARE(f.c().txtShow(RebateCriteriaBox::Eer)->text(), QStringLiteral("19"));
     editor->close();
 }
 

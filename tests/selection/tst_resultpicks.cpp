@@ -4,6 +4,9 @@
 #include "form/OptBox.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/UnitOption.h"
 
@@ -44,7 +47,7 @@ QString chosenAmong(SelectionFixture& f, int combo, const QString& text) {
 }
 
 struct OutdoorPick {
-    int type;    // opttype
+    SearchTypeOption::Index type;
     bool rebate; // picked from the "Search by Rebates" tab
     QString unitType;
     QString maker;
@@ -72,15 +75,28 @@ private slots:
 
 void TestResultPicks::outdoorRow_data() {
     QTest::addColumn<OutdoorPick>("pick");
-    QTest::newRow("heat pump by efficiencies") << OutdoorPick{
-        1, false, "Air to Air Heat Pump", "Sample Air Co.", "SHP14-24", "SHA-24", "200111"};
-    QTest::newRow("open loop by efficiencies") << OutdoorPick{
-        2,  false,   "Ground Water Geothermal/Open Loop", "Sample Earth Energy", "EEX-024",
-        "", "200126"};
+    QTest::newRow("heat pump by efficiencies") << OutdoorPick{SearchTypeOption::HeatPump,
+                                                              false,
+                                                              "Air to Air Heat Pump",
+                                                              "Sample Air Co.",
+                                                              "SHP14-24",
+                                                              "SHA-24",
+                                                              "200111"};
+    QTest::newRow("open loop by efficiencies") << OutdoorPick{SearchTypeOption::GeoOpen,
+                                                              false,
+                                                              "Ground Water Geothermal/Open Loop",
+                                                              "Sample Earth Energy",
+                                                              "EEX-024",
+                                                              "",
+                                                              "200126"};
     // The efficiency tab's maker is another: the rebate tab's is the one the list was made of.
-    QTest::newRow("closed loop by rebates") << OutdoorPick{
-        3,  true,    "Ground Loop Geothermal/Closed Loop", "Sample Earth Energy", "EEX-024",
-        "", "200126"};
+    QTest::newRow("closed loop by rebates") << OutdoorPick{SearchTypeOption::GeoClosed,
+                                                           true,
+                                                           "Ground Loop Geothermal/Closed Loop",
+                                                           "Sample Earth Energy",
+                                                           "EEX-024",
+                                                           "",
+                                                           "200126"};
 }
 
 void TestResultPicks::outdoorRow() {
@@ -92,13 +108,13 @@ void TestResultPicks::outdoorRow() {
     if (pick.rebate) {
         c.cmbfuel(FuelCombo::OutdoorSearchMaker)->setText(QStringLiteral("Sample Geo Systems"));
         c.SSTab4->setCurrentTab(1);
-        QCOMPARE(c.txtShow(4)->text(), QStringLiteral("GeoC"));
+        QCOMPARE(c.txtShow(RebateCriteriaBox::OutdoorKind)->text(), QStringLiteral("GeoC"));
     }
-    QCOMPARE(c.vsflexunit(0)->text(1, 0), pick.model);
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Outdoor)->text(1, 0), pick.model);
     c.optunit(UnitOption::OutdoorManual)->setValue(true);
     fillLists(f, {10, 9, 11});
     f.forget();
-    pickRow(f, 0, 1);
+    pickRow(f, SearchResultGrid::Outdoor, 1);
 
     QCOMPARE(f.text(8), pick.unitType);
     QCOMPARE(f.text(10), pick.maker);
@@ -123,13 +139,13 @@ void TestResultPicks::furnaceWithoutFuel() {
     c.vbtopt(OptButton::SearchIndoor)->click();
     c.cmbfuel(FuelCombo::IndoorSearchMaker)->setText(QStringLiteral("Sample Heating Co."));
     c.vbtopt(OptButton::RefreshIndoor)->click();
-    QCOMPARE(c.vsflexunit(1)->text(1, 0), QStringLiteral("SGF95-080"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(1, 0), QStringLiteral("SGF95-080"));
     QCOMPARE(f.text(26), QStringLiteral("None"));
     c.fpbMod->setValue(1);
     c.fpdseer(SeerBox::SecondStage)->setText(QStringLiteral("7777"));
     fillLists(f, {14, 15});
     f.forget();
-    pickRow(f, 1, 1);
+    pickRow(f, SearchResultGrid::Indoor, 1);
 
     QVERIFY(c.optunit(UnitOption::IndoorGama)->value());
     QCOMPARE(f.text(14), QStringLiteral("SGF95-080"));
@@ -178,8 +194,8 @@ void TestResultPicks::electricFurnace() {
     c.cmbfuel(FuelCombo::IndoorSearchMaker)->setText(QStringLiteral("Sample Heating Co."));
     c.vbtopt(OptButton::RefreshIndoor)->click();
     f.pick(FuelCombo::IndoorSearchFuel, fuel);
-    QCOMPARE(c.vsflexunit(1)->text(1, 0), QStringLiteral("SGF95-080"));
-    pickRow(f, 1, 1);
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(1, 0), QStringLiteral("SGF95-080"));
+    pickRow(f, SearchResultGrid::Indoor, 1);
 
     QCOMPARE(f.text(FuelCombo::IndoorFuel), QStringLiteral("Electric"));
     QCOMPARE(f.box(SeerBox::FirstStage), QStringLiteral("76000"));
@@ -200,9 +216,9 @@ void TestResultPicks::furnaceFromTheRebateTab() {
     c.cmbfuel(FuelCombo::IndoorRebateProgram)
         ->setText(QStringLiteral("Sample Standard Furnace Rebate"));
     c.vbtopt(OptButton::RefreshIndoorRebates)->click();
-    QCOMPARE(c.vsflexunit(1)->text(2, 0), QStringLiteral("SGF96-080V"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(2, 0), QStringLiteral("SGF96-080V"));
     f.forget();
-    pickRow(f, 1, 2);
+    pickRow(f, SearchResultGrid::Indoor, 2);
 
     QCOMPARE(f.text(15), QStringLiteral("Sample Heating Co."));
     QCOMPARE(f.text(7), QStringLiteral("Nat. Gas"));
@@ -227,18 +243,18 @@ void TestResultPicks::captionRowOrEmptyGridPicksNothing() {
     const QString model = f.text(9);
     f.forget();
     // Nothing searched yet: both grids hold their caption row alone.
-    f.selection().vsflexunitClick(0);
-    f.selection().vsflexunitClick(1);
+    f.selection().vsflexunitClick(SearchResultGrid::Outdoor);
+    f.selection().vsflexunitClick(SearchResultGrid::Indoor);
 
     c.vbtopt(OptButton::SearchOutdoor)->click();
-    QVERIFY(c.vsflexunit(0)->rows() > 1);
+    QVERIFY(c.vsflexunit(SearchResultGrid::Outdoor)->rows() > 1);
     f.forget();
-    QHeaderView* header = c.vsflexunit(0)->view()->horizontalHeader();
+    QHeaderView* header = c.vsflexunit(SearchResultGrid::Outdoor)->view()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
     // No current row after a new search.
     c.vbtopt(OptButton::RefreshOutdoor)->click();
-    f.selection().vsflexunitClick(0);
+    f.selection().vsflexunitClick(SearchResultGrid::Outdoor);
 
     QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase11")));
     QVERIFY(!f.actions().contains(QStringLiteral("ExistingCase14")));
@@ -252,17 +268,17 @@ void TestResultPicks::failingLoaderShowsTheErrorBox() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     f.run("data1.mdb", QStringLiteral("ALTER TABLE arihp RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
-    pickRow(f, 0, 1);
+    pickRow(f, SearchResultGrid::Outdoor, 1);
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     // The window goes on: the furnace search and its pick still work.
     c.vbtopt(OptButton::RefreshIndoor)->click();
-    pickRow(f, 1, 1);
+    pickRow(f, SearchResultGrid::Indoor, 1);
     QCOMPARE(f.text(14), QStringLiteral("FWG92-060"));
 }
 

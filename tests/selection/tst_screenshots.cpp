@@ -1,8 +1,12 @@
 // "Unit Information" with picked units, as the user sees it. With CORVALITH_SCREENSHOTS set
 // the pictures are saved there to be looked at.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
+#include "form/FurnaceCriteriaBox.h"
 #include "form/OptButton.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
 #include <QComboBox>
@@ -88,10 +92,11 @@ void TestScreenshots::openLoopUnit() {
     QCoreApplication::processEvents();
 
     QCOMPARE(f.text(9), QStringLiteral("EEV-036"));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("50"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("50"));
     QVERIFY(shownOnScreen(c.fpdseer(SeerBox::HighGeoCapacity)) &&
             shownOnScreen(c.fpdseer(SeerBox::HighGeoCop)));
-    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::HighCapacity17)) && !c.Label15(16)->isVisible());
+    QVERIFY(!shownOnScreen(c.fpdseer(SeerBox::HighCapacity17)) &&
+            !c.Label15(CaptionLabel::HighAt47)->isVisible());
     QCOMPARE(c.fptShow(3)->text(),
              QStringLiteral("Ground Water Geothermal/Open Loop/Electric Furnace"));
     save(body.grab().toImage(), QStringLiteral("unit-open-loop"));
@@ -108,7 +113,7 @@ void TestScreenshots::waterLoopOfAStoredSystem() {
     QCoreApplication::processEvents();
     QCOMPARE(c.cmbfuel(FuelCombo::OutdoorType)->widget()->placeholderText(),
              QStringLiteral("Water Loop Geothermal"));
-    QCOMPARE(c.Label15(15)->text(), QStringLiteral("68"));
+    QCOMPARE(c.Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("68"));
     save(body.grab().toImage(), QStringLiteral("unit-water-loop"));
 }
 
@@ -118,7 +123,7 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     QVERIFY(onUnitTab(f));
     auto& c = f.c();
     auto& body = f.body();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     c.fpdseer(SeerBox::SearchCapacityFrom)->setValue(20000);
     c.fpdseer(SeerBox::SearchCapacityTo)->setValue(50000);
     c.fpdseer(SeerBox::SearchSeerFrom)->setValue(13);
@@ -127,10 +132,10 @@ void TestScreenshots::outdoorSearchWithHeatPumps() {
     QCoreApplication::processEvents();
 
     QVERIFY(shownOnScreen(c.Frame17) && shownOnScreen(c.fpdseer(SeerBox::SearchHspfFrom)));
-    QCOMPARE(c.Label15(38)->text(), QStringLiteral("HSPF"));
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), QStringLiteral("HSPF"));
     QCOMPARE(c.Text2->text(), QStringLiteral("4"));
-    QCOMPARE(c.vsflexunit(0)->text(0, 4), QStringLiteral("HSPF"));
-    QVERIFY(shownOnScreen(c.vsflexunit(0)));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Outdoor)->text(0, 4), QStringLiteral("HSPF"));
+    QVERIFY(shownOnScreen(c.vsflexunit(SearchResultGrid::Outdoor)));
     save(body.grab().toImage(), QStringLiteral("search-outdoor-heat-pumps"));
 }
 
@@ -150,11 +155,11 @@ void TestScreenshots::indoorRebateTab() {
     c.vbtopt(OptButton::RefreshIndoorRebates)->click();
     QCoreApplication::processEvents();
 
-    QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(2)));
-    QCOMPARE(c.Text4(0)->text(), QStringLiteral("92"));
+    QVERIFY(shownOnScreen(c.Frame24) && shownOnScreen(c.Text4(FurnaceCriteriaBox::FanShare)));
+    QCOMPARE(c.Text4(FurnaceCriteriaBox::Afue)->text(), QStringLiteral("92"));
     QCOMPARE(c.Text3->text(), QStringLiteral("2"));
-    QCOMPARE(c.vsflexunit(1)->text(0, 6), QStringLiteral("Fan/Furnace%"));
-    QCOMPARE(c.vsflexunit(1)->text(2, 6), QStringLiteral("2.50"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(0, 6), QStringLiteral("Fan/Furnace%"));
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->text(2, 6), QStringLiteral("2.50"));
     save(body.grab().toImage(), QStringLiteral("search-indoor-rebates"));
 }
 

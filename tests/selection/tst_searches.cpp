@@ -2,8 +2,11 @@
 // search at a time over both panels.
 #include "SearchGrids.h"
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
 #include "form/OptButton.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "mainwindow/frmopt.h"
 #include "platform/Twips.h"
@@ -44,7 +47,7 @@ void addRows(const std::vector<Scenario>& scenarios) {
 }
 
 Grid& outdoorGrid(SelectionFixture& f) {
-    return *f.c().vsflexunit(0);
+    return *f.c().vsflexunit(SearchResultGrid::Outdoor);
 }
 
 // The grid and count of the outdoor search.
@@ -65,13 +68,13 @@ std::vector<Scenario> startCriteria() {
          }},
         {"heat pump",
          [](SelectionFixture& f) {
-             f.c().opttype(1)->setValue(true);
+             f.c().opttype(SearchTypeOption::HeatPump)->setValue(true);
              expectOutdoor(f, HpCaptions,
                            {{"SHP14-24", "SHA-24", "14", "11.5", "8.2", "24000", "200111"}});
          }},
         {"open loop: selected by heating capacity, cooling capacity shown",
          [](SelectionFixture& f) {
-             f.c().opttype(2)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoOpen)->setValue(true);
              const Rows rows{{"EEX-024", "", "23.5", "4.2", "27500", "200126"}};
              expectOutdoor(f, GeoCaptions, rows);
              outdoorGrid(f).setRows(1);
@@ -80,7 +83,7 @@ std::vector<Scenario> startCriteria() {
          }},
         {"closed loop",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              expectOutdoor(f, GeoCaptions,
                            {{"EEV-036", "EEA-036", "18.6", "3.9", "34500", "200123"},
                             {"EEX-024", "", "17.2", "3.6", "24600", "200126"}});
@@ -88,7 +91,7 @@ std::vector<Scenario> startCriteria() {
         {"furnace: a Null second stage gives an empty cell",
          [](SelectionFixture& f) {
              f.c().vbtopt(OptButton::RefreshIndoor)->click();
-             const Grid& grid = *f.c().vsflexunit(1);
+             const Grid& grid = *f.c().vsflexunit(SearchResultGrid::Indoor);
              QCOMPARE(captionsOf(grid), FurnaceCaptions);
              QCOMPARE(rowsOf(grid), (Rows{{"FWG92-060", "92", "60000", "50021", "55200", ""}}));
              QCOMPARE(f.c().Text3->text(), QStringLiteral("1"));
@@ -99,7 +102,7 @@ std::vector<Scenario> startCriteria() {
                  .cmbfuel(FuelCombo::IndoorSearchMaker)
                  ->setText(QStringLiteral("Sample Heating Co."));
              f.c().vbtopt(OptButton::RefreshIndoor)->click();
-             QCOMPARE(rowsOf(*f.c().vsflexunit(1)),
+             QCOMPARE(rowsOf(*f.c().vsflexunit(SearchResultGrid::Indoor)),
                       (Rows{{"SGF95-080", "95", "80000", "50012", "76000", ""}}));
          }},
     };
@@ -166,7 +169,7 @@ std::vector<Scenario> ranges() {
          }},
         {"a capacity Null shows as 0 times 1000, other Nulls as empty cells",
          [](SelectionFixture& f) {
-             f.c().opttype(3)->setValue(true);
+             f.c().opttype(SearchTypeOption::GeoClosed)->setValue(true);
              f.add("data1.mdb", "geodata",
                    {{"manu", "Sample Earth Energy"},
                     {"Model", "EEN-024"},
@@ -242,13 +245,15 @@ void TestSearches::opttypeClick_data() {
     const QStringList geoMakers{"Sample Earth Energy", "Sample Geo Systems"};
     // From heat pump to air conditioner: the boxes keep what they hold.
     QTest::newRow("0 air conditioner")
-        << 0 << TypeCase{true,          false,         "HSPF",         {"8", "10", "11", "13"},
-                         outdoorMakers, "PopSearchAC", OutdoorPrograms};
-    QTest::newRow("1 heat pump") << 1 << TypeCase{true,           true,
-                                                  "HSPF",         {"8", "10", "11", "13"},
-                                                  outdoorMakers,  "PopSearchHP",
-                                                  OutdoorPrograms};
-    QTest::newRow("2 open loop") << 2
+        << int(SearchTypeOption::AirConditioner)
+        << TypeCase{true,          false,         "HSPF",         {"8", "10", "11", "13"},
+                    outdoorMakers, "PopSearchAC", OutdoorPrograms};
+    QTest::newRow("1 heat pump") << int(SearchTypeOption::HeatPump)
+                                 << TypeCase{true,           true,
+                                             "HSPF",         {"8", "10", "11", "13"},
+                                             outdoorMakers,  "PopSearchHP",
+                                             OutdoorPrograms};
+    QTest::newRow("2 open loop") << int(SearchTypeOption::GeoOpen)
                                  << TypeCase{false,
                                              true,
                                              "COP",
@@ -256,7 +261,7 @@ void TestSearches::opttypeClick_data() {
                                              geoMakers,
                                              "PopSearchGeoOpen",
                                              {"Sample Geothermal Open Loop Rebate"}};
-    QTest::newRow("3 closed loop") << 3
+    QTest::newRow("3 closed loop") << int(SearchTypeOption::GeoClosed)
                                    << TypeCase{false,
                                                true,
                                                "COP",
@@ -273,20 +278,22 @@ void TestSearches::opttypeClick() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     // Another type first, so that this one is a new choice.
-    c.opttype(type == 1 ? 2 : 1)->setValue(true);
+    c.opttype(type == SearchTypeOption::HeatPump ? SearchTypeOption::GeoOpen
+                                                 : SearchTypeOption::HeatPump)
+        ->setValue(true);
     c.cmbfuel(FuelCombo::OutdoorRebateProgram)->clear();
     f.forget();
     c.opttype(type)->setValue(true);
 
     for (int box : {7, 16})
         QCOMPARE(!c.fpdseer(box)->isHidden(), expected.seerShown);
-    for (int label : {36, 24})
+    for (int label : {CaptionLabel::SearchSeer, CaptionLabel::SearchSeerTo})
         QCOMPARE(!c.Label15(label)->isHidden(), expected.seerShown);
     for (int box : {17, 18})
         QCOMPARE(!c.fpdseer(box)->isHidden(), expected.secondShown);
-    for (int label : {38, 26})
+    for (int label : {CaptionLabel::SearchHspf, CaptionLabel::SearchHspfTo})
         QCOMPARE(!c.Label15(label)->isHidden(), expected.secondShown);
-    QCOMPARE(c.Label15(38)->text(), expected.secondCaption);
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), expected.secondCaption);
     QCOMPARE((QStringList{f.box(17), f.box(18), f.box(29), f.box(33)}), expected.criteria);
     for (int list : {5, 28}) {
         QCOMPARE(f.items(list), expected.makers);
@@ -307,25 +314,27 @@ void TestSearches::heatPumpThenAirConditioner() {
     QVERIFY(f.loaded);
     auto& c = f.c();
     QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     QCOMPARE((QStringList{f.box(17), f.box(18), f.box(29), f.box(33)}),
              (QStringList{"8", "10", "11", "13"}));
     QVERIFY(!c.fpdseer(SeerBox::SearchHspfFrom)->isHidden());
     f.add("data1.mdb", "ari", airConditioner("AAA-125", "24", "14", "12.5"));
-    c.opttype(0)->setValue(true);
-    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() && c.Label15(38)->isHidden());
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
+    QVERIFY(c.fpdseer(SeerBox::SearchHspfFrom)->isHidden() &&
+            c.Label15(CaptionLabel::SearchHspf)->isHidden());
     QCOMPARE(f.box(29), QStringLiteral("11"));
     QCOMPARE(f.box(33), QStringLiteral("13"));
     // EER up to 13 now: the unit rated 12.5 is listed too.
-    QCOMPARE(columnOf(*c.vsflexunit(0), 0), (QStringList{"AAA-125", "SAC14-24"}));
-    QCOMPARE(captionsOf(*c.vsflexunit(0)), AcCaptions);
+    QCOMPARE(columnOf(*c.vsflexunit(SearchResultGrid::Outdoor), 0),
+             (QStringList{"AAA-125", "SAC14-24"}));
+    QCOMPARE(captionsOf(*c.vsflexunit(SearchResultGrid::Outdoor)), AcCaptions);
 }
 
 void TestSearches::captionsAndAlignment() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    Grid& grid = *c.vsflexunit(0);
+    Grid& grid = *c.vsflexunit(SearchResultGrid::Outdoor);
     const auto centred = [&grid] {
         QList<int> cols;
         for (int col = 0; col < grid.cols(); ++col)
@@ -337,11 +346,11 @@ void TestSearches::captionsAndAlignment() {
     QCOMPARE(centred(), (QList<int>{1, 2, 3, 4, 5}));
     for (int col = 0; col < 6; ++col)
         QCOMPARE(grid.colAlignment(col), GridAlignment::LeftCenter);
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     QCOMPARE(centred(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(grid.colAlignment(6), GridAlignment::General);
     // The geothermal captions are left as the last search left them.
-    c.opttype(3)->setValue(true);
+    c.opttype(SearchTypeOption::GeoClosed)->setValue(true);
     QCOMPARE(centred(), (QList<int>{0, 1, 2, 3, 4, 5}));
     QVERIFY(grid.redraw());
     // Every column sized to its contents, the caption's included.
@@ -357,7 +366,7 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
     QVERIFY(world.loadSucceeded());
     MainWindowControls& c = world.body().controls();
     SelectionProcedures& selection = world.body().context().selection();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     world.calls().names.clear();
     bool ranInside = false;
     bool closed = true;
@@ -373,10 +382,10 @@ void TestSearches::secondSearchInsideATurnDoesNotStart() {
     QVERIFY(!closed);
     QVERIFY(world.mainWindowOpen());
     QVERIFY(!selection.searchRunning());
-    QCOMPARE(captionsOf(*c.vsflexunit(0)), HpCaptions);
-    QCOMPARE(columnOf(*c.vsflexunit(0), 0), QStringList{"SHP14-24"});
+    QCOMPARE(captionsOf(*c.vsflexunit(SearchResultGrid::Outdoor)), HpCaptions);
+    QCOMPARE(columnOf(*c.vsflexunit(SearchResultGrid::Outdoor), 0), QStringList{"SHP14-24"});
     QCOMPARE(c.Text2->text(), QStringLiteral("1"));
-    QCOMPARE(c.vsflexunit(1)->rows(), 1);
+    QCOMPARE(c.vsflexunit(SearchResultGrid::Indoor)->rows(), 1);
     QCOMPARE(c.Text3->text(), QString());
     QVERIFY(world.dialogs().prompts().isEmpty());
     // Afterwards a search runs again.
@@ -399,7 +408,7 @@ void TestSearches::failingDatabase() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     auto& c = f.c();
-    c.opttype(1)->setValue(true);
+    c.opttype(SearchTypeOption::HeatPump)->setValue(true);
     f.run("data1.mdb", sql);
     f.world.dialogs().expectMessage(
         QStringLiteral("Error # %1 - Please report Error number if problem continues.").arg(error));
@@ -407,7 +416,7 @@ void TestSearches::failingDatabase() {
     QVERIFY_ANSWERED(f.world.dialogs());
     QVERIFY(!f.world.dialogs().prompts().last().busyPointer);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QVERIFY(c.vsflexunit(0)->redraw());
+    QVERIFY(c.vsflexunit(SearchResultGrid::Outdoor)->redraw());
     QVERIFY(!f.equipment().searchRunning());
     c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
@@ -420,14 +429,14 @@ void TestSearches::failingTypeChoice() {
     auto& c = f.c();
     f.run("data1.mdb", QStringLiteral("ALTER TABLE geodata RENAME TO gone"));
     f.world.dialogs().expectMessage(QString());
-    c.opttype(2)->setValue(true);
+    c.opttype(SearchTypeOption::GeoOpen)->setValue(true);
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.world.dialogs().prompts().size(), 1);
     QVERIFY(f.world.dialogs().prompts().front().text.contains(QStringLiteral("3078")));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(!f.equipment().searchRunning());
     // The boxes were set before the failure; the window goes on.
-    QCOMPARE(c.Label15(38)->text(), QStringLiteral("COP"));
+    QCOMPARE(c.Label15(CaptionLabel::SearchHspf)->text(), QStringLiteral("COP"));
     c.vbtopt(OptButton::RefreshIndoor)->click();
     QCOMPARE(c.Text3->text(), QStringLiteral("1"));
 }

@@ -1,6 +1,7 @@
 // The data-source options: what choosing each one sets, the offer of the conversion window
 // when the working data is missing, and the preload when the user moves onto an option.
 #include "SelectionFixture.h"
+#include "form/CaptionLabel.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
@@ -91,11 +92,12 @@ void TestSources::eachOptionSetsTheEditor() {
     };
     const auto gamaBoxes = [&] {
         return shown(c.fpdseer(SeerBox::GamaRef)) && shown(c.fpdseer(SeerBox::Tier)) &&
-               shown(c.Label15(20)) && shown(c.Label15(21));
+               shown(c.Label15(CaptionLabel::GamaRef)) && shown(c.Label15(CaptionLabel::Tier));
     };
     const auto gamaBoxesHidden = [&] {
         return c.fpdseer(SeerBox::GamaRef)->isHidden() && c.fpdseer(SeerBox::Tier)->isHidden() &&
-               c.Label15(20)->isHidden() && c.Label15(21)->isHidden();
+               c.Label15(CaptionLabel::GamaRef)->isHidden() &&
+               c.Label15(CaptionLabel::Tier)->isHidden();
     };
 
     // "ARI/MFG Data": capacity, EER and reference shown, the SEER light cyan, EER emptied.
@@ -105,14 +107,16 @@ void TestSources::eachOptionSetsTheEditor() {
     QCOMPARE(c.fpdseer(SeerBox::Eer)->backColor(), QColor(Qt::white));
     QCOMPARE(f.box(2), QString());
     QVERIFY(motorButtons());
-    for (QWidget* w :
-         {static_cast<QWidget*>(c.fpdseer(SeerBox::Capacity)), static_cast<QWidget*>(c.Label15(8)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::Eer)), static_cast<QWidget*>(c.Label15(18)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::AriRef)), static_cast<QWidget*>(c.Label15(19))})
+    for (QWidget* w : {static_cast<QWidget*>(c.fpdseer(SeerBox::Capacity)),
+                       static_cast<QWidget*>(c.Label15(CaptionLabel::Capacity)),
+                       static_cast<QWidget*>(c.fpdseer(SeerBox::Eer)),
+                       static_cast<QWidget*>(c.Label15(CaptionLabel::Eer)),
+                       static_cast<QWidget*>(c.fpdseer(SeerBox::AriRef)),
+                       static_cast<QWidget*>(c.Label15(CaptionLabel::AriRef))})
         QVERIFY(shown(w));
-    QCOMPARE(c.Label15(8)->text(), QStringLiteral("BTUH"));
-    QCOMPARE(c.Label15(18)->text(), QStringLiteral("EER"));
-    QCOMPARE(c.Label15(19)->text(), QStringLiteral("ARI Ref."));
+    QCOMPARE(c.Label15(CaptionLabel::Capacity)->text(), QStringLiteral("BTUH"));
+    QCOMPARE(c.Label15(CaptionLabel::Eer)->text(), QStringLiteral("EER"));
+    QCOMPARE(c.Label15(CaptionLabel::AriRef)->text(), QStringLiteral("ARI Ref."));
 
     // "MFG Data": no reference, the EER grey and kept.
     c.fpdseer(SeerBox::Eer)->setValue(12);
@@ -120,16 +124,17 @@ void TestSources::eachOptionSetsTheEditor() {
     QCOMPARE(f.box(2), QStringLiteral("12"));
     QCOMPARE(c.fpdseer(SeerBox::Eer)->backColor(), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(shown(c.fpdseer(SeerBox::Capacity)) && shown(c.fpdseer(SeerBox::Eer)));
-    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(19)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(CaptionLabel::AriRef)->isHidden());
 
     // "Manual": no capacity and no reference, the SEER back to the window's colour.
     c.optunit(UnitOption::OutdoorManual)->setValue(true);
     QCOMPARE(c.fpdseer(SeerBox::Seer)->backColor(), windowBackground);
     QCOMPARE(f.box(2), QString());
     QVERIFY(motorButtons());
-    QVERIFY(c.fpdseer(SeerBox::Capacity)->isHidden() && c.Label15(8)->isHidden());
-    QVERIFY(shown(c.fpdseer(SeerBox::Eer)) && shown(c.Label15(18)));
-    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(19)->isHidden());
+    QVERIFY(c.fpdseer(SeerBox::Capacity)->isHidden() &&
+            c.Label15(CaptionLabel::Capacity)->isHidden());
+    QVERIFY(shown(c.fpdseer(SeerBox::Eer)) && shown(c.Label15(CaptionLabel::Eer)));
+    QVERIFY(c.fpdseer(SeerBox::AriRef)->isHidden() && c.Label15(CaptionLabel::AriRef)->isHidden());
 
     // Indoor: "GAMA Data" shows reference and tier; the hidden "MFG Data" disables the motor
     // buttons; "Manual/Electric" shows the blower note and unticks "Modulating".

@@ -1,8 +1,13 @@
 #include "form/layout/SearchPanelLayout.h"
+#include "form/CaptionLabel.h"
+#include "form/FurnaceCriteriaBox.h"
+#include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
 
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/layout/FormBuilder.h"
 
@@ -68,14 +73,21 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
 
     auto* types = new QHBoxLayout;
     auto* typeGroup = new OptionGroup(c.Frame17);
-    const char* captions[] = {"Air Conditioner", "Air Source Heat Pump",
-                              "Geothermal Heat Pump Open Loop", "Geothermal Heat Pump Closed Loop"};
-    for (int i = 0; i < 4; ++i) {
-        auto* option = F::make(c.opttype, i, QString::fromLatin1(captions[i]));
+    static constexpr struct {
+        SearchTypeOption::Index index;
+        const char* caption;
+    } searchTypes[] = {
+        {SearchTypeOption::AirConditioner, "Air Conditioner"},
+        {SearchTypeOption::HeatPump, "Air Source Heat Pump"},
+        {SearchTypeOption::GeoOpen, "Geothermal Heat Pump Open Loop"},
+        {SearchTypeOption::GeoClosed, "Geothermal Heat Pump Closed Loop"},
+    };
+    for (const auto& type : searchTypes) {
+        auto* option = F::make(c.opttype, type.index, QString::fromLatin1(type.caption));
         typeGroup->add(option);
         types->addWidget(option);
     }
-    c.opttype(0)->setValue(true);
+    c.opttype(SearchTypeOption::AirConditioner)->setValue(true);
     types->addStretch();
     page->addLayout(types);
 
@@ -87,18 +99,20 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
              range(c, SeerBox::SearchCapacityFrom, 0, 1000, 100000, 22000),
              new QLabel(QStringLiteral("to")),
              range(c, SeerBox::SearchCapacityTo, 0, 1000, 100000, 26000));
-    c.Label15.add(36, new QLabel(QStringLiteral("SEER")));
-    c.Label15.add(24, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 2, c.Label15(36), range(c, SeerBox::SearchSeerFrom, 2, 2, 99, 13), c.Label15(24),
+    c.Label15.add(CaptionLabel::SearchSeer, new QLabel(QStringLiteral("SEER")));
+    c.Label15.add(CaptionLabel::SearchSeerTo, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 2, c.Label15(CaptionLabel::SearchSeer),
+             range(c, SeerBox::SearchSeerFrom, 2, 2, 99, 13), c.Label15(CaptionLabel::SearchSeerTo),
              range(c, SeerBox::SearchSeerTo, 2, 2, 99, 14));
-    c.Label15.add(38, new QLabel(QStringLiteral("HSPF")));
-    c.Label15.add(26, new QLabel(QStringLiteral("to")));
-    rangeRow(e, 3, c.Label15(38), range(c, SeerBox::SearchHspfFrom, 2, 0, 200, 8), c.Label15(26),
+    c.Label15.add(CaptionLabel::SearchHspf, new QLabel(QStringLiteral("HSPF")));
+    c.Label15.add(CaptionLabel::SearchHspfTo, new QLabel(QStringLiteral("to")));
+    rangeRow(e, 3, c.Label15(CaptionLabel::SearchHspf),
+             range(c, SeerBox::SearchHspfFrom, 2, 0, 200, 8), c.Label15(CaptionLabel::SearchHspfTo),
              range(c, SeerBox::SearchHspfTo, 2, 0, 200, 9));
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(c.Label15(38)), static_cast<QWidget*>(c.Label15(26)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
-          static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo))})
+    for (QWidget* hidden : {static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspf)),
+                            static_cast<QWidget*>(c.Label15(CaptionLabel::SearchHspfTo)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfFrom)),
+                            static_cast<QWidget*>(c.fpdseer(SeerBox::SearchHspfTo))})
         hidden->setVisible(false);
     rangeRow(e, 4, new QLabel(QStringLiteral("EER")),
              range(c, SeerBox::SearchEerFrom, 2, 2, 99, 11), new QLabel(QStringLiteral("to")),
@@ -116,17 +130,19 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
              range(c, SeerBox::RebateCapacityTo, 0, 10000, 70000, 26000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
-    for (int i : {0, 1, 2, 3, 4}) {
+    for (int i : {RebateCriteriaBox::Seer, RebateCriteriaBox::Eer, RebateCriteriaBox::Hspf,
+                  RebateCriteriaBox::UnitType, RebateCriteriaBox::OutdoorKind}) {
         auto* box = F::make(c.txtShow, i);
         box->setLocked(true);
     }
-    F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(0));
-    c.Label15.add(43, F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
-    k->addWidget(c.txtShow(2), 0, 3);
-    F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(1));
-    F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(3));
-    k->addWidget(c.txtShow(4), 2, 0);
-    c.txtShow(4)->setVisible(false);
+    F::row(k, 0, 0, QStringLiteral("SEER"), c.txtShow(RebateCriteriaBox::Seer));
+    c.Label15.add(CaptionLabel::RebateHspf,
+                  F::label(k, 0, 2, QStringLiteral("HSPF"), Qt::AlignRight | Qt::AlignVCenter));
+    k->addWidget(c.txtShow(RebateCriteriaBox::Hspf), 0, 3);
+    F::row(k, 1, 0, QStringLiteral("EER"), c.txtShow(RebateCriteriaBox::Eer));
+    F::row(k, 1, 2, QStringLiteral("Type"), c.txtShow(RebateCriteriaBox::UnitType));
+    k->addWidget(c.txtShow(RebateCriteriaBox::OutdoorKind), 2, 0);
+    c.txtShow(RebateCriteriaBox::OutdoorKind)->setVisible(false);
     r->addWidget(criteria, 3, 0, 1, 4);
     auto* rebateButtons = new QHBoxLayout;
     rebateButtons->addStretch();
@@ -138,7 +154,7 @@ QWidget* SearchPanelLayout::outdoor(MainWindowControls& c) {
     c.SSTab4->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab4);
 
-    resultArea(c, 0, c.Text2, OptButton::CloseOutdoorSearch, page);
+    resultArea(c, SearchResultGrid::Outdoor, c.Text2, OptButton::CloseOutdoorSearch, page);
     c.Frame17->setVisible(false);
     return c.Frame17;
 }
@@ -176,14 +192,15 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
              range(c, SeerBox::RebateInputTo, 0, 10000, 400000, 80000));
     auto* criteria = new Panel(QStringLiteral("Search Criteria"));
     auto* k = new QGridLayout(criteria);
-    for (int i : {0, 1, 2}) {
+    for (int i :
+         {FurnaceCriteriaBox::Afue, FurnaceCriteriaBox::UnitType, FurnaceCriteriaBox::FanShare}) {
         auto* box = F::make(c.Text4, i);
         box->setLocked(true);
     }
-    F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(0));
-    F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(2));
-    F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(1));
-    auto* furnaceKind = F::make(c.txtShow, 5);
+    F::row(k, 0, 0, QStringLiteral("AFUE"), c.Text4(FurnaceCriteriaBox::Afue));
+    F::row(k, 0, 2, QStringLiteral("Fan/Furnace %"), c.Text4(FurnaceCriteriaBox::FanShare));
+    F::row(k, 1, 0, QStringLiteral("Type"), c.Text4(FurnaceCriteriaBox::UnitType));
+    auto* furnaceKind = F::make(c.txtShow, RebateCriteriaBox::FurnaceKind);
     furnaceKind->setVisible(false);
     k->addWidget(furnaceKind, 1, 3);
     r->addWidget(criteria, 4, 0, 1, 4);
@@ -197,7 +214,7 @@ QWidget* SearchPanelLayout::indoor(MainWindowControls& c) {
     c.SSTab5->addTab(rebates, QStringLiteral("Search by Rebates"));
     page->addWidget(c.SSTab5);
 
-    resultArea(c, 1, c.Text3, OptButton::CloseIndoorSearch, page);
+    resultArea(c, SearchResultGrid::Indoor, c.Text3, OptButton::CloseIndoorSearch, page);
     c.Frame24->setVisible(false);
     return c.Frame24;
 }
