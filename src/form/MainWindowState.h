@@ -52,13 +52,17 @@ struct MainWindowState {
     qint16 currentBinTemperature = 0;
     double BinCostFactor = 0;
 
-    bool SystemLoadInProgress = false;
-    int JobLoadInProgress = 0;
     bool OutdoorBufferFilled = false;
     bool IndoorBufferFilled = false;
 
     // Open spans of ProgramWrite, by reason.
     ProgramWrite::Spans programWrites{};
+    bool SystemLoadInProgress() const {
+        return ProgramWrite::active(*this, ProgramWrite::Reason::SystemLoad);
+    }
+    bool JobLoadInProgress() const {
+        return ProgramWrite::active(*this, ProgramWrite::Reason::JobLoadUntilCascade);
+    }
 
     // Taken at the end of the load.
     FreshLoadState freshLoad;

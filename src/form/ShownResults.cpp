@@ -7,12 +7,11 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/ReportProcedures.h"
 #include "form/ReportWindows.h"
 #include "form/RoiBox.h"
 #include "form/SystemRecordLayout.h"
-
-#include <QScopedValueRollback>
 
 namespace corvalith {
 
@@ -43,7 +42,7 @@ constexpr int OperatingCostCount = 4; // of the ROI cost table, before the insta
 void ShownResults::clear() {
     MainWindowState& s = m_context.state;
     // Emptying a box is no edit: the handlers that would store it into the comparisons stay out.
-    const QScopedValueRollback quiet(s.SystemLoadInProgress, true);
+    const ProgramWrite quiet(s, ProgramWrite::Reason::SystemLoad);
     clearGrids();
     clearCosts();
     clearRunHours();
@@ -55,7 +54,7 @@ void ShownResults::clear() {
 
 void ShownResults::clearComparisonResults() {
     MainWindowControls& c = m_context.controls;
-    const QScopedValueRollback quiet(m_context.state.SystemLoadInProgress, true);
+    const ProgramWrite quiet(m_context.state, ProgramWrite::Reason::SystemLoad);
     for (int box : SavingsBoxes)
         c.fpccost(box)->clear();
     for (int box : RoiResultBoxes)

@@ -6,7 +6,6 @@
 #include "form/FormContext.h"
 #include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
-#include "form/MainWindowState.h"
 #include "jobs/JobStore.h"
 #include "platform/BusyCursor.h"
 #include "shell/LibraryFailure.h"
@@ -45,9 +44,6 @@ void JobFinder::vbtcloseClick(int index) {
             break;
         }
     } catch (const std::exception& failure) {
-        MainWindowState& state = m_context.state;
-        state.SystemLoadInProgress = false;
-        state.JobLoadInProgress = 0;
         ShowErrorNumber(libraryFailure(failure));
     }
 }

@@ -41,7 +41,6 @@
 #include "form/SystemRecordField.h"
 #include <QDir>
 #include <QHash>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace corvalith {
@@ -127,8 +126,6 @@ bool JobOpening::OpenJob(const std::function<bool()>& mayReplace) {
     if (mayReplace && maySaveHaveWritten && !read())
         return false;
     const auto partlyLoaded = [&](const Error& error) {
-        s.SystemLoadInProgress = false;
-        s.JobLoadInProgress = 0;
         ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("Open"));
         dialogs.message(
             QStringLiteral("Job# %1 is only partly loaded: please open it again.").arg(jobNumber),
@@ -185,8 +182,8 @@ void JobOpening::open(const Job& job, const QStringList& missingTables) {
 
 void JobOpening::load(const Job& job, QString& stationNote) {
     const ProgramWrite opening(s, ProgramWrite::Reason::JobLoad);
-    s.SystemLoadInProgress = true;
-    s.JobLoadInProgress = 1;
+    ProgramWrite loading(s, ProgramWrite::Reason::SystemLoad);
+    ProgramWrite untilCascade(s, ProgramWrite::Reason::JobLoadUntilCascade);
     location(job.location, stationNote);
 
     c.optsys(SystemOption::SystemI)->setValue(true);
@@ -211,12 +208,13 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // The next system's editor is written while the option of the one before is still set: a
     // motor button that the writes raise gives that system its furnace's fan type.
     keepSavedMotorTypes(job);
-    s.SystemLoadInProgress = true;
 
     comparisons(job.roi);
     c.optcomp(ComparisonOption::First)->setValue(true);
     m_context.reports().optcompClick(ComparisonOption::First);
-    s.SystemLoadInProgress = false;
+    // The comparison shown ended only its own span: the systems' last switch and the Calculate
+    // run as the user's would.
+    loading.release();
 
     c.optsys(SystemOption::Existing)->setValue(true);
     // Leaving System III stored what its loaders had just shown; for a unit the equipment
@@ -242,9 +240,9 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     m_context.reports().CalcCost();
     m_context.reports().DoInit();
     giveBackWindowState(job);
-    s.SystemLoadInProgress = false;
     c.fropen->setVisible(false);
-    s.JobLoadInProgress = 0;
+    // Over for the loaders too, if no Click of the Open's ended it first.
+    untilCascade.release();
     m_context.main().jobFiguresShown();
 }
 
@@ -345,7 +343,7 @@ void JobOpening::keepSavedMotorTypes(const Job& job) {
 // Calculate and its reloads set (no figure depends on them: a heat pump is worked out with both
 // released).
 void JobOpening::giveBackWindowState(const Job& job) {
-    const QScopedValueRollback restoring(s.SystemLoadInProgress, true);
+    const ProgramWrite restoring(s, ProgramWrite::Reason::SystemLoad);
     if (job.blowerLists)
         for (auto [combo, items] : job.blowerLists->asKeyValueRange()) {
             if (!c.cmbfuel.contains(combo) || c.cmbfuel(combo)->items() == items)

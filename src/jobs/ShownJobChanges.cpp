@@ -19,7 +19,7 @@ Job ShownJobChanges::gather() {
     MainWindowState& s = m_context.state;
     // The shown system's edits reach its record when the screen is stored, as the next
     // command or slot switch would store it.
-    if (!s.SystemLoadInProgress)
+    if (!s.SystemLoadInProgress())
         m_context.main().saveScreen(s.currentSystemColumn);
     Job job;
     job.location = JobGathering::location(m_context.controls);

@@ -39,14 +39,12 @@ bool CalculateCommand::run() {
     }
     if (!JobInputsCheck(m_context).passes())
         return false;
-    const bool loading = s.SystemLoadInProgress;
     try {
         m_results->calculationStarts();
         calculateAll();
         m_results->calculationDone();
         return true;
     } catch (const Error& error) {
-        s.SystemLoadInProgress = loading;
         // The systems worked out before the stop show their figures: they too go with the
         // next change.
         showRunHours();

@@ -261,7 +261,7 @@ void CalculationDriver::writeRecord(const engine::SystemResult& result, int colu
         return box.isEmpty() ? QString() : numbers::plainText(box.value);
     };
     const bool refused = result.status == engine::CalculationStatus::Refused;
-    if (!refused && !(column == 0 && s.JobLoadInProgress == 1)) {
+    if (!refused && !(column == 0 && s.JobLoadInProgress())) {
         const engine::TemperatureUnit unit = DisplayUnit::of(c);
         const auto fahrenheit = [&](const engine::BoxValue& box) {
             return box.isEmpty() ? QString()

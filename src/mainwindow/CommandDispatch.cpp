@@ -48,8 +48,6 @@ bool CommandDispatch::isReachable(int index) {
 void CommandDispatch::vbtoptClick(int index) {
     if (!isReachable(index))
         return;
-    // A command nested in a job open or a paste must leave their flag as it found it.
-    const bool loading = s.SystemLoadInProgress;
     // A Calculate looks the same files up and writes the job summary many times over: each file
     // is opened once and the summary replaced once, and both are let go when it ends.
     std::optional<ConnectionHold> connections;
@@ -63,8 +61,8 @@ void CommandDispatch::vbtoptClick(int index) {
         if (action(index))
             epilogue();
     } catch (const Error& error) {
-        // The busy pointer came back with the guards of the steps that set it.
-        s.SystemLoadInProgress = loading;
+        // The busy pointer and the program's write spans ended with the scopes that began
+        // them; a job open or a paste this command runs in keeps its own.
         showFailure(error);
     }
     if (summary)
@@ -123,7 +121,7 @@ bool CommandDispatch::action(int index) {
 }
 
 void CommandDispatch::epilogue() {
-    if (!s.SystemLoadInProgress) {
+    if (!s.SystemLoadInProgress()) {
         // The column of the option set now: the action may have shown another system.
         for (int column = 0; column <= 3; ++column)
             if (c.optsys(column)->value()) {

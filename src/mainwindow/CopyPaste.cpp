@@ -5,6 +5,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
+#include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordField.h"
 #include "form/SystemRecordLayout.h"
@@ -81,10 +82,8 @@ void CopyPaste::paste(Unit unit) {
     for (int field : fields(unit))
         s.records.setField(field, shown, s.records.field(field, buffer));
 
-    // Put back what the flag was, not off: a paste run inside a job open must not end the
-    // outer load's protection.
-    const bool loading = s.SystemLoadInProgress;
-    s.SystemLoadInProgress = true;
+    // A paste run inside a job open ends only its own span, not the Open's.
+    const ProgramWrite loading(s, ProgramWrite::Reason::SystemLoad);
     m_context.main().optsysClick(shown);
     if (unit == Unit::Outdoor && shown != 0 &&
         c.cmbfuel(FuelCombo::IndoorMaker)->text() == QLatin1String("None") &&
@@ -92,7 +91,6 @@ void CopyPaste::paste(Unit unit) {
         c.cmbfuel(FuelCombo::IndoorFuel)->setText(QStringLiteral("Electric"));
         m_context.selection().cmbfuelClick(FuelCombo::IndoorFuel);
     }
-    s.SystemLoadInProgress = loading;
 }
 
 } // namespace corvalith

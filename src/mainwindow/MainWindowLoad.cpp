@@ -80,7 +80,6 @@ bool MainWindowLoad::run() {
         [&] { c.fpddate->setDate(Clock::today()); },
         [&] { defaults.fanFlags(); },
         [&] {
-            s.SystemLoadInProgress = false;
             s.OutdoorBufferFilled = false;
             s.IndoorBufferFilled = false;
         },
@@ -185,7 +184,6 @@ bool MainWindowLoad::run() {
 void MainWindowLoad::stateDefaults() {
     // Before any step can fail: every later use of the state finds a valid system and comparison.
     MainWindowState& s = p.context.state;
-    s.SystemLoadInProgress = false;
     s.OutdoorBufferFilled = false;
     s.IndoorBufferFilled = false;
     s.BinCostFactor = 1.0;

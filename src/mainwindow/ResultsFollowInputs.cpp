@@ -93,7 +93,7 @@ void ResultsFollowInputs::comparisonsDone() {
 bool ResultsFollowInputs::restoring() const {
     const MainWindowState& s = m_context.state;
     const int column = s.currentSystemColumn;
-    return s.SystemLoadInProgress || ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) ||
+    return s.SystemLoadInProgress() || ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) ||
            ProgramWrite::active(s, ProgramWrite::Reason::UnitSwitch) || column < 0 || column > 3 ||
            !m_context.controls.optsys(column)->value();
 }

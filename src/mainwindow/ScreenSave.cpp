@@ -28,7 +28,7 @@ ScreenSave::ScreenSave(MainWindowControls& controls, MainWindowState& state)
     : c(controls), s(state) {}
 
 void ScreenSave::save(int column) {
-    if (column == 0 && s.JobLoadInProgress == 1)
+    if (column == 0 && s.JobLoadInProgress())
         return;
     SavedPickLists& lists = s.pickLists.at(column);
     for (int combo : SystemRecordLayout::PickCombos)

@@ -86,14 +86,14 @@ void SlotSwitch::optsysClick(int index) {
 }
 
 void SlotSwitch::save() {
-    if (s.SystemLoadInProgress)
+    if (s.SystemLoadInProgress())
         return;
     skipMismatch([&] { m_context.main().saveScreen(s.currentSystemColumn); });
 }
 
 void SlotSwitch::restore(int index, int column) {
     const ProgramWrite restoring(s, ProgramWrite::Reason::SystemRestore);
-    const bool loading = s.SystemLoadInProgress;
+    const bool loading = s.SystemLoadInProgress();
     const auto field = [&](int n) { return s.records.field(n, column); };
     // The fan type has no control to restore it from, and a fuel other than the one shown
     // before loads the maker's first furnace of that fuel, whose fan type it stores.

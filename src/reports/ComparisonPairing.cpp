@@ -8,6 +8,7 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ProgramWrite.h"
 #include "reports/ComparisonSystems.h"
 #include "reports/CostTotals.h"
 #include "shell/ShowErrorBox.h"
@@ -100,20 +101,13 @@ void ComparisonPairing::keepShownCosts() {
 }
 
 void ComparisonPairing::cmbcprClick(int index) {
-    guarded(QStringLiteral("cmbcpr Click"), [&] {
-        try {
-            cmbcprClickUnguarded(index);
-        } catch (const Error&) {
-            s.SystemLoadInProgress = false;
-            throw;
-        }
-    });
+    guarded(QStringLiteral("cmbcpr Click"), [&] { cmbcprClickUnguarded(index); });
 }
 
 void ComparisonPairing::cmbcprClickUnguarded(int index) {
     if (index != 0 && index != 1)
         return;
-    s.SystemLoadInProgress = true;
+    const ProgramWrite writing(s, ProgramWrite::Reason::SystemLoad);
     ROIcstcalc();
     POPsysoc();
     using O = ComparisonOption;
@@ -128,7 +122,6 @@ void ComparisonPairing::cmbcprClickUnguarded(int index) {
         POPsysoc();
         followInstallationCosts();
     }
-    s.SystemLoadInProgress = false;
 }
 
 void ComparisonPairing::optcompClick(int index) {
@@ -136,7 +129,6 @@ void ComparisonPairing::optcompClick(int index) {
         try {
             optcompClickUnguarded(index);
         } catch (const Error&) {
-            s.SystemLoadInProgress = false;
             // The boxes still show the comparison being left: so does its option, and
             // choosing the other one again is a Click again.
             if (s.currentComparison >= 1 && s.currentComparison <= 3) {
@@ -153,7 +145,7 @@ void ComparisonPairing::optcompClickUnguarded(int index) {
     if (index < 0 || index > 2)
         return;
     const int n = index + 1;
-    s.SystemLoadInProgress = true;
+    const ProgramWrite writing(s, ProgramWrite::Reason::SystemLoad);
     keepShownCosts();
     if (s.currentComparison >= 1 && s.currentComparison <= 3)
         ROIsys(s.currentComparison);
@@ -173,11 +165,10 @@ void ComparisonPairing::optcompClickUnguarded(int index) {
 
     cmbcprClickUnguarded(0);
     cmbcprClickUnguarded(1);
-    s.SystemLoadInProgress = false;
 }
 
 void ComparisonPairing::fpccostChange(int index) {
-    if (s.SystemLoadInProgress || !isPairedCostBox(index))
+    if (s.SystemLoadInProgress() || !isPairedCostBox(index))
         return;
     guarded(QStringLiteral("fpccost Change"), [&] {
         const int side =

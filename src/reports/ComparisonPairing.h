@@ -12,7 +12,8 @@ struct MainWindowState;
 
 // The "ROI" tab's comparisons: moves values between its boxes, the comparison table and the
 // ROI cost table when systems are picked, costs typed, options ticked or comparisons switched.
-// SystemLoadInProgress guards the cost boxes' value event while these handlers write the boxes.
+// A SystemLoad span guards the cost boxes' value event while these handlers write the boxes;
+// run inside another span (a job open), a handler ends only its own.
 class ComparisonPairing {
 public:
     explicit ComparisonPairing(const FormContext& context);

@@ -7,6 +7,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/BlowerChoices.h"
@@ -29,7 +30,7 @@ ComboEvents::ComboEvents(const FormContext& context, FailureReport& failures, Pa
 
 void ComboEvents::cmbfuelClick(int index) {
     // First of all: the job Open relies on every Click clearing it.
-    m_context.state.JobLoadInProgress = 0;
+    ProgramWrite::endAll(m_context.state, ProgramWrite::Reason::JobLoadUntilCascade);
     m_failures.handle(QStringLiteral("cmbfuel Click"), [&] { clickSteps(index); });
 }
 

@@ -19,7 +19,7 @@ void FurnaceLoader::ExistingCase14() {
         return;
     const FurnaceSource source = IndoorUnit::sourceOf(c);
     // While a job is opened a manual furnace keeps the boxes it was saved with.
-    if (source == FurnaceSource::Manual && s.JobLoadInProgress == 1)
+    if (source == FurnaceSource::Manual && s.JobLoadInProgress())
         return;
     // The maker is part of every look-up: by its model alone a manufacturer furnace could be
     // another maker's.

@@ -33,7 +33,7 @@ void OutdoorLoader::load(Road road) {
         return;
     const OutdoorRow& row = OutdoorRows::row(*kind, OutdoorUnit::sourceOf(*kind, c));
     // The reload is after the figures of the unit on screen, whatever a job load left.
-    if (road == Road::Pick && s.JobLoadInProgress == 1) {
+    if (road == Road::Pick && s.JobLoadInProgress()) {
         if (row.jobLoad == JobLoadWay::Stop)
             return;
         if (row.jobLoad == JobLoadWay::JobLoadSteps) {

@@ -268,7 +268,7 @@ struct OpenJobWindow : BodyFixture {
                         s().records.field(field, column), stored->systems[column][field]);
         if (!c().fropen->isHidden())
             differences << QStringLiteral("the finder is still shown");
-        if (s().JobLoadInProgress != 0)
+        if (s().JobLoadInProgress())
             differences << QStringLiteral("the load did not end");
         if (!differences.isEmpty())
             qWarning().noquote() << jobNumber << "not shown after the Open:"

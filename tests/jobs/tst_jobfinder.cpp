@@ -189,12 +189,10 @@ private slots:
         QCOMPARE(w.opens, 1);
     }
 
-    void failureIsShownAndClearsTheLoadFlags() {
+    void failureIsShown() {
         JobTestWindow w;
         JobFinder finder(w.context);
         QVERIFY(QFile::remove(w.databasePath()));
-        w.s.SystemLoadInProgress = true;
-        w.s.JobLoadInProgress = 1;
         w.dialogs.expectMessage(QString());
         finder.vbtcloseClick(2);
         // The number, and the file that is missing.
@@ -203,8 +201,6 @@ private slots:
             text.startsWith("Error # 3024 - Please report Error number if problem continues.") &&
                 text.contains(QFileInfo(w.databasePath()).fileName()),
             qPrintable(text));
-        QVERIFY(!w.s.SystemLoadInProgress);
-        QCOMPARE(w.s.JobLoadInProgress, 0);
     }
 };
 

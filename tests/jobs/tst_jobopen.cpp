@@ -178,8 +178,8 @@ void JobOpenTest::windowAfterAnOpen() {
     QVERIFY(w.openDropping("J-1", [&] { w.c().optcomp(2)->setValue(true); }));
 
     QVERIFY(w.c().fropen->isHidden());
-    QVERIFY(!w.s().SystemLoadInProgress);
-    QCOMPARE(w.s().JobLoadInProgress, 0);
+    QVERIFY(!w.s().SystemLoadInProgress());
+    QVERIFY(!w.s().JobLoadInProgress());
     QVERIFY(w.c().optsys(SystemOption::Existing)->value());
     QCOMPARE(w.s().currentSystemColumn, 0);
     QVERIFY(w.c().optcomp(0)->value());
@@ -417,8 +417,8 @@ void JobOpenTest::refusalsChangeNothing() {
     QVERIFY(!w.c().fropen->isHidden());
     QCOMPARE(JobGathering::location(w.c()), before);
     QCOMPARE(JobGathering::system(w.s(), 0), existing);
-    QVERIFY(!w.s().SystemLoadInProgress);
-    QCOMPARE(w.s().JobLoadInProgress, 0);
+    QVERIFY(!w.s().SystemLoadInProgress());
+    QVERIFY(!w.s().JobLoadInProgress());
 }
 
 // A job without its System II and roi rows opens those parts empty, never with the job shown
@@ -479,8 +479,8 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     QVERIFY2(texts.contains("Job# J-1 is only partly loaded: please open it again."),
              qPrintable(texts.join(" | ")));
     QVERIFY(!w.c().fropen->isHidden());
-    QVERIFY(!w.s().SystemLoadInProgress);
-    QCOMPARE(w.s().JobLoadInProgress, 0);
+    QVERIFY(!w.s().SystemLoadInProgress());
+    QVERIFY(!w.s().JobLoadInProgress());
 }
 
 // The summary's writers run in the Open, and the settings file is replaced once for all of them:

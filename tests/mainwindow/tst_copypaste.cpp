@@ -77,7 +77,7 @@ void CopyPasteTest::pasteBeforeCopyShowsItsMessage() {
     f.c().vbtopt(paste)->click();
     QCOMPARE(f.world.dialogs().prompts().first().icon, MessageIcon::Warning);
     QCOMPARE(f.s().records, before);
-    QVERIFY(!f.s().SystemLoadInProgress);
+    QVERIFY(!f.s().SystemLoadInProgress());
 
     // A copy of the other kind does not fill this buffer.
     f.c().vbtopt(paste == PasteOutdoor ? CopyIndoor : CopyOutdoor)->click();
@@ -137,7 +137,7 @@ void CopyPasteTest::unitsCarryExactlyTheirFields() {
     QCOMPARE(s.currentSystemColumn, to);
     QCOMPARE(c.cmbfuel(outdoor ? 9 : 14)->text(), before.field(outdoor ? 9 : 14, from));
     QCOMPARE(c.cmbfuel(outdoor ? 14 : 9)->text(), before.field(outdoor ? 14 : 9, to));
-    QVERIFY(!s.SystemLoadInProgress);
+    QVERIFY(!s.SystemLoadInProgress());
     // The source system is untouched.
     for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
         QCOMPARE(s.records.field(field, from), before.field(field, from));

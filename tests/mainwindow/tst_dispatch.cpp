@@ -6,6 +6,7 @@
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 #include "mainwindow/CommandDispatch.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace corvalith;
 
@@ -187,12 +189,12 @@ void DispatchTest::loadingCommandSavesNothingButRunsDoInit() {
     auto& c = d.f.c();
     auto& s = d.f.s();
     const SystemRecordTable before = s.records;
-    s.SystemLoadInProgress = true;
+    const ProgramWrite loading(s, ProgramWrite::Reason::SystemLoad);
     c.fpdseer(SeerBox::Seer)->setValue(42);
     d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
     QCOMPARE(s.records, before);
     QCOMPARE(d.doInit(), 1);
-    QVERIFY(s.SystemLoadInProgress);
+    QVERIFY(s.SystemLoadInProgress());
 }
 
 void DispatchTest::failureMessages_data() {
@@ -235,10 +237,12 @@ void DispatchTest::failureMessages() {
     auto& c = d.f.c();
     auto& s = d.f.s();
     const SystemRecordTable before = s.records;
-    s.SystemLoadInProgress = loadingBefore;
+    std::optional<ProgramWrite> outer;
+    if (loadingBefore)
+        outer.emplace(s, ProgramWrite::Reason::SystemLoad);
     d.action = [&](int) -> bool {
         c.fpdseer(SeerBox::Seer)->setValue(42);
-        s.SystemLoadInProgress = true; // as a paste sets it
+        const ProgramWrite pasting(s, ProgramWrite::Reason::SystemLoad);
         throw Error(number, description, cause);
     };
     d.f.world.dialogs().expectMessage(message);
@@ -246,7 +250,7 @@ void DispatchTest::failureMessages() {
     QCOMPARE(int(d.f.world.dialogs().prompts().last().icon), icon);
     QCOMPARE(s.records, before);
     QCOMPARE(d.doInit(), 0);
-    QCOMPARE(s.SystemLoadInProgress, loadingBefore);
+    QCOMPARE(s.SystemLoadInProgress(), loadingBefore);
 }
 
 void DispatchTest::refusedCalculateSkipsTheEpilogue() {

@@ -5,6 +5,7 @@
 #include "EditorState.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 #include "form/UnitOption.h"
@@ -181,7 +182,7 @@ void RecordsTest::existingIsLeftAloneWhileAJobOpens() {
     const SavedPickLists lists = s.pickLists[0];
     c.cmbfuel(FuelCombo::OutdoorMaker)->addItem(QStringLiteral("Added maker"));
     c.fpdseer(SeerBox::Seer)->setValue(21);
-    s.JobLoadInProgress = 1;
+    const ProgramWrite untilCascade(s, ProgramWrite::Reason::JobLoadUntilCascade);
     f.body().SystemE();
     QCOMPARE(s.records, before);
     QCOMPARE(s.pickLists[0], lists);

@@ -4,12 +4,14 @@
 #include "EditorSample.h"
 #include "EditorState.h"
 #include "form/FuelCombo.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 #include "form/UnitOption.h"
 #include "mainwindow/SlotSwitch.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace corvalith;
 
@@ -43,13 +45,14 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     FormContext context = f.body().context();
     context.procedures.selection = &selection;
     SlotSwitch slotSwitch(context);
-    s.SystemLoadInProgress = true;
+    std::optional<ProgramWrite> loading;
+    loading.emplace(s, ProgramWrite::Reason::SystemLoad);
     s.currentSystemCode = 2;
     s.currentSystemColumn = 2;
     slotSwitch.optsysClick(SystemOption::SystemII);
     QCOMPARE(s.records, before);
     QCOMPARE(calls.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
-    QVERIFY(s.SystemLoadInProgress);
+    QVERIFY(s.SystemLoadInProgress());
     QCOMPARE(c.cmbfuel(FuelCombo::OutdoorModel)->text(), sample.fields[9]);
     // The lists are what the cascade loads for the restored equipment, not the ones saved
     // before, and they become the system's saved lists.
@@ -63,7 +66,7 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     QCOMPARE(s.currentSystemColumn, 2);
 
     // A plain switch saves and runs no cascade.
-    s.SystemLoadInProgress = false;
+    loading.reset();
     c.fpdseer(SeerBox::Seer)->setValue(14.5);
     slotSwitch.optsysClick(SystemOption::SystemIII);
     QCOMPARE(calls.cascade.size(), 6);

@@ -3,6 +3,7 @@
 #include "ReportsWindow.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/ProgramWrite.h"
 
 #include <QtTest>
 
@@ -64,7 +65,7 @@ void PairingTest::startsOnComparisonOne() {
     QCOMPARE(w.c().fpccost(CostBox::OperatingTo)->text(), QStringLiteral("975"));
     QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("0"));
     QCOMPARE(w.s().comparisons.cell(7, 1), QStringLiteral("System II"));
-    QVERIFY(!w.s().SystemLoadInProgress);
+    QVERIFY(!w.s().SystemLoadInProgress());
 }
 
 void PairingTest::installationCostFollowsItsSystem() {
@@ -90,7 +91,7 @@ void PairingTest::installationCostFollowsItsSystem() {
     w.showComparison(1);
     QCOMPARE(w.c().fpccost(CostBox::InstallationTo)->text(), QStringLiteral("4500"));
     QCOMPARE(w.s().comparisons.cell(9, 3), QStringLiteral("4500"));
-    QVERIFY(!w.s().SystemLoadInProgress);
+    QVERIFY(!w.s().SystemLoadInProgress());
 }
 
 void PairingTest::operatingCostRecomputedByTheIncludeTicks() {
@@ -210,12 +211,13 @@ void PairingTest::guardKeepsCodeWritesOutOfTheTables() {
     w.pick(1, SystemI);
     const RoiCostTable costs = w.s().roiCosts;
     const QString row9 = w.s().comparisons.cell(9, 1);
-    w.s().SystemLoadInProgress = true;
-    w.c().fpccost(CostBox::InstallationTo)->setValue(8000);
-    w.c().fpccost(CostBox::InstallationFrom)->setValue(100);
-    QCOMPARE(w.s().roiCosts, costs);
-    QCOMPARE(w.s().comparisons.cell(9, 1), row9);
-    w.s().SystemLoadInProgress = false;
+    {
+        const ProgramWrite loading(w.s(), ProgramWrite::Reason::SystemLoad);
+        w.c().fpccost(CostBox::InstallationTo)->setValue(8000);
+        w.c().fpccost(CostBox::InstallationFrom)->setValue(100);
+        QCOMPARE(w.s().roiCosts, costs);
+        QCOMPARE(w.s().comparisons.cell(9, 1), row9);
+    }
     // Boxes other than the four paired ones never reach the tables.
     w.c().fpccost(CostBox::Savings)->setValue(123);
     QCOMPARE(w.s().roiCosts, costs);
@@ -249,7 +251,7 @@ void PairingTest::amountBeyond32BitsChangesNoTable() {
     QCOMPARE(w.s().currentComparison, 1);
     QVERIFY(w.c().optcomp(0)->value());
     QCOMPARE(w.s().roiCosts, costs);
-    QVERIFY(!w.s().SystemLoadInProgress);
+    QVERIFY(!w.s().SystemLoadInProgress());
 
     // The window goes on once the amount is put right.
     w.type(w.c().fpccost(CostBox::InstallationTo), "5500");

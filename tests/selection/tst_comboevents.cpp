@@ -5,6 +5,7 @@
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 
@@ -124,13 +125,13 @@ void TestComboEvents::dispatch() {
     c.cmbfuel(FuelCombo::OutdoorType)->setText(Ac);
     c.fpccost(CostBox::AnnualHeating)->setValue(100);
     c.fpccost(CostBox::AnnualCooling)->setValue(200);
-    f.s().JobLoadInProgress = 1;
+    const ProgramWrite untilCascade(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
     f.forget();
     // The program lists still read "None": the rebate searches find no such program.
     if (index == 27 || index == 28 || index == 31)
         f.world.dialogs().expectMessage(QStringLiteral("Rebate Data cannot be found!"));
     f.selection().cmbfuelClick(index);
-    QCOMPARE(f.s().JobLoadInProgress, 0);
+    QVERIFY(!f.s().JobLoadInProgress());
     QCOMPARE(f.calls.names.first(), QStringLiteral("RefreshSystemSummary"));
     QCOMPARE(f.actions(), actions);
     QCOMPARE(f.calls.cascade, cascade);
@@ -150,14 +151,14 @@ void TestComboEvents::onlyTheRefresh() {
     c.fpccost(CostBox::AnnualHeating)->setValue(100);
     for (int index : {1, 3, 6, 20, 21, 22, 23, 24, 25, 26, 29, 30}) {
         const QStringList before = editorState(c);
-        f.s().JobLoadInProgress = 1;
+        const ProgramWrite untilCascade(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
         f.forget();
         f.selection().cmbfuelClick(index);
         const QByteArray where = QByteArray::number(index);
         QVERIFY2(f.calls.names == QStringList{"RefreshSystemSummary"}, where.constData());
         QVERIFY2(f.calls.cascade == QList<int>{index}, where.constData());
         QVERIFY2(editorState(c) == before, where.constData());
-        QCOMPARE(f.s().JobLoadInProgress, 0);
+        QVERIFY(!f.s().JobLoadInProgress());
     }
 }
 

@@ -68,7 +68,7 @@ void TestFailures::damagedWorkingDatabase() {
     verifyBox(onlyMessage(f), {"3343", "data1.mdb", "Module: frmopt", "Procedure: cmbfuel Click"});
     QCOMPARE(f.world.dialogs().prompts().first().title, QStringLiteral("Error!"));
     QCOMPARE(f.box(25), Marker);
-    QCOMPARE(f.s().JobLoadInProgress, 0);
+    QVERIFY(!f.s().JobLoadInProgress());
 
     c.optunit(UnitOption::OutdoorManual)->setValue(true);
     f.pick(8, Ac);

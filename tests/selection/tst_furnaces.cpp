@@ -294,19 +294,21 @@ void TestFurnaces::electricOutputShownOnce() {
 void TestFurnaces::jobLoadKeepsOnlyTheManualFurnace() {
     SelectionFixture f;
     QVERIFY(f.loaded);
+    bool keptSet = true;
     const auto loadDuringJobOpen = [&](int source, const QString& maker, const QString& model) {
         indoor(f, source);
         furnace(f, maker, model);
         mark(f, {22});
-        f.s().JobLoadInProgress = 1;
+        const ProgramWrite untilCascade(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
         f.selection().ExistingCase14();
+        keptSet = keptSet && f.s().JobLoadInProgress();
         return f.box(22);
     };
     QCOMPARE(loadDuringJobOpen(13, "Sample Manual Co.", "MAN-GF95"), Marker);
     QCOMPARE(loadDuringJobOpen(11, "Sample Heating Co.", "SGF95-080"), QStringLiteral("95"));
     QCOMPARE(loadDuringJobOpen(10, "Sample Heating Co.", "SHG96-V80"), QStringLiteral("96"));
     // The loader reads the flag; only a combo Click clears it.
-    QCOMPARE(f.s().JobLoadInProgress, 1);
+    QVERIFY(keptSet);
 }
 
 // "None" loads nothing, but the current system follows the shown slot.

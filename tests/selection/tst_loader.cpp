@@ -3,9 +3,11 @@
 #include "SelectionFixture.h"
 #include "StageExpectation.h"
 #include "form/FuelCombo.h"
+#include "form/ProgramWrite.h"
 #include "form/SystemOption.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace corvalith;
 
@@ -461,7 +463,9 @@ void TestLoader::rows() {
     c.vbthp(0)->setPressed(false);
     c.vbthp(1)->setPressed(false);
     f.tables(4).highCapacity.cells.fill(QStringLiteral("old"));
-    f.s().JobLoadInProgress = k.jobLoad;
+    std::optional<ProgramWrite> untilCascade;
+    if (k.jobLoad)
+        untilCascade.emplace(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
 
     f.selection().ExistingCase11();
 

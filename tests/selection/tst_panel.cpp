@@ -4,6 +4,7 @@
 #include "form/CaptionLabel.h"
 #include "form/CostBox.h"
 #include "form/FuelCombo.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 
@@ -312,9 +313,10 @@ void TestPanel::fanMotorFollowsTheShownSlot() {
     f.s().records.setField(66, 2, QStringLiteral("V"));
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(9)->text(), QStringLiteral("High Efficiency"));
-    f.s().SystemLoadInProgress = true; // the switch then stores nothing
-    c.optsys(SystemOption::SystemII)->setValue(true);
-    f.s().SystemLoadInProgress = false;
+    {
+        const ProgramWrite loading(f.s(), ProgramWrite::Reason::SystemLoad); // no save first
+        c.optsys(SystemOption::SystemII)->setValue(true);
+    }
     f.s().currentSystemColumn = 0;
     f.s().records.setField(66, 2, QStringLiteral("V"));
     f.selection().RefreshSystemSummary();

@@ -4,6 +4,7 @@
 #include "SelectionFixture.h"
 #include "StageExpectation.h"
 #include "form/CaptionLabel.h"
+#include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
 #include "form/SystemOption.h"
 
@@ -378,7 +379,7 @@ std::vector<Scenario> differences() {
          }},
         {"JobLoadInProgress: read by the loader only",
          [](SelectionFixture& f) {
-             f.s().JobLoadInProgress = 1;
+             const ProgramWrite untilCascade(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
              f.show(Hp, 12, "Sample Manual Co.", "MAN-HP30", "");
              call(f, Model);
              QCOMPARE(f.box(40), QStringLiteral("18.2"));
