@@ -66,8 +66,8 @@ void CalculateCommand::watchInputs(QWidget& window) {
     m_results->watch(window);
 }
 
-void CalculateCommand::unitSwitched() {
-    m_results->unitSwitched();
+void CalculateCommand::inputsRewritten() {
+    m_results->inputsRewritten();
 }
 
 // Every system from its record, the shown one's editor stored into it first; the window shows

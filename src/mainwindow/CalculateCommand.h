@@ -28,8 +28,8 @@ public:
     void comparisonsCalculated();
     // A job Open has ended: the figures it shows go with the inputs it wrote.
     void jobShown();
-    // The temperature unit switch has rewritten the design temperatures.
-    void unitSwitched();
+    // The program has rewritten inputs: a paste, the temperature unit switch.
+    void inputsRewritten();
     // Results follow every input control under the window.
     void watchInputs(QWidget& window);
 

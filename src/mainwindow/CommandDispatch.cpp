@@ -104,13 +104,14 @@ bool CommandDispatch::action(int index) {
         m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);
         return true;
     case OptButton::PasteOutdoor:
-        m_actions.copyPaste.paste(CopyPaste::Unit::Outdoor);
+    case OptButton::PasteIndoor:
+        m_actions.copyPaste.paste(index == OptButton::PasteOutdoor ? CopyPaste::Unit::Outdoor
+                                                                   : CopyPaste::Unit::Indoor);
+        // The paste writes the record under the loading flag, which the watcher passes over.
+        m_actions.calculate.inputsRewritten();
         return true;
     case OptButton::CopyIndoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Indoor);
-        return true;
-    case OptButton::PasteIndoor:
-        m_actions.copyPaste.paste(CopyPaste::Unit::Indoor);
         return true;
     default:
         break;

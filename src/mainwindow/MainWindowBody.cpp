@@ -133,7 +133,7 @@ void MainWindowBody::connectHandlers() {
             m_calculate->comparisonsCalculated();
     });
     // After the switch's own handler, connected above: the results see the inputs it leaves.
-    c.optTemp.connect(&OptionButton::clicked, [this](int) { m_calculate->unitSwitched(); });
+    c.optTemp.connect(&OptionButton::clicked, [this](int) { m_calculate->inputsRewritten(); });
     JobProcedures& jobs = m_context.jobs();
     c.vbtloc.connect(&CommandButton::clicked, [&jobs](int index) { jobs.vbtlocClick(index); });
     // The motor panel is hidden when the window is sized: its grid fits itself when it gets

@@ -21,6 +21,7 @@
 #include "form/SystemRecordField.h"
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace corvalith {
 
@@ -80,6 +81,7 @@ void ResultsFollowInputs::calculationStarts() {
 void ResultsFollowInputs::calculationDone() {
     m_calculated = inputs();
     m_shown = true;
+    m_costsEmptiedUnseen = false;
     comparisonsDone();
 }
 
@@ -98,15 +100,35 @@ bool ResultsFollowInputs::restoring() const {
            !m_context.controls.optsys(column)->value();
 }
 
-void ResultsFollowInputs::unitSwitched() {
+void ResultsFollowInputs::inputsRewritten() {
+    if (restoring())
+        return;
+    if (std::exchange(m_costsEmptiedUnseen, false) && m_shown && shownCostEmpty()) {
+        clearAll();
+        return;
+    }
     inputChanged();
 }
 
+bool ResultsFollowInputs::shownCostEmpty() const {
+    return std::any_of(std::begin(EmptiedCostBoxes), std::end(EmptiedCostBoxes),
+                       [this](int box) { return m_context.controls.fpccost(box)->isEmpty(); });
+}
+
 // Left half empty, the shown system would store the rest of its costs into its record, and
-// the totals and comparisons would take them: every result goes with these.
+// the totals and comparisons would take them: every result goes with these. A restore also
+// writes them back from the record, so one emptied meanwhile counts once the rewrite is done.
 void ResultsFollowInputs::costEmptied(int box) {
-    if (!m_shown || restoring() || !m_context.controls.fpccost(box)->isEmpty())
+    if (!m_shown || !m_context.controls.fpccost(box)->isEmpty())
         return;
+    if (restoring()) {
+        m_costsEmptiedUnseen = true;
+        return;
+    }
+    clearAll();
+}
+
+void ResultsFollowInputs::clearAll() {
     m_shown = false;
     m_comparisonsShown = false;
     ShownResults(m_context).clear();
@@ -116,9 +138,7 @@ void ResultsFollowInputs::inputChanged() {
     if ((!m_shown && !m_comparisonsShown) || restoring())
         return;
     if (m_shown && inputs() != m_calculated) {
-        m_shown = false;
-        m_comparisonsShown = false;
-        ShownResults(m_context).clear();
+        clearAll();
         return;
     }
     if (m_comparisonsShown && comparisonInputs() != m_compared) {

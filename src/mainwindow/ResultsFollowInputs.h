@@ -27,13 +27,17 @@ public:
     void calculationDone();
     // The comparisons' figures on screen now belong to their inputs as they stand.
     void comparisonsDone();
-    // A switch of the temperature unit has ended. It writes the station's design temperatures
-    // again, over typed ones too; the inputs are compared once it is done, all in °F.
-    void unitSwitched();
+    // The program has written inputs that the watcher passes over while it writes them: a
+    // paste of a unit into a record, a switch of the temperature unit (the station's design
+    // temperatures written again, over typed ones too). The inputs are compared once it is
+    // done, all in °F, and costs its equipment handlers emptied meanwhile take every result.
+    void inputsRewritten();
 
 private:
     void inputChanged();
     void costEmptied(int box);
+    void clearAll();
+    bool shownCostEmpty() const;
     bool restoring() const;
     // The inputs as the calculation reads them, temperatures in °F, the shown system's as
     // its record would store them.
@@ -43,6 +47,7 @@ private:
     const FormContext& m_context;
     bool m_shown = false;
     bool m_comparisonsShown = false;
+    bool m_costsEmptiedUnseen = false;
     QStringList m_calculated;
     QStringList m_compared;
 };

@@ -7,6 +7,7 @@
 #include "form/AriCheck.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -148,6 +149,9 @@ void SlotSwitch::restore(int index, int column) {
     GeothermalRatingRow::follow(c);
     s.currentSystemColumn = column;
     s.currentSystemCode = L::codeOf(index);
+    // The System Information panel follows the system now shown, also where no text it
+    // repeats changed: its fan type has no control at all.
+    m_context.selection().RefreshSystemSummary();
 }
 
 // Steps 8 to 10: the first pass of the rating boxes and the cost boxes.
@@ -192,8 +196,12 @@ void SlotSwitch::restorePickLists(int column, bool loading) {
             box->addItems(lists.of(combo));
             continue;
         }
-        if (combo == L::IndoorMakerCombo)
+        if (combo == L::IndoorMakerCombo) {
             indoorMakers();
+            // A maker whose query finds nothing leaves the model list as it stands, and the
+            // fuel's handling may have filled it for the system shown before.
+            c.cmbfuel(FuelCombo::IndoorModel)->clear();
+        }
         box->setText(s.records.field(combo, column));
         cascade(combo);
     }

@@ -320,6 +320,13 @@ const QList<FixedWalk>& fixedWalks() {
         {"units copied between slots",
          {"job|6|R6-44", "copy|1|2|outdoor", "copy|3|0|indoor", "calculate", "report|annual",
           "proposal"}},
+        // A paste writes a record under the loading flag: the figures still follow the inputs.
+        // System II left out of the totals, no total the paste's command writes changes.
+        {"figures follow a pasted unit", {"job|6|R9-7", "tick|2", "calculate", "copy|0|2|outdoor"}},
+        // The paste's picks empty the heating and cooling costs of the unit it writes, the
+        // same unit too: the fan cost alone is no total.
+        {"figures follow the costs a paste empties",
+         {"job|3|R9-8", "job|5|R9-9", "system|3|5", "calculate", "copy|3|0|outdoor"}},
     };
     return walks;
 }
