@@ -66,13 +66,13 @@ public:
         return breaches;
     }
 
-private:
-    using Sources = QList<std::pair<QString, QString>>;
-
     static frmvwsurvey* view() {
         return qobject_cast<frmvwsurvey*>(
             WindowRegistry::instance().window(QStringLiteral("frmvwsurvey")));
     }
+
+private:
+    using Sources = QList<std::pair<QString, QString>>;
     static void close() {
         if (frmvwsurvey* v = view()) {
             v->Toc1->markUnchanged();
