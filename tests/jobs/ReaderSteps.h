@@ -59,8 +59,15 @@ public:
             breaches += ReportBodies::check(w, args[0], UserWalk::printedPath(w));
         if (name == QLatin1String("loan") || name == QLatin1String("savings"))
             breaches += loanFigures(w, args[0].toInt());
-        if (name == QLatin1String("view"))
+        if (name == QLatin1String("view")) {
             breaches += ReportBodies::view(w, args[0].toInt());
+            // Back to the annual costs and an empty results chart, as a reopened job shows them:
+            // the view shown is no part of the job.
+            w.c().vbt1(ResultButton::OperatingCost)->click();
+            Chart& results = *w.c().MSChart1(0);
+            results.setRowCount(0);
+            results.setColumnCount(0);
+        }
         if (name == QLatin1String("printProposal"))
             breaches += printedProposal(w);
         return breaches;
@@ -90,8 +97,8 @@ private:
         QStringList breaches;
         const auto shown = [&](R role) { return ShownFigure::of(boxes.box(role)); };
         if (ShownFigure::isEmpty(shown(R::FirstYearSavings)) || boxes.isEmpty(R::Investment)) {
-            for (R role : {R::MonthlyPayment, R::TotalSavings, R::SavingsLessInvestment,
-                           R::TotalRoi, R::AnnualRoi})
+            for (R role : {R::TotalSavings, R::SavingsLessInvestment, R::AverageMonthlySavings,
+                           R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi})
                 if (!boxes.isEmpty(role) && boxes.value(role) != 0)
                     breaches << QStringLiteral("savings calculator %1: a figure \"%2\" with no "
                                                "first-year savings")
@@ -145,8 +152,10 @@ private:
                                     .arg(QLatin1String(e.name), text);
                 continue;
             }
-            // The calculator keeps amounts to 4 decimals between its steps.
-            const double tolerance = read ? 0.5 * std::pow(10.0, -read->decimals) + 0.005 : 0;
+            // The calculator keeps amounts to 4 decimals between its steps, the payment too
+            // before it is multiplied by the term.
+            const double tolerance =
+                read ? 0.5 * std::pow(10.0, -read->decimals) + 0.005 + 0.00005 * term : 0;
             if (!read || std::abs(read->value - *e.value) > tolerance)
                 breaches << QStringLiteral("savings calculator %1 %2 \"%3\" but %4 at %5 % over "
                                            "%6 months, %7 a year for %8 years at %9 % gives %10")

@@ -198,7 +198,9 @@ private:
         int first = int(numbers::roundHalfEven(s.designHeatingBin));
         const int expectedRows =
             int(numbers::roundHalfEven(s.designCoolingBin - s.designHeatingBin + 1));
-        if (rows != expectedRows) {
+        const QString firstLabel =
+            numbers::plainText(engine::ToDisplayTemperature(5.0 * first - 38, 0, unit));
+        if (rows != expectedRows || chart.rowLabel(1) != firstLabel) {
             if (anyValue(chart)) {
                 add(QStringLiteral("MSChart1(4) has %1 rows for the design bins %2 to %3")
                         .arg(rows)
@@ -207,7 +209,11 @@ private:
                 return;
             }
             // Drawn empty for other design bins: its labels are still read in the unit shown.
-            first = binOf(c, chart.rowLabel(1), unit);
+            first =
+                int(numbers::roundHalfEven((numbers::roundHalfEven(engine::FromDisplayTemperature(
+                                                chart.rowLabel(1), 0, unit)) +
+                                            38) /
+                                           5));
         }
         for (int j = 1; j <= rows; ++j) {
             const QString label = numbers::plainText(

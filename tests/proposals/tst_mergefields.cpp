@@ -314,6 +314,7 @@ void TestMergeFields::systemFiguresAsTheWindowShowsThem_data() {
         {"an AFUE box of one decimal", {"Sys1afue", "95.04", "95.0"}},
         {"SEER as its box shows it", {"Sys3seer", "16.25", "16.25"}},
         {"kW as its box shows it", {"Sys1kw1", "14.5", "14.5"}},
+        {"a kW worked out from a furnace's output", {"Sys1kw1", "22.2677995898037", "22.27"}},
         {"an output whole", {"Sys2btu2", "60000.4", "60000"}},
         {"not a number", {"Sys1L17cop", "NA", "NA"}},
         {"no economic balance point", {"Sys1EBP", "", ""}},
