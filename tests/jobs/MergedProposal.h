@@ -180,10 +180,6 @@ private:
             return box(QStringLiteral("slot %1 fpdseer(%2)").arg(column).arg(index),
                        shown.seer(column, index));
         };
-        const auto cost = [&](int index) {
-            return box(QStringLiteral("slot %1 fpccost(%2)").arg(column).arg(index),
-                       shown.cost(column, index));
-        };
         static const std::pair<const char*, int> lists[] = {
             {"outdoor unit type", FuelCombo::OutdoorType},
             {"outdoor mfg", FuelCombo::OutdoorMaker},
@@ -225,17 +221,21 @@ private:
         if (suffix == QLatin1String("syscost"))
             return Sources{
                 box(QStringLiteral("fpcsys(%1)").arg(column), ShownFigure::of(c.fpcsys(column)))};
+        // A cost line merges in the whole dollars the yearly total adds.
+        const auto whole = [&](const QString& name, double value) {
+            return box(name + QStringLiteral(" made whole"),
+                       QStringLiteral("$%1.00").arg(numbers::roundWholeHalfEven(value), 0, 'f', 0));
+        };
         if (suffix == QLatin1String("htgcost"))
-            return Sources{cost(CostBox::AnnualHeating)};
+            return Sources{whole(QStringLiteral("slot %1 fpccost(15)").arg(column),
+                                 amount(shown.cost(column, CostBox::AnnualHeating)))};
         if (suffix == QLatin1String("clgcost"))
-            return Sources{cost(CostBox::AnnualCooling)};
+            return Sources{whole(QStringLiteral("slot %1 fpccost(17)").arg(column),
+                                 amount(shown.cost(column, CostBox::AnnualCooling)))};
         if (suffix == QLatin1String("contcost"))
-            return Sources{cost(CostBox::ContinuousFan),
-                           box(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
-                               QStringLiteral("$%1").arg(
-                                   amount(shown.cost(column, CostBox::EcmContinuous)) +
-                                       amount(shown.cost(column, CostBox::ConventionalContinuous)),
-                                   0, 'f', 2))};
+            return Sources{whole(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
+                                 amount(shown.cost(column, CostBox::EcmContinuous)) +
+                                     amount(shown.cost(column, CostBox::ConventionalContinuous)))};
         const auto manual =
             box(QStringLiteral("slot %1 cmbManual").arg(column), shown.manualCutoff(column));
         if (suffix == QLatin1String("manual cutoff"))

@@ -8,6 +8,7 @@
 #include "ReportBodies.h"
 #include "ShownCharts.h"
 #include "UserWalk.h"
+#include "form/DataCheck.h"
 #include "form/ResultButton.h"
 #include "proposals/frmvwsurvey.h"
 #include "richtext/document/MergeFieldScan.h"
@@ -55,8 +56,10 @@ public:
                                const QStringList& args) {
         QStringList breaches = ShownCharts::check(w.c(), w.s());
         const QString name = QLatin1String(action.name);
-        if (name == QLatin1String("report"))
+        if (name == QLatin1String("report")) {
             breaches += ReportBodies::check(w, args[0], UserWalk::printedPath(w));
+            keep(UserWalk::printedPath(w), args[0]);
+        }
         if (name == QLatin1String("loan") || name == QLatin1String("savings"))
             breaches += loanFigures(w, args[0].toInt());
         if (name == QLatin1String("view")) {
@@ -68,8 +71,10 @@ public:
             results.setRowCount(0);
             results.setColumnCount(0);
         }
-        if (name == QLatin1String("printProposal"))
+        if (name == QLatin1String("printProposal")) {
             breaches += printedProposal(w);
+            keep(proposalPath(w), QStringLiteral("proposal"));
+        }
         return breaches;
     }
 
@@ -79,6 +84,16 @@ public:
     }
 
 private:
+    // With CORVALITH_SCREENSHOTS set, the pages printed are kept there to be looked at.
+    static void keep(const QString& pdf, const QString& name) {
+        const QString folder = qEnvironmentVariable("CORVALITH_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        const QString kept = QStringLiteral("%1/walk-%2.pdf").arg(folder, name);
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+    }
+
     static QString typeLoan(WalkWindow& w, const QStringList& a) {
         using R = SavingsRole;
         const SavingsBoxes boxes(w.savingsCalculator().controls(), a[0].toInt());
@@ -169,6 +184,37 @@ private:
         return breaches;
     }
 
+    // Each system's yearly total, when every part counts in it, is the sum of the cost lines
+    // merged above it.
+    static QStringList totalsAddUp(MainWindowControls& c, const QHash<QString, QString>& merged) {
+        const bool allParts = c.chkdata(DataCheck::GraphCooling)->value() != 0 &&
+                              c.chkdata(DataCheck::GraphHeating)->value() != 0 &&
+                              c.chkdata(DataCheck::GraphFan)->value() != 0;
+        QStringList breaches;
+        for (int column = 0; column < 4 && allParts; ++column) {
+            if (c.chkdata(column)->value() == 0)
+                continue;
+            const QString k = QStringLiteral("e123").mid(column, 1);
+            const auto read = [&](const char* stem) {
+                return ShownFigure::number(merged.value(k + QLatin1String(stem)));
+            };
+            const auto total = read("syscost");
+            const auto lines = {read("clgcost"), read("htgcost"), read("contcost")};
+            if (!total || std::any_of(lines.begin(), lines.end(),
+                                      [](const auto& line) { return !line.has_value(); }))
+                continue;
+            double sum = 0;
+            for (const auto& line : lines)
+                sum += line->value;
+            if (std::abs(sum - total->value) > 0.005)
+                breaches << QStringLiteral("sample proposal: %1syscost \"%2\" but its lines add "
+                                           "to %3")
+                                .arg(k, merged.value(k + QStringLiteral("syscost")))
+                                .arg(sum, 0, 'f', 2);
+        }
+        return breaches;
+    }
+
     // The sample proposal merged and printed with the view's Print tool: each merged figure
     // stands whole on the page, as one word.
     static QString printProposal(WalkWindow& w, const QStringList&) {
@@ -185,13 +231,15 @@ private:
         if (!view)
             return {QStringLiteral("no Proposal View to read")};
         QStringList figures;
+        QHash<QString, QString> merged;
         for (QTextDocument* flow : view->Toc1->document().flows())
             for (const MergeFieldScan::Span& span : MergeFieldScan::of(*flow)) {
                 const QString text = MergeField::shownText(span.text).trimmed();
+                merged.insert(span.name.toLower(), text);
                 if (ShownFigure::number(text) && !text.contains(QLatin1Char(' ')))
                     figures << text;
             }
-        QStringList breaches = MergedProposal::check(w);
+        QStringList breaches = MergedProposal::check(w) + totalsAddUp(w.c(), merged);
         const PdfText pdf = PdfText::read(proposalPath(w));
         if (!pdf.ok)
             return breaches << QStringLiteral("the printed proposal could not be read: ") +

@@ -75,7 +75,8 @@ public:
             for (int column = 1; column <= 4 && chart.columnCount() == 4; ++column) {
                 const engine::RunHours& hours =
                     w.s().runHourColumns[SystemRecordLayout::codeOf(column - 1) - 1];
-                if (chart.value(1, column) != hours.furnace + hours.heatPump)
+                // Handed over as text of 15 digits.
+                if (std::abs(chart.value(1, column) - (hours.furnace + hours.heatPump)) > 1e-6)
                     add(QStringLiteral("bar %1 is %2 but the heating hours are %3")
                             .arg(column)
                             .arg(chart.value(1, column))

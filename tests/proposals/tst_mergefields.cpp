@@ -211,8 +211,12 @@ void TestMergeFields::valuesAsTheMainWindowShowsThem_data() {
         const char* shown;
     } rows[] = {
         {"yearly cost", "Esyscost", "1827.67342434871", "$1,827.67"},
+        // A cost line merges as the whole dollars the yearly total adds, so that the lines
+        // add up to the total beneath them.
         {"heating cost, the field's key spelt otherwise", "2HTGCOST", "3203.8059227467",
-         "$3,203.81"},
+         "$3,204.00"},
+        {"cooling cost", "Eclgcost", "1006.64", "$1,007.00"},
+        {"continuous-fan cost, a half to even", "1contcost", "12.5", "$12.00"},
         {"annual savings", "savings1", "1205", "$1,205.00"},
         {"monthly savings", "amsav2", "151.4903", "$151.49"},
         {"monthly investment below 0", "minv1", "-26.5319", "-$26.53"},
