@@ -222,20 +222,25 @@ private:
             return Sources{
                 box(QStringLiteral("fpcsys(%1)").arg(column), ShownFigure::of(c.fpcsys(column)))};
         // A cost line merges in the whole dollars the yearly total adds.
+        // The box shows cents: the amount behind it lies within half a cent, either side.
         const auto whole = [&](const QString& name, double value) {
-            return box(name + QStringLiteral(" made whole"),
-                       QStringLiteral("$%1.00").arg(numbers::roundWholeHalfEven(value), 0, 'f', 0));
+            Sources sources;
+            for (double behind : {value - 0.005, value + 0.005})
+                sources << box(name + QStringLiteral(" made whole"),
+                               numbers::formatPattern(numbers::roundWholeHalfEven(behind),
+                                                      QStringLiteral("$#,##0.00")));
+            return sources;
         };
         if (suffix == QLatin1String("htgcost"))
-            return Sources{whole(QStringLiteral("slot %1 fpccost(15)").arg(column),
-                                 amount(shown.cost(column, CostBox::AnnualHeating)))};
+            return whole(QStringLiteral("slot %1 fpccost(15)").arg(column),
+                         amount(shown.cost(column, CostBox::AnnualHeating)));
         if (suffix == QLatin1String("clgcost"))
-            return Sources{whole(QStringLiteral("slot %1 fpccost(17)").arg(column),
-                                 amount(shown.cost(column, CostBox::AnnualCooling)))};
+            return whole(QStringLiteral("slot %1 fpccost(17)").arg(column),
+                         amount(shown.cost(column, CostBox::AnnualCooling)));
         if (suffix == QLatin1String("contcost"))
-            return Sources{whole(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
-                                 amount(shown.cost(column, CostBox::EcmContinuous)) +
-                                     amount(shown.cost(column, CostBox::ConventionalContinuous)))};
+            return whole(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
+                         amount(shown.cost(column, CostBox::EcmContinuous)) +
+                             amount(shown.cost(column, CostBox::ConventionalContinuous)));
         const auto manual =
             box(QStringLiteral("slot %1 cmbManual").arg(column), shown.manualCutoff(column));
         if (suffix == QLatin1String("manual cutoff"))
