@@ -5,6 +5,7 @@
 #include "form/DataGrid.h"
 #include "form/MainWindowControls.h"
 #include "platform/Grid.h"
+#include "platform/chart/Chart.h"
 
 #include <limits>
 
@@ -12,6 +13,9 @@ namespace corvalith {
 
 namespace {
 const QString Joint = QStringLiteral(" / ");
+constexpr int CostPerMbtuhChart = 3;
+constexpr int FuelCostPerBinChart = 4;
+constexpr int HighestComparisonRow = 65; // row r of the comparison grid stands for r °F
 
 // A shown temperature goes back to its bin as the cost chart takes it, so a whole degree
 // Celsius finds the exact bin temperature again.
@@ -51,6 +55,23 @@ void BinGridTemperatures::show(MainWindowControls& c, engine::TemperatureUnit be
         for (int row = 1; row < grid.rows(); ++row)
             if (!grid.text(row, 0).isEmpty())
                 grid.setText(row, 0, inNewUnit(grid.text(row, 0), before, after));
+    }
+    Grid& comparison = *c.vsfdata(DataGrid::Comparison);
+    for (int row = 1; row < comparison.rows() && row <= HighestComparisonRow; ++row)
+        comparison.setText(
+            row, 0, QString::number(engine::ToDisplayTemperature(double(row), 1, after), 'f', 1));
+    // The cost per MBTUH chart's last row is always 64 °F, one degree a row.
+    Chart& mbtuh = *c.MSChart1(CostPerMbtuhChart);
+    const int rows = mbtuh.rowCount();
+    for (int j = 1; j <= rows; ++j) {
+        mbtuh.setRow(j);
+        mbtuh.setRowLabel(
+            numbers::plainText(engine::ToDisplayTemperature(double(j - rows + 64), 1, after)));
+    }
+    Chart& bins = *c.MSChart1(FuelCostPerBinChart);
+    for (int j = 1; j <= bins.rowCount(); ++j) {
+        bins.setRow(j);
+        bins.setRowLabel(inNewUnit(bins.model().rowLabel(j), before, after));
     }
 }
 

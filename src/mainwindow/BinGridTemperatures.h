@@ -6,8 +6,9 @@ namespace corvalith {
 
 struct MainWindowControls;
 
-// The bin temperatures that the bin grids show in the display unit, written again in a new
-// one: the cost chart reads them back in the unit shown.
+// The temperatures that the bin grids, the comparison grid and the cost charts drawn from them
+// show in the display unit, written again in a new one: the fuel cost chart reads the grids'
+// back in the unit shown.
 class BinGridTemperatures {
 public:
     static void show(MainWindowControls& c, engine::TemperatureUnit before,

@@ -50,7 +50,7 @@ bool CalculateCommand::run() {
         showRunHours();
         m_results->calculationDone();
         showFailure(error);
-        return false;
+        return true;
     }
 }
 

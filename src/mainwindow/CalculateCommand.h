@@ -21,8 +21,9 @@ public:
     ~CalculateCommand();
 
     // The command's action: every system in turn, the comparisons and the summary panel. True when
-    // it ran to its end, so the command's epilogue follows; false when it was refused or failed
-    // (its message has been shown).
+    // it ran, to its end or to a system it stopped at (its message has been shown), so the
+    // command's epilogue follows: the job summary and the cost charts then describe the systems
+    // worked out. False when it was refused before any system was worked out.
     bool run();
     // The "ROI" tab's "Calculate" has shown its figures.
     void comparisonsCalculated();

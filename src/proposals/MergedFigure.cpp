@@ -12,10 +12,20 @@ namespace corvalith {
 namespace {
 // What jobs saved before held as the economic balance point where there was none.
 constexpr double NoEconomicBalancePoint = 1;
+constexpr int MostDecimalsShown = 2;
 } // namespace
 
 QString MergedFigure::rating(const QString& value, int decimals, SummaryKeys::Kind kind) {
-    if (decimals < 0 || !numbers::isNumeric(value))
+    if (decimals < 0) {
+        // A box that shows its value as it is shows what was typed; a value the program worked
+        // out for it (a kW from a furnace's output) is read to the hundredth.
+        const QString text = MergeValueText::of(kind, value);
+        if (!numbers::isNumeric(text) || !std::isfinite(numbers::converted(text)))
+            return text;
+        return numbers::plainText(
+            numbers::roundHalfAway(numbers::converted(text), MostDecimalsShown));
+    }
+    if (!numbers::isNumeric(value))
         return MergeValueText::of(kind, value);
     const double number = numbers::converted(value);
     if (!std::isfinite(number))

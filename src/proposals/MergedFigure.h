@@ -12,8 +12,8 @@ namespace corvalith {
 // shows what the boxes and the list show, and never a placeholder as a figure.
 class MergedFigure {
 public:
-    // A rating with its box's decimals; a box that shows its value as it is (decimals -1)
-    // leaves it to the field's kind.
+    // A rating with its box's decimals; from a box that shows its value as it is (decimals -1)
+    // a number merges to at most 2 decimals, anything else as the field's kind gives it.
     static QString rating(const QString& value, int decimals, SummaryKeys::Kind kind);
     // A balance point held in °F, in the window's unit. No economic balance point (an empty
     // field, or the 1 that jobs saved before wrote for it) shows nothing.

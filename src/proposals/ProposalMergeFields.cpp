@@ -4,12 +4,14 @@
 #include "proposals/MergedFigure.h"
 #include "proposals/SavingsSentence.h"
 
+#include "core/Numbers.h"
 #include "engine/SystemInputs.h"
 #include "form/CustomerBox.h"
 #include "form/SystemRecordLayout.h"
 
 #include <QHash>
 #include <QSet>
+#include <cmath>
 
 namespace corvalith {
 
@@ -128,9 +130,11 @@ QList<Field> build() {
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("EER"), prefix(s) + QStringLiteral("EER"), Shows::Rating, s,
             recordFieldOf("EER"));
-    for (const char* stem : {"syscost", "clgcost", "htgcost", "contcost"})
+    for (int s = 0; s < 4; ++s)
+        key(prefix(s) + QStringLiteral("syscost"), prefix(s) + QStringLiteral("syscost"));
+    for (const char* stem : {"clgcost", "htgcost", "contcost"})
         for (int s = 0; s < 4; ++s)
-            key(prefix(s) + latin(stem), prefix(s) + latin(stem));
+            key(prefix(s) + latin(stem), prefix(s) + latin(stem), Shows::CostPart, s);
     for (int s = 0; s < 4; ++s)
         key(prefix(s) + QStringLiteral("motType"), prefix(s) + QStringLiteral("motType"));
     for (int s = 0; s < 4; ++s)
@@ -235,6 +239,12 @@ QString shown(const Field& field, const QString& value, const QHash<QString, QSt
             return MergedFigure::manualCutoff(value, display.unit);
         return QString(); // a system with no heat pump mode has no cut-off
     }
+    case Shows::CostPart:
+        // The yearly total adds each part made whole: the lines above it add up to it.
+        if (numbers::isNumeric(value) && std::isfinite(numbers::converted(value)))
+            return MergeValueText::of(field.kind, numbers::plainText(numbers::roundWholeHalfEven(
+                                                      numbers::converted(value))));
+        break;
     case Shows::SavingsSentence:
         return SavingsSentence::of(of(QStringLiteral("savings%1").arg(s)),
                                    of(QStringLiteral("pay%1").arg(s)),

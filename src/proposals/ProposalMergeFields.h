@@ -27,6 +27,7 @@ public:
         ManualCutoff,    // the list's item
         Cutoff,          // by the system's heat pump mode
         SavingsSentence, // of the comparison's savings, payback and investment
+        CostPart,        // a part of the yearly total, in the whole dollars the total adds
     };
     struct Field {
         QString name;

@@ -114,6 +114,9 @@ void SavingsCalculation::PayCalc(SavingsFigures& f) {
 
 void SavingsCalculation::CalcSavings(SavingsFigures& f) {
     calculate(f, SavingsResults, [&](Results& out) {
+        // No first-year savings, no figure: the information is incomplete.
+        if (f.isEmpty(R::FirstYearSavings))
+            throw Error(ErrorNumber::Overflow);
         // A life beyond 16 bits is an overflow, as the count of years it is; found before the
         // total is started, so that no total stands for it.
         const int years = numbers::toInteger(f.value(R::Life));

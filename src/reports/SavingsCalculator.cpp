@@ -6,9 +6,11 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
+#include "form/MainWindowState.h"
 #include "form/ProposalWindows.h"
 #include "form/SummaryKeys.h"
 #include "platform/Dialogs.h"
+#include "reports/MadeComparisons.h"
 #include "reports/SavingsBoxes.h"
 #include "reports/SavingsCalculation.h"
 #include "reports/SavingsCalculatorControls.h"
@@ -174,7 +176,14 @@ void SavingsCalculator::Refresh(int comparison) {
                    numbers::roundHalfEven(main.fpccost(CostBox::InstallationTo)->value() -
                                               main.fpccost(CostBox::InstallationFrom)->value(),
                                           4));
-    boxes.setValue(R::FirstYearSavings, main.fpccost(CostBox::Savings + comparison - 1)->value());
+    // An emptied "System Savings" box, or the 0 of a comparison no ROI Calculate made, is no
+    // saving: the savings figures stay empty.
+    const CurrencyBox* savings = main.fpccost(CostBox::Savings + comparison - 1);
+    const MadeComparisons made(m_context.state.comparisons, m_context.state.records);
+    if (savings->isEmpty() || made.table().cell(5, comparison) != QLatin1String("1"))
+        boxes.clear(R::FirstYearSavings);
+    else
+        boxes.setValue(R::FirstYearSavings, savings->value());
     m_failure.reset();
     m_held.reset();
     m_toldIncomplete[comparison - 1] = false; // asked again, it is told again
@@ -224,6 +233,9 @@ void SavingsCalculator::reset() {
         c.fpccost(index)->setValue(0);
     for (int index : c.fdsrate.indexes())
         c.fdsrate(index)->setValue(0);
+    // Its 0 would read as a saving of nothing: there is none until a refresh or the user gives it.
+    for (int n = 1; n <= 3; ++n)
+        SavingsBoxes(c, n).clear(R::FirstYearSavings);
 }
 
 void SavingsCalculator::clearResults() {
@@ -235,6 +247,7 @@ void SavingsCalculator::clearResults() {
         for (int role = 0; role < SavingsBoxes::RoleCount; ++role)
             if (std::find(std::begin(typed), std::end(typed), SavingsRole(role)) == std::end(typed))
                 boxes.setValue(SavingsRole(role), 0);
+        boxes.clear(R::FirstYearSavings);
     }
 }
 

@@ -78,7 +78,14 @@ void arcophours::detailFormat() {
         graph.setRow(1);
         graph.setColumnLabel(SystemSeries::name(column - 1));
         graph.setData(numbers::plainText(hours.furnace + hours.heatPump));
-        detail().label(QString::fromLatin1(Lines[column - 1].value)).setCaption(graph.data());
+        // Whole hours, as a line of its width holds them; a system not worked out has none.
+        const bool found = s.runHoursFound[Codes[column - 1] - 1];
+        detail()
+            .label(QString::fromLatin1(Lines[column - 1].value))
+            .setCaption(
+                found ? QString::number(numbers::roundWholeHalfEven(hours.furnace + hours.heatPump),
+                                        'f', 0)
+                      : QString());
     }
 }
 

@@ -6,6 +6,7 @@
 // what the pages and the merged proposal must show.
 #include "MergedProposal.h"
 #include "PrintedReports.h"
+#include "ReaderSteps.h"
 #include "UserWalk.h"
 #include "form/OptButton.h"
 
@@ -58,7 +59,8 @@ public:
                                         r.bounded(2) ? "outdoor" : "indoor"};
                  },
                  copyPaste},
-            };
+            } +
+            ReaderSteps::actions();
         return list;
     }
 
@@ -76,11 +78,12 @@ public:
     static QStringList outputs(const UserWalk::Action& action, WalkWindow& w,
                                const QStringList& args) {
         const QString name = QLatin1String(action.name);
+        const QStringList read = ReaderSteps::outputs(action, w, args);
         if (name == QLatin1String("proposal"))
-            return MergedProposal::check(w);
+            return read + MergedProposal::check(w);
         if (name != QLatin1String("report"))
-            return {};
-        return PrintedReports::check(w, args[0], UserWalk::printedPath(w)) +
+            return read;
+        return read + PrintedReports::check(w, args[0], UserWalk::printedPath(w)) +
                PrintedReports::roiBars(*w.c().MSChart1(2), w.c(), QStringLiteral("ROI tab chart"));
     }
 

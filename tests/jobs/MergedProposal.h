@@ -66,13 +66,13 @@ public:
         return breaches;
     }
 
-private:
-    using Sources = QList<std::pair<QString, QString>>;
-
     static frmvwsurvey* view() {
         return qobject_cast<frmvwsurvey*>(
             WindowRegistry::instance().window(QStringLiteral("frmvwsurvey")));
     }
+
+private:
+    using Sources = QList<std::pair<QString, QString>>;
     static void close() {
         if (frmvwsurvey* v = view()) {
             v->Toc1->markUnchanged();
@@ -180,10 +180,6 @@ private:
             return box(QStringLiteral("slot %1 fpdseer(%2)").arg(column).arg(index),
                        shown.seer(column, index));
         };
-        const auto cost = [&](int index) {
-            return box(QStringLiteral("slot %1 fpccost(%2)").arg(column).arg(index),
-                       shown.cost(column, index));
-        };
         static const std::pair<const char*, int> lists[] = {
             {"outdoor unit type", FuelCombo::OutdoorType},
             {"outdoor mfg", FuelCombo::OutdoorMaker},
@@ -225,17 +221,26 @@ private:
         if (suffix == QLatin1String("syscost"))
             return Sources{
                 box(QStringLiteral("fpcsys(%1)").arg(column), ShownFigure::of(c.fpcsys(column)))};
+        // A cost line merges in the whole dollars the yearly total adds.
+        // The box shows cents: the amount behind it lies within half a cent, either side.
+        const auto whole = [&](const QString& name, double value) {
+            Sources sources;
+            for (double behind : {value - 0.005, value + 0.005})
+                sources << box(name + QStringLiteral(" made whole"),
+                               numbers::formatPattern(numbers::roundWholeHalfEven(behind),
+                                                      QStringLiteral("$#,##0.00")));
+            return sources;
+        };
         if (suffix == QLatin1String("htgcost"))
-            return Sources{cost(CostBox::AnnualHeating)};
+            return whole(QStringLiteral("slot %1 fpccost(15)").arg(column),
+                         amount(shown.cost(column, CostBox::AnnualHeating)));
         if (suffix == QLatin1String("clgcost"))
-            return Sources{cost(CostBox::AnnualCooling)};
+            return whole(QStringLiteral("slot %1 fpccost(17)").arg(column),
+                         amount(shown.cost(column, CostBox::AnnualCooling)));
         if (suffix == QLatin1String("contcost"))
-            return Sources{cost(CostBox::ContinuousFan),
-                           box(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
-                               QStringLiteral("$%1").arg(
-                                   amount(shown.cost(column, CostBox::EcmContinuous)) +
-                                       amount(shown.cost(column, CostBox::ConventionalContinuous)),
-                                   0, 'f', 2))};
+            return whole(QStringLiteral("slot %1 fpccost(23) + fpccost(26)").arg(column),
+                         amount(shown.cost(column, CostBox::EcmContinuous)) +
+                             amount(shown.cost(column, CostBox::ConventionalContinuous)));
         const auto manual =
             box(QStringLiteral("slot %1 cmbManual").arg(column), shown.manualCutoff(column));
         if (suffix == QLatin1String("manual cutoff"))

@@ -8,8 +8,12 @@
 // What the customer reads is seen too: each of the seven printed reports and the sample proposal
 // merged in the Proposal View show each figure as the window's box it comes from shows it.
 //
-// Not seen yet: the cost-per-MBTUH and fuel-cost charts' data, the bin grids' captions and
-// hidden rows, the hour views, and the bodies of the heat-loss, hours and run-hours reports.
+// So are the bodies of the heat-loss, hours-per-bin and operating-hours reports, the cost per
+// MBTUH and fuel cost per bin charts against the grids, the bin grids' caption and hidden rows,
+// the "Graphs" tab's hour views, the sample proposal printed through the Proposal View's Print
+// tool, and the savings calculator's loan figures against a computation of the walk's own.
+//
+// Not seen yet: the pictures the cost per MBTUH and fuel cost per bin reports print.
 //
 // CORVALITH_WALK_SEED (first seed), CORVALITH_WALK_SEQUENCES and CORVALITH_WALK_STEPS set the
 // random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
@@ -327,6 +331,18 @@ const QList<FixedWalk>& fixedWalks() {
         // same unit too: the fan cost alone is no total.
         {"figures follow the costs a paste empties",
          {"job|3|R9-8", "job|5|R9-9", "system|3|5", "calculate", "copy|3|0|outdoor"}},
+        // A loan as the customer reads it: the four-system job, $14,500 at 6.9 % over 120
+        // months for 15 years at 3 % inflation, the sample proposal merged and printed, then
+        // the seven reports.
+        {"a loan as the customer reads it",
+         {"job|6|R55-1", "company|Br\u00fccke & S\u00f6hne \"Comfort\" HVAC; O'Malley's",
+          "installed|1|Existing|System I|0|14500", "compare|1|1", "calculate", "savings|1",
+          "loan|1|15|3|6.9|120", "printProposal", "report|loss", "report|hours", "report|runHours",
+          "report|mbtuh", "report|binCost", "report|annual", "report|roi"}},
+        // A loan at no interest, a cash purchase, and a comparison never refreshed.
+        {"loans at no interest and in cash",
+         {"job|6|R55-2", "installed|1|Existing|System I|0|12000", "compare|1|1", "calculate",
+          "savings|1", "loan|1|10|2|0|48", "loan|1|10|2|5|0", "loan|2|10|2|5|60"}},
     };
     return walks;
 }

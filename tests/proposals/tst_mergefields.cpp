@@ -211,8 +211,12 @@ void TestMergeFields::valuesAsTheMainWindowShowsThem_data() {
         const char* shown;
     } rows[] = {
         {"yearly cost", "Esyscost", "1827.67342434871", "$1,827.67"},
+        // A cost line merges as the whole dollars the yearly total adds, so that the lines
+        // add up to the total beneath them.
         {"heating cost, the field's key spelt otherwise", "2HTGCOST", "3203.8059227467",
-         "$3,203.81"},
+         "$3,204.00"},
+        {"cooling cost", "Eclgcost", "1006.64", "$1,007.00"},
+        {"continuous-fan cost, a half to even", "1contcost", "12.5", "$12.00"},
         {"annual savings", "savings1", "1205", "$1,205.00"},
         {"monthly savings", "amsav2", "151.4903", "$151.49"},
         {"monthly investment below 0", "minv1", "-26.5319", "-$26.53"},
@@ -314,6 +318,7 @@ void TestMergeFields::systemFiguresAsTheWindowShowsThem_data() {
         {"an AFUE box of one decimal", {"Sys1afue", "95.04", "95.0"}},
         {"SEER as its box shows it", {"Sys3seer", "16.25", "16.25"}},
         {"kW as its box shows it", {"Sys1kw1", "14.5", "14.5"}},
+        {"a kW worked out from a furnace's output", {"Sys1kw1", "22.2677995898037", "22.27"}},
         {"an output whole", {"Sys2btu2", "60000.4", "60000"}},
         {"not a number", {"Sys1L17cop", "NA", "NA"}},
         {"no economic balance point", {"Sys1EBP", "", ""}},

@@ -507,18 +507,22 @@ void ReportBodiesTest::heatLossChartEnds() {
 void ReportBodiesTest::operatingHours() {
     PrintedJobWindow w;
     QVERIFY(w.load());
+    // Hours print whole (the lines are too narrow for decimals); System III was not worked
+    // out and prints nothing, not 0.
     const int codes[] = {4, 1, 2, 3};
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < 3; ++column) {
         w.s().runHours(codes[column]).furnace = 100.25 * (column + 1);
-        w.s().runHours(codes[column]).heatPump = 10 * column;
+        w.s().runHours(codes[column]).heatPump = 10 * column + 0.33;
         w.s().runHours(codes[column]).cooling = 999;
+        w.s().runHoursFound[codes[column] - 1] = true;
     }
     Prepared<arcophours> r(w);
     const char* const values[] = {"Label73", "Label75", "Label77", "Label79"};
-    const QStringList expected{"100.25", "210.5", "320.75", "431"};
+    const QStringList expected{"101", "211", "321", ""};
+    const double bars[] = {100.58, 210.83, 321.08, 0};
     for (int column = 0; column < 4; ++column) {
         QCOMPARE(r.detail(values[column]).caption(), expected[column]);
-        QCOMPARE(r.chart().model().value(1, column + 1), expected[column].toDouble());
+        QCOMPARE(r.chart().model().value(1, column + 1), bars[column]);
     }
     // The design conditions' heat-pump price caption is Label80 here.
     QCOMPARE(r.detail("Label80").caption(), QStringLiteral("Electricity (HP)"));

@@ -137,6 +137,8 @@ private slots:
     void failuresLeaveNoInfinity_data();
     void failuresLeaveNoInfinity();
     void comparisonsWithoutFiguresWriteNone();
+    void noSavingsOnTheRoiTabGivesNoFigures_data();
+    void noSavingsOnTheRoiTabGivesNoFigures();
     void summaryKeysReadBackByPython();
     void previewReportOpensTheTemplateChooser();
     void pictureAfterRefresh();
@@ -153,8 +155,14 @@ void SavingsCalculatorTest::opensModelessAndCloseKeepsTheBoxes() {
     QCOMPARE(w.y().SSTab1->count(), 3);
     QCOMPARE(w.y().fpccost.size(), 27);
     QCOMPARE(w.y().fdsrate.size(), 18);
-    for (int index : w.y().fpccost.indexes())
-        QCOMPARE(w.y().fpccost(index)->editor()->text(), QStringLiteral("$0.00"));
+    // Zeros at the first opening, but no first-year savings until a refresh gives them.
+    for (int index : w.y().fpccost.indexes()) {
+        const bool savings = index == SavingsBoxes::place(R::FirstYearSavings, 1).index ||
+                             index == SavingsBoxes::place(R::FirstYearSavings, 2).index ||
+                             index == SavingsBoxes::place(R::FirstYearSavings, 3).index;
+        QCOMPARE(w.y().fpccost(index)->editor()->text(),
+                 savings ? QString() : QStringLiteral("$0.00"));
+    }
     QVERIFY(w.y().Label1->text().endsWith("living styles.This software does not reflect actual "
                                           "operating costs."));
     QVERIFY(w.y().Label1->font().bold());
@@ -490,6 +498,39 @@ void SavingsCalculatorTest::comparisonsWithoutFiguresWriteNone() {
     QCOMPARE(keysOf(1), none);
     QCOMPARE(keysOf(3), none);
     QVERIFY_ANSWERED(w.dialogs());
+}
+
+// A refresh takes no saving from a "System Savings" box that the results left empty, nor from
+// the 0 of a comparison no ROI Calculate made: the savings figures stay empty and the user is
+// told the information is incomplete; the loan's figures stand.
+void SavingsCalculatorTest::noSavingsOnTheRoiTabGivesNoFigures_data() {
+    QTest::addColumn<bool>("calculated");
+    QTest::newRow("a fresh window's 0") << false;
+    QTest::newRow("an emptied savings box") << true;
+}
+
+void SavingsCalculatorTest::noSavingsOnTheRoiTabGivesNoFigures() {
+    QFETCH(bool, calculated);
+    SavingsWindow w;
+    if (calculated) {
+        QVERIFY(w.ready());
+        w.c().fpccost(CostBox::Savings)->clear();
+    } else {
+        QVERIFY(w.load());
+        w.c().fpccost(CostBox::InstallationTo)->setValue(1200);
+        w.c().vbt1(11)->click();
+        QVERIFY(w.calculator());
+    }
+    w.terms(1, 0, 12, 15, 3);
+    w.dialogs().expectMessage(Incomplete);
+    w.refresh(1);
+    QVERIFY_ANSWERED(w.dialogs());
+    QVERIFY(w.box(1, R::FirstYearSavings)->isEmpty());
+    for (R role : {R::TotalSavings, R::SavingsLessInvestment, R::AverageMonthlySavings,
+                   R::MonthlyInvestment, R::TotalRoi, R::AnnualRoi})
+        QVERIFY2(w.box(1, role)->isEmpty(), qPrintable(w.box(1, role)->text()));
+    QCOMPARE(w.value(1, R::MonthlyPayment), 100.0);
+    QCOMPARE(w.key("tsav1"), QString());
 }
 
 void SavingsCalculatorTest::summaryKeysReadBackByPython() {
