@@ -140,11 +140,66 @@ QStringList IniDocument::values(const QString& section, const QStringList& keys)
     return found;
 }
 
+const IniDocument::Index& IniDocument::index() {
+    if (m_index)
+        return *m_index;
+    Index& index = m_index.emplace();
+    Section* section = nullptr;
+    for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Header) {
+            // A later header of the same name is no section of its own: its keys are unseen.
+            const bool first = !index.contains(line.name);
+            section = first ? &index[line.name] : nullptr;
+            if (first)
+                section->header = i;
+        } else if (line.kind == Kind::Key && section && !section->keys.contains(line.name)) {
+            section->keys.insert(line.name, i);
+        }
+    }
+    return index;
+}
+
 void IniDocument::insertLine(qsizetype at, QByteArray text) {
     // The line before a new one must end, or the two would run together.
     if (at > 0 && m_lines[at - 1].ending.isEmpty())
         m_lines[at - 1].ending = m_newLine;
     m_lines.insert(m_lines.begin() + at, classified(std::move(text), m_newLine));
+    if (m_index)
+        indexInserted(at);
+}
+
+// Keeps the index as a fresh build would make it, without hashing every name again.
+void IniDocument::indexInserted(qsizetype at) {
+    for (Section& section : *m_index) {
+        if (section.header >= at)
+            ++section.header;
+        for (qsizetype& line : section.keys)
+            if (line >= at)
+                ++line;
+    }
+    const Line& line = m_lines[at];
+    if (line.kind == Kind::Header) {
+        // A header before other lines would take them over: built again when next needed.
+        if (at + 1 != qsizetype(m_lines.size()))
+            m_index.reset();
+        else if (!m_index->contains(line.name))
+            (*m_index)[line.name].header = at;
+        return;
+    }
+    if (line.kind != Kind::Key)
+        return;
+    qsizetype header = at - 1;
+    while (header >= 0 && m_lines[header].kind != Kind::Header)
+        --header;
+    if (header < 0)
+        return;
+    const auto section = m_index->find(m_lines[header].name);
+    if (section == m_index->end() || section->header != header)
+        return;
+    const auto key = section->keys.constFind(line.name);
+    if (key == section->keys.cend() || *key > at)
+        section->keys.insert(line.name, at);
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
@@ -155,7 +210,10 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     // after '=' at each write.
     const QByteArray v = trimmed(oneLine.toLatin1());
 
-    const qsizetype header = findSection(folded(section));
+    // Many keys are set in a row: each is found through the index.
+    const Index& lines = index();
+    const auto found = lines.constFind(folded(section));
+    const qsizetype header = found == lines.cend() ? -1 : found->header;
     if (header < 0) {
         if (!m_lines.empty() && m_lines.back().kind != Kind::Blank)
             insertLine(qsizetype(m_lines.size()), {});
@@ -163,7 +221,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         insertLine(qsizetype(m_lines.size()), key.toLatin1() + '=' + v);
         return;
     }
-    if (const qsizetype line = findKey(header, folded(key)); line >= 0) {
+    if (const qsizetype line = found->keys.value(folded(key), -1); line >= 0) {
         // The key's spelling and the blanks around '=' stay as the other program wrote them.
         QByteArray& text = m_lines[line].text;
         qsizetype keep = text.indexOf('=') + 1;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace corvalith {
@@ -40,8 +42,17 @@ private:
         QString name; // of a header or key, case-folded
     };
 
+    // Where each section's first header and each of its keys' first line are, built for a batch
+    // of changes and dropped when a line is added.
+    struct Section {
+        qsizetype header = -1;
+        QHash<QString, qsizetype> keys;
+    };
+    using Index = QHash<QString, Section>;
+
     std::vector<Line> m_lines;
     QByteArray m_newLine;
+    std::optional<Index> m_index;
 
     static Line classified(QByteArray text, QByteArray ending);
     // Index of the section's header line, -1 when missing.
@@ -51,6 +62,8 @@ private:
     // Index of the key's line within the section starting at `header`, -1 when missing.
     qsizetype findKey(qsizetype header, const QString& folded) const;
     void insertLine(qsizetype at, QByteArray text);
+    const Index& index();
+    void indexInserted(qsizetype at);
 };
 
 } // namespace corvalith

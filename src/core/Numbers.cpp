@@ -4,6 +4,8 @@
 #include "core/DisplayPattern.h"
 #include "core/Error.h"
 
+#include <QHash>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -240,7 +242,17 @@ QString plainTextSingle(float value) {
 }
 
 QString formatPattern(double value, const QString& pattern) {
-    return DisplayPattern(pattern).format(value);
+    // The program shows a handful of patterns thousands of times: each is parsed once (per
+    // thread, so no lock is needed).
+    constexpr qsizetype MostKept = 256;
+    thread_local QHash<QString, DisplayPattern> parsed;
+    auto found = parsed.constFind(pattern);
+    if (found == parsed.cend()) {
+        if (parsed.size() >= MostKept)
+            parsed.clear();
+        found = parsed.insert(pattern, DisplayPattern(pattern));
+    }
+    return found->format(value);
 }
 
 QString currencyText(double value) {

@@ -35,6 +35,13 @@ QString FileReplacement::copyPrefix(const QString& path) {
     return targetOf(path).fileName() + QStringLiteral(".corvalith-tmp-");
 }
 
+bool FileReplacement::hasCopies(const QString& path) {
+    const QFileInfo target = targetOf(path);
+    return !target.absoluteDir()
+                .entryList({copyPrefix(path) + QLatin1Char('*')}, QDir::Files)
+                .isEmpty();
+}
+
 bool FileReplacement::replace(const QString& path, const QByteArray& bytes) {
     const QFileInfo target = targetOf(path);
     const QDir folder = target.absoluteDir();

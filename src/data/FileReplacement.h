@@ -17,6 +17,8 @@ public:
     static bool replace(const QString& path, const QByteArray& bytes);
     // The name of the file's copies begin with this (the file's name, then ".corvalith-tmp-").
     static QString copyPrefix(const QString& path);
+    // Whether a copy of the file lies beside it (a live writer's or a dead one's).
+    static bool hasCopies(const QString& path);
 };
 
 } // namespace corvalith

@@ -63,10 +63,17 @@ bool SettingsFile::writeBatch(const QList<Entry>& entries) {
         m_held += entries;
         return true;
     }
-    IniDocument document(readBytes(m_path));
+    const QByteArray before = readBytes(m_path);
+    IniDocument document(before);
     for (const Entry& e : entries)
         document.setValue(e.section, e.key, e.value);
-    return FileReplacement::replace(m_path, document.toBytes());
+    const QByteArray after = document.toBytes();
+    // A write that changes no byte of the file as just read leaves it alone: a replace costs a
+    // flush to disk, and commands write the same summary again and again. Copies a killed
+    // writer left still go at this write.
+    if (after == before && !FileReplacement::hasCopies(m_path))
+        return true;
+    return FileReplacement::replace(m_path, after);
 }
 
 void SettingsFile::hold() {

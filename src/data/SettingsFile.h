@@ -8,7 +8,8 @@ namespace corvalith {
 
 // The settings file "Mirelan.ini", shared with the maker's other programs. Every call reads the
 // file afresh, since another program may have changed it; a write replaces the file atomically
-// and keeps every byte that it does not change. Sections and keys match without regard to case.
+// and keeps every byte that it does not change, and one that changes no byte leaves it alone.
+// Sections and keys match without regard to case.
 class SettingsFile {
 public:
     struct Entry {

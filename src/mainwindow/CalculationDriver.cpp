@@ -50,6 +50,15 @@ private:
     bool m_was;
 };
 
+// The cells of a bin grid's rows, as adding each row's text would give them, added at once.
+QList<QStringList> rowsOf(const std::vector<engine::GridRow>& rows) {
+    QList<QStringList> cells;
+    cells.reserve(qsizetype(rows.size()));
+    for (const engine::GridRow& row : rows)
+        cells.append(row.text().split(QLatin1Char('\t')));
+    return cells;
+}
+
 } // namespace
 
 CalculationDriver::CalculationDriver(const FormContext& context)
@@ -202,9 +211,10 @@ void CalculationDriver::writeBack(const engine::SystemResult& result, int column
     writeHeatingGrid(result, column);
     layOutComparisonGrid(result.comparisonFirstShownRow);
     // The system's columns hold what its own calculation gives, never an earlier system's.
-    emptyComparisonColumns(result.comparison.baseColumn);
-    if (!refused &&
-        result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
+    const bool searched = !refused && result.comparison.source ==
+                                          engine::ComparisonColumns::Source::BalancePointSearch;
+    emptyComparisonColumns(result.comparison.baseColumn, searched ? &result.comparison : nullptr);
+    if (searched)
         writeComparisonColumns(result.comparison);
 
     if (!refused) {
@@ -295,8 +305,7 @@ void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result, int
     Grid& grid = *c.vsfdata(DataGrid::Cooling[column]);
     RedrawOff quiet(grid);
     GridLayouts::coolingBins(grid);
-    for (const engine::GridRow& row : result.coolingRows)
-        grid.addItem(row.text());
+    grid.addRows(rowsOf(result.coolingRows));
     if (!result.coolingEfficiencyCaption.isEmpty())
         grid.setText(0, 6, result.coolingEfficiencyCaption);
 }
@@ -305,8 +314,7 @@ void CalculationDriver::writeHeatingGrid(const engine::SystemResult& result, int
     Grid& grid = *c.vsfdata(DataGrid::Heating[column]);
     RedrawOff quiet(grid);
     GridLayouts::heatingBins(grid);
-    for (const engine::GridRow& row : result.heatingRows)
-        grid.addItem(row.text());
+    grid.addRows(rowsOf(result.heatingRows));
 }
 
 // The comparison grid keeps the other systems' columns: its layout is set again, not cleared.
@@ -366,12 +374,16 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
     grid.setColHidden(b + 2, furnaceOnly);
 }
 
-void CalculationDriver::emptyComparisonColumns(int b) {
+void CalculationDriver::emptyComparisonColumns(int b, const engine::ComparisonColumns* next) {
     Grid& grid = *c.vsfdata(DataGrid::Comparison);
     RedrawOff quiet(grid);
-    for (int t = 1; t <= 65; ++t)
+    for (int t = 1; t <= 65; ++t) {
+        // A row the heat pump's figures fill next keeps its cells until they are written.
+        if (next && next->rows[t].hasHeatPump)
+            continue;
         for (int col = b; col <= b + 2; ++col)
             grid.setText(t, col, QString());
+    }
     grid.setColHidden(b, false);
     grid.setColHidden(b + 2, false);
 }

@@ -2,10 +2,10 @@
 
 #include "platform/ControlErrors.h"
 #include "platform/GridModel.h"
+#include "platform/TextWidths.h"
 #include "platform/Twips.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -21,7 +21,9 @@ constexpr int TextPadding = 12; // pixels
 } // namespace
 
 Grid::Grid(QWidget* parent)
-    : QWidget(parent), m_model(new GridModel(this)), m_view(new QTableView(this)) {
+    : QWidget(parent), m_model(new GridModel(this)), m_view(new QTableView(this)),
+      m_cellWidths(std::make_unique<TextWidths>()),
+      m_captionWidths(std::make_unique<TextWidths>()) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -179,19 +181,12 @@ void Grid::setCellBackColor(int row, int col, const QColor& color) {
 void Grid::autoSize(int firstCol, int lastCol) {
     checkCol(firstCol);
     checkCol(lastCol);
-    const QFontMetrics body(m_view->font());
-    const QFontMetrics head(m_view->horizontalHeader()->font());
-    // Columns repeat their texts (units, ratings, empty cells); each is measured once.
-    QHash<QString, int> measured;
+    const QFont body = m_view->font();
+    const QFont head = m_view->horizontalHeader()->font();
     for (int col = firstCol; col <= lastCol; ++col) {
-        int widest = head.horizontalAdvance(m_model->header()[col]);
-        for (const QStringList& row : m_model->cells()) {
-            const QString& text = row[col];
-            auto width = measured.constFind(text);
-            if (width == measured.cend())
-                width = measured.insert(text, body.horizontalAdvance(text));
-            widest = std::max(widest, *width);
-        }
+        int widest = m_captionWidths->of(head, m_model->header()[col]);
+        for (const QStringList& row : m_model->cells())
+            widest = std::max(widest, m_cellWidths->of(body, row[col]));
         m_widths[col] = Twips::fromPixels(widest + TextPadding);
         applyWidth(col);
     }

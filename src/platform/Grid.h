@@ -4,12 +4,14 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QTableView;
 
 namespace corvalith {
 
 class GridModel;
+class TextWidths;
 
 // Alignment of a grid column, numbered as the layouts give it.
 enum class GridAlignment {
@@ -109,6 +111,9 @@ private:
     Selection m_selection = Selection::Cell;
     bool m_redraw = true;
     bool m_sizing = false;
+    // Cells and captions are drawn in fonts of their own.
+    std::unique_ptr<TextWidths> m_cellWidths;
+    std::unique_ptr<TextWidths> m_captionWidths;
 };
 
 } // namespace corvalith

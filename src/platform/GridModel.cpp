@@ -110,12 +110,18 @@ QString GridModel::text(int row, int col) const {
 }
 
 void GridModel::setText(int row, int col, const QString& text) {
+    // Fills write most cells with what they hold already: the views hear of changes only.
     if (row == 0) {
+        if (m_header[col] == text)
+            return;
         m_header[col] = text;
         emit headerDataChanged(Qt::Horizontal, col, col);
         return;
     }
-    m_cells[row - 1][col] = text;
+    QString& cell = m_cells[row - 1][col];
+    if (cell == text)
+        return;
+    cell = text;
     const QModelIndex changed = index(row - 1, col);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::TextAlignmentRole});
 }

@@ -1,5 +1,6 @@
 #include "core/IniDocument.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace corvalith;
@@ -12,6 +13,7 @@ private slots:
     void setValueChangesOnlyItsKey_data();
     void setValueChangesOnlyItsKey();
     void manyChangesKeepTheRest();
+    void changesInARowMatchChangesOneByOne();
     void validNames_data();
     void validNames();
 };
@@ -192,6 +194,29 @@ void TestIniDocument::manyChangesKeepTheRest() {
                                 "[Later]\r\n"
                                 "k=v\r\n";
     QCOMPARE(document.toBytes(), expected);
+}
+
+// A document changed many times in a row (keys and sections added between, moving the lines
+// after them) writes what the same changes give one at a time, each on the file as read.
+void TestIniDocument::changesInARowMatchChangesOneByOne() {
+    const QStringList sections = {"Ostrevan", "SUMMARY", "Later", "Other", "ostrevan"};
+    const QStringList keys = {"SystemI", "sys1typeac", "name", "k1", "K2", "k3", "formula"};
+    QRandomGenerator random(58);
+    for (int run = 0; run < 20; ++run) {
+        IniDocument inRow(sample);
+        QByteArray oneByOne = sample;
+        for (int step = 0; step < 40; ++step) {
+            const QString section = sections[random.bounded(int(sections.size()))];
+            const QString key = keys[random.bounded(int(keys.size()))];
+            const QString value = QString::number(random.bounded(100));
+            inRow.setValue(section, key, value);
+            IniDocument fresh(oneByOne);
+            fresh.setValue(section, key, value);
+            oneByOne = fresh.toBytes();
+            QCOMPARE(inRow.toBytes(), oneByOne);
+            QCOMPARE(inRow.value(section, key), value);
+        }
+    }
 }
 
 void TestIniDocument::validNames_data() {

@@ -57,6 +57,7 @@ private slots:
     void batchWritesWithOneReplace();
     void heldWritesGoInWithOneReplace();
     void nestedHoldsWriteAtTheOutermostRelease();
+    void writeThatChangesNothingLeavesTheFileAlone();
     void staleCopiesGoAtTheNextWrite();
     void lockOfWriterKilledWhileTakingItIsBroken();
     void killedWriterLeavesNoCopy();
@@ -124,6 +125,31 @@ void TestSettingsFile::nestedHoldsWriteAtTheOutermostRelease() {
     // A release without a hold writes nothing and ends no hold to come.
     QVERIFY(file.release());
     QCOMPARE(replaces.count(), 1);
+}
+
+// Writing the values the file already holds replaces nothing, held or not; the comparison is with
+// the file as it is now, so another program's change is written over as any write does.
+void TestSettingsFile::writeThatChangesNothingLeavesTheFileAlone() {
+    const QByteArray held = "[Summary]\r\nloss = 1\r\ngain=2\r\n";
+    putBytes(m_path, held);
+    SettingsFile file(m_path);
+    ReplaceCounter replaces(m_dir->path(), "Mirelan.ini");
+    QVERIFY(replaces.isValid());
+    QVERIFY(file.writeBatch({{"summary", "LOSS", " 1 "}, {"Summary", "gain", "2"}}));
+    file.hold();
+    QVERIFY(file.write("Summary", "loss", "1"));
+    QVERIFY(file.release());
+    QCOMPARE(replaces.count(), 0);
+    QCOMPARE(bytesOf(m_path), held);
+
+    putBytes(m_path, "[Summary]\r\nloss = 5\r\ngain=2\r\n");
+    QVERIFY(file.write("Summary", "loss", "1"));
+    QCOMPARE(replaces.count(), 1);
+    QCOMPARE(bytesOf(m_path), held);
+    // A key the file lacks is a change, though its value is empty.
+    QVERIFY(file.write("Summary", "cost", ""));
+    QCOMPARE(replaces.count(), 2);
+    QCOMPARE(bytesOf(m_path), held + "cost=\r\n");
 }
 
 void TestSettingsFile::defaultPathIsInConfigFolder() {

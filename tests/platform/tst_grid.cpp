@@ -142,6 +142,14 @@ void TestGrid::autoSizeFitsLongestText() {
     grid.setFontSize(grid.fontSize() * 2);
     grid.autoSize(0);
     QVERIFY(grid.view()->columnWidth(0) > before * 3 / 2);
+    // So does a smaller font set on the view itself, though its texts were measured before.
+    const int wide = grid.colWidth(0);
+    QFont small = grid.view()->font();
+    small.setPointSizeF(small.pointSizeF() / 4);
+    grid.view()->setFont(small);
+    grid.autoSize(0);
+    QVERIFY(grid.colWidth(0) < wide / 2);
+    grid.setFontSize(grid.fontSize() * 4);
 
     // A text met again in a later column widens that column as well.
     grid.setText(2, 2, "A much longer cell text than the rest");
