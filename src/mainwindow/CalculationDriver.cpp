@@ -201,8 +201,6 @@ void CalculationDriver::writeBack(const engine::SystemResult& result, int column
     writeCoolingGrid(result, column);
     writeHeatingGrid(result, column);
     layOutComparisonGrid(result.comparisonFirstShownRow);
-    // The system's columns hold what its own calculation gives, never an earlier system's.
-    emptyComparisonColumns(result.comparison.baseColumn);
     if (!refused &&
         result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
         writeComparisonColumns(result.comparison);
@@ -364,16 +362,6 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
     }
     grid.setColHidden(b, furnaceOnly);
     grid.setColHidden(b + 2, furnaceOnly);
-}
-
-void CalculationDriver::emptyComparisonColumns(int b) {
-    Grid& grid = *c.vsfdata(DataGrid::Comparison);
-    RedrawOff quiet(grid);
-    for (int t = 1; t <= 65; ++t)
-        for (int col = b; col <= b + 2; ++col)
-            grid.setText(t, col, QString());
-    grid.setColHidden(b, false);
-    grid.setColHidden(b + 2, false);
 }
 
 void CalculationDriver::CalcFurnaceMBTUH(int code) {

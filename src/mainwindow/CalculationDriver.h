@@ -59,7 +59,6 @@ private:
     void show(int column);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
-    void emptyComparisonColumns(int baseColumn);
     int shownColumn() const;
 
     const FormContext& m_context;
