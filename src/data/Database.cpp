@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 
 namespace corvalith {
 
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+std::atomic<quint64> g_connectionsOpened{0};
 // The smallest page a database file can have: no file, plain or encrypted, is shorter.
 constexpr qint64 SmallestPage = 512;
 
@@ -94,6 +96,10 @@ Database Database::open(const QString& path, Mode mode, const std::optional<Data
     return db;
 }
 
+quint64 Database::connectionsOpened() {
+    return g_connectionsOpened.load(std::memory_order_relaxed);
+}
+
 Database Database::create(const QString& path, const std::optional<DatabaseKey>& key) {
     if (QFileInfo::exists(path))
         throw SqliteError::general(QDir::toNativeSeparators(path),
@@ -114,6 +120,7 @@ Database Database::openConnection(const QString& path, int flags, Mode mode,
     const QByteArray file = QFile::encodeName(
         path.startsWith(QLatin1String("file:")) ? QFileInfo(path).absoluteFilePath() : path);
     const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    g_connectionsOpened.fetch_add(1, std::memory_order_relaxed);
     Database db(raw, path, mode);
     if (rc != SQLITE_OK)
         throw SqliteError::from(raw, rc, name);

@@ -96,6 +96,10 @@ public:
 
     bool inTransaction() const;
 
+    // How many connections to files this run has opened, on every thread: what a command that
+    // shares them through a ConnectionHold is measured by.
+    static quint64 connectionsOpened();
+
 private:
     friend class Transaction;
     friend class SqlFunction;

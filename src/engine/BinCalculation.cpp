@@ -73,8 +73,6 @@ int firstShownComparisonRow(const DesignBins& design) {
 
 SystemResult Existing(const SystemInputs& in, const StageTableReload& reload) {
     SystemResult out;
-    // Named even when no comparison is computed: the window empties the system's columns.
-    out.comparison.baseColumn = ComparisonBaseColumn(in);
     out.ratings = in.ratings;
     out.stageTables = in.stageTables;
     out.binHours = in.stationHours;

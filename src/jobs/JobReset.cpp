@@ -7,8 +7,6 @@
 #include "form/ReportWindows.h"
 #include "form/ShownResults.h"
 
-#include <QSignalBlocker>
-
 namespace corvalith {
 
 void JobReset::run() {
@@ -24,15 +22,10 @@ void JobReset::run() {
         ComboBox* box = c.cmbfuel(combo);
         if (box->items() == items)
             continue;
-        // The list alone goes back; what the combo shows stays until the job writes it, and
-        // emptying a list raises no event.
-        const QString text = box->text();
+        // The list alone goes back: these combos are editable, so what one shows stays until
+        // the job writes it, and emptying a list raises no event.
         box->clear();
         box->addItems(items);
-        if (box->text() != text) {
-            const QSignalBlocker quiet(box);
-            box->setText(text);
-        }
     }
     // A system without a fuel keeps the rates a calculation last gave its column.
     s.fuelRateColumns = {};

@@ -210,11 +210,8 @@ void CalculationDriver::writeBack(const engine::SystemResult& result, int column
     writeCoolingGrid(result, column);
     writeHeatingGrid(result, column);
     layOutComparisonGrid(result.comparisonFirstShownRow);
-    // The system's columns hold what its own calculation gives, never an earlier system's.
-    const bool searched = !refused && result.comparison.source ==
-                                          engine::ComparisonColumns::Source::BalancePointSearch;
-    emptyComparisonColumns(result.comparison.baseColumn, searched ? &result.comparison : nullptr);
-    if (searched)
+    if (!refused &&
+        result.comparison.source == engine::ComparisonColumns::Source::BalancePointSearch)
         writeComparisonColumns(result.comparison);
 
     if (!refused) {
@@ -372,20 +369,6 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
     }
     grid.setColHidden(b, furnaceOnly);
     grid.setColHidden(b + 2, furnaceOnly);
-}
-
-void CalculationDriver::emptyComparisonColumns(int b, const engine::ComparisonColumns* next) {
-    Grid& grid = *c.vsfdata(DataGrid::Comparison);
-    RedrawOff quiet(grid);
-    for (int t = 1; t <= 65; ++t) {
-        // A row the heat pump's figures fill next keeps its cells until they are written.
-        if (next && next->rows[t].hasHeatPump)
-            continue;
-        for (int col = b; col <= b + 2; ++col)
-            grid.setText(t, col, QString());
-    }
-    grid.setColHidden(b, false);
-    grid.setColHidden(b + 2, false);
 }
 
 void CalculationDriver::CalcFurnaceMBTUH(int code) {

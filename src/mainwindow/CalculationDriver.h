@@ -59,8 +59,6 @@ private:
     void show(int column);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
-    // Empties the system's three columns, but for the rows that `next` fills at once.
-    void emptyComparisonColumns(int baseColumn, const engine::ComparisonColumns* next = nullptr);
     int shownColumn() const;
 
     const FormContext& m_context;

@@ -343,6 +343,9 @@ const QList<FixedWalk>& fixedWalks() {
         {"loans at no interest and in cash",
          {"job|6|R55-2", "installed|1|Existing|System I|0|12000", "compare|1|1", "calculate",
           "savings|1", "loan|1|10|2|0|48", "loan|1|10|2|5|0", "loan|2|10|2|5|60"}},
+        // Found by the random walks: a furnace pasted into a slot brings its fan type, which
+        // the reopened job shows, not the motor the reloaded furnace suggests.
+        {"the fan type a pasted furnace was saved with", {"job|5|R9-6", "copy|1|3|indoor", "save"}},
     };
     return walks;
 }

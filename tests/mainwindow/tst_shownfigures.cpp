@@ -3,10 +3,14 @@
 #include "CalculateFixture.h"
 #include "core/Error.h"
 #include "fixtures/FourSystemJob.h"
+#include "form/AriCheck.h"
 #include "form/CostBox.h"
+#include "form/DataCheck.h"
+#include "form/FanCheck.h"
 #include "form/FuelCombo.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/RoiBox.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
 #include "form/SystemRecordField.h"
@@ -167,6 +171,13 @@ const std::vector<Change>& changes() {
          [](MainWindowControls& c) { c.optTemp(1)->setValue(true); }, true},
         {"another system shown",
          [](MainWindowControls& c) { c.optsys(SystemOption::SystemIII)->setValue(true); }, false},
+        // Read only when a unit is picked, never by the calculation.
+        {"the ARI fan watts tick",
+         [](MainWindowControls& c) {
+             CheckBox* tick = c.chkari(AriCheck::ContinuousFanWatts);
+             tick->setValue(tick->value() ? 0 : 1);
+         },
+         false},
     };
     return list;
 }
@@ -251,6 +262,108 @@ QList<RecordInput> recordInputs() {
     return list;
 }
 
+// An input of the job, or of what the comparisons read: "same" writes it back as it is,
+// "other" changes it alone.
+struct JobInput {
+    QString name;
+    std::function<void(MainWindowControls&, MainWindowState&)> same;
+    std::function<void(MainWindowControls&, MainWindowState&)> other;
+};
+
+JobInput numberBox(const QString& name, std::function<NumberBox*(MainWindowControls&)> of) {
+    return {name, [of](MainWindowControls& c, MainWindowState&) { of(c)->setText(of(c)->text()); },
+            [of](MainWindowControls& c, MainWindowState&) {
+                NumberBox* box = of(c);
+                box->setValue(box->value() + 1);
+            }};
+}
+
+JobInput checkBox(const QString& name, std::function<CheckBox*(MainWindowControls&)> of) {
+    return {
+        name, [of](MainWindowControls& c, MainWindowState&) { of(c)->setValue(of(c)->value()); },
+        [of](MainWindowControls& c, MainWindowState&) { of(c)->setValue(of(c)->value() ? 0 : 1); }};
+}
+
+// Every input of the job the calculation reads besides the records: the station, the design
+// conditions, loads and factors, the prices and BTU contents, the fan flags, and the stage
+// tables, which no box shows.
+QList<JobInput> jobInputs() {
+    QList<JobInput> list;
+    for (int box :
+         {OptBox::HeatingDesign, OptBox::CoolingDesign, OptBox::StartCooling, OptBox::StartHeating,
+          OptBox::HeatLoss, OptBox::HeatGain, OptBox::HeatLossCfactor, OptBox::HeatGainCfactor,
+          OptBox::ElectricBtu, OptBox::GasBtu, OptBox::PropaneBtu, OptBox::OilBtu})
+        list << numberBox(QStringLiteral("fpdopt(%1)").arg(box),
+                          [box](MainWindowControls& c) { return c.fpdopt(box); });
+    for (int box : {CostBox::SummerElectric, CostBox::WinterElectric, CostBox::HeatPumpElectric,
+                    CostBox::NaturalGas, CostBox::Propane, CostBox::FuelOil})
+        list << numberBox(QStringLiteral("fpccost(%1)").arg(box),
+                          [box](MainWindowControls& c) { return c.fpccost(box); });
+    for (int flag :
+         {FanCheck::AriHeatPump, FanCheck::GamaFurnace, FanCheck::MfgFurnace, FanCheck::MfgHeatPump,
+          FanCheck::ManualFurnace, FanCheck::ManualHeatPump, FanCheck::AriAirConditioner,
+          FanCheck::MfgAirConditioner, FanCheck::ManualAirConditioner})
+        list << checkBox(QStringLiteral("chkfan(%1)").arg(flag),
+                         [flag](MainWindowControls& c) { return c.chkfan(flag); });
+    list.append({QStringLiteral("the station"),
+                 [](MainWindowControls& c, MainWindowState&) {
+                     c.cmbbindata(0)->setListIndex(c.cmbbindata(0)->listIndex());
+                 },
+                 [](MainWindowControls& c, MainWindowState&) {
+                     ComboBox* cities = c.cmbbindata(0);
+                     cities->setListIndex(cities->listIndex() == 0 ? 1 : 0);
+                 }});
+    // A table changed where no box shows it: the next change of a control tells, here one
+    // that only the comparisons read.
+    list.append(
+        {QStringLiteral("System II's stage tables"), [](MainWindowControls&, MainWindowState&) {},
+         [](MainWindowControls& c, MainWindowState& s) {
+             s.stageTables(2).highCapacity[engine::StageTable::FirstRow] = QStringLiteral("41.5");
+             NumberBox* rate = c.fpdroi(RoiBox::IncomeRate);
+             rate->setValue(rate->value() + 1);
+         }});
+    return list;
+}
+
+// What the comparisons read besides the systems' costs: the rates, the figures asked for, and
+// the comparison shown's Compare tick, systems and installation costs.
+QList<JobInput> comparisonInputs() {
+    QList<JobInput> list;
+    for (int box : {RoiBox::IncomeRate, RoiBox::LoanRate})
+        list << numberBox(QStringLiteral("fpdroi(%1)").arg(box),
+                          [box](MainWindowControls& c) { return c.fpdroi(box); });
+    for (int box : {CostBox::InstallationFrom, CostBox::InstallationTo})
+        list << numberBox(QStringLiteral("fpccost(%1)").arg(box),
+                          [box](MainWindowControls& c) { return c.fpccost(box); });
+    for (int check :
+         {DataCheck::Roi, DataCheck::Payback, DataCheck::IncomeInterest, DataCheck::LoanInterest,
+          DataCheck::RoiCooling, DataCheck::RoiHeating, DataCheck::RoiFan, DataCheck::Compare})
+        list << checkBox(QStringLiteral("chkdata(%1)").arg(check),
+                         [check](MainWindowControls& c) { return c.chkdata(check); });
+    for (int side : {0, 1})
+        list.append({QStringLiteral("cmbcpr(%1)").arg(side),
+                     [side](MainWindowControls& c, MainWindowState&) {
+                         c.cmbcpr(side)->setListIndex(c.cmbcpr(side)->listIndex());
+                     },
+                     [side](MainWindowControls& c, MainWindowState&) {
+                         ComboBox* systems = c.cmbcpr(side);
+                         systems->setListIndex((systems->listIndex() + 2) % systems->count());
+                     }});
+    return list;
+}
+
+// The comparisons' figures on screen: the savings and ROI boxes, the ROI chart's rows.
+QString comparisonFigures(MainWindowControls& c) {
+    QStringList texts;
+    for (int n = 0; n < 3; ++n)
+        texts << c.fpccost(CostBox::Savings + n)->text();
+    for (int box : {RoiBox::Roi, RoiBox::Payback, RoiBox::IncomeInterest, RoiBox::LoanInterest})
+        for (int n = 0; n < 3; ++n)
+            texts << c.fpdroi(box + n)->text();
+    texts << QString::number(c.MSChart1(2)->rowCount());
+    return texts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class ShownFiguresTest : public QObject {
@@ -263,6 +376,10 @@ private slots:
     void nextCalculateShowsThemAgain();
     void everyRecordInputIsWatched_data();
     void everyRecordInputIsWatched();
+    void everyJobInputIsWatched_data();
+    void everyJobInputIsWatched();
+    void everyComparisonInputIsWatched_data();
+    void everyComparisonInputIsWatched();
 };
 
 void ShownFiguresTest::fanCostFollowsEverySwitch_data() {
@@ -391,6 +508,55 @@ void ShownFiguresTest::everyRecordInputIsWatched() {
     QCOMPARE(after.gridRows, 0);
     QCOMPARE(after.runHours, QString());
     QCOMPARE(after.chartRows, 0);
+}
+
+void ShownFiguresTest::everyJobInputIsWatched_data() {
+    QTest::addColumn<int>("input");
+    const QList<JobInput> inputs = jobInputs();
+    for (int i = 0; i < int(inputs.size()); ++i)
+        QTest::newRow(qPrintable(inputs[i].name)) << i;
+}
+
+// Written back as it is, a job input keeps the figures; changed alone, it empties them.
+void ShownFiguresTest::everyJobInputIsWatched() {
+    QFETCH(int, input);
+    CalculatedJob calculated;
+    QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
+    auto& c = calculated.f.c();
+    auto& s = calculated.f.s();
+    const JobInput in = jobInputs()[input];
+    in.same(c, s);
+    QVERIFY2(ResultsOnScreen::of(c, s).allShown(), "emptied by a value written back as it was");
+    in.other(c, s);
+    QVERIFY2(!ResultsOnScreen::of(c, s).anyShown(), "kept after the input changed");
+}
+
+void ShownFiguresTest::everyComparisonInputIsWatched_data() {
+    QTest::addColumn<int>("input");
+    const QList<JobInput> inputs = comparisonInputs();
+    for (int i = 0; i < int(inputs.size()); ++i)
+        QTest::newRow(qPrintable(inputs[i].name)) << i;
+}
+
+// Written back as it is, a comparison input keeps the comparisons' figures; changed alone, it
+// empties them and keeps the systems' own.
+void ShownFiguresTest::everyComparisonInputIsWatched() {
+    QFETCH(int, input);
+    CalculatedJob calculated;
+    QVERIFY(calculated.calculate({"m", "v", "m", "v"}));
+    auto& c = calculated.f.c();
+    auto& s = calculated.f.s();
+    const QString figures = comparisonFigures(c);
+    QVERIFY2(c.MSChart1(2)->rowCount() > 0, qPrintable(figures));
+    const JobInput in = comparisonInputs()[input];
+    in.same(c, s);
+    QCOMPARE(comparisonFigures(c), figures);
+    const ResultsOnScreen systems = ResultsOnScreen::of(c, s);
+    in.other(c, s);
+    QCOMPARE(c.MSChart1(2)->rowCount(), 0);
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(c.fpccost(CostBox::Savings + n)->text(), QString());
+    QCOMPARE(ResultsOnScreen::of(c, s).costFields, systems.costFields);
 }
 
 QTEST_MAIN(ShownFiguresTest)

@@ -119,6 +119,10 @@ private slots:
         QTest::newRow("garbage, old") << QByteArray("\x01\xff\n") << old << Outcome::Acquired;
         // A copy may be writing it this moment.
         QTest::newRow("empty, new") << QByteArray() << qint64(0) << Outcome::HeldByRunningCopy;
+        // It cannot be asked; the lock takes it over once it is old.
+        QTest::newRow("another machine's, new")
+            << QByteArray("2147483646\ncorvalith\nanother-host.invalid\n") << qint64(0)
+            << Outcome::HeldByRunningCopy;
     }
     void leftLocks() {
         QFETCH(QByteArray, bytes);
@@ -146,22 +150,31 @@ private slots:
     void lockThatCannotBeMadeIsToldAndTheStartGoesOn_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<bool>("goneCopysLock");
+        QTest::addColumn<QByteArray>("leftLock"); // "-" for none
+        QTest::addColumn<qint64>("ageMs");
         // No file can be made there, even by the superuser.
-        QTest::newRow("a folder of the system") << QStringLiteral("/proc/self") << false << false;
-        QTest::newRow("a read-only data folder") << folder("read-only") << true << false;
+        QTest::newRow("a folder of the system")
+            << QStringLiteral("/proc/self") << false << QByteArray("-") << qint64(0);
+        QTest::newRow("a read-only data folder")
+            << folder("read-only") << true << QByteArray("-") << qint64(0);
         QTest::newRow("a read-only data folder with a gone copy's lock")
-            << folder("read-only-left") << true << true;
+            << folder("read-only-left") << true
+            << "2147483646\ncorvalith\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+            << qint64(0);
+        // Past the time a copy takes to write it: no copy is making it.
+        QTest::newRow("a read-only data folder with an old empty lock")
+            << folder("read-only-empty") << true << QByteArray()
+            << qint64(SingleInstanceLock::StaleMs + 2000);
     }
     // One message naming the folder and the lock's file, whatever the folder holds.
     void lockThatCannotBeMadeIsToldAndTheStartGoesOn() {
         QFETCH(QString, folder);
         QFETCH(bool, readOnly);
-        QFETCH(bool, goneCopysLock);
+        QFETCH(QByteArray, leftLock);
+        QFETCH(qint64, ageMs);
         SingleInstanceLock lock(folder);
-        if (goneCopysLock)
-            writeLock(lock.lockFilePath(),
-                      "2147483646\ncorvalith\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0);
+        if (leftLock != "-")
+            writeLock(lock.lockFilePath(), leftLock, ageMs);
         std::optional<ReadOnlyFolder> unwritable;
         if (readOnly) {
             unwritable.emplace(folder);
