@@ -1,6 +1,7 @@
 // The job Open on the real main window: jobs entered through the editor, calculated, saved,
 // opened over another job and saved again give the same rows; the window after an Open; the
 // refusals, missing rows and a station gone; the comparisons and summary of the opened job.
+#include "FreshProgram.h"
 #include "OpenJobWindow.h"
 #include "form/CostBox.h"
 #include "form/CustomerBox.h"
@@ -81,6 +82,8 @@ private slots:
     void refusalsChangeNothing();
     void missingRowsOpenEmpty();
     void failureMidwayIsToldAsAPartialLoad();
+    void partlyLoadedJobKeepsNothingOfTheJobBefore_data();
+    void partlyLoadedJobKeepsNothingOfTheJobBefore();
     void summaryThatCannotBeWrittenIsToldOnce();
     void stationGoneStillOpens_data();
     void stationGoneStillOpens();
@@ -481,6 +484,39 @@ void JobOpenTest::failureMidwayIsToldAsAPartialLoad() {
     QVERIFY(!w.c().fropen->isHidden());
     QVERIFY(!w.s().SystemLoadInProgress());
     QVERIFY(!w.s().JobLoadInProgress());
+}
+
+void JobOpenTest::partlyLoadedJobKeepsNothingOfTheJobBefore_data() {
+    // Each file the Open stops at, so it stops at another system or step.
+    QTest::addColumn<QString>("missing");
+    for (const char* file :
+         {"manualdata.mdb", "furnace.mdb", "gasdata.mdb", "data1.mdb", "equipdata.mdb"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// A job loaded only in part shows nothing of the job on screen before it: its pick lists and
+// equipment lists are those a program just started shows after the same partial Open.
+void JobOpenTest::partlyLoadedJobKeepsNothingOfTheJobBefore() {
+    QFETCH(QString, missing);
+    OpenJobWindow w;
+    QVERIFY(w.loaded);
+    QVERIFY(w.enterCalculateAndSave(OpenJobWindow::fourSystemJob("J-1")));
+    QVERIFY(w.enter(otherJob("J-2")));
+    FreshProgram fresh(w.world.dataFolder(), w.world.settingsPath());
+    QVERIFY(fresh.started());
+    QVERIFY(QFile::remove(w.world.dataFile(missing)));
+    QVERIFY(QFile::remove(fresh.dataFolder() + QLatin1Char('/') + missing));
+    QVERIFY(!w.openDropping("J-1"));
+    QVERIFY(!fresh.open("J-1").isEmpty());
+    for (int slot = 0; slot < 4; ++slot)
+        QVERIFY2(w.s().pickLists[slot] == fresh.s().pickLists[slot],
+                 qPrintable(QStringLiteral("pick lists of system %1").arg(slot)));
+    for (const int combo : w.s().freshLoad.comboItems.keys())
+        QVERIFY2(w.c().cmbfuel(combo)->items() == fresh.c().cmbfuel(combo)->items(),
+                 qPrintable(QStringLiteral("cmbfuel(%1): %2 against %3")
+                                .arg(combo)
+                                .arg(w.c().cmbfuel(combo)->items().join('|'),
+                                     fresh.c().cmbfuel(combo)->items().join('|'))));
 }
 
 // The summary's writers run in the Open, and the settings file is replaced once for all of them:
