@@ -1,6 +1,7 @@
-// A system of the job by its record column, and the number the engine gives the same system;
-// a column of no system refused.
+// A system of the job by its record column, and the numbers the engine and the per-system
+// tables give the same system; a column of no system refused.
 #include "core/Error.h"
+#include "form/MainWindowState.h"
 #include "form/SystemSlot.h"
 
 #include <QTest>
@@ -35,6 +36,23 @@ private slots:
                                     SystemSlot::SystemIII};
         for (int column = 0; column < 4; ++column)
             QCOMPARE(named[column].column(), column);
+    }
+
+    // Each system has its own entry of every per-system table, as the engine numbers it.
+    void tablesBySystem() {
+        MainWindowState s;
+        for (SystemSlot system : SystemSlot::all()) {
+            s.runHours(system).cooling = system.column() + 1;
+            s.fuelRates(system).price = system.column() + 1;
+            s.stageTables(system).highCapacity[8] = QString::number(system.column() + 1);
+        }
+        // Existing last, System I to III first: the order the engine's codes give.
+        const double byCode[] = {2, 3, 4, 1};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(s.runHourColumns[i].cooling, byCode[i]);
+            QCOMPARE(s.fuelRateColumns[i].price, byCode[i]);
+            QCOMPARE(s.stageTableColumns[i].highCapacity[8], QString::number(byCode[i]));
+        }
     }
 
     void noSuchColumn() {
