@@ -91,7 +91,7 @@ struct PickerWindow {
         c.vbthp.connect(&CommandButton::clicked,
                         [this](int index) { selection->vbthpClick(index); });
         c.optsys(0)->setValue(true);
-        s.currentSystemCode = 4;
+        s.currentSystem = SystemSlot::Existing;
         c.optunit(8)->setValue(true);
     }
 

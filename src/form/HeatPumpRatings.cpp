@@ -37,7 +37,7 @@ void HeatPumpRatings::clear(bool balancePoints) {
 
     // The boxes are done above in the window's order; the tables go through the engine.
     engine::RatingValues unused;
-    engine::ClearHPvar(unused, s.stageTables(s.currentSystemCode));
+    engine::ClearHPvar(unused, s.stageTables(s.currentSystem));
 }
 
 } // namespace corvalith

@@ -8,6 +8,7 @@
 #include "form/ProgramWrite.h"
 #include "form/SavedPickLists.h"
 #include "form/SystemRecordTable.h"
+#include "form/SystemSlot.h"
 
 #include <array>
 
@@ -25,9 +26,7 @@ struct MainWindowState {
     // column 0 Existing to 3 System III; written by the cost totals only.
     std::array<qint32, 4> annualCosts{};
 
-    // Current system: code 1 to 3 System I to III, 4 Existing; column 0 Existing, 1 to 3.
-    int currentSystemCode = 0;
-    int currentSystemColumn = 0;
+    SystemSlot currentSystem;
 
     // Tables kept per system code 1 to 4; use the accessors.
     std::array<engine::StageTables, 4> stageTableColumns;
@@ -35,9 +34,21 @@ struct MainWindowState {
     std::array<engine::RunHours, 4> runHourColumns;
     // Whether a system's entry of runHourColumns holds hours a calculation found.
     std::array<bool, 4> runHoursFound{};
-    engine::StageTables& stageTables(int code) { return stageTableColumns.at(code - 1); }
-    engine::FuelRates& fuelRates(int code) { return fuelRateColumns.at(code - 1); }
-    engine::RunHours& runHours(int code) { return runHourColumns.at(code - 1); }
+    engine::StageTables& stageTables(SystemSlot system) {
+        return stageTableColumns.at(system.code() - 1);
+    }
+    const engine::StageTables& stageTables(SystemSlot system) const {
+        return stageTableColumns.at(system.code() - 1);
+    }
+    engine::FuelRates& fuelRates(SystemSlot system) {
+        return fuelRateColumns.at(system.code() - 1);
+    }
+    engine::RunHours& runHours(SystemSlot system) { return runHourColumns.at(system.code() - 1); }
+    const engine::RunHours& runHours(SystemSlot system) const {
+        return runHourColumns.at(system.code() - 1);
+    }
+    bool& foundHours(SystemSlot system) { return runHoursFound.at(system.code() - 1); }
+    bool foundHours(SystemSlot system) const { return runHoursFound.at(system.code() - 1); }
 
     // Bin hours table, entries 1 to 33 (entry 0 unused): 1 to 30 the station's hours, 32 the
     // cooling run hours of the last calculation.

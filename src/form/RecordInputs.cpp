@@ -2,8 +2,8 @@
 
 #include "core/Numbers.h"
 #include "form/SystemRecordField.h"
-#include "form/SystemRecordLayout.h"
 #include "form/SystemRecordTable.h"
+#include "form/SystemSlot.h"
 
 namespace corvalith {
 
@@ -43,7 +43,7 @@ engine::SystemInputs RecordInputs::of(const SystemRecordTable& records, int colu
     const auto f = [&](int field) -> const QString& { return records.field(field, column); };
     const auto box = [&](int field) { return boxOf(f(field)); };
     engine::SystemInputs in;
-    in.system = static_cast<engine::SystemCode>(SystemRecordLayout::codeOf(column));
+    in.system = SystemSlot(column).engineCode();
     in.unit = job.unit;
 
     in.unitType = f(F::typeac);

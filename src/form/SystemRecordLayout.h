@@ -16,9 +16,9 @@ struct BoxField {
     int field;
 };
 
-// Where the system editor keeps each field of a system record, and how the shown system is
-// numbered. The screen save, slot switching, the calculation's reload, copy and paste and the
-// job procedures share this map; each keeps its own order of writes.
+// Where the system editor keeps each field of a system record. The screen save, slot switching, the
+// calculation's reload, copy and paste and the job procedures share this map; each keeps its own
+// order of writes.
 class SystemRecordLayout {
     using F = SystemRecordField;
 
@@ -119,9 +119,6 @@ public:
 
     // The system editor's caption of system column 0 to 3.
     static QString caption(int column);
-    // System code 1 to 3 for System I to III, 4 for Existing; column 0 for Existing.
-    static int codeOf(int column) { return column == 0 ? 4 : column; }
-    static int columnOf(int code) { return code == 4 ? 0 : code; }
 };
 
 } // namespace corvalith

@@ -92,7 +92,7 @@ JobSystemRecord JobGathering::system(const MainWindowState& state, int column) {
 }
 
 engine::StageTables JobGathering::stageTables(const MainWindowState& state, int column) {
-    return state.stageTableColumns.at(column == 0 ? 3 : column - 1);
+    return state.stageTables(SystemSlot(column));
 }
 
 std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {

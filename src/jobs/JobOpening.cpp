@@ -188,8 +188,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
 
     c.optsys(SystemOption::SystemI)->setValue(true);
     fillRecord(0, job.systems[0]);
-    s.currentSystemCode = L::codeOf(0);
-    s.currentSystemColumn = 0;
+    s.currentSystem = SystemSlot::Existing;
     c.optsys(SystemOption::Existing)->setValue(true);
     writeEditor(0);
     m_context.selection().ExistingCase11();
@@ -197,8 +196,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     keepSavedFan(0, job.systems[0]);
     for (int column = 1; column <= 3; ++column) {
         fillRecord(column, job.systems[column]);
-        s.currentSystemCode = L::codeOf(column);
-        s.currentSystemColumn = column;
+        s.currentSystem = SystemSlot(column);
         writeEditor(column);
         c.optsys(column)->setValue(true);
         m_context.selection().ExistingCase11();
@@ -223,7 +221,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // The loaders may have built a picked unit's tables otherwise than its pick did.
     for (int column = 0; column < 4; ++column)
         if (job.stageTables[column])
-            s.stageTables(L::codeOf(column)) = *job.stageTables[column];
+            s.stageTables(SystemSlot(column)) = *job.stageTables[column];
     // Which boxes the loaders left shown decides which the calculation works out from the
     // others: the saved choice, its boxes shown, without the click that converts them.
     if (job.kwShown)

@@ -20,7 +20,7 @@ Job ShownJobChanges::gather() {
     // The shown system's edits reach its record when the screen is stored, as the next
     // command or slot switch would store it.
     if (!s.SystemLoadInProgress())
-        m_context.main().saveScreen(s.currentSystemColumn);
+        m_context.main().saveScreen(s.currentSystem.column());
     Job job;
     job.location = JobGathering::location(m_context.controls);
     for (int column = 0; column < 4; ++column) {

@@ -16,7 +16,7 @@
 #include "form/ResultButton.h"
 #include "form/RunHourDisplay.h"
 #include "form/SelectionProcedures.h"
-#include "form/SystemRecordLayout.h"
+#include "form/ShownSystem.h"
 #include "mainwindow/CalculationDriver.h"
 #include "mainwindow/JobInputsCheck.h"
 #include "mainwindow/ResultsFollowInputs.h"
@@ -75,8 +75,8 @@ void CalculateCommand::inputsRewritten() {
 // back to the system shown.
 void CalculateCommand::calculateAll() {
     m_driver.beginCommand();
-    const int shown = shownColumn();
-    ScreenSave(c, s).save(shown);
+    const SystemSlot shown = ShownSystem::of(c);
+    ScreenSave(c, s).save(shown.column());
     m_context.main().Popbindata();
     const JobWideInputs job = JobWideInputs::of(c, s);
     try {
@@ -89,8 +89,8 @@ void CalculateCommand::calculateAll() {
         throw;
     }
     m_driver.sizeComparisonGrid();
-    if (shownColumn() != shown)
-        c.optsys(shown)->setValue(true);
+    if (ShownSystem::of(c) != shown)
+        c.optsys(shown.column())->setValue(true);
 
     using O = ComparisonOption;
     for (int option = 0; option < O::Count; ++option)
@@ -101,24 +101,15 @@ void CalculateCommand::calculateAll() {
     m_context.selection().RefreshSystemSummary();
 }
 
-int CalculateCommand::shownColumn() const {
-    for (int column = 1; column <= 3; ++column)
-        if (c.optsys(column)->value())
-            return column;
-    return 0;
-}
-
 // The shown system alone.
 void CalculateCommand::CalcClick() {
-    const int code = SystemRecordLayout::codeOf(shownColumn());
-    s.currentSystemCode = code;
-    s.currentSystemColumn = SystemRecordLayout::columnOf(code);
+    ShownSystem::makeCurrent(c, s);
     m_driver.Existing();
     showRunHours();
 }
 
-void CalculateCommand::fillFuelRates(int code) {
-    engine::FuelRates& rates = s.fuelRates(code);
+void CalculateCommand::fillFuelRates(SystemSlot system) {
+    engine::FuelRates& rates = s.fuelRates(system);
     rates = RecordInputs::rates(c.cmbfuel(FuelCombo::IndoorFuel)->text(), c.chkHPKW->value() != 0,
                                 JobWideInputs::of(c, s), rates);
 }

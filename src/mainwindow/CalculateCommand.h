@@ -12,6 +12,7 @@ class Error;
 struct FormContext;
 struct MainWindowControls;
 struct MainWindowState;
+class SystemSlot;
 
 // The "Calculate" command (vbtopt(OptButton::Calculate)) and the calculation of the shown system:
 // CalcClick, the fuel rate fill and the run-hour boxes of "Bin Analysis".
@@ -35,8 +36,8 @@ public:
     void watchInputs(QWidget& window);
 
     void CalcClick();
-    // The fuel rate table column of a system code from the fuel type and the rate boxes.
-    void fillFuelRates(int code);
+    // A system's column of the fuel rate table from the fuel type and the rate boxes.
+    void fillFuelRates(SystemSlot system);
     // The four run-hour boxes from the system chosen on gridTab.
     void showRunHours();
 
@@ -45,7 +46,6 @@ public:
 
 private:
     void calculateAll();
-    int shownColumn() const;
 
     const FormContext& m_context;
     MainWindowControls& c;

@@ -19,6 +19,7 @@
 #include "form/RecordInputs.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
+#include "form/ShownSystem.h"
 #include "form/SystemRecordField.h"
 #include "form/SystemRecordLayout.h"
 #include "form/UnitOption.h"
@@ -64,23 +65,15 @@ QList<QStringList> rowsOf(const std::vector<engine::GridRow>& rows) {
 CalculationDriver::CalculationDriver(const FormContext& context)
     : m_context(context), c(context.controls), s(context.state) {}
 
-int CalculationDriver::shownColumn() const {
-    for (int column = 0; column <= 2; ++column)
-        if (c.optsys(column)->value())
-            return column;
-    return 3;
-}
-
-const engine::SystemResult* CalculationDriver::lastResult(int code) const {
-    if (code < 1 || code > 4 || !m_results[code - 1])
-        return nullptr;
-    return &*m_results[code - 1];
+const engine::SystemResult* CalculationDriver::lastResult(SystemSlot system) const {
+    const std::optional<engine::SystemResult>& result = m_results[system.code() - 1];
+    return result ? &*result : nullptr;
 }
 
 engine::SystemInputs CalculationDriver::gatherInputs() const {
     engine::SystemInputs in;
-    const int code = s.currentSystemCode;
-    in.system = static_cast<engine::SystemCode>(code);
+    const SystemSlot system = s.currentSystem;
+    in.system = system.engineCode();
     in.unit = DisplayUnit::of(c);
 
     in.unitType = c.cmbfuel(FuelCombo::OutdoorType)->text();
@@ -101,7 +94,7 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
     // another system left the toggles at.
     if (engine::isHeatPumpType(in.unitType))
         in.ratings.low.copTogglePressed = in.ratings.high.copTogglePressed = false;
-    in.stageTables = s.stageTableColumns.at(code - 1);
+    in.stageTables = s.stageTables(system);
 
     in.fuel = c.cmbfuel(FuelCombo::IndoorFuel)->text();
     in.firstStageOutput = boxOf(c.fpdseer(SeerBox::FirstStage));
@@ -124,7 +117,7 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
     in.startHeating = s.startHeatingTemperature;
     in.binCostFactor = s.BinCostFactor;
 
-    in.rates = s.fuelRateColumns.at(code - 1);
+    in.rates = s.fuelRates(system);
     in.summerRate = boxOf(c.fpccost(CostBox::SummerElectric));
 
     const auto watts = [&](int furnace, int heatPump, int cooling, int continuous) {
@@ -146,42 +139,38 @@ engine::SystemInputs CalculationDriver::gatherInputs() const {
 }
 
 void CalculationDriver::Existing() {
-    const int code = s.currentSystemCode;
-    if (code < 1 || code > 4)
-        throw Error(ErrorNumber::SubscriptOutOfRange,
-                    QStringLiteral("Subscript out of range: no current system"));
-    const int column = SystemRecordLayout::columnOf(code);
+    const int column = s.currentSystem.column();
     ScreenSave(c, s).save(column);
     m_context.main().Popbindata();
     calculate(column, JobWideInputs::of(c, s));
 }
 
 void CalculationDriver::calculate(int column, const JobWideInputs& job) {
-    const int code = SystemRecordLayout::codeOf(column);
-    engine::SystemInputs inputs = RecordInputs::of(s.records, column, s.stageTables(code), job);
-    s.fuelRates(code) = inputs.rates;
+    const SystemSlot system(column);
+    engine::SystemInputs inputs = RecordInputs::of(s.records, column, s.stageTables(system), job);
+    s.fuelRates(system) = inputs.rates;
     // The pickers reload the outdoor model from the editor: the system is shown for them, and
     // the engine goes on with what they left there.
     const auto reload = [&](engine::StageTables& tables, engine::RatingValues& ratings) {
         show(column);
         m_context.selection().ReloadOutdoorUnit();
-        tables = s.stageTables(code);
+        tables = s.stageTables(system);
         ratings = EngineBoxes::ratings(c);
     };
     engine::SystemResult result = engine::Existing(inputs, reload);
     // A calculation that stops leaves its system shown with what it had worked out.
     if (result.status == engine::CalculationStatus::Failed)
         show(column);
-    m_results[code - 1] = result;
+    m_results[system.code() - 1] = result;
     writeBack(result, column);
     showMessages(result);
     if (result.status == engine::CalculationStatus::Failed)
         throw Error(result.errorNumber, result.message, result.errorCause);
-    CalcFurnaceMBTUH(code);
+    CalcFurnaceMBTUH(system);
 }
 
 void CalculationDriver::show(int column) {
-    if (shownColumn() != column)
+    if (ShownSystem::of(c).column() != column)
         c.optsys(column)->setValue(true);
 }
 
@@ -200,10 +189,10 @@ void CalculationDriver::showMessages(const engine::SystemResult& result) {
 }
 
 void CalculationDriver::writeBack(const engine::SystemResult& result, int column) {
-    const int code = SystemRecordLayout::codeOf(column);
+    const SystemSlot system(column);
     const bool refused = result.status == engine::CalculationStatus::Refused;
-    s.runHours(code) = result.runHours;
-    s.runHoursFound[code - 1] = true;
+    s.runHours(system) = result.runHours;
+    s.foundHours(system) = true;
     s.designHeatingBin = result.designHeatingBin;
     s.designCoolingBin = result.designCoolingBin;
 
@@ -215,14 +204,14 @@ void CalculationDriver::writeBack(const engine::SystemResult& result, int column
         writeComparisonColumns(result.comparison);
 
     if (!refused) {
-        s.stageTables(code) = result.stageTables;
+        s.stageTables(system) = result.stageTables;
         for (int bin = 1; bin <= engine::BinCount; ++bin)
             s.binHours[bin] = result.binHours[bin - 1];
     }
     // The run-hour boxes show the system their tab names, written by the command alone.
     s.binHours[32] = result.coolingHoursEntry;
 
-    if (shownColumn() != column) {
+    if (ShownSystem::of(c).column() != column) {
         writeRecord(result, column);
         return;
     }
@@ -371,8 +360,8 @@ void CalculationDriver::writeComparisonColumns(const engine::ComparisonColumns& 
     grid.setColHidden(b + 2, furnaceOnly);
 }
 
-void CalculationDriver::CalcFurnaceMBTUH(int code) {
-    const engine::SystemResult* result = lastResult(code);
+void CalculationDriver::CalcFurnaceMBTUH(SystemSlot system) {
+    const engine::SystemResult* result = lastResult(system);
     if (!result || result->comparison.source != engine::ComparisonColumns::Source::FurnaceCost)
         return;
     writeComparisonColumns(result->comparison);

@@ -15,6 +15,7 @@ struct FormContext;
 struct JobWideInputs;
 struct MainWindowControls;
 struct MainWindowState;
+class SystemSlot;
 
 // The bin calculation on the main window: feeds the engine each system's inputs as its record
 // and the job-wide inputs give them, and writes its result back into the record, the grids,
@@ -32,8 +33,8 @@ public:
     // made so far are shown, in the editor of that system. The window shows another system
     // only for the outdoor unit's reload and for a failure.
     void calculate(int column, const JobWideInputs& job);
-    // The furnace cost column of a system code's last calculation into the comparison grid.
-    void CalcFurnaceMBTUH(int code);
+    // The furnace cost column of a system's last calculation into the comparison grid.
+    void CalcFurnaceMBTUH(SystemSlot system);
 
     // A command starts: each design-condition warning is shown once until the next start.
     void beginCommand() {
@@ -46,8 +47,8 @@ public:
 
     // What the engine is given for the shown system.
     engine::SystemInputs gatherInputs() const;
-    // The last result of a system code 1 to 4, if it was calculated.
-    const engine::SystemResult* lastResult(int code) const;
+    // The last result of a system, if it was calculated.
+    const engine::SystemResult* lastResult(SystemSlot system) const;
 
 private:
     void showMessages(const engine::SystemResult& result);
@@ -59,7 +60,6 @@ private:
     void show(int column);
     void layOutComparisonGrid(int firstShownRow);
     void writeComparisonColumns(const engine::ComparisonColumns& columns);
-    int shownColumn() const;
 
     const FormContext& m_context;
     MainWindowControls& c;

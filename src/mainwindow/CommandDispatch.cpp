@@ -10,7 +10,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
 #include "form/ReportProcedures.h"
-#include "form/SystemRecordLayout.h"
+#include "form/ShownSystem.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
 #include "mainwindow/ScreenSave.h"
@@ -70,14 +70,7 @@ void CommandDispatch::vbtoptClick(int index) {
 }
 
 void CommandDispatch::preamble() {
-    int column = 0;
-    for (int index = 1; index <= 3; ++index)
-        if (c.optsys(index)->value()) {
-            column = index;
-            break;
-        }
-    s.currentSystemColumn = column;
-    s.currentSystemCode = SystemRecordLayout::codeOf(column);
+    ShownSystem::makeCurrent(c, s);
 
     static const QStringList heatPumps = {QStringLiteral("Air to Air Heat Pump"),
                                           QStringLiteral("Ground Loop Geothermal/Closed Loop"),
@@ -93,7 +86,7 @@ void CommandDispatch::preamble() {
             QStringLiteral("Warning: Your heat pump electrical rate is 0 cents!"),
             MessageButtons::Ok, MessageIcon::Warning);
 
-    m_actions.calculate.fillFuelRates(s.currentSystemCode);
+    m_actions.calculate.fillFuelRates(s.currentSystem);
 }
 
 bool CommandDispatch::action(int index) {
@@ -124,11 +117,8 @@ bool CommandDispatch::action(int index) {
 void CommandDispatch::epilogue() {
     if (!s.SystemLoadInProgress()) {
         // The column of the option set now: the action may have shown another system.
-        for (int column = 0; column <= 3; ++column)
-            if (c.optsys(column)->value()) {
-                m_screenSave.snapshot(column);
-                break;
-            }
+        if (const std::optional<SystemSlot> shown = ShownSystem::option(c))
+            m_screenSave.snapshot(shown->column());
     }
     m_context.reports().DoInit();
 }

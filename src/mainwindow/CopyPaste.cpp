@@ -8,7 +8,6 @@
 #include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordField.h"
-#include "form/SystemRecordLayout.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
@@ -53,7 +52,7 @@ std::span<const int> CopyPaste::fields(Unit unit) {
 }
 
 int CopyPaste::shownIndex() const {
-    return SystemRecordLayout::columnOf(s.currentSystemCode);
+    return s.currentSystem.column();
 }
 
 void CopyPaste::copy(Unit unit) {

@@ -11,6 +11,7 @@
 #include "form/OptBox.h"
 #include "form/ProgramWrite.h"
 #include "form/SeerBox.h"
+#include "form/ShownSystem.h"
 #include "form/UnitOption.h"
 #include "platform/Dialogs.h"
 
@@ -82,11 +83,7 @@ bool FanTypeButtons::mayChange() {
 }
 
 void FanTypeButtons::setBlowerType(const QString& type) {
-    int column = s.currentSystemColumn;
-    for (int i = 0; i <= 3; ++i)
-        if (c.optsys(i)->value())
-            column = i;
-    s.records.setField(SystemRecordField::motType, column, type);
+    s.records.setField(SystemRecordField::motType, ShownSystem::of(c).column(), type);
 }
 
 std::optional<QString> FanTypeButtons::gamaFurnaceWatts() {

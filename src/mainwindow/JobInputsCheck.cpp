@@ -19,7 +19,7 @@ QString JobInputsCheck::problem() const {
     const MainWindowState& s = m_context.state;
     // The shown system as its record will hold it: the user may have changed it since.
     SystemRecordTable records = s.records;
-    ScreenSave::store(c, records, s.currentSystemColumn);
+    ScreenSave::store(c, records, s.currentSystem.column());
     bool heats = false;    // a furnace or backup fuel prices heating bins
     bool heatPump = false; // the load line also gives a heat pump its balance points
     bool cools = false;

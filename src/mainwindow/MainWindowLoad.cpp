@@ -94,7 +94,7 @@ bool MainWindowLoad::run() {
             s.BinCostFactor = 1.0;
         },
         [&] {
-            s.currentSystemCode = 4;
+            s.currentSystem = SystemSlot::Existing;
             s.currentComparison = 1;
         },
         [&] {
@@ -137,7 +137,7 @@ bool MainWindowLoad::run() {
         [&] { CorrectedLoads::show(c); },
         [&] {
             c.optsys(SystemOption::Existing)->setValue(true);
-            s.currentSystemColumn = 0;
+            s.currentSystem = SystemSlot::Existing;
             procedures.SystemE();
             procedures.System1();
             procedures.System2();
@@ -187,8 +187,7 @@ void MainWindowLoad::stateDefaults() {
     s.OutdoorBufferFilled = false;
     s.IndoorBufferFilled = false;
     s.BinCostFactor = 1.0;
-    s.currentSystemCode = 4;
-    s.currentSystemColumn = 0;
+    s.currentSystem = SystemSlot::Existing;
     s.currentComparison = 1;
 }
 
@@ -208,7 +207,7 @@ void MainWindowLoad::unitEditorReset() {
     c.fpdseer(SeerBox::LowCop47)->setVisible(false);
     c.fpdseer(SeerBox::LowKw17)->clear();
     c.fpdseer(SeerBox::LowKw47)->clear();
-    auto& tables = p.context.state.stageTables(4);
+    auto& tables = p.context.state.stageTables(SystemSlot::Existing);
     for (int row = engine::StageTable::FirstRow; row <= engine::StageTable::LastRow; ++row) {
         tables.lowCapacity[row] = QStringLiteral("NA");
         tables.lowPower[row] = QStringLiteral("NA");

@@ -14,8 +14,8 @@
 #include "form/RecordInputs.h"
 #include "form/RoiBox.h"
 #include "form/ShownResults.h"
+#include "form/ShownSystem.h"
 #include "form/SystemInputsEntries.h"
-#include "form/SystemRecordLayout.h"
 #include "mainwindow/ScreenSave.h"
 
 #include "form/SystemRecordField.h"
@@ -26,7 +26,6 @@
 namespace corvalith {
 
 namespace {
-using L = SystemRecordLayout;
 
 // What the comparisons read besides the systems' costs: the income and loan rates, the
 // figures asked for, the cost parts compared, and each comparison's Compare tick, systems and
@@ -94,10 +93,9 @@ void ResultsFollowInputs::comparisonsDone() {
 // system shown: until then the editor is neither system's.
 bool ResultsFollowInputs::restoring() const {
     const MainWindowState& s = m_context.state;
-    const int column = s.currentSystemColumn;
     return s.SystemLoadInProgress() || ProgramWrite::active(s, ProgramWrite::Reason::JobLoad) ||
-           ProgramWrite::active(s, ProgramWrite::Reason::UnitSwitch) || column < 0 || column > 3 ||
-           !m_context.controls.optsys(column)->value();
+           ProgramWrite::active(s, ProgramWrite::Reason::UnitSwitch) ||
+           ShownSystem::option(m_context.controls) != s.currentSystem;
 }
 
 void ResultsFollowInputs::inputsRewritten() {
@@ -157,7 +155,7 @@ QStringList ResultsFollowInputs::inputs() const {
     job.coolingDesignBox = fahrenheitText(job.coolingDesignBox, job.unit);
     job.unit = engine::TemperatureUnit::Fahrenheit;
     SystemRecordTable records = s.records;
-    ScreenSave::store(c, records, s.currentSystemColumn);
+    ScreenSave::store(c, records, s.currentSystem.column());
     // The job-wide inputs whole: the job summary keeps every price and content with the
     // figures, whether or not a system reads it.
     QStringList values{c.cmbbindata(0)->text(), c.cmbbindata(1)->text()};
@@ -168,7 +166,7 @@ QStringList ResultsFollowInputs::inputs() const {
     values << job.summerRate.text << job.heatingDesignBox << job.coolingDesignBox;
     for (int column = 0; column < 4; ++column) {
         const engine::SystemInputs in =
-            RecordInputs::of(records, column, s.stageTableColumns[L::codeOf(column) - 1], job);
+            RecordInputs::of(records, column, s.stageTables(SystemSlot(column)), job);
         for (const SystemInputsEntries::Entry& entry : SystemInputsEntries::of(in))
             values << entry.second;
     }

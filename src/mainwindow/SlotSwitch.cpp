@@ -78,10 +78,8 @@ void SlotSwitch::optsysClick(int index) {
     } catch (const Error& error) {
         // The editor now shows part of the chosen record: name that system, so the next save
         // never writes it into the record of the system that was left.
-        if (restoring) {
-            s.currentSystemColumn = index;
-            s.currentSystemCode = L::codeOf(index);
-        }
+        if (restoring)
+            s.currentSystem = SystemSlot(index);
         ShowErrorBox(error, QStringLiteral("frmopt"), QStringLiteral("Optsys click"));
     }
 }
@@ -89,7 +87,7 @@ void SlotSwitch::optsysClick(int index) {
 void SlotSwitch::save() {
     if (s.SystemLoadInProgress())
         return;
-    skipMismatch([&] { m_context.main().saveScreen(s.currentSystemColumn); });
+    skipMismatch([&] { m_context.main().saveScreen(s.currentSystem.column()); });
 }
 
 void SlotSwitch::restore(int index, int column) {
@@ -147,8 +145,7 @@ void SlotSwitch::restore(int index, int column) {
 
     finalPass(column);
     GeothermalRatingRow::follow(c);
-    s.currentSystemColumn = column;
-    s.currentSystemCode = L::codeOf(index);
+    s.currentSystem = SystemSlot(column);
     // The System Information panel follows the system now shown, also where no text it
     // repeats changed: its fan type has no control at all.
     m_context.selection().RefreshSystemSummary();

@@ -66,7 +66,7 @@ void MainWindowReportWindows::frmset() {
 
 ReportInputs MainWindowReportWindows::reportInputs() {
     // A report reads the records: the system the editor shows goes into its own first.
-    m_context.main().saveScreen(m_context.state.currentSystemColumn);
+    m_context.main().saveScreen(m_context.state.currentSystem.column());
     return {m_context.controls, m_context.state, [this] { return companySetup().companyBlock(); }};
 }
 

@@ -75,7 +75,7 @@ void MainWindowReports::clearJobFigures() {
 }
 
 void MainWindowReports::summaryAsShown() {
-    m_context.main().saveScreen(m_context.state.currentSystemColumn);
+    m_context.main().saveScreen(m_context.state.currentSystem.column());
     m_summaryFile.write(m_jobSummary.keys());
 }
 

@@ -130,9 +130,8 @@ void ResultsViews::operatingHours() {
     chart->setRow(1);
     chart->setRowLabel(QString()); // no temperature of an earlier view under the bars
     const char* names[] = {"Existing", "System I", "System II", "System III"};
-    const int codes[] = {4, 1, 2, 3};
     for (int column = 1; column <= 4; ++column) {
-        const engine::RunHours& hours = s.runHours(codes[column - 1]);
+        const engine::RunHours& hours = s.runHours(SystemSlot(column - 1));
         chart->setColumn(column);
         chart->setColumnLabel(QString::fromLatin1(names[column - 1]));
         chart->setData(numbers::plainText(hours.furnace + hours.heatPump));

@@ -23,7 +23,6 @@ const ValueLine Lines[] = {
     {"Label76", "System II Operating Hours:", 6750, 7380, 2700, "Label77", 9540},
     {"Label78", "System III Operating Hours:", 6750, 7740, 2700, "Label79", 9540},
 };
-const int Codes[] = {4, 1, 2, 3};
 } // namespace
 
 arcophours::arcophours(const ReportInputs& inputs)
@@ -73,13 +72,13 @@ void arcophours::detailFormat() {
     graph.setRowCount(1);
     graph.setColumnCount(4);
     for (int column = 1; column <= 4; ++column) {
-        const engine::RunHours& hours = s.runHours(Codes[column - 1]);
+        const engine::RunHours& hours = s.runHours(SystemSlot(column - 1));
         graph.setColumn(column);
         graph.setRow(1);
         graph.setColumnLabel(SystemSeries::name(column - 1));
         graph.setData(numbers::plainText(hours.furnace + hours.heatPump));
         // Whole hours, as a line of its width holds them; a system not worked out has none.
-        const bool found = s.runHoursFound[Codes[column - 1] - 1];
+        const bool found = s.foundHours(SystemSlot(column - 1));
         detail()
             .label(QString::fromLatin1(Lines[column - 1].value))
             .setCaption(

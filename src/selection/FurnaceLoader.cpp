@@ -4,8 +4,8 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ShownSystem.h"
 #include "selection/IndoorUnit.h"
-#include "selection/ShownSystem.h"
 
 namespace corvalith {
 

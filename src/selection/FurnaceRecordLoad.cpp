@@ -8,13 +8,13 @@
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/ShownSystem.h"
 #include "form/SystemRecordField.h"
 #include "selection/FailureReport.h"
 #include "selection/FurnaceFigures.h"
 #include "selection/FurnaceOutput.h"
 #include "selection/RecordField.h"
 #include "selection/RecordSteps.h"
-#include "selection/ShownSystem.h"
 
 namespace corvalith {
 
@@ -64,7 +64,7 @@ void FurnaceRecordLoad::mfgFrame(const Row& record) {
         RecordField(record, "furn").formatted(QStringLiteral("fan")) == QLatin1String("m");
     c.Frame10->setVisible(!conventional);
     c.Frame11->setVisible(conventional);
-    s.records.setField(MotorTypeField, ShownSystem::column(c),
+    s.records.setField(MotorTypeField, ShownSystem::of(c).column(),
                        conventional ? QStringLiteral("m") : QStringLiteral("v"));
 }
 

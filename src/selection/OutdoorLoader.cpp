@@ -6,9 +6,9 @@
 #include "form/HeatPumpRatings.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ShownSystem.h"
 #include "selection/OutdoorRows.h"
 #include "selection/RecordField.h"
-#include "selection/ShownSystem.h"
 
 namespace corvalith {
 

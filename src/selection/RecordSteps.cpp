@@ -118,13 +118,13 @@ void RecordSteps::deriveKw(int kwBox) {
 }
 
 void RecordSteps::lowTablesNotAvailable() {
-    engine::StageTables& tables = s.stageTables(s.currentSystemCode);
+    engine::StageTables& tables = s.stageTables(s.currentSystem);
     tables.lowCapacity.cells.fill(NotAvailable);
     tables.lowPower.cells.fill(NotAvailable);
 }
 
 void RecordSteps::highPerBin(const RecordField& record) {
-    engine::StageTables& tables = s.stageTables(s.currentSystemCode);
+    engine::StageTables& tables = s.stageTables(s.currentSystem);
     fillPerBin(record, tables.highCapacity, tables.highPower);
     write(40, record.formatted(QStringLiteral("17c70")));
     write(42, record.formatted(QStringLiteral("47c70")));
@@ -141,7 +141,7 @@ void RecordSteps::lowStage(const std::optional<Row>& heatpumpl) {
         return;
     }
     const RecordField record(*heatpumpl, "heatpumpl");
-    engine::StageTables& tables = s.stageTables(s.currentSystemCode);
+    engine::StageTables& tables = s.stageTables(s.currentSystem);
     fillPerBin(record, tables.lowCapacity, tables.lowPower);
     write(31, record.formatted(QStringLiteral("17c70")));
     write(35, record.formatted(QStringLiteral("47c70")));

@@ -25,7 +25,7 @@ void StageTableBuilder::run(Closing builder) {
         return;
     }
     engine::RatingValues ratings = EngineBoxes::ratings(c);
-    const std::optional<QString> message = build(ratings, s.stageTables(s.currentSystemCode));
+    const std::optional<QString> message = build(ratings, s.stageTables(s.currentSystem));
     EngineBoxes::writeRatings(c, ratings);
     if (message)
         Dialogs::instance().message(*message);

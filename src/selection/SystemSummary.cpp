@@ -5,6 +5,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/SeerBox.h"
+#include "form/ShownSystem.h"
 #include "form/SystemRecordField.h"
 #include "selection/FanCostDisplay.h"
 #include "selection/OutdoorUnit.h"
@@ -52,13 +53,9 @@ void SystemSummary::RefreshSystemSummary() {
                                               c.fpdseer(SeerBox::ThermalBalance)->text(),
                                               c.cmbManual->text()));
 
-    // The panel follows the selected slot option, not the current system column.
-    for (int column = 0; column < 4; ++column) {
-        if (c.optsys(column)->value()) {
-            show(9, SummaryTexts::fanMotorType(s.records.field(MotorField, column)));
-            break;
-        }
-    }
+    // The panel follows the selected slot option, not the current system.
+    if (const std::optional<SystemSlot> shown = ShownSystem::option(c))
+        show(9, SummaryTexts::fanMotorType(s.records.field(MotorField, shown->column())));
     layOut();
 }
 

@@ -33,7 +33,7 @@ public:
                  [](WalkWindow& w, const QStringList&) { return MergedProposal::open(w); }},
                 {"search", Kind::Input, 2,
                  [](WalkWindow& w, QRandomGenerator& r) {
-                     return QStringList{QString::number(w.s().currentSystemColumn),
+                     return QStringList{QString::number(w.s().currentSystem.column()),
                                         r.bounded(2) ? "outdoor" : "indoor",
                                         QString::number(r.bounded(8)),
                                         QString::number(1 + r.bounded(12))};

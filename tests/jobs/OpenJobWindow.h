@@ -108,7 +108,7 @@ struct OpenJobWindow : BodyFixture {
             for (const auto& prompt : dialogs().prompts())
                 prompts << prompt.text;
             qWarning().noquote() << text << "is not in" << list->items().join(", ") << "system"
-                                 << s().currentSystemColumn << "sources" << sources.join(' ')
+                                 << s().currentSystem.column() << "sources" << sources.join(' ')
                                  << "fuel" << c().cmbfuel(FuelCombo::IndoorFuel)->text()
                                  << "prompts" << prompts.join(" | ");
             return false;

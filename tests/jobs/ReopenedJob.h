@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace corvalith {
 
@@ -51,7 +52,7 @@ public:
             fresh.c().optcomp(w.s().currentComparison - 1)->setValue(true);
         fresh.c().SSTab1->setCurrentTab(w.c().SSTab1->currentTab());
         fresh.c().gridTab->setCurrentTab(w.c().gridTab->currentTab());
-        const int views[] = {0, 1, 2, 3, w.s().currentSystemColumn};
+        const int views[] = {0, 1, 2, 3, w.s().currentSystem.column()};
         for (int view = 0; view < 5; ++view) {
             const int column = views[view];
             w.c().optsys(column)->setValue(true);
@@ -183,8 +184,11 @@ private:
         if (const QRegularExpressionMatch m = rates.match(name); m.hasMatch()) {
             static const QStringList fuels{engine::names::Electric, engine::names::NatGas,
                                            engine::names::LpGas, engine::names::FuelOil};
-            const int column = SystemRecordLayout::columnOf(m.captured(1).toInt());
-            return !fuels.contains(s.records.field(7, column));
+            const int code = m.captured(1).toInt();
+            const std::array<SystemSlot, 4> systems = SystemSlot::all();
+            const SystemSlot system = *std::ranges::find_if(
+                systems, [&](SystemSlot slot) { return slot.code() == code; });
+            return !fuels.contains(s.records.field(7, system.column()));
         }
         // The equipment and rebate searches' criteria (cmbfuel 5, 6, 26 to 31, the unit types),
         // the rebate programs' terms they show (txtShow, Text4), their result grids and counts
@@ -202,7 +206,7 @@ private:
                    s.records.field(44, column) == QLatin1String("True");
         };
         if (name.startsWith(QLatin1String("cmbfuel(15).")))
-            return manufacturerFurnace(s.currentSystemColumn);
+            return manufacturerFurnace(s.currentSystem.column());
         static const QRegularExpression savedList(
             QStringLiteral("^pickList\\((\\d),cmbfuel\\(15\\)\\)$"));
         const QRegularExpressionMatch list = savedList.match(name);

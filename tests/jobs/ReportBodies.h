@@ -8,7 +8,6 @@
 #include "form/DisplayUnit.h"
 #include "form/OptBox.h"
 #include "form/ResultButton.h"
-#include "form/SystemRecordLayout.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportChart.h"
 #include "platform/report/ReportLabel.h"
@@ -73,8 +72,7 @@ public:
             hours(w.c(), w.s(), chart, nullptr, add, [](const QString&) {});
         if (button == ResultButton::OperatingHours)
             for (int column = 1; column <= 4 && chart.columnCount() == 4; ++column) {
-                const engine::RunHours& hours =
-                    w.s().runHourColumns[SystemRecordLayout::codeOf(column - 1) - 1];
+                const engine::RunHours& hours = w.s().runHours(SystemSlot(column - 1));
                 // Handed over as text of 15 digits.
                 if (std::abs(chart.value(1, column) - (hours.furnace + hours.heatPump)) > 1e-6)
                     add(QStringLiteral("bar %1 is %2 but the heating hours are %3")
@@ -196,19 +194,18 @@ private:
     template <class Add, class Printed>
     static void runHours(const MainWindowState& s, ReportSection& detail, const Add& add,
                          const Printed& printed) {
-        const std::pair<const char*, int> lines[] = {
-            {"Label73", 4}, {"Label75", 1}, {"Label77", 2}, {"Label79", 3}};
-        for (const auto& [control, code] : lines) {
-            const engine::RunHours& hours = s.runHourColumns[code - 1];
+        const char* const lines[] = {"Label73", "Label75", "Label77", "Label79"};
+        for (SystemSlot system : SystemSlot::all()) {
+            const char* const control = lines[system.column()];
+            const engine::RunHours& hours = s.runHours(system);
             const QString expected =
-                s.runHoursFound[code - 1]
-                    ? QString::number(std::llround(hours.furnace + hours.heatPump))
-                    : QString();
+                s.foundHours(system) ? QString::number(std::llround(hours.furnace + hours.heatPump))
+                                     : QString();
             const QString text = detail.label(QLatin1String(control)).printedText();
             if (text != expected)
                 add(QStringLiteral("%1 \"%2\" for the run hours %3 of code %4")
                         .arg(QLatin1String(control), text, expected)
-                        .arg(code));
+                        .arg(system.code()));
             printed(text);
         }
     }

@@ -30,7 +30,7 @@ public:
                                               CostBox::OperatingFrom, CostBox::OperatingTo};
 
     ShownBoxes(MainWindowControls& c, const MainWindowState& s) {
-        const int slot = s.currentSystemColumn;
+        const int slot = s.currentSystem.column();
         for (int column = 0; column < 4; ++column) {
             c.optsys(column)->setValue(true);
             for (int box : SeerBoxes)

@@ -151,7 +151,7 @@ public:
                  if (!w.c().cmbfuel(FuelCombo::HeatPumpMode)->isEnabled() ||
                      w.c().cmbfuel(FuelCombo::HeatPumpMode)->isHidden() || modes.isEmpty())
                      return std::nullopt;
-                 return QStringList{number(w.s().currentSystemColumn), "4",
+                 return QStringList{number(w.s().currentSystem.column()), "4",
                                     modes[r.bounded(int(modes.size()))]};
              },
              pickEquipment},
@@ -288,7 +288,7 @@ private:
         const double typed = box == 1 && r.bounded(8) == 0
                                  ? 0
                                  : numbers::roundHalfEven(now * (0.85 + 0.1 * r.bounded(4)), 2);
-        return QStringList{number(w.s().currentSystemColumn), number(box), number(typed)};
+        return QStringList{number(w.s().currentSystem.column()), number(box), number(typed)};
     }
     static QString typeInto(WalkWindow& w, const QStringList& a) {
         w.c().optsys(a[0].toInt())->setValue(true);
@@ -303,7 +303,7 @@ private:
         const QStringList items = w.c().cmbfuel(combo)->items();
         if (items.isEmpty())
             return std::nullopt;
-        return QStringList{number(w.s().currentSystemColumn), number(combo),
+        return QStringList{number(w.s().currentSystem.column()), number(combo),
                            items[r.bounded(int(items.size()))]};
     }
     static QString pickEquipment(WalkWindow& w, const QStringList& a) {

@@ -34,7 +34,7 @@ public:
     // type on the shown slot, and no slot whose calculation fails.
     bool calculateFinishes() const {
         const SystemRecordTable records = m_oracle.records();
-        const int shown = s.currentSystemColumn;
+        const int shown = s.currentSystem.column();
         if (records.field(22, shown).isEmpty() && records.field(23, shown).isEmpty())
             return false;
         const WalkOracle::Slots all = m_oracle.calculate();
@@ -219,7 +219,7 @@ private:
         for (int field = 48; field <= 55; ++field)
             b.check(QStringLiteral("%1 record field %2").arg(slot).arg(field),
                     s.records.field(field, column), expected[field - 48]);
-        const engine::RunHours& hours = s.runHourColumns[SystemRecordLayout::codeOf(column) - 1];
+        const engine::RunHours& hours = s.runHours(SystemSlot(column));
         b.number(slot + QStringLiteral(" heat-pump run hours"), hours.heatPump,
                  r.runHours.heatPump);
         b.number(slot + QStringLiteral(" furnace run hours"), hours.furnace, r.runHours.furnace);
@@ -278,7 +278,7 @@ private:
 
     // The editor's cost boxes, the continuous-fan cost and the run-hour boxes.
     void shownSlotBoxes(Breaches& b, const WalkOracle::Slots& all) const {
-        const int shown = s.currentSystemColumn;
+        const int shown = s.currentSystem.column();
         if (shown < 0 || shown > 3 || all[shown].needsReload)
             return;
         const SystemRecordTable expected = WalkOracle::costRecords(all);

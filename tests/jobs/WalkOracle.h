@@ -45,8 +45,7 @@ public:
     // The four records with the shown slot's editor stored into its column.
     SystemRecordTable records() const {
         MainWindowState copy = m_state;
-        if (copy.currentSystemColumn >= 0 && copy.currentSystemColumn <= 3)
-            ScreenSave(c, copy).save(copy.currentSystemColumn);
+        ScreenSave(c, copy).save(copy.currentSystem.column());
         return copy.records;
     }
 
@@ -70,9 +69,9 @@ public:
                                 const std::array<qint32, 30>& hours) const {
         using L = SystemRecordLayout;
         const auto f = [&](int n) { return table.field(n, column); };
-        const int code = L::codeOf(column);
+        const SystemSlot system(column);
         engine::SystemInputs in;
-        in.system = static_cast<engine::SystemCode>(code);
+        in.system = system.engineCode();
         in.unit = DisplayUnit::of(c);
         in.unitType = f(8);
         in.seer = box(f(31));
@@ -99,7 +98,7 @@ public:
         in.ratings.high = stage({36, 37, 38, 39, 61, 62}, 1);
         in.ratings.thermalBalancePoint = temperature(f(L::ThermalBalanceBox.field));
         in.ratings.economicBalancePoint = temperature(f(L::EconomicBalanceBox.field));
-        in.stageTables = m_state.stageTableColumns.at(code - 1);
+        in.stageTables = m_state.stageTables(system);
 
         in.fuel = f(7);
         in.firstStageOutput = box(f(28));

@@ -68,23 +68,21 @@ struct WalkWindow : OpenJobWindow {
     // The window is left as it was.
     QStringList recordInputsDiffer() {
         MainWindowState& st = s();
-        const int column = st.currentSystemColumn;
-        if (column < 0 || column > 3 || st.currentSystemCode != SystemRecordLayout::codeOf(column))
-            return {};
+        const SystemSlot system = st.currentSystem;
+        const int column = system.column();
         SystemRecordTable records = st.records;
         ScreenSave::store(c(), records, column);
-        const int code = st.currentSystemCode;
         const engine::SystemInputs built =
-            RecordInputs::of(records, column, st.stageTables(code), JobWideInputs::of(c(), st));
+            RecordInputs::of(records, column, st.stageTables(system), JobWideInputs::of(c(), st));
 
         const std::array<qint32, 34> binHours = st.binHours;
-        const engine::FuelRates rates = st.fuelRates(code);
-        st.fuelRates(code) = {};
+        const engine::FuelRates rates = st.fuelRates(system);
+        st.fuelRates(system) = {};
         body().context().main().Popbindata();
-        body().calculateCommand().fillFuelRates(code);
+        body().calculateCommand().fillFuelRates(system);
         const engine::SystemInputs gathered = body().calculationDriver().gatherInputs();
         st.binHours = binHours;
-        st.fuelRates(code) = rates;
+        st.fuelRates(system) = rates;
         QStringList differ;
         for (const QString& d : SystemInputsEntries::differences(gathered, built))
             differ << QStringLiteral("inputs of the record of %1, gathered -> built: %2")

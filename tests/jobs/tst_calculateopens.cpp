@@ -25,15 +25,15 @@ void TestCalculateOpens::eachFileOpensOnce() {
         8,  names::AirToAir, "Sample Air Co.",     "SHP15-36", {}, names::DownToEbp, -1,
         11, names::NatGas,   "Sample Heating Co.", "SGF80-060"};
     QVERIFY(w.enter(job));
-    for (int code : {1, 2})
-        w.s().stageTables(code) = engine::worked::notAvailableTables();
+    for (SystemSlot system : {SystemSlot::SystemI, SystemSlot::SystemII})
+        w.s().stageTables(system) = engine::worked::notAvailableTables();
 
     const quint64 before = Database::connectionsOpened();
     w.c().vbtopt(OptButton::Calculate)->click();
     const quint64 opened = Database::connectionsOpened() - before;
 
-    for (int code : {1, 2})
-        QVERIFY(w.s().stageTables(code).highCapacity[9] != QLatin1String("NA"));
+    for (SystemSlot system : {SystemSlot::SystemI, SystemSlot::SystemII})
+        QVERIFY(w.s().stageTables(system).highCapacity[9] != QLatin1String("NA"));
     QVERIFY(!w.s().records.field(SystemRecordField::htgcost, 2).isEmpty());
     // The station's bins, the maker's heat pumps, and the furnaces the reloads look up beside
     // them: each file once.

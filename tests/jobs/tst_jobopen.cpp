@@ -184,7 +184,7 @@ void JobOpenTest::windowAfterAnOpen() {
     QVERIFY(!w.s().SystemLoadInProgress());
     QVERIFY(!w.s().JobLoadInProgress());
     QVERIFY(w.c().optsys(SystemOption::Existing)->value());
-    QCOMPARE(w.s().currentSystemColumn, 0);
+    QCOMPARE(w.s().currentSystem.column(), 0);
     QVERIFY(w.c().optcomp(0)->value());
     QCOMPARE(w.s().currentComparison, 1);
     QCOMPARE(JobGathering::location(w.c()), location);

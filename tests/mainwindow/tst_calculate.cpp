@@ -235,7 +235,7 @@ void TestCalculate::fourSystemJob() {
     c.gridTab->setCurrentTab(2);
     job.script(job.messagesOf({expected[1], {}, {}, {}}));
     job.f.command().CalcClick();
-    QVERIFY(s.runHours(1).heatPump > 0);
+    QVERIFY(s.runHours(SystemSlot::SystemI).heatPump > 0);
     for (int box :
          {OptBox::HeatPumpHours, OptBox::FurnaceHours, OptBox::CoolingHours, OptBox::FanHours})
         QVERIFY2(c.fpdopt(box)->isEmpty(), qPrintable(c.fpdopt(box)->text()));
@@ -252,7 +252,7 @@ void TestCalculate::fourSystemJob() {
         const auto costs = costsOf(expected[slot].costs);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(s.records.field(CostBoxFields[i], slot), numbers::plainText(costs[i]));
-        const engine::RunHours& hours = s.runHours(slot == 0 ? 4 : slot);
+        const engine::RunHours& hours = s.runHours(SystemSlot(slot));
         QCOMPARE(hours.heatPump, expected[slot].runHours.heatPump);
         QCOMPARE(hours.furnace, expected[slot].runHours.furnace);
         QCOMPARE(hours.cooling, expected[slot].runHours.cooling);
@@ -360,7 +360,7 @@ void TestCalculate::refusalLeavesZeroAndEmptyGrids() {
         QCOMPARE(job.f.s().records.field(field, slot), QStringLiteral("0"));
     QCOMPARE(c.vsfdata(CoolingGrid[slot])->rows(), 1);
     QCOMPARE(c.vsfdata(HeatingGrid[slot])->rows(), 1);
-    QCOMPARE(job.f.s().runHours(slot == 0 ? 4 : slot).heatPump, 0.0);
+    QCOMPARE(job.f.s().runHours(SystemSlot(slot)).heatPump, 0.0);
     // The other systems are still calculated.
     for (int other = 0; other < 4; ++other)
         if (other != slot) {
@@ -444,14 +444,14 @@ void TestCalculate::fuelRateFill() {
         c.fpdopt(box)->setValue(value);
     c.chkHPKW->setValue(heatPumpRate ? 1 : 0);
     c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
-    f.s().fuelRates(2) = {7, 8, 9};
-    f.command().fillFuelRates(2);
+    f.s().fuelRates(SystemSlot::SystemII) = {7, 8, 9};
+    f.command().fillFuelRates(SystemSlot::SystemII);
     QFETCH(double, price);
     QFETCH(double, btu);
     QFETCH(double, rate);
-    QCOMPARE(f.s().fuelRates(2).price, price);
-    QCOMPARE(f.s().fuelRates(2).btuPerUnit, btu);
-    QCOMPARE(f.s().fuelRates(2).electricRate, rate);
+    QCOMPARE(f.s().fuelRates(SystemSlot::SystemII).price, price);
+    QCOMPARE(f.s().fuelRates(SystemSlot::SystemII).btuPerUnit, btu);
+    QCOMPARE(f.s().fuelRates(SystemSlot::SystemII).electricRate, rate);
 }
 
 namespace {

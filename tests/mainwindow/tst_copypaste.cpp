@@ -134,7 +134,7 @@ void CopyPasteTest::unitsCarryExactlyTheirFields() {
                  qPrintable(QStringLiteral("field %1").arg(field)));
     QCOMPARE(s.records.field(66, to), QStringLiteral("v"));
     // The editor shows the target with the pasted unit.
-    QCOMPARE(s.currentSystemColumn, to);
+    QCOMPARE(s.currentSystem.column(), to);
     QCOMPARE(c.cmbfuel(outdoor ? 9 : 14)->text(), before.field(outdoor ? 9 : 14, from));
     QCOMPARE(c.cmbfuel(outdoor ? 14 : 9)->text(), before.field(outdoor ? 14 : 9, to));
     QVERIFY(!s.SystemLoadInProgress());

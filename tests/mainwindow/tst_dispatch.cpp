@@ -103,14 +103,15 @@ void DispatchTest::fuelRateColumn() {
     c.fpdopt(OptBox::OilBtu)->setValue(139000);
     c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
     c.chkHPKW->setValue(useHpRate);
-    s.fuelRates(2) = {-1, -2, -3};
-    s.fuelRates(4) = {-1, -2, -3};
+    s.fuelRates(SystemSlot::SystemII) = {-1, -2, -3};
+    s.fuelRates(SystemSlot::Existing) = {-1, -2, -3};
     d.dispatch->vbtoptClick(OptButton::CloseCfactorDefault);
-    QCOMPARE(s.currentSystemCode, 2);
-    QCOMPARE(s.fuelRates(2).price, price);
-    QCOMPARE(s.fuelRates(2).btuPerUnit, btu);
-    QCOMPARE(s.fuelRates(2).electricRate, electric);
-    QCOMPARE(s.fuelRates(4).electricRate, -3.0); // only the shown system's column
+    QCOMPARE(s.currentSystem.code(), 2);
+    QCOMPARE(s.fuelRates(SystemSlot::SystemII).price, price);
+    QCOMPARE(s.fuelRates(SystemSlot::SystemII).btuPerUnit, btu);
+    QCOMPARE(s.fuelRates(SystemSlot::SystemII).electricRate, electric);
+    // Only the shown system's column.
+    QCOMPARE(s.fuelRates(SystemSlot::Existing).electricRate, -3.0);
     QCOMPARE(d.actionsRun, 1);
 }
 

@@ -101,8 +101,8 @@ void LoadTest::wholeLoadOnSampleData() {
     // Existing chosen, all four records a copy of the screen, panels hidden, first tab shown.
     QVERIFY(c.optsys(SystemOption::Existing)->value());
     QCOMPARE(c.Frame1->caption(), QStringLiteral("Existing System"));
-    QCOMPARE(s.currentSystemCode, 4);
-    QCOMPARE(s.currentSystemColumn, 0);
+    QCOMPARE(s.currentSystem.code(), 4);
+    QCOMPARE(s.currentSystem.column(), 0);
     QCOMPARE(s.currentComparison, 1);
     for (int column = 1; column <= 3; ++column)
         for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
@@ -118,9 +118,9 @@ void LoadTest::wholeLoadOnSampleData() {
     QCOMPARE(s.comparisons.cell(6, 3), QStringLiteral("Existing"));
     QCOMPARE(s.comparisons.cell(7, 1), QStringLiteral("System I"));
     QCOMPARE(s.comparisons.cell(5, 2), QStringLiteral("0"));
-    QCOMPARE(s.stageTables(4).highCapacity[8], QStringLiteral("NA"));
-    QCOMPARE(s.stageTables(4).lowPower[21], QStringLiteral("NA"));
-    QCOMPARE(s.stageTables(1).highCapacity[8], QString());
+    QCOMPARE(s.stageTables(SystemSlot::Existing).highCapacity[8], QStringLiteral("NA"));
+    QCOMPARE(s.stageTables(SystemSlot::Existing).lowPower[21], QStringLiteral("NA"));
+    QCOMPARE(s.stageTables(SystemSlot::SystemI).highCapacity[8], QString());
     QCOMPARE(c.chkfan(FanCheck::GamaFurnace)->value(), 1);
     QCOMPARE(c.chkfan(FanCheck::AriAirConditioner)->value(), 0);
     QCOMPARE(c.cmbfuel(FuelCombo::OutdoorMaker)->text(), QStringLiteral("None"));
@@ -186,7 +186,7 @@ void LoadTest::missingMotorDatabaseIsNamedAndTheLoadGoesOn() {
     auto& c = f.c();
     QVERIFY(c.vsfdata(2)->cols() > 0);
     QVERIFY(c.cmbbindata(1)->count() > 0);
-    QCOMPARE(f.s().currentSystemCode, 4);
+    QCOMPARE(f.s().currentSystem.code(), 4);
     QCOMPARE(f.s().records.field(7, 3), QStringLiteral("None"));
     QVERIFY(!f.world.settings().read("Path", "Corvalith").isEmpty());
     QCOMPARE(f.world.settings().read("Velbrin", "GridFont"), QStringLiteral("12"));

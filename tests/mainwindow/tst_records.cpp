@@ -79,8 +79,8 @@ void RecordsTest::everyFieldSurvivesASwitchAwayAndBack() {
 
         c.optsys(slot)->setValue(true);
         QCOMPARE(editorState(c), shown);
-        QCOMPARE(s.currentSystemColumn, slot);
-        QCOMPARE(s.currentSystemCode, slot == 0 ? 4 : slot);
+        QCOMPARE(s.currentSystem.column(), slot);
+        QCOMPARE(s.currentSystem.code(), slot == 0 ? 4 : slot);
 
         // And saved once more, the record is what it was.
         c.optsys(other)->setValue(true);

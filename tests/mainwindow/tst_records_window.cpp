@@ -26,7 +26,7 @@ void RecordsWindowTest::loadedWindowShowsTheBody() {
     QCOMPARE(window.centralWidget(), &window.body());
     QCOMPARE(window.SSTab1()->count(), 6);
     QCOMPARE(window.controls().Frame1->caption(), QStringLiteral("Existing System"));
-    QCOMPARE(window.state().currentSystemCode, 4);
+    QCOMPARE(window.state().currentSystem.code(), 4);
     for (int column = 1; column <= 3; ++column)
         for (int field = 0; field < SystemRecordTable::FieldCount; ++field)
             QCOMPARE(window.state().records.field(field, column),

@@ -318,7 +318,8 @@ QList<JobInput> jobInputs() {
     list.append(
         {QStringLiteral("System II's stage tables"), [](MainWindowControls&, MainWindowState&) {},
          [](MainWindowControls& c, MainWindowState& s) {
-             s.stageTables(2).highCapacity[engine::StageTable::FirstRow] = QStringLiteral("41.5");
+             s.stageTables(SystemSlot::SystemII).highCapacity[engine::StageTable::FirstRow] =
+                 QStringLiteral("41.5");
              NumberBox* rate = c.fpdroi(RoiBox::IncomeRate);
              rate->setValue(rate->value() + 1);
          }});

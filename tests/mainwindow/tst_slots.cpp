@@ -47,8 +47,7 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     SlotSwitch slotSwitch(context);
     std::optional<ProgramWrite> loading;
     loading.emplace(s, ProgramWrite::Reason::SystemLoad);
-    s.currentSystemCode = 2;
-    s.currentSystemColumn = 2;
+    s.currentSystem = SystemSlot::SystemII;
     slotSwitch.optsysClick(SystemOption::SystemII);
     QCOMPARE(s.records, before);
     QCOMPARE(calls.cascade, (QList<int>{8, 10, 9, 11, 15, 14}));
@@ -63,7 +62,7 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     // The stage boxes are put back after the cascade, whatever it loaded.
     QCOMPARE(c.fpdseer(SeerBox::HighCapacity17)->text(), sample.fields[36]);
     QCOMPARE(c.Frame1->caption(), QStringLiteral("System II"));
-    QCOMPARE(s.currentSystemColumn, 2);
+    QCOMPARE(s.currentSystem.column(), 2);
 
     // A plain switch saves and runs no cascade.
     loading.reset();
@@ -71,7 +70,7 @@ void SlotsTest::loadingSwitchSavesNothingAndRunsTheCascade() {
     slotSwitch.optsysClick(SystemOption::SystemIII);
     QCOMPARE(calls.cascade.size(), 6);
     QCOMPARE(s.records.field(31, 2), QStringLiteral("14.5"));
-    QCOMPARE(s.currentSystemCode, 3);
+    QCOMPARE(s.currentSystem.code(), 3);
     QVERIFY(f.world.dialogs().prompts().isEmpty());
 }
 
@@ -90,8 +89,8 @@ void SlotsTest::failedRestoreNamesTheChosenSystem() {
                  box.contains(QStringLiteral("Module: frmopt")),
              qPrintable(box));
     QCOMPARE(s.records.field(31, 1), QStringLiteral("17"));
-    QCOMPARE(s.currentSystemColumn, 2);
-    QCOMPARE(s.currentSystemCode, 2);
+    QCOMPARE(s.currentSystem.column(), 2);
+    QCOMPARE(s.currentSystem.code(), 2);
 
     // The next save goes into the record of the system the editor now shows.
     c.fpdseer(SeerBox::Seer)->setValue(18);
@@ -125,7 +124,7 @@ void SlotsTest::fieldsThatDoNotConvertAreSkipped() {
     QCOMPARE(c.cmbManual->listIndex(), 4);
     QCOMPARE(c.fpdseer(SeerBox::Afue)->text(), QStringLiteral("95"));
     QCOMPARE(c.fpdseer(SeerBox::Seer)->text(), QStringLiteral("15"));
-    QCOMPARE(s.currentSystemColumn, 2);
+    QCOMPARE(s.currentSystem.column(), 2);
 }
 
 void SlotsTest::blowerFrameFollowsField66_data() {

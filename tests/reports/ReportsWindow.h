@@ -44,7 +44,7 @@ struct ReportsWindow {
     void setCosts(int column, const QString& cooling, const QString& heating,
                   const QString& fanHigh = QString(), const QString& fanConventional = QString()) {
         // A report takes the shown system from the editor, as a screen save stores it.
-        const bool shown = column == s().currentSystemColumn;
+        const bool shown = column == s().currentSystem.column();
         if (MadeComparisons::hasNoEquipment(s().records, column)) {
             s().records.setField(FuelCombo::OutdoorType, column,
                                  QString(engine::names::AirConditioner));

@@ -72,7 +72,7 @@ struct GridWindow : ReportsWindow {
                 c().fpdopt(OptBox::HeatPumpHours)->text(), c().fpdopt(OptBox::FanHours)->text()};
     }
     QStringList hoursOf(int system) {
-        const engine::RunHours& h = s().runHours(SystemRecordLayout::codeOf(system));
+        const engine::RunHours& h = s().runHours(SystemSlot(system));
         return {numbers::plainText(h.cooling), numbers::plainText(h.furnace),
                 numbers::plainText(h.heatPump), numbers::plainText(h.continuousFan())};
     }

@@ -509,12 +509,12 @@ void ReportBodiesTest::operatingHours() {
     QVERIFY(w.load());
     // Hours print whole (the lines are too narrow for decimals); System III was not worked
     // out and prints nothing, not 0.
-    const int codes[] = {4, 1, 2, 3};
     for (int column = 0; column < 3; ++column) {
-        w.s().runHours(codes[column]).furnace = 100.25 * (column + 1);
-        w.s().runHours(codes[column]).heatPump = 10 * column + 0.33;
-        w.s().runHours(codes[column]).cooling = 999;
-        w.s().runHoursFound[codes[column] - 1] = true;
+        const SystemSlot system(column);
+        w.s().runHours(system).furnace = 100.25 * (column + 1);
+        w.s().runHours(system).heatPump = 10 * column + 0.33;
+        w.s().runHours(system).cooling = 999;
+        w.s().foundHours(system) = true;
     }
     Prepared<arcophours> r(w);
     const char* const values[] = {"Label73", "Label75", "Label77", "Label79"};

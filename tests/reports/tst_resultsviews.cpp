@@ -115,10 +115,10 @@ void ResultsViewsTest::operatingHours() {
     ViewsWindow w;
     QVERIFY(w.load());
     // An air conditioner with an electric furnace runs its furnace alone.
-    w.s().runHours(4) = {0, 1234.5, 900};
-    w.s().runHours(1) = {2000, 150, 800};
-    w.s().runHours(2) = {1500.25, 0, 700};
-    w.s().runHours(3) = {0, 0, 650};
+    w.s().runHours(SystemSlot::Existing) = {0, 1234.5, 900};
+    w.s().runHours(SystemSlot::SystemI) = {2000, 150, 800};
+    w.s().runHours(SystemSlot::SystemII) = {1500.25, 0, 700};
+    w.s().runHours(SystemSlot::SystemIII) = {0, 0, 650};
     w.click(6);
     QCOMPARE(w.shownCharts(), QList<int>{0});
     Chart* chart = w.chart(0);

@@ -68,7 +68,7 @@ struct SelectionFixture : BodyFixture {
 
     QString box(int index) { return c().fpdseer(index)->text(); }
     bool pressed(int toggle) { return c().vbthp(toggle)->isPressed(); }
-    engine::StageTables& tables(int code) { return s().stageTables(code); }
+    engine::StageTables& tables(SystemSlot system) { return s().stageTables(system); }
     QStringList items(int combo) { return c().cmbfuel(combo)->items(); }
     QString text(int combo) { return c().cmbfuel(combo)->text(); }
 

@@ -71,9 +71,9 @@ inline QStringList ratingPointsOf(SelectionFixture& f, const char* file, const c
     return points;
 }
 
-// Compares the four tables of a system code with the expectation; `boxes` are the rating boxes
+// Compares the four tables of a system with the expectation; `boxes` are the rating boxes
 // the loader should leave and the toggles their states.
-inline void compareTables(SelectionFixture& f, int code, const StageExpectation& e,
+inline void compareTables(SelectionFixture& f, SystemSlot system, const StageExpectation& e,
                           const QMap<int, QString>& boxes, bool highPressed, bool lowPressed) {
     engine::StageTables built;
     for (engine::StageTable* t :
@@ -85,7 +85,7 @@ inline void compareTables(SelectionFixture& f, int code, const StageExpectation&
         r.high = stageFrom(boxes, {40, 42, 43, 44, 46, 47}, highPressed);
         e.builder(r, built);
     }
-    const engine::StageTables& t = f.tables(code);
+    const engine::StageTables& t = f.tables(system);
     const auto expect = [&](StageExpectation::Kind kind, const engine::StageTable& actual,
                             const engine::StageTable& fromBuilder, const char* table, char point,
                             const char* what) {

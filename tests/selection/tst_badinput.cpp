@@ -84,7 +84,7 @@ void TestBadInput::fieldWithoutValue() {
     }
     if (field == QLatin1String("2C70"))
         QCOMPARE(f.box(4), QStringLiteral("300100"));
-    QCOMPARE(cellsOf(f.tables(4).highCapacity), notAvailable());
+    QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity), notAvailable());
 }
 
 void TestBadInput::formattedFieldWithoutValue() {
@@ -242,8 +242,8 @@ void TestBadInput::builderMessageShown() {
     f.selection().ExistingCase11();
     QVERIFY_ANSWERED(f.world.dialogs());
     QCOMPARE(f.box(31), QStringLiteral("0"));
-    QCOMPARE(f.tables(4).highCapacity[11], f.box(40));
-    QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());
+    QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[11], f.box(40));
+    QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowCapacity), notAvailable());
 }
 
 QTEST_MAIN(TestBadInput)

@@ -211,7 +211,7 @@ void TestCalculateUnits::pastedTwoStageUnit() {
     c.optsys(1)->setValue(true);
     c.vbtopt(OptButton::PasteOutdoor)->click();
     QCOMPARE(outdoorBoxes(job.f), copied);
-    QCOMPARE(job.f.tables(1), job.f.tables(4));
+    QCOMPARE(job.f.tables(SystemSlot::SystemI), job.f.tables(SystemSlot::Existing));
 
     // Both systems cool with the same unit, smaller than the two warmest bins' loads.
     for (const char* system : {"Existing", "System 1"})
@@ -294,7 +294,7 @@ void TestCalculateUnits::reloadKeepsTheCoilShown() {
     QCOMPARE(job.f.items(11), (QStringList{"KH-36A", "SHA-36"}));
     job.f.c().cmbfuel(FuelCombo::IndoorCoil)->setText(QStringLiteral("SHA-36"));
     job.f.selection().ExistingCase11();
-    job.f.tables(4) = notAvailableTables();
+    job.f.tables(SystemSlot::Existing) = notAvailableTables();
     job.downToEconomicBalancePoint();
 
     job.outdoor("Air to Air Heat Pump", "15", "12", "36000", engine::OutdoorSource::AriMfgData);
@@ -317,7 +317,7 @@ void TestCalculateUnits::reloadKeepsTheCoilShown() {
     QCOMPARE(job.f.calls.count(QStringLiteral("ReloadOutdoorUnit")), 1);
     QCOMPARE(job.f.text(11), QStringLiteral("SHA-36"));
     QCOMPARE(job.f.items(11), (QStringList{"KH-36A", "SHA-36"}));
-    QCOMPARE(job.f.tables(4).highCapacity.cells, record.highCapacity.cells);
+    QCOMPARE(job.f.tables(SystemSlot::Existing).highCapacity.cells, record.highCapacity.cells);
     QCOMPARE(job.f.box(40), QStringLiteral("21.6"));
 }
 
@@ -329,7 +329,7 @@ void TestCalculateUnits::reloadOfTypedRatings() {
     job.f.show("Air to Air Heat Pump", 8, "Typed Co.", "T-1", "T-1C");
     job.in.outdoorSource = engine::OutdoorSource::AriMfgData;
     job.in.stageTables = notAvailableTables();
-    job.f.tables(4) = notAvailableTables();
+    job.f.tables(SystemSlot::Existing) = notAvailableTables();
     job.downToEconomicBalancePoint();
     job.in.ratings.low.copTogglePressed = false;
     job.in.ratings.high.copTogglePressed = false;
@@ -342,7 +342,7 @@ void TestCalculateUnits::reloadOfTypedRatings() {
     QCOMPARE(job.f.calls.count(QStringLiteral("ReloadOutdoorUnit")), 1);
     QCOMPARE(job.f.box(40), QStringLiteral("20"));
     QCOMPARE(job.f.box(44), QStringLiteral("2.6"));
-    QCOMPARE(job.f.tables(4).highCapacity[11], QStringLiteral("20"));
+    QCOMPARE(job.f.tables(SystemSlot::Existing).highCapacity[11], QStringLiteral("20"));
 }
 
 QTEST_MAIN(TestCalculateUnits)

@@ -198,12 +198,11 @@ void TestFurnaces::mfgFanLetter() {
     f.c().optsys(SystemOption::SystemIII)->setValue(true);
     indoor(f, 10);
     furnace(f, "Letter Co.", "L-1");
-    f.s().currentSystemCode = 4;
-    f.s().currentSystemColumn = 0;
+    f.s().currentSystem = SystemSlot::Existing;
     f.selection().ExistingCase14();
     QCOMPARE(motorField(f, 3), motor);
     QCOMPARE(highEfficiencyShown(f), motor == QLatin1String("v"));
-    QCOMPARE(f.s().currentSystemColumn, 3);
+    QCOMPARE(f.s().currentSystem.column(), 3);
     QCOMPARE(f.box(22), QStringLiteral("95"));
     QCOMPARE(f.box(21), QStringLiteral("60000"));
     QCOMPARE(f.box(8), QStringLiteral("80000"));
@@ -317,15 +316,14 @@ void TestFurnaces::fuelWithoutFurnace() {
     QVERIFY(f.loaded);
     indoor(f, 13, QStringLiteral("None"));
     f.c().optsys(SystemOption::SystemII)->setValue(true);
-    f.s().currentSystemCode = 4;
-    f.s().currentSystemColumn = 0;
+    f.s().currentSystem = SystemSlot::Existing;
     furnace(f, "Sample Manual Co.", "MAN-GF95");
     mark(f, {22, 21, 8});
     f.selection().ExistingCase14();
     for (int box : {22, 21, 8})
         QCOMPARE(f.box(box), Marker);
-    QCOMPARE(f.s().currentSystemCode, 2);
-    QCOMPARE(f.s().currentSystemColumn, 2);
+    QCOMPARE(f.s().currentSystem.code(), 2);
+    QCOMPARE(f.s().currentSystem.column(), 2);
 }
 
 void TestFurnaces::gamaFuelChoiceLoadsNothing() {

@@ -462,7 +462,7 @@ void TestLoader::rows() {
         c.fpdseer(box)->setText(QStringLiteral("5"));
     c.vbthp(0)->setPressed(false);
     c.vbthp(1)->setPressed(false);
-    f.tables(4).highCapacity.cells.fill(QStringLiteral("old"));
+    f.tables(SystemSlot::Existing).highCapacity.cells.fill(QStringLiteral("old"));
     std::optional<ProgramWrite> untilCascade;
     if (k.jobLoad)
         untilCascade.emplace(f.s(), ProgramWrite::Reason::JobLoadUntilCascade);
@@ -478,9 +478,9 @@ void TestLoader::rows() {
     QCOMPARE(f.text(11), k.coilText);
     QCOMPARE(f.pressed(1), k.highPressed);
     QCOMPARE(f.pressed(0), k.lowPressed);
-    compareTables(f, 4, k.tables, k.boxes, k.highPressed, k.lowPressed);
-    QCOMPARE(f.s().currentSystemCode, 4);
-    QCOMPARE(f.s().currentSystemColumn, 0);
+    compareTables(f, SystemSlot::Existing, k.tables, k.boxes, k.highPressed, k.lowPressed);
+    QCOMPARE(f.s().currentSystem.code(), 4);
+    QCOMPARE(f.s().currentSystem.column(), 0);
     QVERIFY_ANSWERED(f.world.dialogs());
 }
 
@@ -490,17 +490,16 @@ void TestLoader::shownSystemTakesTheTables() {
     SelectionFixture f;
     QVERIFY(f.loaded);
     f.c().optsys(SystemOption::SystemII)->setValue(true);
-    f.s().currentSystemCode = 4;
-    f.s().currentSystemColumn = 0;
-    f.tables(4).highCapacity.cells.fill(QStringLiteral("old"));
+    f.s().currentSystem = SystemSlot::Existing;
+    f.tables(SystemSlot::Existing).highCapacity.cells.fill(QStringLiteral("old"));
     f.show(Closed, 8, "Sample Geo Systems", "SGV-048", "SGA-048");
     f.selection().ExistingCase11();
-    QCOMPARE(cellsOf(f.tables(4).highCapacity), notAvailable());
-    QCOMPARE(cellsOf(f.tables(4).lowPower), notAvailable());
-    QCOMPARE(f.s().currentSystemCode, 2);
-    QCOMPARE(f.s().currentSystemColumn, 2);
-    QCOMPARE(f.tables(2).highCapacity[14], QStringLiteral("35.33"));
-    QCOMPARE(f.tables(2).lowCapacity[14], QStringLiteral("27.33"));
+    QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity), notAvailable());
+    QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowPower), notAvailable());
+    QCOMPARE(f.s().currentSystem.code(), 2);
+    QCOMPARE(f.s().currentSystem.column(), 2);
+    QCOMPARE(f.tables(SystemSlot::SystemII).highCapacity[14], QStringLiteral("35.33"));
+    QCOMPARE(f.tables(SystemSlot::SystemII).lowCapacity[14], QStringLiteral("27.33"));
 }
 
 // "Use ARI/MFG Cont. Fan Watts" takes the manufacturer record's indoor fan watts.

@@ -317,7 +317,7 @@ void TestPanel::fanMotorFollowsTheShownSlot() {
         const ProgramWrite loading(f.s(), ProgramWrite::Reason::SystemLoad); // no save first
         c.optsys(SystemOption::SystemII)->setValue(true);
     }
-    f.s().currentSystemColumn = 0;
+    f.s().currentSystem = SystemSlot::Existing;
     f.s().records.setField(66, 2, QStringLiteral("V"));
     f.selection().RefreshSystemSummary();
     QCOMPARE(c.fptShow(9)->text(), QStringLiteral("Standard"));

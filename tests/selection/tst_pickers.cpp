@@ -95,7 +95,8 @@ std::vector<Scenario> typeChoice() {
                  QCOMPARE(f.text(combo), QString());
              }
              // The open-loop rule copies the empty 17 F boxes into every row.
-             QCOMPARE(cellsOf(f.tables(4).highCapacity), QStringList(14, QString()));
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity),
+                      QStringList(14, QString()));
              QCOMPARE(f.calls.copToggles, QList<int>{1});
              QCOMPARE(f.c().Label15(CaptionLabel::HighAt17)->text(), QStringLiteral("50"));
          }},
@@ -122,7 +123,7 @@ std::vector<Scenario> typeChoice() {
              QCOMPARE(f.text(10), QStringLiteral("Sample AAA"));
              for (int box : {31, 35, 37, 39, 26, 45})
                  QCOMPARE(f.box(box), QString());
-             QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowCapacity), notAvailable());
              QVERIFY(f.pressed(0));
              QVERIFY(!f.pressed(1));
              QCOMPARE(f.calls.copToggles, QList<int>{1});
@@ -132,8 +133,8 @@ std::vector<Scenario> typeChoice() {
              QCOMPARE(f.box(45), QStringLiteral("4.1"));
              QCOMPARE(f.box(37), perKw(15, 2.8));
              QVERIFY(!f.pressed(0));
-             QCOMPARE(f.tables(4).lowCapacity[11], QStringLiteral("15"));
-             QCOMPARE(f.tables(4).lowCapacity[17], QStringLiteral("24"));
+             QCOMPARE(f.tables(SystemSlot::Existing).lowCapacity[11], QStringLiteral("15"));
+             QCOMPARE(f.tables(SystemSlot::Existing).lowCapacity[17], QStringLiteral("24"));
          }},
         {"closed loop with a second stage: both toggles released, both stages built",
          [](SelectionFixture& f) {
@@ -145,8 +146,8 @@ std::vector<Scenario> typeChoice() {
              QCOMPARE(f.box(31), QStringLiteral("19.9"));
              QCOMPARE(f.box(26), QStringLiteral("4.4"));
              QVERIFY(!f.pressed(0) && !f.pressed(1));
-             QCOMPARE(f.tables(4).lowCapacity[14], QStringLiteral("19.9"));
-             QCOMPARE(f.tables(4).highCapacity[14], QStringLiteral("25.8"));
+             QCOMPARE(f.tables(SystemSlot::Existing).lowCapacity[14], QStringLiteral("19.9"));
+             QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[14], QStringLiteral("25.8"));
          }},
         {"a pressed High toggle ends released: kW from the record's COP",
          [](SelectionFixture& f) {
@@ -181,7 +182,7 @@ std::vector<Scenario> typeChoice() {
                  QCOMPARE(f.text(11), QString());
                  QCOMPARE(f.items(11), QStringList{""});
                  QCOMPARE(f.box(43), perKw(20, 2.5));
-                 QCOMPARE(f.tables(4).highCapacity[11], QStringLiteral("20"));
+                 QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[11], QStringLiteral("20"));
              }
              QVERIFY(f.calls.copToggles.isEmpty());
          }},
@@ -196,7 +197,7 @@ std::vector<Scenario> typeChoice() {
              QCOMPARE(f.box(46), QStringLiteral("5"));
              QCOMPARE(f.box(31), QString());
              QVERIFY(f.pressed(0) && !f.pressed(1));
-             QCOMPARE(cellsOf(f.tables(4).lowPower), notAvailable());
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowPower), notAvailable());
          }},
     };
 }
@@ -215,7 +216,7 @@ std::vector<Scenario> makerAndModelChoice() {
                  QCOMPARE(f.text(9), QStringLiteral("M2"));
                  QCOMPARE(f.items(11), QStringList{"C1"});
                  QCOMPARE(f.box(40), QString());
-                 QCOMPARE(cellsOf(f.tables(4).highCapacity), notAvailable());
+                 QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity), notAvailable());
                  QVERIFY(f.pressed(0));
              }
          }},
@@ -257,8 +258,8 @@ std::vector<Scenario> makerAndModelChoice() {
              QCOMPARE(f.items(11), QStringList());
              QCOMPARE(f.text(11), QString());
              QCOMPARE(f.box(2), QString());
-             QCOMPARE(f.tables(4).highCapacity[11], QStringLiteral("18.2"));
-             QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());
+             QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[11], QStringLiteral("18.2"));
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowCapacity), notAvailable());
              QVERIFY(f.calls.copToggles.isEmpty());
          }},
         {"MFG heat pump without heatpumpl row: single stage, the record's points",
@@ -268,8 +269,8 @@ std::vector<Scenario> makerAndModelChoice() {
              for (int box : {31, 35, 37, 39})
                  QCOMPARE(f.box(box), QString());
              QVERIFY(f.pressed(0) && f.pressed(1));
-             QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());
-             QCOMPARE(cellsOf(f.tables(4).highCapacity),
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowCapacity), notAvailable());
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity),
                       ratingPointsOf(f, "equipdata.mdb", "heatpumph", "CWH-M24", "CWA-M24", 'c'));
              QVERIFY(f.calls.copToggles.isEmpty());
          }},
@@ -285,7 +286,8 @@ std::vector<Scenario> makerAndModelChoice() {
                  {47, "3.7"},  {43, perKw(14.2, 2.4)}, {44, perKw(23.4, 3.7)}};
              for (auto it = boxes.begin(); it != boxes.end(); ++it)
                  QCOMPARE(f.box(it.key()), it.value());
-             compareTables(f, 4, E::built(engine::Averagehp, E::NotAvailable), boxes, false, false);
+             compareTables(f, SystemSlot::Existing, E::built(engine::Averagehp, E::NotAvailable),
+                           boxes, false, false);
              QCOMPARE(f.calls.copToggles, QList<int>{1});
          }},
         {"closed loop with COPGLHP2 0 or empty: no second stage",
@@ -367,15 +369,14 @@ std::vector<Scenario> differences() {
              f.c().optsys(SystemOption::SystemII)->setValue(true);
              f.show(Closed, 8, "Sample Geo Systems", "SGV-048", "SGA-048");
              for (Member member : {Model, Maker}) {
-                 f.s().currentSystemCode = 4;
-                 f.s().currentSystemColumn = 0;
+                 f.s().currentSystem = SystemSlot::Existing;
                  call(f, member);
-                 QCOMPARE(f.s().currentSystemCode, 4);
-                 QCOMPARE(f.s().currentSystemColumn, 0);
-                 QCOMPARE(f.tables(4).highCapacity[14], QStringLiteral("35.33"));
+                 QCOMPARE(f.s().currentSystem.code(), 4);
+                 QCOMPARE(f.s().currentSystem.column(), 0);
+                 QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[14], QStringLiteral("35.33"));
              }
              call(f, Loader);
-             QCOMPARE(f.s().currentSystemCode, 2);
+             QCOMPARE(f.s().currentSystem.code(), 2);
          }},
         {"JobLoadInProgress: read by the loader only",
          [](SelectionFixture& f) {
@@ -402,10 +403,11 @@ std::vector<Scenario> differences() {
              f.show(Hp, 8, "Sample Air Co.", "SHP14-24", "SHA-24");
              // The record's own points are not quite the straight line through 17 and 47 F.
              call(f, Model);
-             QCOMPARE(f.tables(4).highCapacity[11], QStringLiteral("14.2"));
-             QCOMPARE(f.tables(4).highCapacity[21], numbers::plainText(9.6 + 13 * 9.2 / 6));
+             QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[11], QStringLiteral("14.2"));
+             QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[21],
+                      numbers::plainText(9.6 + 13 * 9.2 / 6));
              call(f, Loader);
-             QCOMPARE(f.tables(4).highCapacity[21], QStringLiteral("29.53"));
+             QCOMPARE(f.tables(SystemSlot::Existing).highCapacity[21], QStringLiteral("29.53"));
          }},
         {"manual rows: the choices empty the EER and keep the HSPF, the loader the reverse",
          [](SelectionFixture& f) {
@@ -440,10 +442,11 @@ std::vector<Scenario> differences() {
          [](SelectionFixture& f) {
              f.show(Hp, 8, "Sample Air Co.", "NO-MODEL", "NO-COIL");
              call(f, Model);
-             QCOMPARE(cellsOf(f.tables(4).highCapacity), QStringList(14, QStringLiteral("0")));
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity),
+                      QStringList(14, QStringLiteral("0")));
              QCOMPARE(f.calls.copToggles, QList<int>{1});
              call(f, Loader);
-             QCOMPARE(cellsOf(f.tables(4).highCapacity), notAvailable());
+             QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).highCapacity), notAvailable());
              QCOMPARE(f.calls.copToggles, QList<int>{1});
          }},
         {"MFG heat pump: the HSPF left by the model choice, filled by the maker choice",
@@ -467,12 +470,12 @@ std::vector<Scenario> differences() {
                  f.show(type, 8);
                  call(f, Type);
                  QCOMPARE(f.box(31), QString());
-                 QCOMPARE(cellsOf(f.tables(4).lowCapacity), notAvailable());
+                 QCOMPARE(cellsOf(f.tables(SystemSlot::Existing).lowCapacity), notAvailable());
                  QVERIFY(f.pressed(0) && !f.pressed(1));
                  call(f, Maker);
                  QCOMPARE(f.box(31), type == Hp ? QStringLiteral("15") : QStringLiteral("20"));
                  QVERIFY(!f.pressed(0) && !f.pressed(1));
-                 QCOMPARE(f.tables(4).lowCapacity[11], f.box(31));
+                 QCOMPARE(f.tables(SystemSlot::Existing).lowCapacity[11], f.box(31));
              }
          }},
         {"manual rows: the type choice lists the coil, the maker choice lists none",
