@@ -27,6 +27,7 @@
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
+#include "mainwindow/IndoorMakerList.h"
 #include "mainwindow/LoadDefaults.h"
 #include "mainwindow/MainTabs.h"
 #include "platform/BusyCursor.h"
@@ -130,6 +131,7 @@ bool MainWindowLoad::run() {
                 c.cmbfuel(index)->setText(QString());
         },
         [&] { defaults.makerLists(); },
+        [&] { IndoorMakerList::fill(c, databases); },
         [&] {
             p.generalInformation.Popbindata();
             p.designConditions.BinInfo();
