@@ -293,6 +293,10 @@ const QList<FixedWalk>& fixedWalks() {
           "jobNumber|R9-6", "save", "slot|1", "open|R9-6|No"}},
         {"a fan type over a switch on a program just started",
          {"fan|12", "slot|1", "jobNumber|R9-6", "save"}},
+        // Found by the random walks: a system given no fuel disables the kW boxes, as the
+        // program just started shows them.
+        {"furnace boxes of no fuel on a program just started",
+         {"system|0|4", "jobNumber|R9-7", "save"}},
 
         // What a new consultant hands over: the ROI tab and the savings calculator used for one
         // comparison, the sample proposal merged, then the seven reports printed.
