@@ -20,6 +20,7 @@
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ProgramWrite.h"
 #include "form/ReferenceWindows.h"
 #include "form/SeerBox.h"
 #include "form/StartTemperatures.h"
@@ -27,10 +28,12 @@
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/DesignConditions.h"
 #include "mainwindow/GeneralInformation.h"
+#include "mainwindow/IndoorMakerList.h"
 #include "mainwindow/LoadDefaults.h"
 #include "mainwindow/MainTabs.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "reports/ComparisonSystems.h"
 #include "shell/HelpFile.h"
 #include "shell/LibraryFailure.h"
 #include "shell/SchemaUpgrade.h"
@@ -98,6 +101,15 @@ bool MainWindowLoad::run() {
             s.currentComparison = 1;
         },
         [&] {
+            // The installation costs show as the ROI cost table keeps them, whole amounts, as
+            // every choice of a comparison or of its systems shows them, an Open's too.
+            const ProgramWrite showing(s, ProgramWrite::Reason::SystemLoad);
+            for (int side = 0; side < 2; ++side)
+                if (const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
+                    system >= 0)
+                    c.fpccost(CostBox::InstallationFrom + side)
+                        ->setText(QString::number(
+                            s.roiCosts[ComparisonSystems::InstallationEntry + system]));
             for (int comparison = 3; comparison >= 1; --comparison) {
                 s.comparisons.setCell(5, comparison,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
@@ -130,6 +142,7 @@ bool MainWindowLoad::run() {
                 c.cmbfuel(index)->setText(QString());
         },
         [&] { defaults.makerLists(); },
+        [&] { IndoorMakerList::fill(c, databases); },
         [&] {
             p.generalInformation.Popbindata();
             p.designConditions.BinInfo();

@@ -14,12 +14,9 @@
 #include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
 #include "form/SystemRecordLayout.h"
-#include "form/UnitOption.h"
-#include "selection/FurnaceQueries.h"
+#include "mainwindow/IndoorMakerList.h"
 #include "selection/GeothermalRatingRow.h"
 #include "shell/ShowErrorBox.h"
-
-#include <optional>
 
 namespace corvalith {
 
@@ -194,7 +191,7 @@ void SlotSwitch::restorePickLists(int column, bool loading) {
             continue;
         }
         if (combo == L::IndoorMakerCombo) {
-            indoorMakers();
+            IndoorMakerList::fill(c, m_context.databases);
             // A maker whose query finds nothing leaves the model list as it stands, and the
             // fuel's handling may have filled it for the system shown before.
             c.cmbfuel(FuelCombo::IndoorModel)->clear();
@@ -205,25 +202,6 @@ void SlotSwitch::restorePickLists(int column, bool loading) {
     if (loading)
         for (int combo : L::PickCombos)
             lists.of(combo) = c.cmbfuel(combo)->items();
-}
-
-// No step of the cascade lists the furnace makers of the GAMA and manual sources (the source's
-// preload does, on the user's move onto it); the manufacturer source has no maker list. A
-// database that cannot be read leaves the list empty, as the preload leaves it.
-void SlotSwitch::indoorMakers() {
-    std::optional<FurnaceSource> source;
-    if (c.optunit(UnitOption::IndoorGama)->value())
-        source = FurnaceSource::Gama;
-    else if (c.optunit(UnitOption::IndoorManual)->value())
-        source = FurnaceSource::Manual;
-    ComboBox* box = c.cmbfuel(L::IndoorMakerCombo);
-    box->clear();
-    if (!source)
-        return;
-    try {
-        box->addItems(FurnaceQueries(m_context.databases).makers(*source));
-    } catch (const Error&) {
-    }
 }
 
 // Step 16: the values that the handling and the cascade of the earlier steps may have replaced.

@@ -22,7 +22,6 @@ private:
     void restore(int index, int column);
     void restoreBoxes(int column);
     void restorePickLists(int column, bool loading);
-    void indoorMakers();
     void finalPass(int column);
     void cascade(int index);
 

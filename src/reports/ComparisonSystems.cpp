@@ -11,8 +11,6 @@ int ComparisonSystems::indexOf(const QString& name) {
 }
 
 namespace {
-constexpr int InstallationEntry = 4; // of the ROI cost table: entry 4 + s is system s's
-
 void fill(ComparisonTable& table, const RoiCostTable& costs, int fromRow, int toRow, int entry) {
     for (int n = 1; n <= ComparisonTable::ComparisonCount; ++n) {
         // The to-system first, as the rows have always been filled.
@@ -30,7 +28,7 @@ void ComparisonSystems::fillOperatingCosts(ComparisonTable& table, const RoiCost
 }
 
 void ComparisonSystems::fillInstallationCosts(ComparisonTable& table, const RoiCostTable& costs) {
-    fill(table, costs, 8, 9, InstallationEntry);
+    fill(table, costs, 8, 9, ComparisonSystems::InstallationEntry);
 }
 
 } // namespace corvalith

@@ -9,6 +9,10 @@ namespace corvalith {
 // The systems a comparison names and the costs it takes from the ROI cost table.
 class ComparisonSystems {
 public:
+    // Entry 4 + s of the ROI cost table is system s's installation cost, entry s its
+    // operating cost.
+    static constexpr int InstallationEntry = 4;
+
     // "Existing" 0, "System I" 1, "System II" 2, "System III" 3, compared exactly; -1 for any
     // other text.
     static int indexOf(const QString& name);

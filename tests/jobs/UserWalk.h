@@ -201,7 +201,13 @@ public:
                  w.c().txtcust(CustomerBox::JobNumber)->setText(a[0]);
                  return QString();
              }},
-            {"save", Kind::Save, 2, [](WalkWindow&, QRandomGenerator&) { return QStringList{}; },
+            // A save asks for a Job# first: a walk on the program just started types one.
+            {"save", Kind::Save, 2,
+             [](WalkWindow& w, QRandomGenerator&) -> std::optional<QStringList> {
+                 if (w.c().txtcust(CustomerBox::JobNumber)->text().isEmpty())
+                     return std::nullopt;
+                 return QStringList{};
+             },
              save},
             {"open", Kind::Open, 2, chooseOpen, open},
             {"print", Kind::Print, 1,

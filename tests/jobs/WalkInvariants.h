@@ -5,6 +5,7 @@
 #include "data/SettingsFile.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/OptBox.h"
 #include "form/SummaryKeys.h"
 #include "form/SystemInputsEntries.h"
 #include "reports/SavingsBoxes.h"
@@ -31,16 +32,44 @@ public:
           m_settingsPath(std::move(settingsPath)), m_calculator(calculator) {}
 
     // Whether "Calculate" has what it needs to run to its end on the inputs held now: a fan
-    // type on the shown slot, and no slot whose calculation fails.
+    // type on the shown slot, the design conditions, and no slot whose calculation fails.
     bool calculateFinishes() const {
         const SystemRecordTable records = m_oracle.records();
         const int shown = s.currentSystem.column();
         if (records.field(22, shown).isEmpty() && records.field(23, shown).isEmpty())
             return false;
+        if (!designLoadsGiven(records))
+            return false;
         const WalkOracle::Slots all = m_oracle.calculate();
         return std::none_of(all.begin(), all.end(), [](const WalkOracle::Slot& slot) {
             return slot.result.status == engine::CalculationStatus::Failed;
         });
+    }
+
+    // A Calculate starts only with the design conditions its systems use, as a program just
+    // started lacks them: for a furnace the heating design temperature and a heat loss above 0
+    // with its factor, for a heat pump that temperature, for a unit that cools the cooling one
+    // and a heat gain above 0 with its factor.
+    bool designLoadsGiven(const SystemRecordTable& records) const {
+        bool heats = false;
+        bool heatPump = false;
+        bool cools = false;
+        for (int column = 0; column < 4; ++column) {
+            const QString type = records.field(8, column);
+            heats = heats || records.field(7, column) != engine::names::None;
+            heatPump = heatPump || engine::isHeatPumpType(type);
+            cools = cools || engine::isCoolingType(type);
+        }
+        const auto given = [&](int box) { return !c.fpdopt(box)->isEmpty(); };
+        const auto load = [&](int box, int factor, int corrected) {
+            return given(box) && given(factor) && c.fpdopt(corrected)->value() > 0;
+        };
+        return (!(heats || heatPump) || given(OptBox::HeatingDesign)) &&
+               (!cools || given(OptBox::CoolingDesign)) &&
+               (!heats ||
+                load(OptBox::HeatLoss, OptBox::HeatLossCfactor, OptBox::HeatLossCorrected)) &&
+               (!cools ||
+                load(OptBox::HeatGain, OptBox::HeatGainCfactor, OptBox::HeatGainCorrected));
     }
 
     using AllInputs = std::array<engine::SystemInputs, 4>;

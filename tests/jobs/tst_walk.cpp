@@ -16,9 +16,10 @@
 // Not seen yet: the pictures the cost per MBTUH and fuel cost per bin reports print.
 //
 // CORVALITH_WALK_SEED (first seed), CORVALITH_WALK_SEQUENCES and CORVALITH_WALK_STEPS set the
-// random walks; sequence i takes seed + i. With CORVALITH_WALK_GO_ON set, a walk goes on past
-// a broken invariant and tells every one it meets; with CORVALITH_WALK_TRACE set, it tells
-// each step as it takes it.
+// random walks; sequence i takes seed + i, and a seed that is a multiple of 5 starts on the
+// program just started rather than with a job entered. With CORVALITH_WALK_GO_ON set, a walk
+// goes on past a broken invariant and tells every one it meets; with CORVALITH_WALK_TRACE set,
+// it tells each step as it takes it.
 #include "CustomerSteps.h"
 #include "PrintedFigures.h"
 #include "ReopenedJob.h"
@@ -130,7 +131,8 @@ private:
     int m_steps = 0;
 };
 
-// A fixed walk's steps, each "action|argument|...". "job|6|..." enters the four-system job:
+// A fixed walk's steps, each "action|argument|...", taken on the program as it started: a walk
+// with no "job" step works on the default screen. "job|6|..." enters the four-system job:
 // Existing an air conditioner with a GAMA gas furnace, System I an ARI heat pump with a manual
 // electric furnace, System II a manufacturer heat pump with a gas furnace, System III a manual
 // geothermal unit with an oil furnace. Picks 0 to 7 are the six jobs' systems.
@@ -283,6 +285,19 @@ const QList<FixedWalk>& fixedWalks() {
         // search grid then lists what a fresh program opening the job lists.
         {"furnace lists of a search pick reopen", {"job|3|R9-5", "search|0|indoor|4|5", "save"}},
 
+        // A program just started, no job entered: the default screen of each system reopens as
+        // shown, its ROI tab and furnace makers as an Open lists them, its heat-pump cycle rows
+        // as its type, and the System Information panel's fan type as the shown system's.
+        {"a job saved from a program just started",
+         {"load|18|48000", "load|19|30000", "system|1|0", "pick|1|8|None", "pick|1|7|Electric",
+          "jobNumber|R9-6", "save", "slot|1", "open|R9-6|No"}},
+        {"a fan type over a switch on a program just started",
+         {"fan|12", "slot|1", "jobNumber|R9-6", "save"}},
+        // Found by the random walks: a system given no fuel disables the kW boxes, as the
+        // program just started shows them.
+        {"furnace boxes of no fuel on a program just started",
+         {"system|0|4", "jobNumber|R9-7", "save"}},
+
         // What a new consultant hands over: the ROI tab and the savings calculator used for one
         // comparison, the sample proposal merged, then the seven reports printed.
         {"the four-system job as the customer reads it",
@@ -401,9 +416,13 @@ void WalkTest::randomSequences() {
     QRandomGenerator random{quint32(seed)};
     Walk w(QStringLiteral("seed %1").arg(seed));
     QVERIFY(w.ready());
-    const UserWalk::Action* job = UserWalk::find(QStringLiteral("job"));
-    QStringList broken{w.take({QStringLiteral("job"), *job->choose(w.window(), random)})};
-    while ((broken.last().isEmpty() || goOn()) && w.steps() < steps)
+    // Every fifth seed walks on the program just started, no job entered.
+    QStringList broken;
+    if (seed % 5 != 0) {
+        const UserWalk::Action* job = UserWalk::find(QStringLiteral("job"));
+        broken << w.take({QStringLiteral("job"), *job->choose(w.window(), random)});
+    }
+    while ((broken.isEmpty() || broken.last().isEmpty() || goOn()) && w.steps() < steps)
         broken << w.take(CustomerSteps::random(w.window(), random));
     broken.removeAll(QString());
     tell(broken);

@@ -76,16 +76,21 @@ QWidget* FanTypePage::motorFrame(MainWindowControls& c, bool highEfficiency) {
     int row = 1;
     for (const auto& cycle : cycles) {
         auto* caption = F::label(grid, row, 0, QString::fromLatin1(cycle.caption));
-        if (cycle.hp == FuelCombo::HeatPumpHp)
-            c.Label17.add(highEfficiency ? 13 : 12, caption);
         auto* first = F::make(c.cmbfuel, highEfficiency ? cycle.cfm : cycle.hp);
         if (!highEfficiency) {
             first->addItems(horsepowers());
             first->setText(QStringLiteral("1/2"));
         }
         grid->addWidget(first, row, 1);
-        grid->addWidget(F::make(c.cmbfuel, highEfficiency ? cycle.ecmWatts : cycle.convWatts), row,
-                        2);
+        auto* watts = F::make(c.cmbfuel, highEfficiency ? cycle.ecmWatts : cycle.convWatts);
+        grid->addWidget(watts, row, 2);
+        if (cycle.hp == FuelCombo::HeatPumpHp) {
+            c.Label17.add(highEfficiency ? 13 : 12, caption);
+            // The unit type shown first is none: no heat pump, so no heat-pump cycle.
+            caption->setEnabled(false);
+            first->setEnabled(false);
+            watts->setEnabled(false);
+        }
         const int cost = highEfficiency ? cycle.ecmCost : cycle.convCost;
         if (cost >= 0) {
             auto* box = F::make(c.fpccost, cost);

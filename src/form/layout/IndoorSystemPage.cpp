@@ -56,6 +56,9 @@ IndoorSystemPage::IndoorSystemPage(MainWindowControls& c, QWidget* parent) : QWi
     grid->addWidget(seer(c, SeerBox::FirstStage), 2, 4);
     F::row(grid, 3, 2, QStringLiteral("Second Stage Output"), seer(c, SeerBox::SecondStageKw));
     grid->addWidget(seer(c, SeerBox::SecondStage), 3, 4);
+    // The fuel shown first is none: no electric furnace, so no kW boxes.
+    c.fpdseer(SeerBox::FirstStageKw)->setEnabled(false);
+    c.fpdseer(SeerBox::SecondStageKw)->setEnabled(false);
     c.Label15.add(
         20, F::label(grid, 4, 2, QStringLiteral("GAMA Ref."), Qt::AlignRight | Qt::AlignVCenter));
     grid->addWidget(seer(c, SeerBox::GamaRef), 4, 3);
