@@ -89,6 +89,7 @@ SystemResult Existing(const SystemInputs& in, const StageTableReload& reload) {
         return out;
     }
     try {
+        FoldColdBins(ctx);
         CompleteCopKw(out.ratings.low);
         CompleteCopKw(out.ratings.high);
         fillStageTables(in, out);

@@ -30,18 +30,6 @@ void buildLoadLine(CalculationContext& ctx) {
     }
 }
 
-void foldColdBins(CalculationContext& ctx) {
-    const int designBin = numbers::toInteger(ctx.design.heatingBin);
-    if (designBin == 1)
-        return;
-    qint64 folded = ctx.out.binHours[designBin - 1];
-    for (int bin = 1; bin < designBin; ++bin)
-        folded += ctx.out.binHours[bin - 1];
-    if (folded > std::numeric_limits<qint32>::max())
-        throw Error(ErrorNumber::Overflow);
-    ctx.out.binHours[designBin - 1] = qint32(folded);
-}
-
 enum class FurnaceLabels { ByFuel, AlwaysFurnace };
 
 // A bin the furnace heats alone, as far as its output reaches.
@@ -165,6 +153,21 @@ std::vector<EngineMessage> FurnaceSizeWarnings(const CalculationContext& ctx) {
     return warnings;
 }
 
+void FoldColdBins(CalculationContext& ctx) {
+    // No heating is worked out from a design temperature of 65 °F or above: nothing folds.
+    if (ctx.design.heatingTemperature >= 65)
+        return;
+    const int designBin = numbers::toInteger(ctx.design.heatingBin);
+    if (designBin == 1)
+        return;
+    qint64 folded = ctx.out.binHours[designBin - 1];
+    for (int bin = 1; bin < designBin; ++bin)
+        folded += ctx.out.binHours[bin - 1];
+    if (folded > std::numeric_limits<qint32>::max())
+        throw Error(ErrorNumber::Overflow);
+    ctx.out.binHours[designBin - 1] = qint32(folded);
+}
+
 void LoadLineAndHeatingBins(CalculationContext& ctx, const StageTableReload& reload) {
     // Each calculation finds its own balance points.
     ctx.out.ratings.thermalBalancePoint = {};
@@ -192,7 +195,6 @@ void LoadLineAndHeatingBins(CalculationContext& ctx, const StageTableReload& rel
     ctx.binEdgeLoad = ctx.designLoad;
     ctx.binLoadStep = ctx.designLoad / (20 - ctx.design.heatingBin + 1);
     ctx.out.heatingCostTotal = 0;
-    foldColdBins(ctx);
 
     if (isHeatPumpType(ctx.in.unitType) && !ctx.isFuel(names::None))
         Ecobalexisting(ctx, reload);

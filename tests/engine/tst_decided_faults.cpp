@@ -362,6 +362,13 @@ void DecidedFaultsTest::zeroDivisorsFailNamingTheInput() {
     QCOMPARE(r.errorNumber, 11);
     QCOMPARE(r.message, QStringLiteral("Division by zero: %1 is 0").arg(named));
     QVERIFY(allFinite(r));
+    // Whichever step it stops at, its bin hours are the job's: the design bin holds its own
+    // hours and those of every colder bin, as the grids of the systems worked out show them.
+    const int design = int(r.designHeatingBin);
+    qint32 cold = 0;
+    for (int bin = 1; bin <= design; ++bin)
+        cold += in.stationHours[bin - 1];
+    QCOMPARE(r.binHours[design - 1], cold);
 }
 
 void DecidedFaultsTest::stageTablesReloadedThroughTheCaller() {

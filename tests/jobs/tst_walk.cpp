@@ -361,6 +361,10 @@ const QList<FixedWalk>& fixedWalks() {
         // Found by the random walks: a furnace pasted into a slot brings its fan type, which
         // the reopened job shows, not the motor the reloaded furnace suggests.
         {"the fan type a pasted furnace was saved with", {"job|5|R9-6", "copy|1|3|indoor", "save"}},
+        // Found by the random walks: a system that stops before it works out its heating still
+        // counts the cold bins' hours in the design bin, as the systems worked out before it.
+        {"bin hours of a Calculate that stops at a cooling unit",
+         {"job|6|R55-3", "type|3|1|0", "calculate", "report|hours"}},
     };
     return walks;
 }
