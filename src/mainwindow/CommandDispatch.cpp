@@ -77,8 +77,13 @@ void CommandDispatch::preamble() {
                                           QStringLiteral("Water Loop Geothermal"),
                                           QStringLiteral("Ground Water Geothermal/Open Loop")};
     if (heatPumps.contains(c.cmbfuel(FuelCombo::OutdoorType)->text())) {
+        const bool pressed = c.vbthp(0)->isPressed() || c.vbthp(1)->isPressed();
         c.vbthp(0)->setPressed(false);
         c.vbthp(1)->setPressed(false);
+        // A release from code raises no event, and a system without a heat pump reads the
+        // toggles: its figures go with them whether or not the command goes on.
+        if (pressed)
+            m_actions.calculate.inputsRewritten();
     }
 
     if (c.chkHPKW->value() && c.fpccost(CostBox::HeatPumpElectric)->value() == 0)

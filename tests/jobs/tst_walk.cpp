@@ -365,6 +365,11 @@ const QList<FixedWalk>& fixedWalks() {
         // counts the cold bins' hours in the design bin, as the systems worked out before it.
         {"bin hours of a Calculate that stops at a cooling unit",
          {"job|6|R55-3", "type|3|1|0", "calculate", "report|hours"}},
+        // Found by the random walks: a command shown on a heat pump releases the COP toggles,
+        // which a system without one reads; its figures go with them, though the Calculate is
+        // refused. The merged proposal is then read slot by slot.
+        {"figures follow the COP toggles a refused Calculate releases",
+         {"job|1|R55-4", "save", "open|R55-4|No", "calculate", "proposal"}},
     };
     return walks;
 }
