@@ -135,7 +135,7 @@ public:
                  return QStringList{number(box),
                                     number(w.c().fpdopt(box)->value() + r.bounded(11) - 5)};
              },
-             typeJobBox},
+             typeTemperature},
             {"content", Kind::Input, 1,
              [](WalkWindow& w, QRandomGenerator& r) {
                  const int box = 4 + r.bounded(4);
@@ -337,6 +337,16 @@ private:
     static QString typeJobBox(WalkWindow& w, const QStringList& a) {
         w.c().fpdopt(a[0].toInt())->setText(a[1]);
         return QString();
+    }
+
+    // A user types no more decimals than the box shows: a sum made in binary is typed as the
+    // box rounds it.
+    static QString typeTemperature(WalkWindow& w, const QStringList& a) {
+        const NumberBox* box = w.c().fpdopt(a[0].toInt());
+        if (box->decimals() < 0)
+            return typeJobBox(w, a);
+        return typeJobBox(
+            w, {a[0], number(numbers::roundHalfEven(numbers::converted(a[1]), box->decimals()))});
     }
 
     static QString chooseUnit(WalkWindow& w, const QStringList& a) {

@@ -223,6 +223,9 @@ const QList<FixedWalk>& fixedWalks() {
         // A temperature typed in Celsius reopens as typed.
         {"a Celsius design temperature reopens",
          {"job|6|R6-18", "unit|optTemp|1", "temperature|9|-15.2", "save"}},
+        // A temperature step types what a user can: no more decimals than the box shows.
+        {"a temperature typed to the box's decimals",
+         {"job|6|R6-18", "unit|optTemp|1", "temperature|9|0.0999999999999996", "save"}},
         // A start temperature is kept in whole °F: the box shows what the job keeps.
         {"a Celsius start temperature reopens",
          {"job|6|R6-19", "unit|optTemp|1", "temperature|16|21.9", "temperature|22|17.3", "save"}},
