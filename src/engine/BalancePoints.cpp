@@ -35,6 +35,7 @@ void Cutout(CalculationContext& ctx) {
         for (int t = 5 * k + 1; t <= 5 * k + 5; ++t) {
             if (q > ctx.out.loadLine[t]) {
                 ctx.out.ratings.thermalBalancePoint = degreeBox(ctx, t);
+                ctx.out.thermalBalanceDegree = qint16(t);
                 ctx.out.tbpBin = qint16(8 + k);
                 return;
             }
@@ -47,6 +48,8 @@ void Ecobalexisting(CalculationContext& ctx, const StageTableReload& reload) {
     ctx.out.ebpBin = 7;
     if (ctx.out.stageTables.highCapacity[9] == NotAvailable) {
         ClearHPvar(ctx.out.ratings, ctx.out.stageTables);
+        ctx.out.thermalBalanceDegree.reset();
+        ctx.out.economicBalanceDegree.reset();
         if (reload)
             reload(ctx.out.stageTables, ctx.out.ratings);
         ctx.out.stageTablesReloaded = true;
@@ -69,6 +72,7 @@ void Ecobalexisting(CalculationContext& ctx, const StageTableReload& reload) {
             const double cop = divideBy(q, 3.413 * w, "the heat-pump input (kW)");
             if (IsHPCheaper(ctx, cop, t) && ctx.out.ebpBin == 7) {
                 ctx.out.ratings.economicBalancePoint = degreeBox(ctx, t);
+                ctx.out.economicBalanceDegree = qint16(t);
                 ctx.out.ebpBin = qint16(8 + k);
                 firstCheaperDegree = t;
             }
@@ -81,6 +85,7 @@ void Ecobalexisting(CalculationContext& ctx, const StageTableReload& reload) {
     if (ctx.out.ebpBin == 7 || firstCheaperDegree == 1) {
         ctx.out.ebpBin = ctx.out.ebpBin == 7 ? NoBalancePointBin : NothingLockedOutBin;
         ctx.out.ratings.economicBalancePoint = {};
+        ctx.out.economicBalanceDegree.reset();
     }
 }
 

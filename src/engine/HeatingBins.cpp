@@ -172,6 +172,8 @@ void LoadLineAndHeatingBins(CalculationContext& ctx, const StageTableReload& rel
     // Each calculation finds its own balance points.
     ctx.out.ratings.thermalBalancePoint = {};
     ctx.out.ratings.economicBalancePoint = {};
+    ctx.out.thermalBalanceDegree.reset();
+    ctx.out.economicBalanceDegree.reset();
     ctx.out.tbpBin = NoBalancePointBin;
     ctx.out.ebpBin = NoBalancePointBin;
     ctx.out.cutoffBin = 0;

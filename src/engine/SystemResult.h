@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace corvalith::engine {
@@ -97,6 +98,10 @@ struct SystemResult {
     // Cutout ran without a search.
     qint16 ebpBin = NoBalancePointBin;
     qint16 cutoffBin = 0;
+    // The whole °F degrees of the balance points found, beside the boxes' texts in the display
+    // unit, which need not read back to them: none when the box is empty.
+    std::optional<qint16> thermalBalanceDegree;
+    std::optional<qint16> economicBalanceDegree;
     std::array<qint32, 66> loadLine{}; // BTU/h at 0 to 65 °F
     // The bin hours table as the calculation left it: bins 1 to 30 (the design heating bin holds
     // the folded colder hours) and entry 32, the cooling run hours.

@@ -1,6 +1,7 @@
 #include "form/RecordInputs.h"
 
 #include "core/Numbers.h"
+#include "form/BalancePointText.h"
 #include "form/SystemRecordField.h"
 #include "form/SystemRecordTable.h"
 #include "form/SystemSlot.h"
@@ -23,9 +24,7 @@ engine::BoxValue boxOf(const QString& text) {
 
 // A balance point kept in °F as its box shows it, in whole degrees of the display unit.
 engine::BoxValue temperatureOf(const QString& text, engine::TemperatureUnit unit) {
-    if (text.trimmed().isEmpty())
-        return {};
-    return boxOf(numbers::plainText(engine::ToDisplayTemperature(text, 0, unit)));
+    return boxOf(BalancePointText::of(text, unit));
 }
 
 bool isTrue(const QString& text) {

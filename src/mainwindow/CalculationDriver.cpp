@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "engine/BinCalculation.h"
 #include "engine/WeatherBins.h"
+#include "form/BalancePointText.h"
 #include "form/CostBox.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/ScreenSave.h"
 #include "platform/Dialogs.h"
 
+#include <tuple>
 #include <utility>
 
 namespace corvalith {
@@ -219,7 +221,10 @@ void CalculationDriver::writeBack(const engine::SystemResult& result, int column
     if (result.status == engine::CalculationStatus::Failed)
         return;
     // The editor now shows the system's record, as leaving it would store it; its costs go
-    // into the record also while an Open keeps Existing's record from the editor.
+    // into the record also while an Open keeps Existing's record from the editor. The balance
+    // points go in first as found: the boxes show them rounded to the display unit.
+    if (!refused && !(column == 0 && s.JobLoadInProgress()))
+        writeBalancePoints(result, column);
     ScreenSave(c, s).save(column);
     for (const BoxField& b : SystemRecordLayout::CostBoxes)
         s.records.setField(b.field, column, c.fpccost(b.box)->text());
@@ -258,12 +263,6 @@ void CalculationDriver::writeRecord(const engine::SystemResult& result, int colu
     };
     const bool refused = result.status == engine::CalculationStatus::Refused;
     if (!refused && !(column == 0 && s.JobLoadInProgress())) {
-        const engine::TemperatureUnit unit = DisplayUnit::of(c);
-        const auto fahrenheit = [&](const engine::BoxValue& box) {
-            return box.isEmpty() ? QString()
-                                 : numbers::plainText(engine::FromDisplayTemperature(
-                                       numbers::plainText(box.value), 0, unit));
-        };
         const engine::RatingValues& r = result.ratings;
         const std::pair<int, const engine::BoxValue*> ratings[] = {
             {F::lowCap17, &r.low.capacity17},   {F::lowCap47, &r.low.capacity47},
@@ -274,8 +273,7 @@ void CalculationDriver::writeRecord(const engine::SystemResult& result, int colu
             {F::H17cop, &r.high.cop17},         {F::H47cop, &r.high.cop47}};
         for (const auto& [field, box] : ratings)
             set(field, text(*box));
-        set(F::TBP, fahrenheit(r.thermalBalancePoint));
-        set(F::EBP, fahrenheit(r.economicBalancePoint));
+        writeBalancePoints(result, column);
     }
     const engine::AnnualCosts& k = result.costs;
     const std::pair<int, double> costs[] = {
@@ -285,6 +283,20 @@ void CalculationDriver::writeRecord(const engine::SystemResult& result, int colu
         {F::convCostCool, k.convCooling},  {F::convCostCont, k.convContinuous}};
     for (const auto& [field, value] : costs)
         set(field, numbers::plainText(value));
+}
+
+// The balance points in whole °F: those the calculation found, else the record's own while the
+// ratings show them (a calculation that did not reach the search keeps them).
+void CalculationDriver::writeBalancePoints(const engine::SystemResult& result, int column) {
+    using F = SystemRecordField;
+    const engine::TemperatureUnit unit = DisplayUnit::of(c);
+    const std::tuple<int, const engine::BoxValue&, const std::optional<qint16>&> points[] = {
+        {F::TBP, result.ratings.thermalBalancePoint, result.thermalBalanceDegree},
+        {F::EBP, result.ratings.economicBalancePoint, result.economicBalanceDegree}};
+    for (const auto& [field, box, degree] : points) {
+        const QString kept = degree ? QString::number(*degree) : s.records.field(field, column);
+        s.records.setField(field, column, BalancePointText::fahrenheit(box.text, kept, unit));
+    }
 }
 
 void CalculationDriver::writeCoolingGrid(const engine::SystemResult& result, int column) {

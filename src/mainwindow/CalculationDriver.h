@@ -55,6 +55,7 @@ private:
     void writeBack(const engine::SystemResult& result, int column);
     void writeShownBoxes(const engine::SystemResult& result);
     void writeRecord(const engine::SystemResult& result, int column);
+    void writeBalancePoints(const engine::SystemResult& result, int column);
     void writeCoolingGrid(const engine::SystemResult& result, int column);
     void writeHeatingGrid(const engine::SystemResult& result, int column);
     void show(int column);

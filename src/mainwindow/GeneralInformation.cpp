@@ -5,6 +5,7 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "engine/WeatherBins.h"
+#include "form/BalancePointText.h"
 #include "form/CostBox.h"
 #include "form/CutoffLabels.h"
 #include "form/DisplayUnit.h"
@@ -174,17 +175,20 @@ void GeneralInformation::optTempClick(int index) {
         start.empty = c.fpdopt(start.box)->isEmpty();
         start.fahrenheit = StartTemperatures::fahrenheit(c, start.box, before);
     }
-    // The shown system's balance points are kept in °F too and shown in the unit.
+    // The shown system's balance points are kept in °F too and shown in the unit: a box that
+    // shows its record's degree shows that degree again.
     struct BalancePoint {
         NumberBox* box;
         QString fahrenheit;
     };
-    BalancePoint points[] = {{c.fpdseer(SystemRecordLayout::ThermalBalanceBox.box), {}},
-                             {c.fpdseer(SystemRecordLayout::EconomicBalanceBox.box), {}}};
-    for (BalancePoint& point : points)
-        if (!point.box->isEmpty())
-            point.fahrenheit =
-                numbers::plainText(engine::FromDisplayTemperature(point.box->text(), 0, before));
+    std::array<BalancePoint, 2> points;
+    const BoxField fields[] = {SystemRecordLayout::ThermalBalanceBox,
+                               SystemRecordLayout::EconomicBalanceBox};
+    for (int i = 0; i < 2; ++i) {
+        NumberBox* box = c.fpdseer(fields[i].box);
+        const QString& kept = s.records.field(fields[i].field, s.currentSystem.column());
+        points[i] = {box, BalancePointText::fahrenheit(box->text(), kept, before)};
+    }
     if (!c.cmbbindata(0)->text().isEmpty())
         cmbbindataClick(0);
     if (index != 0 && index != 1)
@@ -199,8 +203,7 @@ void GeneralInformation::optTempClick(int index) {
         fahrenheit ? engine::TemperatureUnit::Fahrenheit : engine::TemperatureUnit::Celsius;
     for (const BalancePoint& point : points)
         if (!point.fahrenheit.isEmpty())
-            point.box->setText(
-                numbers::plainText(engine::ToDisplayTemperature(point.fahrenheit, 0, shown)));
+            point.box->setText(BalancePointText::of(point.fahrenheit, shown));
     BinGridTemperatures::show(c, before, shown);
     const QStringList texts = CutoffLabels::texts(fahrenheit ? engine::TemperatureUnit::Fahrenheit
                                                              : engine::TemperatureUnit::Celsius);

@@ -1,8 +1,7 @@
 #include "mainwindow/ScreenSave.h"
 
-#include "core/Numbers.h"
-#include "engine/Temperatures.h"
 #include "form/AriCheck.h"
+#include "form/BalancePointText.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -13,13 +12,13 @@ namespace corvalith {
 
 namespace {
 
-// A shown balance point in °F with 0 decimals; an empty box stays an empty field, so a point
-// that was never found does not come back as 0 °F or 32 °F.
-QString fahrenheitField(const MainWindowControls& c, int index) {
-    const QString text = c.fpdseer(index)->text();
-    if (text.isEmpty())
-        return text;
-    return numbers::plainText(engine::FromDisplayTemperature(text, 0, DisplayUnit::of(c)));
+// A shown balance point in whole °F, the record's own while the box shows it; an empty box
+// stays an empty field, so a point that was never found does not come back as 0 °F or 32 °F.
+void storeBalancePoint(const MainWindowControls& c, SystemRecordTable& r, int column,
+                       const BoxField& b) {
+    r.setField(b.field, column,
+               BalancePointText::fahrenheit(c.fpdseer(b.box)->text(), r.field(b.field, column),
+                                            DisplayUnit::of(c)));
 }
 
 } // namespace
@@ -45,7 +44,7 @@ void ScreenSave::store(const MainWindowControls& c, SystemRecordTable& r, int co
     box(L::SecondStageKwBox);
     for (const BoxField& b : L::CopBoxes)
         box(b);
-    set(L::EconomicBalanceBox.field, fahrenheitField(c, L::EconomicBalanceBox.box));
+    storeBalancePoint(c, r, column, L::EconomicBalanceBox);
     set(L::ManualCutoffField, QString::number(c.cmbManual->listIndex()));
     set(L::UseHpRateField, c.chkHPKW->text());
     for (const BoxField& b : L::ReferenceBoxes)
@@ -70,7 +69,7 @@ void ScreenSave::commonFields(const MainWindowControls& c, SystemRecordTable& r,
     set(L::ModeField, c.cmbfuel(L::ModeCombo)->text());
     set(L::AriFanWattsField, c.chkari(AriCheck::ContinuousFanWatts)->text());
     box(L::SecondStageBox);
-    set(L::ThermalBalanceBox.field, fahrenheitField(c, L::ThermalBalanceBox.box));
+    storeBalancePoint(c, r, column, L::ThermalBalanceBox);
     for (const BoxField& b : L::FurnaceBoxes)
         box(b);
     box(L::HspfBox);

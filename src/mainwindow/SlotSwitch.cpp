@@ -5,6 +5,7 @@
 #include "data/ConnectionHold.h"
 #include "engine/Temperatures.h"
 #include "form/AriCheck.h"
+#include "form/BalancePointText.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
@@ -45,14 +46,15 @@ int wholeNumber(const QString& text) {
     return numbers::toInteger(numbers::converted(text));
 }
 
-// A stored °F value shown in the display unit; an empty field gives an empty box.
+// A stored °F balance point shown in the display unit; an empty field gives an empty box.
 void setTemperature(NumberBox* box, const QString& field, engine::TemperatureUnit unit) {
     if (field.trimmed().isEmpty()) {
         box->clear();
         return;
     }
-    const double fahrenheit = numbers::converted(field);
-    box->setText(numbers::plainText(engine::ToDisplayTemperature(fahrenheit, 0, unit)));
+    // A field that is no number is a type mismatch, which the switch passes over.
+    static_cast<void>(numbers::converted(field));
+    box->setText(BalancePointText::of(field, unit));
 }
 
 using L = SystemRecordLayout;

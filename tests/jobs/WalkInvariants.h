@@ -3,6 +3,7 @@
 #include "WalkOracle.h"
 #include "core/Error.h"
 #include "data/SettingsFile.h"
+#include "form/BalancePointText.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/OptBox.h"
@@ -248,6 +249,10 @@ private:
         for (int field = 48; field <= 55; ++field)
             b.check(QStringLiteral("%1 record field %2").arg(slot).arg(field),
                     s.records.field(field, column), expected[field - 48]);
+        if (r.status == engine::CalculationStatus::Done)
+            for (const auto& [field, degree] : balancePoints(r))
+                b.check(QStringLiteral("%1 record field %2").arg(slot).arg(field),
+                        s.records.field(field, column), degree);
         const engine::RunHours& hours = s.runHours(SystemSlot(column));
         b.number(slot + QStringLiteral(" heat-pump run hours"), hours.heatPump,
                  r.runHours.heatPump);
@@ -256,6 +261,15 @@ private:
         grid(b, QStringLiteral("vsfdata(%1)").arg(std::array{2, 3, 4, 5}[column]), r.coolingRows);
         grid(b, QStringLiteral("vsfdata(%1)").arg(std::array{9, 6, 7, 8}[column]), r.heatingRows);
         comparisonColumns(b, column, r);
+    }
+
+    // The record fields of the balance points a calculation found, in whole °F.
+    static std::array<std::pair<int, QString>, 2> balancePoints(const engine::SystemResult& r) {
+        const auto text = [](const std::optional<qint16>& degree) {
+            return degree ? QString::number(*degree) : QString();
+        };
+        return {{{SystemRecordLayout::ThermalBalanceBox.field, text(r.thermalBalanceDegree)},
+                 {SystemRecordLayout::EconomicBalanceBox.field, text(r.economicBalanceDegree)}}};
     }
 
     void grid(Breaches& b, const QString& name, const std::vector<engine::GridRow>& rows) const {
@@ -316,6 +330,14 @@ private:
                     expected.field(box.field, shown));
         b.check(QStringLiteral("fpccost(12)"), c.fpccost(CostBox::ContinuousFan)->text(),
                 expected.field(c.Frame10->isHidden() ? 55 : 52, shown));
+        if (all[shown].result.status == engine::CalculationStatus::Done)
+            for (const auto& [field, degree] : balancePoints(all[shown].result)) {
+                const int box = field == SystemRecordLayout::ThermalBalanceBox.field
+                                    ? SystemRecordLayout::ThermalBalanceBox.box
+                                    : SystemRecordLayout::EconomicBalanceBox.box;
+                b.check(QStringLiteral("fpdseer(%1)").arg(box), c.fpdseer(box)->text(),
+                        BalancePointText::of(degree, DisplayUnit::of(c)));
+            }
         const int tab = c.gridTab->currentTab();
         const int hoursColumn = tab >= 0 && tab <= 2 ? tab : 3;
         if (all[hoursColumn].needsReload)

@@ -223,6 +223,10 @@ const QList<FixedWalk>& fixedWalks() {
         // A temperature typed in Celsius reopens as typed.
         {"a Celsius design temperature reopens",
          {"job|6|R6-18", "unit|optTemp|1", "temperature|9|-15.2", "save"}},
+        // A balance point is kept in whole °F: found in Celsius, it is the degree found, not
+        // the one its rounded box reads back as (65 °F shows as 18 °C, which is 64 °F).
+        {"a balance point found in Celsius",
+         {"job|2|R6-50", "unit|optTemp|1", "calculate", "save"}},
         // A temperature step types what a user can: no more decimals than the box shows.
         {"a temperature typed to the box's decimals",
          {"job|6|R6-18", "unit|optTemp|1", "temperature|9|0.0999999999999996", "save"}},
