@@ -56,10 +56,18 @@ void BinGridTemperatures::show(MainWindowControls& c, engine::TemperatureUnit be
             if (!grid.text(row, 0).isEmpty())
                 grid.setText(row, 0, inNewUnit(grid.text(row, 0), before, after));
     }
+    // The comparison grid's layout shows a tenth of a degree, the furnace cost writes whole
+    // degrees over the rows it prices: each keeps its form.
     Grid& comparison = *c.vsfdata(DataGrid::Comparison);
-    for (int row = 1; row < comparison.rows() && row <= HighestComparisonRow; ++row)
-        comparison.setText(
-            row, 0, QString::number(engine::ToDisplayTemperature(double(row), 1, after), 'f', 1));
+    for (int row = 1; row < comparison.rows() && row <= HighestComparisonRow; ++row) {
+        const QString cell = comparison.text(row, 0);
+        if (cell.isEmpty())
+            continue;
+        const bool whole = !cell.contains(QLatin1Char('.'));
+        const double shown = engine::ToDisplayTemperature(double(row), whole ? 0 : 1, after);
+        comparison.setText(row, 0,
+                           whole ? numbers::plainText(shown) : QString::number(shown, 'f', 1));
+    }
     // The cost per MBTUH chart's last row is always 64 °F, one degree a row.
     Chart& mbtuh = *c.MSChart1(CostPerMbtuhChart);
     const int rows = mbtuh.rowCount();
