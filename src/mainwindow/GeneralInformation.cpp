@@ -67,10 +67,13 @@ void GeneralInformation::cmbbindataClick(int index) {
         else if (index == 0)
             cityPick();
     } catch (const Error&) {
-        Dialogs::instance().message(
-            QStringLiteral("Please refresh Cities by selecting State first.."), MessageButtons::Ok,
-            MessageIcon::Critical);
+        pickFailed();
     }
+}
+
+void GeneralInformation::pickFailed() {
+    Dialogs::instance().message(QStringLiteral("Please refresh Cities by selecting State first.."),
+                                MessageButtons::Ok, MessageIcon::Critical);
 }
 
 void GeneralInformation::writeDesignTemperatures(double summer, double winter) {
@@ -99,6 +102,11 @@ void GeneralInformation::statePick() {
 }
 
 void GeneralInformation::cityPick() {
+    stationDesign();
+    Popbindata();
+}
+
+void GeneralInformation::stationDesign() {
     Row row;
     {
         auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
@@ -113,7 +121,6 @@ void GeneralInformation::cityPick() {
                            "and heat gain."),
             MessageButtons::Ok, MessageIcon::Warning);
     writeDesignTemperatures(summer, row.number(QStringLiteral("winter")));
-    Popbindata();
 }
 
 void GeneralInformation::Popbindata() {
@@ -189,8 +196,15 @@ void GeneralInformation::optTempClick(int index) {
         const QString& kept = s.records.field(fields[i].field, s.currentSystem.column());
         points[i] = {box, BalancePointText::fahrenheit(box->text(), kept, before)};
     }
-    if (!c.cmbbindata(0)->text().isEmpty())
-        cmbbindataClick(0);
+    // The station's design temperatures again, in the new unit. Its hours stay: they are the
+    // same station's, and a calculation whose figures the switch keeps has folded them.
+    if (!c.cmbbindata(0)->text().isEmpty()) {
+        try {
+            stationDesign();
+        } catch (const Error&) {
+            pickFailed();
+        }
+    }
     if (index != 0 && index != 1)
         return;
     const bool fahrenheit = index == 0;

@@ -28,6 +28,10 @@ public:
 private:
     void statePick();
     void cityPick();
+    // The chosen station's design temperatures in the display unit.
+    void stationDesign();
+    // A pick that failed: the user is asked to pick the state again.
+    static void pickFailed();
     void writeDesignTemperatures(double summer, double winter);
 
     MainWindowControls& c;

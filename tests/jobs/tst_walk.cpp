@@ -217,6 +217,14 @@ const QList<FixedWalk>& fixedWalks() {
         {"bin temperatures follow a switch of the temperature unit",
          {"job|1|R6-24", "slot|1", "unit|optTemp|0", "unit|optTemp|1", "calculate",
           "unit|optTemp|0"}},
+        // Figures kept through a unit switch show in the new unit as a job reopened in it shows
+        // them: the balance points, the comparison grid's degrees and the charts drawn from it,
+        // and the bin hours the calculation folded into the design bin.
+        {"figures of Celsius shown in Fahrenheit",
+         {"job|2|R6-51", "unit|optTemp|1", "calculate", "unit|optTemp|0", "save"}},
+        {"a job calculated in Fahrenheit and saved in Celsius",
+         {"job|6|R6-52", "unit|optTemp|1", "unit|optTemp|0", "calculate", "unit|optTemp|1",
+          "save"}},
         // The ROI's cost parts and the yearly totals' ticks are inputs of figures too.
         {"ROI figures follow its cost parts", {"job|6|R6-17", "calculate", "tick|4"}},
         {"the job summary follows the totals' ticks", {"job|6|R6-17", "calculate", "tick|0"}},
