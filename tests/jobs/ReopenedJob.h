@@ -25,7 +25,8 @@ public:
         if (!fresh.started())
             return {QStringLiteral("a fresh program did not start")};
         // The fan flags are the installation's motor defaults, which no job holds: the fresh
-        // program is given the window's.
+        // program is given the window's, and the figures it shows of the job's save go with
+        // the flags they were made with.
         for (int flag : w.c().chkfan.indexes())
             fresh.c().chkfan(flag)->setValue(w.c().chkfan(flag)->value());
         // So are the "Graphs" and "ROI" tabs' ticks, but for the comparison's Compare tick.
@@ -42,9 +43,13 @@ public:
             return {QStringLiteral("a fresh program did not open Job# %1: %2 [it was told: %3]")
                         .arg(jobNumber, fault, w.answers.takeMessages().join(QLatin1String("; ")))};
         w.answers.takeMessages();
+        const int calculated =
+            WalkInvariants(fresh.c(), fresh.s(), fresh.dataFolder(), fresh.settingsPath())
+                .systemsCalculated();
         const WalkInvariants invariants(fresh.c(), fresh.s(), fresh.dataFolder(),
-                                        fresh.settingsPath());
-        const bool finished = invariants.calculateFinishes();
+                                        fresh.settingsPath(), nullptr,
+                                        w.openedFlags(jobNumber, calculated));
+        const bool finished = calculated == 4;
         QStringList breaches = invariants.figures(
             finished ? WalkInvariants::Expect::Current : WalkInvariants::Expect::EmptyOrCurrent);
         // The same view: the comparison shown on the ROI tab, the main tab and the run-hour tab.

@@ -26,25 +26,32 @@ public:
         EmptyOrCurrent // after any other step: a figure is empty (or 0) or the oracle's
     };
 
-    // The savings calculator's controls, when it was loaded.
+    // The savings calculator's controls, when it was loaded; the fan flags each system's
+    // figures were made with, when not those shown.
     WalkInvariants(MainWindowControls& controls, MainWindowState& state, QString dataFolder,
-                   QString settingsPath, const SavingsCalculatorControls* calculator = nullptr)
-        : c(controls), s(state), m_oracle(controls, state, std::move(dataFolder)),
+                   QString settingsPath, const SavingsCalculatorControls* calculator = nullptr,
+                   std::optional<WalkOracle::SystemFanFlags> figureFlags = std::nullopt)
+        : c(controls), s(state), m_oracle(controls, state, std::move(dataFolder), figureFlags),
           m_settingsPath(std::move(settingsPath)), m_calculator(calculator) {}
 
     // Whether "Calculate" has what it needs to run to its end on the inputs held now: a fan
     // type on the shown slot, the design conditions, and no slot whose calculation fails.
-    bool calculateFinishes() const {
+    bool calculateFinishes() const { return systemsCalculated() == 4; }
+    // How many systems, Existing first, "Calculate" works out anew on the inputs held now: none
+    // when it does not start, else those before the first whose calculation fails, which keeps
+    // the figures it had in its record.
+    int systemsCalculated() const {
         const SystemRecordTable records = m_oracle.records();
         const int shown = s.currentSystem.column();
         if (records.field(22, shown).isEmpty() && records.field(23, shown).isEmpty())
-            return false;
+            return 0;
         if (!designLoadsGiven(records))
-            return false;
-        const WalkOracle::Slots all = m_oracle.calculate();
-        return std::none_of(all.begin(), all.end(), [](const WalkOracle::Slot& slot) {
+            return 0;
+        const WalkOracle::Slots all = m_oracle.calculate(true);
+        const auto failed = std::find_if(all.begin(), all.end(), [](const WalkOracle::Slot& slot) {
             return slot.result.status == engine::CalculationStatus::Failed;
         });
+        return int(failed - all.begin());
     }
 
     // A Calculate starts only with the design conditions its systems use, as a program just

@@ -20,6 +20,7 @@
 #include "reports/RoiFigures.h"
 
 #include <array>
+#include <optional>
 
 namespace corvalith {
 
@@ -30,6 +31,12 @@ namespace corvalith {
 // the ROI arithmetic on what the engine gives.
 class WalkOracle {
 public:
+    // The fan flags (chkfan) by index, and those of each system: the flags are the
+    // installation's, not the job's, so a job's saved figures were made with the flags in force
+    // when they were worked out, which an Open does not give back.
+    using FanFlags = std::array<bool, 12>;
+    using SystemFanFlags = std::array<FanFlags, 4>;
+
     struct Slot {
         engine::SystemInputs inputs;
         engine::SystemResult result;
@@ -39,8 +46,19 @@ public:
     };
     using Slots = std::array<Slot, 4>;
 
-    WalkOracle(MainWindowControls& controls, const MainWindowState& state, QString dataFolder)
-        : c(controls), m_state(state), m_dataFolder(std::move(dataFolder)) {}
+    // figureFlags: the flags each system's figures were made with, when not those shown.
+    WalkOracle(MainWindowControls& controls, const MainWindowState& state, QString dataFolder,
+               std::optional<SystemFanFlags> figureFlags = std::nullopt)
+        : c(controls), m_state(state), m_dataFolder(std::move(dataFolder)),
+          m_figureFlags(figureFlags) {}
+
+    static FanFlags fanFlags(const MainWindowControls& c) {
+        FanFlags flags{};
+        for (int index : c.chkfan.indexes())
+            if (index >= 0 && index < int(flags.size()))
+                flags[index] = c.chkfan(index)->value() != 0;
+        return flags;
+    }
 
     // The four records with the shown slot's editor stored into its column.
     SystemRecordTable records() const {
@@ -49,13 +67,16 @@ public:
         return copy.records;
     }
 
-    Slots calculate() const {
+    // Each system's figures: with the fan flags they were made with, or with those shown.
+    Slots calculate(bool shownFlags = false) const {
         const SystemRecordTable table = records();
         const std::array<qint32, 30> hours = stationHours();
         Slots result;
         for (int column = 0; column < 4; ++column) {
             Slot& slot = result[column];
             slot.inputs = inputs(table, column, hours);
+            if (m_figureFlags && !shownFlags)
+                slot.inputs.fanFlags = (*m_figureFlags)[column];
             slot.result =
                 engine::Existing(slot.inputs, [&](engine::StageTables&, engine::RatingValues&) {
                     slot.needsReload = true;
@@ -121,9 +142,7 @@ public:
         in.summerRate = engine::BoxValue(c.fpccost(CostBox::SummerElectric)->text());
         in.highEfficiency = {f(20), f(75), f(21), f(22)};
         in.conventional = {f(25), f(77), f(24), f(23)};
-        for (int index : c.chkfan.indexes())
-            if (index >= 0 && index < int(in.fanFlags.size()))
-                in.fanFlags[index] = c.chkfan(index)->value() != 0;
+        in.fanFlags = fanFlags(c);
         in.stationHours = hours;
         return in;
     }
@@ -262,6 +281,7 @@ private:
     MainWindowControls& c;
     const MainWindowState& m_state;
     QString m_dataFolder;
+    std::optional<SystemFanFlags> m_figureFlags;
 };
 
 } // namespace corvalith

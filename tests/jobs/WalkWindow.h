@@ -55,12 +55,30 @@ struct WalkWindow : OpenJobWindow {
                                       "wish to change it?"),
                        MessageAnswer::Yes);
         calls.openReports = true;
+        if (loaded)
+            figuresMade(4);
     }
 
     WalkInvariants invariants() {
         frmyear* calculator = reportWindows().savingsCalculator();
         return WalkInvariants(c(), s(), world.dataFolder(), world.settingsPath(),
-                              calculator ? &calculator->controls() : nullptr);
+                              calculator ? &calculator->controls() : nullptr, figureFlags);
+    }
+
+    // The first systems' figures were worked out anew, with the fan flags shown.
+    void figuresMade(int systems) {
+        for (int column = 0; column < systems && column < 4; ++column)
+            figureFlags[column] = WalkOracle::fanFlags(c());
+    }
+    // The job shown was saved: its figures, with the flags they were made with.
+    void saved(const QString& jobNumber) { flagsAtSave.insert(jobNumber, figureFlags); }
+    // The flags of the figures a job opened shows: its first systems' worked out anew by the
+    // Open's Calculate, the others' as they were saved.
+    WalkOracle::SystemFanFlags openedFlags(const QString& jobNumber, int systems) {
+        WalkOracle::SystemFanFlags flags = flagsAtSave.value(jobNumber, figureFlags);
+        for (int column = 0; column < systems && column < 4; ++column)
+            flags[column] = WalkOracle::fanFlags(c());
+        return flags;
     }
 
     // The shown system's inputs built from its record (the editor stored into it) and the
@@ -103,6 +121,10 @@ struct WalkWindow : OpenJobWindow {
     WalkDialogs answers;
     QStringList savedJobs;
     QTemporaryDir printed;
+    // The fan flags each system's figures on screen were made with, and those of each job's
+    // last save.
+    WalkOracle::SystemFanFlags figureFlags{};
+    QHash<QString, WalkOracle::SystemFanFlags> flagsAtSave;
 };
 
 } // namespace corvalith

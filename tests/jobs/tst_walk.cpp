@@ -76,8 +76,12 @@ public:
         WalkInvariants::AllInputs before;
         if (keepsInputs)
             before = w.invariants().systemInputs();
+        const QString shownJob = w.c().txtcust(CustomerBox::JobNumber)->text();
+        const WalkOracle::SystemFanFlags shownFlags = w.figureFlags;
         const QString undone = action->run(w, step.args);
         const QStringList told = w.answers.takeMessages();
+        if (undone.isEmpty())
+            keepFanFlags(*action, step, told, shownJob, shownFlags);
         if (qEnvironmentVariableIsSet("CORVALITH_WALK_TRACE") && !told.isEmpty())
             std::fprintf(stderr, "  told: %s\n", qPrintable(told.join(QStringLiteral(" | "))));
         if (!undone.isEmpty())
@@ -92,6 +96,30 @@ public:
     int steps() const { return m_steps; }
 
 private:
+    // Which fan flags the figures on screen and in each saved job were made with: the flags
+    // are no job's, so a job reopened may show figures of other flags than those in force.
+    void keepFanFlags(const UserWalk::Action& action, const WalkStep& step, const QStringList& told,
+                      const QString& shownJob, const WalkOracle::SystemFanFlags& shownFlags) {
+        WalkWindow& w = m_window;
+        const QString name = QLatin1String(action.name);
+        if (action.kind == UserWalk::Kind::Save) {
+            w.saved(shownJob);
+        } else if (action.kind == UserWalk::Kind::Open) {
+            // "Yes" saved the job shown, if the Open asked.
+            if (step.args.value(1) == QLatin1String("Yes") &&
+                told.contains(MainWindowJobs::SaveQuestion))
+                w.flagsAtSave.insert(shownJob, shownFlags);
+            if (step.args.value(1) != QLatin1String("Cancel"))
+                w.figureFlags = w.openedFlags(step.args[0], w.invariants().systemsCalculated());
+        } else if (action.kind == UserWalk::Kind::Calculate) {
+            w.figuresMade(w.invariants().systemsCalculated());
+        } else if (name == QLatin1String("fanFlag") || name == QLatin1String("job")) {
+            // A flag changed empties every figure, and so does a job entered (which sets the
+            // flags of its own): what comes next is made with the flags shown.
+            w.figuresMade(4);
+        }
+    }
+
     QStringList check(const UserWalk::Action& action, const WalkStep& step) {
         WalkWindow& w = m_window;
         WalkInvariants invariants = w.invariants();
@@ -258,6 +286,12 @@ const QList<FixedWalk>& fixedWalks() {
         // An Open leaves no pick list of the job shown before.
         {"pick lists of the opened job",
          {"job|1|R6-10", "save", "job|6|R6-11", "load|19|40000", "fan|12", "open|R6-10|No"}},
+        // Found by the random walks: the fan flags are the installation's, not the job's. An
+        // Open whose Calculate is refused (Existing has no fan type) shows the figures the job
+        // was saved with, made with the flags of before.
+        {"saved figures of other fan flags",
+         {"job|4|WALK-1", "slot|1", "calculate", "save", "fanFlag|1", "open|WALK-1|No",
+          "calculate"}},
         // The Open's Calculate switches from System III to System I, whose fuel reloads a furnace
         // of System III's maker: System I keeps the fan type it was saved with.
         {"a fan type the Open's Calculate reloads", {"job|5|R6-24", "fan|14", "save"}},
