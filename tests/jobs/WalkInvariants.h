@@ -108,6 +108,7 @@ public:
     QStringList figures(Expect expect) const {
         Breaches b{expect, {}};
         const WalkOracle::Slots all = m_oracle.calculate();
+        const SystemRecordTable records = m_oracle.records();
         for (int column = 0; column < 4; ++column) {
             if (all[column].needsReload) {
                 if (expect == Expect::Current)
@@ -116,7 +117,7 @@ public:
                               .arg(SystemRecordLayout::caption(column)));
                 continue;
             }
-            slotFigures(b, column, all[column].result);
+            slotFigures(b, column, all[column].result, records);
         }
         shownSlotBoxes(b, all);
         if (std::none_of(all.begin(), all.end(),
@@ -250,7 +251,10 @@ private:
         }
     };
 
-    void slotFigures(Breaches& b, int column, const engine::SystemResult& r) const {
+    // records: the shown system's as leaving it would store the editor, whose balance-point
+    // boxes are what it keeps.
+    void slotFigures(Breaches& b, int column, const engine::SystemResult& r,
+                     const SystemRecordTable& records) const {
         const QString slot = SystemRecordLayout::caption(column);
         const std::array<QString, 8> expected = WalkOracle::costFields(r.costs);
         for (int field = 48; field <= 55; ++field)
@@ -259,7 +263,7 @@ private:
         if (r.status == engine::CalculationStatus::Done)
             for (const auto& [field, degree] : balancePoints(r))
                 b.check(QStringLiteral("%1 record field %2").arg(slot).arg(field),
-                        s.records.field(field, column), degree);
+                        records.field(field, column), degree);
         const engine::RunHours& hours = s.runHours(SystemSlot(column));
         b.number(slot + QStringLiteral(" heat-pump run hours"), hours.heatPump,
                  r.runHours.heatPump);
