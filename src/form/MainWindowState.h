@@ -3,6 +3,7 @@
 #include "engine/StageTables.h"
 #include "engine/SystemInputs.h"
 #include "engine/SystemResult.h"
+#include "form/BlowerComboLists.h"
 #include "form/ComparisonTable.h"
 #include "form/FreshLoadState.h"
 #include "form/ProgramWrite.h"
@@ -18,7 +19,8 @@ namespace corvalith {
 // in the engine's value types so the engine is fed from it as it stands.
 struct MainWindowState {
     SystemRecordTable records;
-    std::array<SavedPickLists, 4> pickLists; // by system column 0 to 3
+    std::array<SavedPickLists, 4> pickLists;     // by system column 0 to 3
+    std::array<BlowerComboLists, 4> blowerLists; // by system column 0 to 3
     ComparisonTable comparisons;
     RoiCostTable roiCosts{};
     int currentComparison = 0;

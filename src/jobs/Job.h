@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/StageTables.h"
+#include "form/BlowerComboLists.h"
 
 #include <QMap>
 #include <QString>
@@ -98,9 +99,9 @@ struct Job {
     // Whether each stage's rating boxes show kW (the "COP" toggles pressed), low stage first:
     // the calculation completes the boxes not shown from those shown.
     std::optional<std::array<bool, 2>> kwShown;
-    // The blower choices the window listed, by combo: one list for the window, which the
-    // loaders of every system refill.
-    std::optional<QMap<int, QStringList>> blowerLists;
+    // The blower choices each system kept, by system column, which the loaders of an Open
+    // list otherwise.
+    std::optional<std::array<BlowerComboLists, 4>> blowerLists;
 
     bool operator==(const Job&) const = default;
 };

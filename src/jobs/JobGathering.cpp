@@ -99,12 +99,10 @@ std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {
     return {c.vbthp(0)->isPressed(), c.vbthp(1)->isPressed()};
 }
 
-QMap<int, QStringList> JobGathering::blowerLists(const MainWindowControls& c) {
-    QMap<int, QStringList> lists;
-    for (int combo : SystemRecordLayout::FanCombos)
-        lists.insert(combo, c.cmbfuel(combo)->items());
-    for (const BoxField& b : SystemRecordLayout::BlowerCombos)
-        lists.insert(b.box, c.cmbfuel(b.box)->items());
+std::array<BlowerComboLists, 4> JobGathering::blowerLists(const MainWindowControls& c,
+                                                          const MainWindowState& state) {
+    std::array<BlowerComboLists, 4> lists = state.blowerLists;
+    lists[state.currentSystem.column()] = BlowerComboLists::of(c);
     return lists;
 }
 

@@ -18,8 +18,9 @@ public:
     static engine::StageTables stageTables(const MainWindowState& state, int column);
     // The "COP" toggles of the low and the high stage, pressed or not.
     static std::array<bool, 2> kwShown(const MainWindowControls& controls);
-    // The items of every blower combo, by combo.
-    static QMap<int, QStringList> blowerLists(const MainWindowControls& controls);
+    // Each system's blower choices, the shown one's as the editor lists them.
+    static std::array<BlowerComboLists, 4> blowerLists(const MainWindowControls& controls,
+                                                       const MainWindowState& state);
     // The comparison table, the rate boxes and the ROI cost table.
     static JobRoi roi(const MainWindowControls& controls, const MainWindowState& state);
 };

@@ -41,7 +41,6 @@
 #include "form/SystemRecordField.h"
 #include <QDir>
 #include <QHash>
-#include <QSignalBlocker>
 
 namespace corvalith {
 
@@ -336,24 +335,16 @@ void JobOpening::keepSavedMotorTypes(const Job& job) {
             s.records.setField(L::MotorTypeField, column, job.systems[column][L::MotorTypeField]);
 }
 
-// What the window showed when the job was saved and the Open's steps leave otherwise: the
-// blower choices, which the loaders of every system refill, and the COP toggles, which the
-// Calculate and its reloads set (no figure depends on them: a heat pump is worked out with both
-// released).
+// What the window showed when the job was saved and the Open's steps leave otherwise: each
+// system's blower choices, which the loaders of every system refill, and the COP toggles, which
+// the Calculate and its reloads set (no figure depends on them: a heat pump is worked out with
+// both released).
 void JobOpening::giveBackWindowState(const Job& job) {
     const ProgramWrite restoring(s, ProgramWrite::Reason::SystemLoad);
-    if (job.blowerLists)
-        for (auto [combo, items] : job.blowerLists->asKeyValueRange()) {
-            if (!c.cmbfuel.contains(combo) || c.cmbfuel(combo)->items() == items)
-                continue;
-            ComboBox* box = c.cmbfuel(combo);
-            const QString text = box->text();
-            box->clear();
-            box->addItems(items);
-            // The text shown chooses its item again, as the list it was picked from did.
-            const QSignalBlocker quiet(box);
-            box->setText(text);
-        }
+    if (job.blowerLists) {
+        s.blowerLists = *job.blowerLists;
+        s.blowerLists[s.currentSystem.column()].show(c);
+    }
     if (job.kwShown)
         for (int stage = 0; stage < 2; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);

@@ -55,7 +55,7 @@ bool JobSaving::SaveData() {
     }
     job.roi = JobGathering::roi(c, m_context.state);
     job.kwShown = JobGathering::kwShown(c);
-    job.blowerLists = JobGathering::blowerLists(c);
+    job.blowerLists = JobGathering::blowerLists(c, m_context.state);
     JobStore::SaveOutcome outcome = JobStore::SaveOutcome::Added;
     try {
         outcome = store.save(job);

@@ -21,30 +21,44 @@ QString recordsOf(const Job& job) {
     return parts.join(QLatin1Char(' '));
 }
 
-QString encode(const QMap<int, QStringList>& lists) {
-    QJsonObject object;
-    for (auto [combo, items] : lists.asKeyValueRange())
-        object.insert(QString::number(combo), QJsonArray::fromStringList(items));
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+using SystemLists = std::array<BlowerComboLists, 4>;
+
+// Each system's lists, Existing first: an object of each combo's items.
+QString encode(const SystemLists& systems) {
+    QJsonArray array;
+    for (const BlowerComboLists& choices : systems) {
+        QJsonObject object;
+        for (auto [combo, items] : choices.lists.asKeyValueRange())
+            object.insert(QString::number(combo), QJsonArray::fromStringList(items));
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-std::optional<QMap<int, QStringList>> decode(const QString& text) {
+// None for text that holds no four systems' lists, such as the one set of lists for the window
+// that jobs were saved with before.
+std::optional<SystemLists> decode(const QString& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (!document.isObject())
+    if (!document.isArray() || document.array().size() != 4)
         return std::nullopt;
-    QMap<int, QStringList> lists;
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool ok = false;
-        const int combo = it.key().toInt(&ok);
-        if (!ok || !it.value().isArray())
+    SystemLists systems;
+    for (int column = 0; column < 4; ++column) {
+        const QJsonValue value = document.array().at(column);
+        if (!value.isObject())
             return std::nullopt;
-        QStringList items;
-        for (const QJsonValue& item : it.value().toArray())
-            items << item.toString();
-        lists.insert(combo, items);
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            bool ok = false;
+            const int combo = it.key().toInt(&ok);
+            if (!ok || !it.value().isArray())
+                return std::nullopt;
+            QStringList items;
+            for (const QJsonValue& item : it.value().toArray())
+                items << item.toString();
+            systems[column].lists.insert(combo, items);
+        }
     }
-    return lists;
+    return systems;
 }
 
 } // namespace

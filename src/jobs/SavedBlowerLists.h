@@ -6,10 +6,9 @@ namespace corvalith {
 
 class Database;
 
-// The blower choices the window listed when the job was saved, kept beside the job's rows in a
-// table of their own: the window keeps one set of lists, which the last blower or furnace step
-// of any system filled, and an Open's loaders fill them otherwise. They come back only with the
-// four records they were saved with; copies that do not know the table pass it by.
+// The blower choices each system kept when the job was saved, beside the job's rows in a table
+// of their own: an Open's loaders list them otherwise. They come back only with the four
+// records they were saved with; copies that do not know the table pass it by.
 class SavedBlowerLists {
 public:
     // Replaces the job's saved lists (creating the table on first use).

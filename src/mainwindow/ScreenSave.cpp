@@ -32,6 +32,7 @@ void ScreenSave::save(int column) {
     SavedPickLists& lists = s.pickLists.at(column);
     for (int combo : SystemRecordLayout::PickCombos)
         lists.of(combo) = c.cmbfuel(combo)->items();
+    s.blowerLists.at(column) = BlowerComboLists::of(c);
     store(c, s.records, column);
 }
 

@@ -7,8 +7,8 @@ struct MainWindowControls;
 struct MainWindowState;
 
 // SystemE, System1, System2, System3: the system editor into one column of the system record
-// table, with that system's five pick lists; and the smaller snapshot a command button takes
-// at its end.
+// table, with that system's five pick lists and its blower choices; and the smaller snapshot a
+// command button takes at its end.
 class ScreenSave {
 public:
     ScreenSave(MainWindowControls& controls, MainWindowState& state);

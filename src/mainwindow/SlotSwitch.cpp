@@ -143,6 +143,12 @@ void SlotSwitch::restore(int index, int column) {
     }
 
     finalPass(column);
+    // A plain switch gives the system back its blower choices, whatever the handlers of the
+    // restore listed; a loading switch keeps those the cascade loaded as the system's.
+    if (loading)
+        s.blowerLists.at(column) = BlowerComboLists::of(c);
+    else
+        s.blowerLists.at(column).show(c);
     GeothermalRatingRow::follow(c);
     s.currentSystem = SystemSlot(column);
     // The System Information panel follows the system now shown, also where no text it

@@ -95,8 +95,10 @@ private slots:
     void blowerListsComeBackOnlyWithTheirRecords() {
         JobStore store(m_dir.path());
         Job job = taggedJob(QStringLiteral("BL-1"));
-        job.blowerLists = QMap<int, QStringList>{
-            {2, {"600", "800", "1,000 \"x\""}}, {3, {}}, {12, {"1/8", "1 1/8"}}};
+        std::array<BlowerComboLists, 4> lists;
+        lists[0].lists = {{2, {"600", "800", "1,000 \"x\""}}, {3, {}}, {12, {"1/8", "1 1/8"}}};
+        lists[3].lists = {{2, {"1200"}}, {17, {"400", "500"}}};
+        job.blowerLists = lists;
         store.save(job);
         QCOMPARE(store.load(QStringLiteral("bl-1"))->blowerLists, job.blowerLists);
 

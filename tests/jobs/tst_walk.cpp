@@ -269,10 +269,14 @@ const QList<FixedWalk>& fixedWalks() {
         // A start temperature is kept in whole °F: the box shows what the job keeps.
         {"a Celsius start temperature reopens",
          {"job|6|R6-19", "unit|optTemp|1", "temperature|16|21.9", "temperature|22|17.3", "save"}},
-        // The blower choices the window lists, whichever system's furnace or fan type filled
-        // them, and the motor frame's choices the user's fan type filled, reopen as listed.
+        // Each system keeps the blower choices its furnace, outdoor unit or fan type listed, and
+        // reopens with them.
         {"blower choices reopen", {"job|3|R6-19", "save"}},
         {"blower choices of a fan type reopen", {"job|6|R6-20", "slot|2", "fan|12", "save"}},
+        // System III's fan type lists its own choices; the reopened job's Calculate stops on
+        // System II (its capacity is 0), whose lists it shows, and then each system its own.
+        {"blower choices of each system",
+         {"job|3|R6-53", "type|2|1|0", "slot|3", "fan|12", "save"}},
         // The lists of a system without an outdoor unit are what its reopening gives.
         {"lists of a system without an outdoor unit", {"job|4|R6-12", "save"}},
         // A maker pick fills the model and coil lists under the texts it chose: those items are
