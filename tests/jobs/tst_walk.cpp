@@ -423,6 +423,10 @@ const QList<FixedWalk>& fixedWalks() {
         // refused. The merged proposal is then read slot by slot.
         {"figures follow the COP toggles a refused Calculate releases",
          {"job|1|R55-4", "save", "open|R55-4|No", "calculate", "proposal"}},
+        // Found by the random walks: pastes leave every slot without a heat-pump mode, so no
+        // slot shows the manual cut-off list enabled, as a program opening the job shows it.
+        {"the cut-off list of pasted units without a mode",
+         {"job|2|R58-1", "copy|1|0|outdoor", "copy|0|2|outdoor", "save"}},
     };
     return walks;
 }

@@ -94,6 +94,8 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
     grid->addWidget(mode, 1, 1, 1, 3);
     c.cmbManual = new ComboBox(ComboBox::Style::PickOnly);
     c.cmbManual->addItems(CutoffLabels::texts(engine::TemperatureUnit::Fahrenheit));
+    // The mode shown first is none: no manual cut-off to choose.
+    c.cmbManual->setEnabled(false);
     F::row(grid, 2, 0, QStringLiteral("Lockout Temp"), c.cmbManual);
     F::row(grid, 3, 0, QStringLiteral("HSPF"), seer(c, SeerBox::Hspf));
     F::row(grid, 3, 2, QStringLiteral("Econ. Bal Pt."), seer(c, SeerBox::EconomicBalance));
