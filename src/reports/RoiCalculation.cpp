@@ -90,6 +90,8 @@ void RoiCalculation::run() {
         if (outcome.missingInstallation == n) {
             Dialogs::instance().message(
                 QStringLiteral("Please enter Installation Cost for Comparison %1.").arg(n));
+            // A chart of before would stand beside the figures worked out since.
+            RoiChart::clear(c);
             m_summary.clear(SummaryKeys::roiKeys());
             return;
         }

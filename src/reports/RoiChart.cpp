@@ -12,6 +12,11 @@ void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
     draw(*c.MSChart1(2), c, comparisons);
 }
 
+void RoiChart::clear(MainWindowControls& c) {
+    c.MSChart1(2)->setRowCount(0);
+    c.MSChart1(2)->setColumnCount(0);
+}
+
 void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonTable& comparisons) {
     QList<std::pair<QString, double>> bars;
     if (c.chkdata(DataCheck::IncomeInterest)->value() != 0)

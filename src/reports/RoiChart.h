@@ -15,6 +15,8 @@ public:
     // The same bars into another chart (the ROI report's).
     static void draw(Chart& chart, const MainWindowControls& controls,
                      const ComparisonTable& comparisons);
+    // No bars in the "ROI" tab's chart.
+    static void clear(MainWindowControls& controls);
 };
 
 } // namespace corvalith

@@ -427,6 +427,13 @@ const QList<FixedWalk>& fixedWalks() {
         // slot shows the manual cut-off list enabled, as a program opening the job shows it.
         {"the cut-off list of pasted units without a mode",
          {"job|2|R58-1", "copy|1|0|outdoor", "copy|0|2|outdoor", "save"}},
+        // Found by the random walks: an ROI Calculate that asks for an installation cost leaves
+        // no chart of a Calculate before it, as a program opening the job shows none.
+        {"no ROI chart of before a Calculate short of an installation cost",
+         {"job|1|R58-2", "installed|1|Existing|System III|0|8000", "compare|1|1",
+          "installed|2|System III|Existing|500|3500", "compare|2|1",
+          "installed|3|Existing|System II|0|9500", "compare|3|1", "calculate",
+          "search|0|indoor|3|9", "search|0|outdoor|5|4", "calculate", "save"}},
     };
     return walks;
 }
