@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
+#include "form/ComparisonCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/JobSchema.h"
@@ -127,7 +128,7 @@ std::optional<Cell> roiProblem(const JobRoi& roi, const MainWindowControls& c) {
     for (int n = 0; n < 3; ++n) {
         const JobComparison& comparison = roi.comparisons[n];
         const QString* names[] = {&comparison.fromSystem, &comparison.toSystem};
-        for (int side = 0; side < 2; ++side)
+        for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side)
             if (c.cmbcpr(side)->style() == ComboBox::Style::PickOnly &&
                 !isListText(c.cmbcpr(side), *names[side]))
                 return Cell{table, JobSchema::comparisonColumn(n + 1, side), *names[side]};

@@ -14,6 +14,7 @@
 #include "form/OptBox.h"
 #include "form/SeerBox.h"
 #include "form/StartTemperatures.h"
+#include "form/StationCombo.h"
 #include "mainwindow/GeneralInformation.h"
 #include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
@@ -114,8 +115,8 @@ void LoadDefaults::stationsAndDefaultJob() {
     }
     if (states.empty())
         throw Error(ErrorNumber::NoCurrentRecord);
-    c.cmbbindata(1)->clear();
-    c.cmbbindata(1)->addItems(firstColumn(states));
+    c.cmbbindata(StationCombo::State)->clear();
+    c.cmbbindata(StationCombo::State)->addItems(firstColumn(states));
     {
         auto db = m_databases.open(QStringLiteral("default.mdb"), Mode::ReadOnly);
         job = db.firstRow(QStringLiteral("SELECT * FROM \"location\""));
@@ -125,7 +126,7 @@ void LoadDefaults::stationsAndDefaultJob() {
     c.optTemp(numbers::toInteger(job.number(QStringLiteral("tempunit"))))->setValue(true);
     c.optGas(numbers::toInteger(job.number(QStringLiteral("gasunit"))))->setValue(true);
     c.optLiquid(numbers::toInteger(job.number(QStringLiteral("liquidunit"))))->setValue(true);
-    selectListEntry(1, job.text(QStringLiteral("state")));
+    selectListEntry(StationCombo::State, job.text(QStringLiteral("state")));
     const auto unit = DisplayUnit::of(c);
     c.fpdopt(OptBox::CoolingDesign)
         ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
@@ -157,12 +158,12 @@ void LoadDefaults::stationsAndDefaultJob() {
         auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
         cities = db.rows(QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? "
                                         "ORDER BY \"city\""),
-                         {c.cmbbindata(1)->text()});
+                         {c.cmbbindata(StationCombo::State)->text()});
     }
-    c.cmbbindata(0)->clear();
-    c.cmbbindata(0)->addItems(firstColumn(cities));
+    c.cmbbindata(StationCombo::City)->clear();
+    c.cmbbindata(StationCombo::City)->addItems(firstColumn(cities));
     try {
-        selectListEntry(0, job.text(QStringLiteral("city")));
+        selectListEntry(StationCombo::City, job.text(QStringLiteral("city")));
     } catch (const Error&) {
         Dialogs::instance().message(
             QStringLiteral("Sorry, the city set in your defaults is one we do not have bin data "
@@ -174,7 +175,7 @@ void LoadDefaults::stationsAndDefaultJob() {
         auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
         station = db.firstRowIfAny(
             QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? AND \"city\" = ?"),
-            {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+            {c.cmbbindata(StationCombo::State)->text(), c.cmbbindata(StationCombo::City)->text()});
     }
     if (station)
         m_generalInformation.Popbindata();

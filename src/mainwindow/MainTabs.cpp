@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
+#include "form/ComparisonCombo.h"
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
@@ -62,10 +63,10 @@ void MainTabs::SSTab1Click() {
     case 4: {
         m_context.reports().ROIcstcalc();
         m_context.reports().POPsysoc();
-        for (int i = 0; i < 2; ++i) {
-            const int system = systemIndex(c.cmbcpr(i)->text());
+        for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
+            const int system = systemIndex(c.cmbcpr(side)->text());
             if (system >= 0)
-                c.fpccost(CostBox::OperatingFrom + i)->setValue(s.roiCosts[system]);
+                c.fpccost(CostBox::OperatingFrom + side)->setValue(s.roiCosts[system]);
         }
         for (int option = 0; option < ComparisonOption::Count; ++option) {
             if (c.optcomp(option)->value()) {

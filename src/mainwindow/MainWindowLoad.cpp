@@ -7,6 +7,7 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "form/ComparisonCombo.h"
 #include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
@@ -113,8 +114,8 @@ bool MainWindowLoad::run() {
             for (int comparison = 3; comparison >= 1; --comparison) {
                 s.comparisons.setCell(5, comparison,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
-                s.comparisons.setCell(6, comparison, c.cmbcpr(0)->text());
-                s.comparisons.setCell(7, comparison, c.cmbcpr(1)->text());
+                s.comparisons.setCell(6, comparison, c.cmbcpr(ComparisonCombo::From)->text());
+                s.comparisons.setCell(7, comparison, c.cmbcpr(ComparisonCombo::To)->text());
                 s.comparisons.setCell(8, comparison, c.fpccost(CostBox::InstallationFrom)->text());
                 s.comparisons.setCell(9, comparison, c.fpccost(CostBox::InstallationTo)->text());
             }

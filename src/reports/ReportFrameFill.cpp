@@ -4,6 +4,7 @@
 #include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
+#include "form/StationCombo.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLabel.h"
@@ -47,7 +48,8 @@ void ReportFrameFill::fill(Report& report, bool consultantAndPhone, bool designC
     auto put = [&detail](const char* name, const QString& text) {
         detail.label(QString::fromLatin1(name)).setCaption(text);
     };
-    put("Label14", c.cmbbindata(0)->text() + QStringLiteral("  ") + c.cmbbindata(1)->text());
+    put("Label14", c.cmbbindata(StationCombo::City)->text() + QStringLiteral("  ") +
+                       c.cmbbindata(StationCombo::State)->text());
     put("Label10", c.fpdopt(OptBox::HeatLossCorrected)->text());
     put("Label11", c.fpdopt(OptBox::HeatGainCorrected)->text());
     put("Label12", c.fpdopt(OptBox::CoolingDesign)->text());

@@ -4,6 +4,8 @@
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/StationCombo.h"
+#include "form/TemperatureOption.h"
 #include "form/UtilityList.h"
 #include "form/layout/FormBuilder.h"
 
@@ -71,8 +73,9 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
 
     // The station: city on the left, state on the right, as the row reads.
     F::label(grid, 0, 0, QStringLiteral("Bin Data"), Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(F::make(c.cmbbindata, 0, ComboBox::Style::PickOnly), 0, 1, 1, 2);
-    grid->addWidget(F::make(c.cmbbindata, 1, ComboBox::Style::PickOnly), 0, 3);
+    grid->addWidget(F::make(c.cmbbindata, StationCombo::City, ComboBox::Style::PickOnly), 0, 1, 1,
+                    2);
+    grid->addWidget(F::make(c.cmbbindata, StationCombo::State, ComboBox::Style::PickOnly), 0, 3);
 
     F::label(grid, 1, 1, QStringLiteral("BTU/h"), Qt::AlignCenter);
     F::label(grid, 1, 2, QStringLiteral("Cfactor"), Qt::AlignCenter);
@@ -202,7 +205,7 @@ QWidget* GeneralInformationTab::units(MainWindowControls& c) {
         ++row;
     }
     // Temperatures are shown in Fahrenheit until a job or the defaults choose otherwise.
-    c.optTemp(0)->setValue(true);
+    c.optTemp(TemperatureOption::Fahrenheit)->setValue(true);
     return c.Frame20;
 }
 

@@ -1,5 +1,6 @@
 #include "form/layout/RoiTab.h"
 
+#include "form/ComparisonCombo.h"
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
@@ -41,14 +42,14 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));
     auto* f = new QGridLayout(frame);
     const QStringList systems{"Existing", "System I", "System II", "System III"};
-    for (int i = 0; i < 2; ++i) {
-        auto* combo = F::make(c.cmbcpr, i);
+    for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
+        auto* combo = F::make(c.cmbcpr, side);
         combo->addItems(systems);
-        combo->setText(systems[i]);
+        combo->setText(systems[side]); // Existing to System I
     }
-    f->addWidget(c.cmbcpr(0), 0, 1);
+    f->addWidget(c.cmbcpr(ComparisonCombo::From), 0, 1);
     F::label(f, 0, 2, QStringLiteral("To"), Qt::AlignCenter);
-    f->addWidget(c.cmbcpr(1), 0, 3);
+    f->addWidget(c.cmbcpr(ComparisonCombo::To), 0, 3);
     f->addWidget(F::make(c.chkdata, DataCheck::Compare, QStringLiteral("Compare")), 0, 4);
     F::label(f, 1, 2, QStringLiteral(">"), Qt::AlignCenter);
     F::row(f, 1, 0, QStringLiteral("Operating Cost"), currency(c, CostBox::OperatingFrom, false));
