@@ -11,6 +11,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/RoiBox.h"
+#include "form/StageToggle.h"
 #include "form/StartTemperatures.h"
 #include "form/StationCombo.h"
 #include "form/SystemRecordLayout.h"
@@ -100,7 +101,7 @@ engine::StageTables JobGathering::stageTables(const MainWindowState& state, int 
 }
 
 std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {
-    return {c.vbthp(0)->isPressed(), c.vbthp(1)->isPressed()};
+    return {c.vbthp(StageToggle::Low)->isPressed(), c.vbthp(StageToggle::High)->isPressed()};
 }
 
 std::array<BlowerComboLists, 4> JobGathering::blowerLists(const MainWindowControls& c,

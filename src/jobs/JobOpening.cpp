@@ -39,6 +39,7 @@
 #include "shell/ShowErrorBox.h"
 
 #include "form/ComparisonCombo.h"
+#include "form/StageToggle.h"
 #include "form/StationCombo.h"
 #include "form/SystemRecordField.h"
 #include <QDir>
@@ -226,7 +227,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // Which boxes the loaders left shown decides which the calculation works out from the
     // others: the saved choice, its boxes shown, without the click that converts them.
     if (job.kwShown)
-        for (int stage = 0; stage < 2; ++stage)
+        for (int stage = StageToggle::Low; stage <= StageToggle::High; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
@@ -349,7 +350,7 @@ void JobOpening::giveBackWindowState(const Job& job) {
         s.blowerLists[s.currentSystem.column()].show(c);
     }
     if (job.kwShown)
-        for (int stage = 0; stage < 2; ++stage)
+        for (int stage = StageToggle::Low; stage <= StageToggle::High; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
 }
 

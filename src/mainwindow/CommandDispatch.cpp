@@ -11,6 +11,7 @@
 #include "form/OptButton.h"
 #include "form/ReportProcedures.h"
 #include "form/ShownSystem.h"
+#include "form/StageToggle.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
 #include "mainwindow/ScreenSave.h"
@@ -77,9 +78,10 @@ void CommandDispatch::preamble() {
                                           QStringLiteral("Water Loop Geothermal"),
                                           QStringLiteral("Ground Water Geothermal/Open Loop")};
     if (heatPumps.contains(c.cmbfuel(FuelCombo::OutdoorType)->text())) {
-        const bool pressed = c.vbthp(0)->isPressed() || c.vbthp(1)->isPressed();
-        c.vbthp(0)->setPressed(false);
-        c.vbthp(1)->setPressed(false);
+        const bool pressed =
+            c.vbthp(StageToggle::Low)->isPressed() || c.vbthp(StageToggle::High)->isPressed();
+        c.vbthp(StageToggle::Low)->setPressed(false);
+        c.vbthp(StageToggle::High)->setPressed(false);
         // A release from code raises no event, and a system without a heat pump reads the
         // toggles: its figures go with them whether or not the command goes on.
         if (pressed)

@@ -24,6 +24,7 @@
 #include "form/ProgramWrite.h"
 #include "form/ReferenceWindows.h"
 #include "form/SeerBox.h"
+#include "form/StageToggle.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
@@ -210,7 +211,7 @@ void MainWindowLoad::unitEditorReset() {
     c.fpdseer(SeerBox::Eer)->clear();
     c.fpdseer(SeerBox::Capacity)->clear();
     c.fpdseer(SeerBox::Seer)->clear();
-    c.vbthp(0)->setPressed(true);
+    c.vbthp(StageToggle::Low)->setPressed(true);
     c.fpdseer(SeerBox::LowCop47)->clear();
     c.fpdseer(SeerBox::LowCop17)->clear();
     c.fpdseer(SeerBox::LowKw17)->setVisible(true);
