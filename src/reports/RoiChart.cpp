@@ -4,12 +4,13 @@
 #include "form/ComparisonTable.h"
 #include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/ResultChart.h"
 #include "form/RoiBox.h"
 
 namespace corvalith {
 
 void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
-    draw(*c.MSChart1(2), c, comparisons);
+    draw(*c.MSChart1(ResultChart::Roi), c, comparisons);
 }
 
 void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonTable& comparisons) {

@@ -6,6 +6,7 @@
 #include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/ResultButton.h"
+#include "form/ResultChart.h"
 #include "form/RoiBox.h"
 #include "form/layout/FormBuilder.h"
 
@@ -158,8 +159,8 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     resultsArea->addLayout(formulas);
     resultsArea->addStretch();
     lower->addLayout(resultsArea, 0, 0);
-    auto* roiChart =
-        F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
+    auto* roiChart = F::chart(c.MSChart1, ResultChart::Roi,
+                              QStringLiteral("Return on Investment Cost Comparisons"));
     roiChart->setFootnote(QStringLiteral(
         "Actual ROI's will vary depending on Life Style. These are estimated costs only."));
     roiChart->setCategoryAxisTitle(QStringLiteral("Comparisons"));
