@@ -9,6 +9,7 @@
 #include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -61,13 +62,13 @@ SiblingImport::SiblingImport(const FormContext& context) : m_context(context) {}
 void SiblingImport::vbtlocClick(int index) {
     try {
         switch (index) {
-        case 0:
+        case ImportButton::InstalledPrices:
             prices();
             break;
-        case 1:
+        case ImportButton::Loads:
             loads();
             break;
-        case 2:
+        case ImportButton::Customer:
             customer();
             break;
         default:

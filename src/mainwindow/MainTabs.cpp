@@ -8,6 +8,7 @@
 #include "form/DataCheck.h"
 #include "form/DataGrid.h"
 #include "form/FormContext.h"
+#include "form/HelpButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -119,7 +120,7 @@ void MainTabs::resizeEcmGrid() {
 }
 
 void MainTabs::vbtHelpClick(int index) {
-    if (index != 0)
+    if (index != HelpButton::Cfactor)
         return;
     Dialogs::instance().message(
         QStringLiteral("Cfactor is a correction multiplier applied to the heat loss and heat gain "

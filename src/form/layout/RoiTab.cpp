@@ -4,10 +4,12 @@
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/ResultButton.h"
 #include "form/ResultChart.h"
 #include "form/RoiBox.h"
+#include "form/RoiFrame.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -40,7 +42,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     c.optcomp(ComparisonOption::First)->setValue(true);
     comparisons->addStretch();
 
-    auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));
+    auto* frame = F::make(c.Frame8, RoiFrame::Comparisons, QStringLiteral("Comparisons"));
     auto* f = new QGridLayout(frame);
     const QStringList systems{"Existing", "System I", "System II", "System III"};
     for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
@@ -58,7 +60,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     F::row(f, 2, 0, QStringLiteral("Installation Cost"),
            currency(c, CostBox::InstallationFrom, false));
     f->addWidget(currency(c, CostBox::InstallationTo, false), 2, 3);
-    f->addWidget(F::make(c.vbtloc, 0, QStringLiteral("+")), 2, 4);
+    f->addWidget(F::make(c.vbtloc, ImportButton::InstalledPrices, QStringLiteral("+")), 2, 4);
 
     auto* include = new Panel(QStringLiteral("Include"));
     auto* inc = new QHBoxLayout(include);
