@@ -50,7 +50,7 @@ void ResultsViews::run(int index) {
         operatingHours();
         break;
     case ResultButton::OperatingCost:
-        showOnly(1);
+        showOnly(ResultChart::AnnualCost);
         m_calcCost();
         break;
     case ResultButton::PrintOperatingHours:
@@ -66,14 +66,14 @@ void ResultsViews::run(int index) {
         reports.arMBTUH();
         break;
     case ResultButton::CostPerMbtuh:
-        showOnly(3);
+        showOnly(ResultChart::CostPerMbtuh);
         m_calcCost();
         break;
     case ResultButton::PrintFuelCostPerBin:
         reports.arCostPerBin();
         break;
     case ResultButton::FuelCostPerBin:
-        showOnly(4);
+        showOnly(ResultChart::FuelCostPerBin);
         m_calcCost();
         break;
     default:
