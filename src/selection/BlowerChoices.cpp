@@ -29,8 +29,9 @@ const Pair* find(const Pair (&pairs)[4], int index) {
 // The motor defaults that made the division fail.
 Error zeroDefaults(const MainWindowControls& c) {
     QStringList zero;
-    const std::pair<int, const char*> defaults[] = {
-        {10, "Volts"}, {11, "Efficiency"}, {12, "Power-Factor"}};
+    const std::pair<int, const char*> defaults[] = {{SeerBox::MotorVolts, "Volts"},
+                                                    {SeerBox::MotorEfficiency, "Efficiency"},
+                                                    {SeerBox::MotorPowerFactor, "Power-Factor"}};
     for (const auto& [box, name] : defaults)
         if (numbers::asNumber(c.fpdseer(box)->text()) == 0)
             zero << QStringLiteral("%1 (fpdseer(%2))").arg(QLatin1String(name)).arg(box);

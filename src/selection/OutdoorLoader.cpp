@@ -83,9 +83,9 @@ void OutdoorLoader::close(Closing closing, const OutdoorRow& row,
     m_steps.setToggle(StageToggle::High, true);
     m_steps.deriveCop(SeerBox::HighCop17);
     m_steps.deriveCop(SeerBox::HighCop47);
-    m_steps.write(25, fields.read(QStringLiteral("SEER"), FieldForm::Stored));
-    m_steps.write(2, fields.formatted(QStringLiteral("EER")));
-    m_steps.write(28, fields.formatted(QStringLiteral("hspf")));
+    m_steps.write(SeerBox::Seer, fields.read(QStringLiteral("SEER"), FieldForm::Stored));
+    m_steps.write(SeerBox::Eer, fields.formatted(QStringLiteral("EER")));
+    m_steps.write(SeerBox::Hspf, fields.formatted(QStringLiteral("hspf")));
     m_steps.setToggle(StageToggle::High, false);
 }
 

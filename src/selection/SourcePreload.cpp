@@ -100,7 +100,7 @@ void SourcePreload::firstAirConditioner(int index) {
         RecordSteps steps(c, s);
         steps.run(row, TypeChoice, records.front());
         if (manual)
-            steps.write(2,
+            steps.write(SeerBox::Eer,
                         RecordField(records.front(), row.table).formatted(QStringLiteral("EER")));
     });
 }
