@@ -7,6 +7,7 @@
 #include "form/AriCheck.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
+#include "form/FanCheck.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -61,10 +62,7 @@ void LoadDefaults::fanFlags() {
         auto db = m_databases.open(QStringLiteral("motor.mdb"), Mode::ReadOnly);
         row = db.firstRow(QStringLiteral("SELECT * FROM \"fan\""));
     }
-    const std::pair<const char*, int> flags[] = {{"arihp", 1},   {"ariac", 8}, {"gamafurn", 2},
-                                                 {"mfgfurn", 4}, {"mfghp", 5}, {"mfgac", 10},
-                                                 {"manfurn", 6}, {"manhp", 7}, {"manac", 11}};
-    for (const auto& [field, box] : flags)
+    for (const auto& [field, box] : FanCheck::MotorFileFields)
         c.chkfan(box)->setValue(row.number(QString::fromLatin1(field)) == 1 ? 1 : 0);
 }
 

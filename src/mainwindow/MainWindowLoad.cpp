@@ -12,6 +12,7 @@
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/DataGrid.h"
+#include "form/FanCheck.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
@@ -160,9 +161,12 @@ bool MainWindowLoad::run() {
         },
         [&] { firstStart(); },
         [&] {
-            for (int index : {1, 2, 4, 5, 6, 7})
+            for (int index :
+                 {FanCheck::AriHeatPump, FanCheck::GamaFurnace, FanCheck::MfgFurnace,
+                  FanCheck::MfgHeatPump, FanCheck::ManualFurnace, FanCheck::ManualHeatPump})
                 c.chkfan(index)->setValue(1);
-            for (int index : {8, 10, 11})
+            for (int index : {FanCheck::AriAirConditioner, FanCheck::MfgAirConditioner,
+                              FanCheck::ManualAirConditioner})
                 c.chkfan(index)->setValue(0);
         },
         [&] {
