@@ -8,6 +8,7 @@
 #include "form/DataCheck.h"
 #include "form/DataGrid.h"
 #include "form/FormContext.h"
+#include "form/GridButton.h"
 #include "form/HelpButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
@@ -93,9 +94,9 @@ void MainTabs::SSTab4Click(int previousTab) {
 
 void MainTabs::gridTabClick() {
     if (anyVisible(c, DataGrid::Cooling))
-        m_context.reports().vbtgrdClick(0);
+        m_context.reports().vbtgrdClick(GridButton::CoolingGrid);
     else if (anyVisible(c, DataGrid::Heating))
-        m_context.reports().vbtgrdClick(1);
+        m_context.reports().vbtgrdClick(GridButton::HeatingGrid);
 }
 
 void MainTabs::FormResize() {
