@@ -70,7 +70,7 @@ void MainTabs::SSTab1Click() {
             if (system >= 0)
                 c.fpccost(CostBox::OperatingFrom + side)->setValue(s.roiCosts[system]);
         }
-        for (int option = 0; option < ComparisonOption::Count; ++option) {
+        for (int option = ComparisonOption::First; option < ComparisonOption::Count; ++option) {
             if (c.optcomp(option)->value()) {
                 s.comparisons.setCell(5, option + 1,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");

@@ -43,7 +43,7 @@ void ComparisonPairing::guarded(const QString& procedure, const std::function<vo
 }
 
 int ComparisonPairing::chosenComparison() const {
-    for (int option = 0; option < ComparisonOption::Count; ++option)
+    for (int option = ComparisonOption::First; option < ComparisonOption::Count; ++option)
         if (c.optcomp(option)->value())
             return option + 1;
     return 0;
@@ -133,7 +133,7 @@ void ComparisonPairing::optcompClick(int index) {
             // The boxes still show the comparison being left: so does its option, and
             // choosing the other one again is a Click again.
             if (s.currentComparison >= 1 && s.currentComparison <= 3) {
-                OptionButton* shown = c.optcomp(s.currentComparison - 1);
+                OptionButton* shown = c.optcomp(ComparisonOption::First + s.currentComparison - 1);
                 const QSignalBlocker quiet(shown);
                 shown->setValue(true);
             }
@@ -143,9 +143,9 @@ void ComparisonPairing::optcompClick(int index) {
 }
 
 void ComparisonPairing::optcompClickUnguarded(int index) {
-    if (index < 0 || index > 2)
+    if (index < ComparisonOption::First || index > ComparisonOption::Third)
         return;
-    const int n = index + 1;
+    const int n = index - ComparisonOption::First + 1;
     const ProgramWrite writing(s, ProgramWrite::Reason::SystemLoad);
     keepShownCosts();
     if (s.currentComparison >= 1 && s.currentComparison <= 3)

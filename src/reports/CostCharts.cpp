@@ -1,6 +1,7 @@
 #include "reports/CostCharts.h"
 
 #include "core/Numbers.h"
+#include "form/DataCheck.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/GraphTypeOption.h"
@@ -29,7 +30,7 @@ QList<BinCostFigures::GridRow> rowsOf(const Grid* grid, int costColumn) {
 } // namespace
 
 bool CostCharts::included(int system) const {
-    return c.chkdata(system)->value() != 0;
+    return c.chkdata(DataCheck::System + system)->value() != 0;
 }
 
 void CostCharts::setTypes(const QList<int>& charts) {

@@ -22,7 +22,8 @@ void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonT
     const char* names[] = {"Comparison I ROI", "Comparison II ROI", "Comparison III ROI"};
     for (int n = 1; n <= 3; ++n)
         if (numbers::asNumber(comparisons.cell(5, n)) == 1)
-            bars.append({QString::fromLatin1(names[n - 1]), c.fpdroi(n - 1)->value()});
+            bars.append(
+                {QString::fromLatin1(names[n - 1]), c.fpdroi(RoiBox::Roi + n - 1)->value()});
 
     chart.setColumnCount(int(bars.size()));
     chart.setRowCount(1);

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -170,7 +171,7 @@ void SavingsCalculator::SetIni() {
 void SavingsCalculator::Refresh(int comparison) {
     QScopedValueRollback busy(m_calculating, true);
     MainWindowControls& main = m_context.controls;
-    main.optcomp(comparison - 1)->setValue(true);
+    main.optcomp(ComparisonOption::First + comparison - 1)->setValue(true);
     SavingsBoxes boxes(c, comparison);
     boxes.setValue(R::Investment,
                    numbers::roundHalfEven(main.fpccost(CostBox::InstallationTo)->value() -

@@ -34,7 +34,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* comparisons = new QHBoxLayout;
     auto* compareGroup = new OptionGroup(this);
     const char* names[] = {"Comparison I", "Comparison II", "Comparison III"};
-    for (int i = 0; i < ComparisonOption::Count; ++i) {
+    for (int i = ComparisonOption::First; i < ComparisonOption::Count; ++i) {
         auto* option = F::make(c.optcomp, i, QString::fromLatin1(names[i]));
         compareGroup->add(option);
         comparisons->addWidget(option);
