@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLabel.h"
+#include "reports/CompanyBox.h"
 
 namespace corvalith {
 
@@ -28,11 +29,12 @@ void ReportFrameFill::fill(Report& report, bool consultantAndPhone, bool designC
     const QStringList company = m_inputs.companyBlock();
     if (consultantAndPhone) {
         set("lbleng", c.txtcust(CustomerBox::SalesConsultant)->text());
-        set("lblproposal", company.value(6));
+        set("lblproposal", company.value(CompanyBox::Phone));
     }
-    set("Label28", cityLine(company.value(3), company.value(4), company.value(5)));
-    set("Label27", company.value(1));
-    set("Label26", company.value(0));
+    set("Label28", cityLine(company.value(CompanyBox::City), company.value(CompanyBox::State),
+                            company.value(CompanyBox::Zip)));
+    set("Label27", company.value(CompanyBox::Address));
+    set("Label26", company.value(CompanyBox::Name));
     set("Label37", c.txtcust(CustomerBox::Name)->text());
     set("Label38", c.txtcust(CustomerBox::Address)->text());
     set("Label39", c.txtcust(CustomerBox::Address2)->text());
