@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "reports/MadeComparisons.h"
 #include "reports/SavingsBoxes.h"
+#include "reports/SavingsButton.h"
 #include "reports/SavingsCalculation.h"
 #include "reports/SavingsCalculatorControls.h"
 #include "shell/ShowErrorBox.h"
@@ -29,11 +30,11 @@ using R = SavingsRole;
 
 int comparisonOfButton(int index) {
     switch (index) {
-    case 0:
-    case 1:
+    case SavingsButton::PreviewFirst:
+    case SavingsButton::RefreshFirst:
         return 1;
-    case 3:
-    case 4:
+    case SavingsButton::RefreshSecond:
+    case SavingsButton::PreviewSecond:
         return 2;
     default:
         return 3;
@@ -69,17 +70,17 @@ void SavingsCalculator::connect() {
 
 void SavingsCalculator::vbtyearClick(int index) {
     switch (index) {
-    case 1:
-    case 3:
-    case 5:
+    case SavingsButton::RefreshFirst:
+    case SavingsButton::RefreshSecond:
+    case SavingsButton::RefreshThird:
         Refresh(comparisonOfButton(index));
         break;
-    case 0:
-    case 4:
-    case 6:
+    case SavingsButton::PreviewFirst:
+    case SavingsButton::PreviewSecond:
+    case SavingsButton::PreviewThird:
         m_context.proposalWindows().frmprt1();
         break;
-    case 2:
+    case SavingsButton::Close:
         c.form->hide();
         break;
     default:
