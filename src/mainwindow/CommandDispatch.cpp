@@ -22,10 +22,6 @@
 
 namespace corvalith {
 
-namespace {
-constexpr int Calculate = 5;
-} // namespace
-
 CommandDispatch::CommandDispatch(const FormContext& context, ScreenSave& screenSave,
                                  Actions actions)
     : m_context(context), c(context.controls), s(context.state), m_screenSave(screenSave),
@@ -53,7 +49,7 @@ void CommandDispatch::vbtoptClick(int index) {
     // is opened once and the summary replaced once, and both are let go when it ends.
     std::optional<ConnectionHold> connections;
     std::optional<SummaryHold> summary;
-    if (index == Calculate) {
+    if (index == OptButton::Calculate) {
         connections.emplace();
         summary.emplace(m_context.settings);
     }
@@ -98,7 +94,7 @@ void CommandDispatch::preamble() {
 
 bool CommandDispatch::action(int index) {
     switch (index) {
-    case Calculate:
+    case OptButton::Calculate:
         return m_actions.calculate.run();
     case OptButton::CopyOutdoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);
