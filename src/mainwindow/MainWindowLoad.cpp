@@ -141,7 +141,10 @@ bool MainWindowLoad::run() {
         [&] { gridFont(); },
         [&] { defaults.stationsAndDefaultJob(); },
         [&] {
-            for (int index = 20; index <= 25; ++index)
+            for (int index :
+                 {FuelCombo::FurnaceEcmWatts, FuelCombo::CoolingEcmWatts,
+                  FuelCombo::ContinuousEcmWatts, FuelCombo::ContinuousConventionalWatts,
+                  FuelCombo::CoolingConventionalWatts, FuelCombo::FurnaceConventionalWatts})
                 c.cmbfuel(index)->setText(QString());
         },
         [&] { defaults.makerLists(); },
