@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
 #include "form/ComparisonCombo.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/JobSchema.h"
@@ -105,9 +106,10 @@ std::optional<Cell> systemProblem(int column, const JobSystemRecord& r,
         if (!isCurrencyText(r[b.field]))
             return cell(b.field);
     // The pick-only lists of the editor: mode, fuel and outdoor unit type.
-    for (int combo : {L::ModeCombo, 7, 8})
+    for (int combo : {L::ModeCombo, int(FuelCombo::IndoorFuel), int(FuelCombo::OutdoorType)})
         if (!isListText(c.cmbfuel(combo), r[combo],
-                        combo == 8 ? QStringList{engine::names::WaterLoop} : QStringList{}))
+                        combo == FuelCombo::OutdoorType ? QStringList{engine::names::WaterLoop}
+                                                        : QStringList{}))
             return cell(combo);
     const QString& cutoff = r[L::ManualCutoffField];
     if (!cutoff.trimmed().isEmpty()) {
