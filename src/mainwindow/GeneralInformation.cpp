@@ -158,9 +158,12 @@ void GeneralInformation::lstutilityClick() {
         const char* btu;
         int btuBox;
     };
-    const Price prices[] = {{"summercost", 0, "watts", 4}, {"wintercost", 16, "watts", 4},
-                            {"hpcost", 11, "watts", 4},    {"natcost", 1, "therm", 5},
-                            {"lpcost", 2, "lpgal", 6},     {"oilcost", 3, "oilgal", 7}};
+    const Price prices[] = {{"summercost", CostBox::SummerElectric, "watts", OptBox::ElectricBtu},
+                            {"wintercost", CostBox::WinterElectric, "watts", OptBox::ElectricBtu},
+                            {"hpcost", CostBox::HeatPumpElectric, "watts", OptBox::ElectricBtu},
+                            {"natcost", CostBox::NaturalGas, "therm", OptBox::GasBtu},
+                            {"lpcost", CostBox::Propane, "lpgal", OptBox::PropaneBtu},
+                            {"oilcost", CostBox::FuelOil, "oilgal", OptBox::OilBtu}};
     for (const auto& p : prices) {
         const double price = row->number(QString::fromLatin1(p.price));
         if (price > 0) {

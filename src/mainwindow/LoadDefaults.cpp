@@ -5,6 +5,7 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "form/AriCheck.h"
+#include "form/CostBox.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
 #include "form/FanCheck.h"
@@ -130,12 +131,16 @@ void LoadDefaults::stationsAndDefaultJob() {
         ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
     c.fpdopt(OptBox::HeatingDesign)
         ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outhtg")), 0, unit));
-    const std::pair<const char*, int> prices[] = {{"summerkw", 0}, {"winterkw", 16}, {"hpkw", 11},
-                                                  {"natgas", 1},   {"lpgas", 2},     {"oil", 3}};
+    const std::pair<const char*, int> prices[] = {
+        {"summerkw", CostBox::SummerElectric}, {"winterkw", CostBox::WinterElectric},
+        {"hpkw", CostBox::HeatPumpElectric},   {"natgas", CostBox::NaturalGas},
+        {"lpgas", CostBox::Propane},           {"oil", CostBox::FuelOil}};
     for (const auto& [field, box] : prices)
         c.fpccost(box)->setText(job.text(QString::fromLatin1(field)));
-    const std::pair<const char*, int> btu[] = {
-        {"watts", 4}, {"therm", 5}, {"lpgal", 6}, {"oilgal", 7}};
+    const std::pair<const char*, int> btu[] = {{"watts", OptBox::ElectricBtu},
+                                               {"therm", OptBox::GasBtu},
+                                               {"lpgal", OptBox::PropaneBtu},
+                                               {"oilgal", OptBox::OilBtu}};
     for (const auto& [field, box] : btu)
         setTexts(c, {box}, job.text(QString::fromLatin1(field)));
     // Kept in whole °F, shown in the unit just chosen.
