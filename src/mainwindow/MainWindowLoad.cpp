@@ -107,7 +107,7 @@ bool MainWindowLoad::run() {
             // The installation costs show as the ROI cost table keeps them, whole amounts, as
             // every choice of a comparison or of its systems shows them, an Open's too.
             const ProgramWrite showing(s, ProgramWrite::Reason::SystemLoad);
-            for (int side = 0; side < 2; ++side)
+            for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side)
                 if (const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
                     system >= 0)
                     c.fpccost(CostBox::InstallationFrom + side)
