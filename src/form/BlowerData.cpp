@@ -9,6 +9,8 @@ namespace corvalith {
 
 namespace {
 
+using F = FuelCombo;
+
 bool isVariableSpeed(const Row& record) {
     return record.text(QStringLiteral("fan")) == QLatin1String("v");
 }
@@ -45,11 +47,14 @@ void BlowerData::Fandata(const Row& furnace) {
         return;
     }
     if (!ariWatts) {
-        empty({2, 3, 13, 18, 21, 24});
+        empty({F::HeatPumpCfm, F::HeatPumpEcmWatts, F::CoolingHp, F::CoolingCfm, F::CoolingEcmWatts,
+               F::CoolingConventionalWatts});
         c.cmbfuel(FuelCombo::CoolingConventionalWatts)
             ->setText(furnace.text(QStringLiteral("clgcfm")));
     }
-    empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
+    empty({F::HeatPumpConventionalWatts, F::FurnaceHp, F::ContinuousHp, F::ContinuousCfm,
+           F::FurnaceCfm, F::FurnaceEcmWatts, F::ContinuousEcmWatts, F::ContinuousConventionalWatts,
+           F::FurnaceConventionalWatts});
     const QString heating = furnace.text(QStringLiteral("htgcfm"));
     c.cmbfuel(FuelCombo::FurnaceConventionalWatts)->setText(heating);
     c.cmbfuel(FuelCombo::HeatPumpConventionalWatts)->setText(heating);
@@ -58,9 +63,11 @@ void BlowerData::Fandata(const Row& furnace) {
 }
 
 void BlowerData::variableSpeedFurnace(const Row& furnace, bool ariWatts) {
-    empty({1, 2, 3, 12, 16, 17, 18, 19, 20, 22, 23, 25});
+    empty({F::HeatPumpConventionalWatts, F::HeatPumpCfm, F::HeatPumpEcmWatts, F::FurnaceHp,
+           F::ContinuousHp, F::ContinuousCfm, F::CoolingCfm, F::FurnaceCfm, F::FurnaceEcmWatts,
+           F::ContinuousEcmWatts, F::ContinuousConventionalWatts, F::FurnaceConventionalWatts});
     if (!ariWatts)
-        empty({13, 21, 24});
+        empty({F::CoolingHp, F::CoolingEcmWatts, F::CoolingConventionalWatts});
     bool first = true;
     for (const BlowerSize& size : Sizes) {
         const QString watts = furnace.text(QString::fromLatin1(size.coolingWatts));
@@ -98,14 +105,20 @@ void BlowerData::ARIFandata(const Row& outdoor) {
     const bool noFurnace = c.cmbfuel(FuelCombo::IndoorFuel)->text() == QLatin1String("None");
     const QString watts = outdoor.text(QStringLiteral("indoorfanwatts"));
     if (isVariableSpeed(outdoor)) {
-        empty({13, 18, 21, 24});
+        empty({F::CoolingHp, F::CoolingCfm, F::CoolingEcmWatts, F::CoolingConventionalWatts});
         if (noFurnace)
-            empty({1, 2, 3, 12, 16, 17, 19, 20, 22, 23, 25});
+            empty({F::HeatPumpConventionalWatts, F::HeatPumpCfm, F::HeatPumpEcmWatts, F::FurnaceHp,
+                   F::ContinuousHp, F::ContinuousCfm, F::FurnaceCfm, F::FurnaceEcmWatts,
+                   F::ContinuousEcmWatts, F::ContinuousConventionalWatts,
+                   F::FurnaceConventionalWatts});
         c.cmbfuel(FuelCombo::CoolingEcmWatts)->setText(watts);
     } else {
-        empty({2, 3, 13, 18, 21, 24});
+        empty({F::HeatPumpCfm, F::HeatPumpEcmWatts, F::CoolingHp, F::CoolingCfm, F::CoolingEcmWatts,
+               F::CoolingConventionalWatts});
         if (noFurnace)
-            empty({1, 12, 16, 17, 19, 20, 22, 23, 25});
+            empty({F::HeatPumpConventionalWatts, F::FurnaceHp, F::ContinuousHp, F::ContinuousCfm,
+                   F::FurnaceCfm, F::FurnaceEcmWatts, F::ContinuousEcmWatts,
+                   F::ContinuousConventionalWatts, F::FurnaceConventionalWatts});
         c.cmbfuel(FuelCombo::CoolingConventionalWatts)->setText(watts);
     }
 }

@@ -9,15 +9,23 @@ struct DataGrid {
     enum Index : int {
         EcmMotors = 1,
         ExistingCooling = 2,
+        SystemICooling = 3,
+        SystemIICooling = 4,
+        SystemIIICooling = 5,
         ExistingHeating = 9,
+        SystemIHeating = 6,
+        SystemIIHeating = 7,
+        SystemIIIHeating = 8,
         Comparison = 10,
         FirstBinGrid = 2,
         LastBinGrid = 13,
     };
 
     // The bin grids of the system in column 0 to 3 (existing, systems 1 to 3).
-    static constexpr int Cooling[] = {2, 3, 4, 5};
-    static constexpr int Heating[] = {9, 6, 7, 8};
+    static constexpr int Cooling[] = {ExistingCooling, SystemICooling, SystemIICooling,
+                                      SystemIIICooling};
+    static constexpr int Heating[] = {ExistingHeating, SystemIHeating, SystemIIHeating,
+                                      SystemIIIHeating};
 };
 
 } // namespace corvalith

@@ -1,18 +1,19 @@
 #include "form/DisplayUnit.h"
 
 #include "form/MainWindowControls.h"
+#include "form/TemperatureOption.h"
 
 namespace corvalith {
 
 engine::TemperatureUnit DisplayUnit::of(const MainWindowControls& c) {
-    return c.optTemp(0)->value() ? engine::TemperatureUnit::Fahrenheit
-                                 : engine::TemperatureUnit::Celsius;
+    return c.optTemp(TemperatureOption::Fahrenheit)->value() ? engine::TemperatureUnit::Fahrenheit
+                                                             : engine::TemperatureUnit::Celsius;
 }
 
 std::optional<engine::TemperatureUnit> DisplayUnit::chosen(const MainWindowControls& c) {
-    if (c.optTemp(0)->value())
+    if (c.optTemp(TemperatureOption::Fahrenheit)->value())
         return engine::TemperatureUnit::Fahrenheit;
-    if (c.optTemp(1)->value())
+    if (c.optTemp(TemperatureOption::Celsius)->value())
         return engine::TemperatureUnit::Celsius;
     return std::nullopt;
 }

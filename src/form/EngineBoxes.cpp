@@ -1,6 +1,8 @@
 #include "form/EngineBoxes.h"
 
 #include "form/MainWindowControls.h"
+#include "form/SeerBox.h"
+#include "form/StageToggle.h"
 
 namespace corvalith {
 
@@ -9,10 +11,14 @@ namespace {
 struct StageBoxes {
     int capacity17, capacity47, kw17, kw47, cop17, cop47, toggle;
 };
-constexpr StageBoxes LowStage{31, 35, 37, 39, 26, 45, 0};
-constexpr StageBoxes HighStage{40, 42, 43, 44, 46, 47, 1};
-constexpr int ThermalBalanceBox = 9;
-constexpr int EconomicBalanceBox = 41;
+constexpr StageBoxes LowStage{SeerBox::LowCapacity17, SeerBox::LowCapacity47, SeerBox::LowKw17,
+                              SeerBox::LowKw47,       SeerBox::LowCop17,      SeerBox::LowCop47,
+                              StageToggle::Low};
+constexpr StageBoxes HighStage{SeerBox::HighCapacity17, SeerBox::HighCapacity47, SeerBox::HighKw17,
+                               SeerBox::HighKw47,       SeerBox::HighCop17,      SeerBox::HighCop47,
+                               StageToggle::High};
+constexpr int ThermalBalanceBox = SeerBox::ThermalBalance;
+constexpr int EconomicBalanceBox = SeerBox::EconomicBalance;
 
 engine::StageRatings stageOf(const MainWindowControls& c, const StageBoxes& b) {
     engine::StageRatings stage;

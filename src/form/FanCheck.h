@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace corvalith {
 
 // The chkfan check boxes: the sources whose ratings leave out the fan's operating cost.
@@ -15,6 +17,12 @@ struct FanCheck {
         ManualHeatPump = 7,
         ManualAirConditioner = 11,
     };
+
+    // The field of the motor file's fan table that keeps each box.
+    static constexpr std::pair<const char*, int> MotorFileFields[] = {
+        {"arihp", AriHeatPump},     {"ariac", AriAirConditioner}, {"gamafurn", GamaFurnace},
+        {"mfgfurn", MfgFurnace},    {"mfghp", MfgHeatPump},       {"mfgac", MfgAirConditioner},
+        {"manfurn", ManualFurnace}, {"manhp", ManualHeatPump},    {"manac", ManualAirConditioner}};
 };
 
 } // namespace corvalith

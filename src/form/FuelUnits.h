@@ -22,9 +22,9 @@ struct LiquidUnit {
 
 class FuelUnits {
 public:
-    // 0 "Therm", 1 "Cu. Ft.", 2 "Gigajoule"; Error 9 for any other index.
+    // By GasUnitOption; Error 9 for any other index.
     static GasUnit gas(int index);
-    // 0 "Gallon", 1 "Liter"; Error 9 for any other index.
+    // By LiquidUnitOption; Error 9 for any other index.
     static LiquidUnit liquid(int index);
 };
 

@@ -3,6 +3,8 @@
 #include "engine/StageTables.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SeerBox.h"
+#include "form/StageToggle.h"
 
 namespace corvalith {
 
@@ -19,21 +21,25 @@ void HeatPumpRatings::Cleardata1() {
 
 void HeatPumpRatings::clear(bool balancePoints) {
     const auto show = [this](int index, bool visible) { c.fpdseer(index)->setVisible(visible); };
-    show(43, true);
-    show(44, true);
-    for (int index : {9, 40, 41, 42, 43, 44, 46, 47})
-        if (balancePoints || (index != 9 && index != 41))
+    show(SeerBox::HighKw17, true);
+    show(SeerBox::HighKw47, true);
+    for (int index : {SeerBox::ThermalBalance, SeerBox::HighCapacity17, SeerBox::EconomicBalance,
+                      SeerBox::HighCapacity47, SeerBox::HighKw17, SeerBox::HighKw47,
+                      SeerBox::HighCop17, SeerBox::HighCop47})
+        if (balancePoints ||
+            (index != SeerBox::ThermalBalance && index != SeerBox::EconomicBalance))
             c.fpdseer(index)->clear();
-    c.vbthp(1)->setPressed(true);
-    show(46, false);
-    show(47, false);
-    show(37, true);
-    show(39, true);
-    for (int index : {31, 35, 37, 39, 26, 45})
+    c.vbthp(StageToggle::High)->setPressed(true);
+    show(SeerBox::HighCop17, false);
+    show(SeerBox::HighCop47, false);
+    show(SeerBox::LowKw17, true);
+    show(SeerBox::LowKw47, true);
+    for (int index : {SeerBox::LowCapacity17, SeerBox::LowCapacity47, SeerBox::LowKw17,
+                      SeerBox::LowKw47, SeerBox::LowCop17, SeerBox::LowCop47})
         c.fpdseer(index)->clear();
-    c.vbthp(0)->setPressed(true);
-    show(26, false);
-    show(45, false);
+    c.vbthp(StageToggle::Low)->setPressed(true);
+    show(SeerBox::LowCop17, false);
+    show(SeerBox::LowCop47, false);
 
     // The boxes are done above in the window's order; the tables go through the engine.
     engine::RatingValues unused;

@@ -15,7 +15,7 @@ public:
     virtual void FillAllJobs() = 0;
     // The job of the finder's selected row into the window.
     virtual void OpenJob() = 0;
-    // vbtloc 0 installed prices, 1 loads and weather station, 2 customer block.
+    // index: an ImportButton.
     virtual void vbtlocClick(int index) = 0;
     // The job on screen counts as unchanged from now on (the end of the load).
     virtual void keepShownJob() {}

@@ -5,6 +5,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/StageToggle.h"
 
 namespace corvalith {
 
@@ -35,7 +36,7 @@ JobWideInputs JobWideInputs::of(const MainWindowControls& c, const MainWindowSta
     for (int index : c.chkfan.indexes())
         if (index >= 0 && index < int(job.fanFlags.size()))
             job.fanFlags[index] = c.chkfan(index)->value() != 0;
-    for (int stage = 0; stage < 2; ++stage)
+    for (int stage = StageToggle::Low; stage <= StageToggle::High; ++stage)
         job.copToggles[stage] = c.vbthp(stage)->isPressed();
     job.stationHours = s.stationHours;
     return job;

@@ -80,7 +80,7 @@ struct MainWindowControls {
     ControlArray<Grid> vsfdata; // 1 to 13
     ControlArray<Grid> vsflexunit;
     Grid* vsffind = nullptr;
-    ControlArray<Chart> MSChart1; // 0 results, 1 annual cost, 2 ROI, 3 $/MBTUH, 4 cost per bin
+    ControlArray<Chart> MSChart1; // ResultChart
 
     // Tabs.
     TabControl* SSTab1 = nullptr; // the six main tabs

@@ -1,6 +1,7 @@
 #include "form/MakerLists.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 
 namespace corvalith {
@@ -12,7 +13,9 @@ void MakerLists::fill(MainWindowControls& c, DataFolderDatabases& databases) {
         int first;
         int second;
     };
-    const MakerList lists[] = {{"data1.mdb", "ari", 5, 28}, {"gasdata.mdb", "furn", 6, 30}};
+    const MakerList lists[] = {
+        {"data1.mdb", "ari", FuelCombo::OutdoorSearchMaker, FuelCombo::OutdoorRebateMaker},
+        {"gasdata.mdb", "furn", FuelCombo::IndoorSearchMaker, FuelCombo::IndoorRebateMaker}};
     for (const auto& list : lists) {
         QStringList makers;
         {

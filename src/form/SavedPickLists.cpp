@@ -1,6 +1,7 @@
 #include "form/SavedPickLists.h"
 
 #include "core/Error.h"
+#include "form/FuelCombo.h"
 
 #include <utility>
 
@@ -12,15 +13,15 @@ QStringList& SavedPickLists::of(int combo) {
 
 const QStringList& SavedPickLists::of(int combo) const {
     switch (combo) {
-    case 10:
+    case FuelCombo::OutdoorMaker:
         return outdoorMakers;
-    case 9:
+    case FuelCombo::OutdoorModel:
         return outdoorModels;
-    case 11:
+    case FuelCombo::IndoorCoil:
         return coils;
-    case 15:
+    case FuelCombo::IndoorMaker:
         return indoorMakers;
-    case 14:
+    case FuelCombo::IndoorModel:
         return indoorModels;
     default:
         throw Error(ErrorNumber::SubscriptOutOfRange,

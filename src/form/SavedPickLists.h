@@ -12,7 +12,7 @@ struct SavedPickLists {
     QStringList indoorMakers;  // cmbfuel(FuelCombo::IndoorMaker)
     QStringList indoorModels;  // cmbfuel(FuelCombo::IndoorModel)
 
-    // The list of pick combo cmbfuel(combo), one of 10, 9, 11, 15 and 14; another is Error 9.
+    // The list of pick combo cmbfuel(combo), one of the five above; another is Error 9.
     QStringList& of(int combo);
     const QStringList& of(int combo) const;
 

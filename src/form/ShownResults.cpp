@@ -10,14 +10,13 @@
 #include "form/ProgramWrite.h"
 #include "form/ReportProcedures.h"
 #include "form/ReportWindows.h"
+#include "form/ResultChart.h"
 #include "form/RoiBox.h"
 #include "form/SystemRecordLayout.h"
 
 namespace corvalith {
 
 namespace {
-constexpr int ChartCount = 5;
-constexpr int RoiChart = 2;
 constexpr int CoolingRunHoursEntry = 32;
 // The "ROI" tab: the savings of comparisons 1 to 3, the operating costs of the two systems
 // compared, and the ROI, payback, income-interest and loan-interest boxes.
@@ -59,7 +58,7 @@ void ShownResults::clearComparisonResults() {
         c.fpccost(box)->clear();
     for (int box : RoiResultBoxes)
         c.fpdroi(box)->clear();
-    Chart* chart = c.MSChart1(RoiChart);
+    Chart* chart = c.MSChart1(ResultChart::Roi);
     chart->setRowCount(0);
     chart->setColumnCount(0);
     m_context.reportWindows().clearSavingsResults();
@@ -119,7 +118,7 @@ void ShownResults::clearRunHours() {
 }
 
 void ShownResults::clearCharts() {
-    for (int index = 0; index < ChartCount; ++index) {
+    for (int index = ResultChart::Results; index <= ResultChart::FuelCostPerBin; ++index) {
         Chart* chart = m_context.controls.MSChart1(index);
         chart->setRowCount(0);
         chart->setColumnCount(0);

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "form/DisplayUnit.h"
 #include "form/MainWindowControls.h"
+#include "form/OptBox.h"
 
 #include <cmath>
 
@@ -15,8 +16,8 @@ struct Bounds {
     double lowest; // °F
     double highest;
 };
-const Bounds Boxes[] = {{StartTemperatures::Cooling, 17, 70, 100},
-                        {StartTemperatures::Heating, 23, 45, 65}};
+const Bounds Boxes[] = {{StartTemperatures::Cooling, OptBox::StartCoolingOtherUnit, 70, 100},
+                        {StartTemperatures::Heating, OptBox::StartHeatingOtherUnit, 45, 65}};
 
 // The widest Celsius range, to one decimal, whose every value keeps its whole °F in bounds.
 double celsiusBound(double fahrenheit, bool lower) {

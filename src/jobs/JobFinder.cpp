@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/FindOption.h"
+#include "form/FinderButton.h"
 #include "form/FormContext.h"
 #include "form/JobProcedures.h"
 #include "form/MainWindowControls.h"
@@ -28,16 +30,16 @@ void JobFinder::connect() {
 void JobFinder::vbtcloseClick(int index) {
     try {
         switch (index) {
-        case 0:
+        case FinderButton::Open:
             m_context.jobs().OpenJob();
             break;
-        case 1:
+        case FinderButton::Delete:
             Delete();
             break;
-        case 2:
+        case FinderButton::Search:
             Search();
             break;
-        case 3:
+        case FinderButton::Close:
             Close();
             break;
         default:
@@ -89,11 +91,13 @@ void JobFinder::FillAllJobs() {
 
 void JobFinder::Search() {
     ResetGrid();
-    const JobSearchColumn columns[] = {JobSearchColumn::JobNumber, JobSearchColumn::CustomerName,
-                                       JobSearchColumn::Consultant};
-    for (int index = 0; index < 3; ++index) {
-        if (c.optfind(index)->value())
-            fill(JobStore(m_context.databases.folder()).search(columns[index], c.txtfind->text()));
+    const std::pair<int, JobSearchColumn> columns[] = {
+        {FindOption::JobNumber, JobSearchColumn::JobNumber},
+        {FindOption::CustomerName, JobSearchColumn::CustomerName},
+        {FindOption::SalesConsultant, JobSearchColumn::Consultant}};
+    for (const auto& [option, column] : columns) {
+        if (c.optfind(option)->value())
+            fill(JobStore(m_context.databases.folder()).search(column, c.txtfind->text()));
     }
 }
 

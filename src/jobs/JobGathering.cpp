@@ -5,12 +5,17 @@
 #include "form/CostBox.h"
 #include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
+#include "form/GasUnitOption.h"
+#include "form/LiquidUnitOption.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/RoiBox.h"
+#include "form/StageToggle.h"
 #include "form/StartTemperatures.h"
+#include "form/StationCombo.h"
 #include "form/SystemRecordLayout.h"
+#include "form/TemperatureOption.h"
 
 namespace corvalith {
 
@@ -44,8 +49,8 @@ double storedFahrenheit(const QString& text, engine::TemperatureUnit unit) {
 JobLocation JobGathering::location(const MainWindowControls& c) {
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     JobLocation l;
-    l.city = c.cmbbindata(0)->text();
-    l.state = c.cmbbindata(1)->text();
+    l.city = c.cmbbindata(StationCombo::City)->text();
+    l.state = c.cmbbindata(StationCombo::State)->text();
     l.outclg = storedFahrenheit(c.fpdopt(OptBox::CoolingDesign)->text(), unit);
     l.outhtg = storedFahrenheit(c.fpdopt(OptBox::HeatingDesign)->text(), unit);
     l.summerkw = c.fpccost(CostBox::SummerElectric)->text();
@@ -78,9 +83,9 @@ JobLocation JobGathering::location(const MainWindowControls& c) {
     // Whole degrees as the INTEGER columns hold them (Error 6 beyond their range).
     l.startAC = StartTemperatures::fahrenheit(c, StartTemperatures::Cooling);
     l.stophtg = StartTemperatures::fahrenheit(c, StartTemperatures::Heating);
-    l.tempunit = c.optTemp(1)->value() ? 1 : 0;
-    l.gasunit = chosen(c.optGas, 2);
-    l.liquidunit = chosen(c.optLiquid, 1);
+    l.tempunit = chosen(c.optTemp, TemperatureOption::Celsius);
+    l.gasunit = chosen(c.optGas, GasUnitOption::Gigajoule);
+    l.liquidunit = chosen(c.optLiquid, LiquidUnitOption::Liter);
     return l;
 }
 
@@ -96,7 +101,7 @@ engine::StageTables JobGathering::stageTables(const MainWindowState& state, int 
 }
 
 std::array<bool, 2> JobGathering::kwShown(const MainWindowControls& c) {
-    return {c.vbthp(0)->isPressed(), c.vbthp(1)->isPressed()};
+    return {c.vbthp(StageToggle::Low)->isPressed(), c.vbthp(StageToggle::High)->isPressed()};
 }
 
 std::array<BlowerComboLists, 4> JobGathering::blowerLists(const MainWindowControls& c,

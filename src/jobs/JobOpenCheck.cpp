@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 #include "engine/SystemInputs.h"
+#include "form/ComparisonCombo.h"
+#include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/SystemRecordLayout.h"
 #include "jobs/JobSchema.h"
@@ -104,9 +106,10 @@ std::optional<Cell> systemProblem(int column, const JobSystemRecord& r,
         if (!isCurrencyText(r[b.field]))
             return cell(b.field);
     // The pick-only lists of the editor: mode, fuel and outdoor unit type.
-    for (int combo : {L::ModeCombo, 7, 8})
+    for (int combo : {L::ModeCombo, int(FuelCombo::IndoorFuel), int(FuelCombo::OutdoorType)})
         if (!isListText(c.cmbfuel(combo), r[combo],
-                        combo == 8 ? QStringList{engine::names::WaterLoop} : QStringList{}))
+                        combo == FuelCombo::OutdoorType ? QStringList{engine::names::WaterLoop}
+                                                        : QStringList{}))
             return cell(combo);
     const QString& cutoff = r[L::ManualCutoffField];
     if (!cutoff.trimmed().isEmpty()) {
@@ -127,7 +130,7 @@ std::optional<Cell> roiProblem(const JobRoi& roi, const MainWindowControls& c) {
     for (int n = 0; n < 3; ++n) {
         const JobComparison& comparison = roi.comparisons[n];
         const QString* names[] = {&comparison.fromSystem, &comparison.toSystem};
-        for (int side = 0; side < 2; ++side)
+        for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side)
             if (c.cmbcpr(side)->style() == ComboBox::Style::PickOnly &&
                 !isListText(c.cmbcpr(side), *names[side]))
                 return Cell{table, JobSchema::comparisonColumn(n + 1, side), *names[side]};

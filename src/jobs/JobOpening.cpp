@@ -38,6 +38,9 @@
 #include "shell/LibraryFailure.h"
 #include "shell/ShowErrorBox.h"
 
+#include "form/ComparisonCombo.h"
+#include "form/StageToggle.h"
+#include "form/StationCombo.h"
 #include "form/SystemRecordField.h"
 #include <QDir>
 #include <QHash>
@@ -224,7 +227,7 @@ void JobOpening::load(const Job& job, QString& stationNote) {
     // Which boxes the loaders left shown decides which the calculation works out from the
     // others: the saved choice, its boxes shown, without the click that converts them.
     if (job.kwShown)
-        for (int stage = 0; stage < 2; ++stage)
+        for (int stage = StageToggle::Low; stage <= StageToggle::High; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
     // The summary must never hold the previous job's figures while these are worked out.
     m_context.reports().clearJobFigures();
@@ -250,17 +253,18 @@ void JobOpening::location(const JobLocation& l, QString& stationNote) {
     c.optLiquid(l.liquidunit)->setValue(true);
 
     const bool stationKnown = BinStations(m_context.databases).find(l.state, l.city) &&
-                              StationChoice::select(c.cmbbindata(1), l.state) &&
-                              StationChoice::select(c.cmbbindata(0), l.city);
+                              StationChoice::select(c.cmbbindata(StationCombo::State), l.state) &&
+                              StationChoice::select(c.cmbbindata(StationCombo::City), l.city);
     if (!stationKnown) {
         // The job keeps its own design conditions; only the station lists fall back.
         StationChoice(m_context).fallBack();
-        stationNote = QStringLiteral("The weather station %1, %2 of Job# %3 is no longer in the "
-                                     "bin database: the job was calculated with the bin hours of "
-                                     "%4, %5 and its own design temperatures. Pick the nearest "
-                                     "station and click Calculate.")
-                          .arg(l.city, l.state, l.jobnumber, c.cmbbindata(0)->text(),
-                               c.cmbbindata(1)->text());
+        stationNote =
+            QStringLiteral("The weather station %1, %2 of Job# %3 is no longer in the "
+                           "bin database: the job was calculated with the bin hours of "
+                           "%4, %5 and its own design temperatures. Pick the nearest "
+                           "station and click Calculate.")
+                .arg(l.city, l.state, l.jobnumber, c.cmbbindata(StationCombo::City)->text(),
+                     c.cmbbindata(StationCombo::State)->text());
     }
     const engine::TemperatureUnit unit = DisplayUnit::of(c);
     c.fpdopt(OptBox::CoolingDesign)->setText(designTemperature(l.outclg, unit));
@@ -346,7 +350,7 @@ void JobOpening::giveBackWindowState(const Job& job) {
         s.blowerLists[s.currentSystem.column()].show(c);
     }
     if (job.kwShown)
-        for (int stage = 0; stage < 2; ++stage)
+        for (int stage = StageToggle::Low; stage <= StageToggle::High; ++stage)
             c.vbthp(stage)->setPressed((*job.kwShown)[stage]);
 }
 
@@ -414,8 +418,8 @@ void JobOpening::comparisons(const JobRoi& roi) {
     // The tick's Click stores it into the comparison chosen on the tab, which the user may
     // have changed while the finder was shown: each comparison keeps its own.
     ticks();
-    c.cmbcpr(0)->setText(t.cell(6, 1));
-    c.cmbcpr(1)->setText(t.cell(7, 1));
+    c.cmbcpr(ComparisonCombo::From)->setText(t.cell(6, 1));
+    c.cmbcpr(ComparisonCombo::To)->setText(t.cell(7, 1));
     c.fpccost(CostBox::InstallationFrom)->setText(t.cell(8, 1));
     c.fpccost(CostBox::InstallationTo)->setText(t.cell(9, 1));
     s.currentComparison = 1;

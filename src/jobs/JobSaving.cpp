@@ -8,6 +8,7 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SystemOption.h"
 #include "jobs/JobGathering.h"
 #include "jobs/JobStore.h"
 #include "platform/BusyCursor.h"
@@ -47,7 +48,7 @@ bool JobSaving::SaveData() {
     Job job;
     job.location = JobGathering::location(c);
     // Leaving the shown system stores its screen; III first so that Existing is a change.
-    selectSystem(3);
+    selectSystem(SystemOption::SystemIII);
     for (int column : {0, 1, 2, 3}) {
         selectSystem(column);
         job.systems[column] = JobGathering::system(m_context.state, column);

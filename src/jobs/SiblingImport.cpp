@@ -4,14 +4,17 @@
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
 #include "engine/Temperatures.h"
+#include "form/ComparisonCombo.h"
 #include "form/CostBox.h"
 #include "form/CustomerBox.h"
 #include "form/DisplayUnit.h"
 #include "form/FormContext.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/StationCombo.h"
 #include "jobs/BinStations.h"
 #include "jobs/StationChoice.h"
 #include "platform/Dialogs.h"
@@ -59,13 +62,13 @@ SiblingImport::SiblingImport(const FormContext& context) : m_context(context) {}
 void SiblingImport::vbtlocClick(int index) {
     try {
         switch (index) {
-        case 0:
+        case ImportButton::InstalledPrices:
             prices();
             break;
-        case 1:
+        case ImportButton::Loads:
             loads();
             break;
-        case 2:
+        case ImportButton::Customer:
             customer();
             break;
         default:
@@ -103,7 +106,7 @@ void SiblingImport::prices() {
     for (int system = 0; system < 3; ++system)
         if (installed[system])
             costs[5 + system] = *installed[system];
-    for (int side = 0; side < 2; ++side) {
+    for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
         const QString name = c.cmbcpr(side)->text();
         for (int system = 0; system < 3; ++system)
             if (installed[system] && name == QLatin1String(SystemNames[system]))
@@ -163,24 +166,26 @@ void SiblingImport::station() {
     const QString state = settings.read(Station, QStringLiteral("State"));
     if (state.isEmpty())
         return;
-    if (!StationChoice::select(c.cmbbindata(1), state)) {
+    if (!StationChoice::select(c.cmbbindata(StationCombo::State), state)) {
         dialogs.message(QStringLiteral("Sorry, the state you tried to import is one we do not "
                                        "have bin data for. Please select the closest available "
                                        "city."),
                         MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    if (!StationChoice::select(c.cmbbindata(0), settings.read(Station, QStringLiteral("City")))) {
+    if (!StationChoice::select(c.cmbbindata(StationCombo::City),
+                               settings.read(Station, QStringLiteral("City")))) {
         // The state's first city, also when the state was the one shown.
-        if (c.cmbbindata(0)->count() > 0)
-            c.cmbbindata(0)->setListIndex(0);
+        if (c.cmbbindata(StationCombo::City)->count() > 0)
+            c.cmbbindata(StationCombo::City)->setListIndex(0);
         dialogs.message(QStringLiteral("Sorry, the city you tried to import is one we do not "
                                        "have bin data for. Please select the closest available "
                                        "city."),
                         MessageButtons::Ok, MessageIcon::Information);
     }
-    const auto design =
-        BinStations(m_context.databases).find(c.cmbbindata(1)->text(), c.cmbbindata(0)->text());
+    const auto design = BinStations(m_context.databases)
+                            .find(c.cmbbindata(StationCombo::State)->text(),
+                                  c.cmbbindata(StationCombo::City)->text());
     if (!design) {
         dialogs.message(
             QStringLiteral("Location not in Bin Database, Please select alternate location"));

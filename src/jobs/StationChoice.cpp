@@ -3,6 +3,7 @@
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
+#include "form/StationCombo.h"
 #include "jobs/BinStations.h"
 
 namespace corvalith {
@@ -23,12 +24,12 @@ bool StationChoice::select(ComboBox* list, const QString& text) {
 void StationChoice::fallBack() {
     MainWindowControls& c = m_context.controls;
     const BinStations stations(m_context.databases);
-    ComboBox* states = c.cmbbindata(1);
+    ComboBox* states = c.cmbbindata(StationCombo::State);
     states->clear();
     states->addItems(stations.states());
     if (states->count() > 0)
         states->setListIndex(0);
-    ComboBox* cities = c.cmbbindata(0);
+    ComboBox* cities = c.cmbbindata(StationCombo::City);
     cities->clear();
     cities->addItems(stations.cities(states->text()));
     if (cities->count() > 0)

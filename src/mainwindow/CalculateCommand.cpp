@@ -93,7 +93,7 @@ void CalculateCommand::calculateAll() {
         c.optsys(shown.column())->setValue(true);
 
     using O = ComparisonOption;
-    for (int option = 0; option < O::Count; ++option)
+    for (int option = O::First; option < O::Count; ++option)
         c.optcomp(option)->setValue(false);
     for (int option : {O::First, O::Second, O::Third, O::First})
         c.optcomp(option)->setValue(true);

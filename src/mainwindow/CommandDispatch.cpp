@@ -11,6 +11,7 @@
 #include "form/OptButton.h"
 #include "form/ReportProcedures.h"
 #include "form/ShownSystem.h"
+#include "form/StageToggle.h"
 #include "mainwindow/CalculateCommand.h"
 #include "mainwindow/CopyPaste.h"
 #include "mainwindow/ScreenSave.h"
@@ -20,10 +21,6 @@
 #include <optional>
 
 namespace corvalith {
-
-namespace {
-constexpr int Calculate = 5;
-} // namespace
 
 CommandDispatch::CommandDispatch(const FormContext& context, ScreenSave& screenSave,
                                  Actions actions)
@@ -52,7 +49,7 @@ void CommandDispatch::vbtoptClick(int index) {
     // is opened once and the summary replaced once, and both are let go when it ends.
     std::optional<ConnectionHold> connections;
     std::optional<SummaryHold> summary;
-    if (index == Calculate) {
+    if (index == OptButton::Calculate) {
         connections.emplace();
         summary.emplace(m_context.settings);
     }
@@ -77,9 +74,10 @@ void CommandDispatch::preamble() {
                                           QStringLiteral("Water Loop Geothermal"),
                                           QStringLiteral("Ground Water Geothermal/Open Loop")};
     if (heatPumps.contains(c.cmbfuel(FuelCombo::OutdoorType)->text())) {
-        const bool pressed = c.vbthp(0)->isPressed() || c.vbthp(1)->isPressed();
-        c.vbthp(0)->setPressed(false);
-        c.vbthp(1)->setPressed(false);
+        const bool pressed =
+            c.vbthp(StageToggle::Low)->isPressed() || c.vbthp(StageToggle::High)->isPressed();
+        c.vbthp(StageToggle::Low)->setPressed(false);
+        c.vbthp(StageToggle::High)->setPressed(false);
         // A release from code raises no event, and a system without a heat pump reads the
         // toggles: its figures go with them whether or not the command goes on.
         if (pressed)
@@ -96,7 +94,7 @@ void CommandDispatch::preamble() {
 
 bool CommandDispatch::action(int index) {
     switch (index) {
-    case Calculate:
+    case OptButton::Calculate:
         return m_actions.calculate.run();
     case OptButton::CopyOutdoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Outdoor);

@@ -5,10 +5,14 @@
 #include "form/AriCheck.h"
 #include "form/CostBox.h"
 #include "form/DisplayUnit.h"
+#include "form/GasUnitOption.h"
+#include "form/LiquidUnitOption.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/StartTemperatures.h"
+#include "form/StationCombo.h"
+#include "form/TemperatureOption.h"
 
 namespace corvalith {
 
@@ -71,10 +75,10 @@ void CorrectionFactors::Close() {
 
 void CorrectionFactors::SetAsDefaultJob() {
     const FieldValues values = {
-        {QStringLiteral("city"), c.cmbbindata(0)->text()},
-        {QStringLiteral("state"), c.cmbbindata(1)->text()},
-        {QStringLiteral("outclg"), fahrenheit(c, 10)},
-        {QStringLiteral("outhtg"), fahrenheit(c, 9)},
+        {QStringLiteral("city"), c.cmbbindata(StationCombo::City)->text()},
+        {QStringLiteral("state"), c.cmbbindata(StationCombo::State)->text()},
+        {QStringLiteral("outclg"), fahrenheit(c, OptBox::CoolingDesign)},
+        {QStringLiteral("outhtg"), fahrenheit(c, OptBox::HeatingDesign)},
         {QStringLiteral("summerkw"), c.fpccost(CostBox::SummerElectric)->text()},
         {QStringLiteral("winterkw"), c.fpccost(CostBox::WinterElectric)->text()},
         {QStringLiteral("hpkw"), c.fpccost(CostBox::HeatPumpElectric)->text()},
@@ -86,11 +90,12 @@ void CorrectionFactors::SetAsDefaultJob() {
         {QStringLiteral("lpgal"), c.fpdopt(OptBox::PropaneBtu)->text()},
         {QStringLiteral("oilgal"), c.fpdopt(OptBox::OilBtu)->text()},
         {QStringLiteral("arimfg"), c.chkari(AriCheck::ContinuousFanWatts)->value() != 0 ? 1 : 0},
-        {QStringLiteral("StartAC"), wholeDegrees(c, 16)},
-        {QStringLiteral("stophtg"), wholeDegrees(c, 22)},
-        {QStringLiteral("tempunit"), c.optTemp(1)->value() ? 1 : 0},
-        {QStringLiteral("gasunit"), setIndex(c.optGas, {2, 1})},
-        {QStringLiteral("liquidunit"), c.optLiquid(1)->value() ? 1 : 0},
+        {QStringLiteral("StartAC"), wholeDegrees(c, StartTemperatures::Cooling)},
+        {QStringLiteral("stophtg"), wholeDegrees(c, StartTemperatures::Heating)},
+        {QStringLiteral("tempunit"), c.optTemp(TemperatureOption::Celsius)->value() ? 1 : 0},
+        {QStringLiteral("gasunit"),
+         setIndex(c.optGas, {GasUnitOption::Gigajoule, GasUnitOption::CubicFeet})},
+        {QStringLiteral("liquidunit"), c.optLiquid(LiquidUnitOption::Liter)->value() ? 1 : 0},
     };
     auto db = m_databases.open(DefaultFile, Database::Mode::ReadWrite);
     editFirstRow(db, QStringLiteral("location"), values);

@@ -21,6 +21,8 @@
 namespace corvalith {
 
 namespace {
+using F = FuelCombo;
+
 const QString MotorFile = QStringLiteral("motor.mdb");
 const QStringList Horsepowers = {"1/8", "1/6", "1/4", "1/3", "1/2", "3/4", "1", "1 1/8"};
 
@@ -102,7 +104,10 @@ void FanTypeButtons::HighEfficiencyMotor() {
     setBlowerType(QStringLiteral("v"));
     c.Frame11->setVisible(false);
     c.Frame10->setVisible(true);
-    setTexts(c, {25, 24, 23, 1}, QString());
+    setTexts(c,
+             {F::FurnaceConventionalWatts, F::CoolingConventionalWatts,
+              F::ContinuousConventionalWatts, F::HeatPumpConventionalWatts},
+             QString());
 
     const qint16 cfm = designCfm(numbers::asNumber(c.fpdopt(OptBox::HeatGain)->text()));
     const std::optional<int> band = ecmBandCfm(cfm);
@@ -114,7 +119,8 @@ void FanTypeButtons::HighEfficiencyMotor() {
         throw Error(
             ErrorNumber::NoCurrentRecord,
             QStringLiteral("No current record: motor.mdb has no ECM row of %1 CFM.").arg(*band));
-    clearLists(c, {2, 3, 17, 18, 19, 20, 21, 22});
+    clearLists(c, {F::HeatPumpCfm, F::HeatPumpEcmWatts, F::ContinuousCfm, F::CoolingCfm,
+                   F::FurnaceCfm, F::FurnaceEcmWatts, F::CoolingEcmWatts, F::ContinuousEcmWatts});
 
     bool continuousSet = false;
     bool staticSet = false;
@@ -133,13 +139,13 @@ void FanTypeButtons::HighEfficiencyMotor() {
         if (row.number(QStringLiteral("50static")) > 0) {
             const QString watts = row.text(QStringLiteral("50static"));
             if (!staticSet) {
-                setTexts(c, {21, 20, 3}, watts);
-                setTexts(c, {19, 18, 2}, ecmCfm);
+                setTexts(c, {F::CoolingEcmWatts, F::FurnaceEcmWatts, F::HeatPumpEcmWatts}, watts);
+                setTexts(c, {F::FurnaceCfm, F::CoolingCfm, F::HeatPumpCfm}, ecmCfm);
                 staticSet = true;
             }
-            for (int index : {21, 20, 3})
+            for (int index : {F::CoolingEcmWatts, F::FurnaceEcmWatts, F::HeatPumpEcmWatts})
                 c.cmbfuel(index)->addItem(watts);
-            for (int index : {18, 19, 2})
+            for (int index : {F::CoolingCfm, F::FurnaceCfm, F::HeatPumpCfm})
                 c.cmbfuel(index)->addItem(ecmCfm);
         }
     }
@@ -154,8 +160,9 @@ void FanTypeButtons::HighEfficiencyMotor() {
         const int tonsCfm = 400 * coolingTons(capacity);
         const std::vector<Row> sized = ecmRows(m_databases, tonsCfm);
         if (!sized.empty()) {
-            setTexts(c, {18, 2}, sized.front().text(QStringLiteral("cfm")));
-            setTexts(c, {21, 3}, sized.front().text(QStringLiteral("50static")));
+            setTexts(c, {F::CoolingCfm, F::HeatPumpCfm}, sized.front().text(QStringLiteral("cfm")));
+            setTexts(c, {F::CoolingEcmWatts, F::HeatPumpEcmWatts},
+                     sized.front().text(QStringLiteral("50static")));
         }
     }
 }
@@ -166,11 +173,16 @@ void FanTypeButtons::ConventionalMotor() {
     setBlowerType(QStringLiteral("m"));
     c.Frame11->setVisible(true);
     c.Frame10->setVisible(false);
-    setTexts(c, {3, 20, 21, 22}, QString());
-    clearLists(c, {12, 13, 16, 25, 24, 23, 0, 1});
-    for (int index : {12, 0, 13, 16})
+    setTexts(c,
+             {F::HeatPumpEcmWatts, F::FurnaceEcmWatts, F::CoolingEcmWatts, F::ContinuousEcmWatts},
+             QString());
+    clearLists(c, {F::FurnaceHp, F::CoolingHp, F::ContinuousHp, F::FurnaceConventionalWatts,
+                   F::CoolingConventionalWatts, F::ContinuousConventionalWatts, F::HeatPumpHp,
+                   F::HeatPumpConventionalWatts});
+    for (int index : {F::FurnaceHp, F::HeatPumpHp, F::CoolingHp, F::ContinuousHp})
         c.cmbfuel(index)->addItems(Horsepowers);
-    setTexts(c, {12, 13, 16, 0}, QStringLiteral("1/2"));
+    setTexts(c, {F::FurnaceHp, F::CoolingHp, F::ContinuousHp, F::HeatPumpHp},
+             QStringLiteral("1/2"));
     qint32 watts = 0;
     try {
         watts = engine::MotorCalc(QStringLiteral("1/2"), c.fpdseer(SeerBox::MotorVolts)->text(),
@@ -183,7 +195,10 @@ void FanTypeButtons::ConventionalMotor() {
                     QStringLiteral("The conventional motor's Volts, Efficiency and Power-Factor "
                                    "(Motor and Fan Settings) must be greater than 0."));
     }
-    setTexts(c, {25, 1, 24, 23}, QString::number(watts));
+    setTexts(c,
+             {F::FurnaceConventionalWatts, F::HeatPumpConventionalWatts,
+              F::CoolingConventionalWatts, F::ContinuousConventionalWatts},
+             QString::number(watts));
 
     if (!gamaChosen())
         return;

@@ -10,12 +10,16 @@
 #include "form/CutoffLabels.h"
 #include "form/DisplayUnit.h"
 #include "form/FuelUnits.h"
+#include "form/GasUnitOption.h"
+#include "form/LiquidUnitOption.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
 #include "form/ProgramWrite.h"
 #include "form/StartTemperatures.h"
+#include "form/StationCombo.h"
 #include "form/SystemRecordLayout.h"
+#include "form/TemperatureOption.h"
 #include "form/UtilityList.h"
 #include "mainwindow/BinGridTemperatures.h"
 #include "platform/Dialogs.h"
@@ -62,9 +66,9 @@ void GeneralInformation::connect() {
 
 void GeneralInformation::cmbbindataClick(int index) {
     try {
-        if (index == 1)
+        if (index == StationCombo::State)
             statePick();
-        else if (index == 0)
+        else if (index == StationCombo::City)
             cityPick();
     } catch (const Error&) {
         pickFailed();
@@ -88,16 +92,16 @@ void GeneralInformation::statePick() {
         auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
         rows = db.rows(QStringLiteral("SELECT * FROM \"bindata\" WHERE \"state\" = ? ORDER BY "
                                       "\"city\""),
-                       {c.cmbbindata(1)->text()});
+                       {c.cmbbindata(StationCombo::State)->text()});
     }
     if (rows.empty())
         throw Error(ErrorNumber::NoCurrentRecord);
-    c.cmbbindata(0)->clear();
+    c.cmbbindata(StationCombo::City)->clear();
     writeDesignTemperatures(rows.front().number(QStringLiteral("summer")),
                             rows.front().number(QStringLiteral("winter")));
     for (const auto& row : rows)
-        c.cmbbindata(0)->addItem(row.text(QStringLiteral("city")));
-    c.cmbbindata(0)->setListIndex(0);
+        c.cmbbindata(StationCombo::City)->addItem(row.text(QStringLiteral("city")));
+    c.cmbbindata(StationCombo::City)->setListIndex(0);
     Popbindata();
 }
 
@@ -110,7 +114,8 @@ void GeneralInformation::stationDesign() {
     Row row;
     {
         auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
-        row = db.firstRow(stationQuery(), {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+        row = db.firstRow(stationQuery(), {c.cmbbindata(StationCombo::State)->text(),
+                                           c.cmbbindata(StationCombo::City)->text()});
     }
     const double summer = row.number(QStringLiteral("summer"));
     if (summer == 0)
@@ -125,8 +130,8 @@ void GeneralInformation::stationDesign() {
 
 void GeneralInformation::Popbindata() {
     auto db = m_databases.open(WeatherFile, Database::Mode::ReadOnly);
-    const auto row =
-        db.firstRowIfAny(stationQuery(), {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+    const auto row = db.firstRowIfAny(stationQuery(), {c.cmbbindata(StationCombo::State)->text(),
+                                                       c.cmbbindata(StationCombo::City)->text()});
     if (!row)
         return;
     for (int bin = 1; bin <= engine::BinCount; ++bin) {
@@ -153,9 +158,12 @@ void GeneralInformation::lstutilityClick() {
         const char* btu;
         int btuBox;
     };
-    const Price prices[] = {{"summercost", 0, "watts", 4}, {"wintercost", 16, "watts", 4},
-                            {"hpcost", 11, "watts", 4},    {"natcost", 1, "therm", 5},
-                            {"lpcost", 2, "lpgal", 6},     {"oilcost", 3, "oilgal", 7}};
+    const Price prices[] = {{"summercost", CostBox::SummerElectric, "watts", OptBox::ElectricBtu},
+                            {"wintercost", CostBox::WinterElectric, "watts", OptBox::ElectricBtu},
+                            {"hpcost", CostBox::HeatPumpElectric, "watts", OptBox::ElectricBtu},
+                            {"natcost", CostBox::NaturalGas, "therm", OptBox::GasBtu},
+                            {"lpcost", CostBox::Propane, "lpgal", OptBox::PropaneBtu},
+                            {"oilcost", CostBox::FuelOil, "oilgal", OptBox::OilBtu}};
     for (const auto& p : prices) {
         const double price = row->number(QString::fromLatin1(p.price));
         if (price > 0) {
@@ -169,8 +177,9 @@ void GeneralInformation::optTempClick(int index) {
     const ProgramWrite switching(s, ProgramWrite::Reason::UnitSwitch);
     // The start boxes still show the unit that was chosen before; their °F is read first,
     // since the station's design temperatures below raise the design box handling.
-    const auto before =
-        index == 0 ? engine::TemperatureUnit::Celsius : engine::TemperatureUnit::Fahrenheit;
+    const auto before = index == TemperatureOption::Fahrenheit
+                            ? engine::TemperatureUnit::Celsius
+                            : engine::TemperatureUnit::Fahrenheit;
     struct Start {
         int box;
         bool empty;
@@ -198,16 +207,16 @@ void GeneralInformation::optTempClick(int index) {
     }
     // The station's design temperatures again, in the new unit. Its hours stay: they are the
     // same station's, and a calculation whose figures the switch keeps has folded them.
-    if (!c.cmbbindata(0)->text().isEmpty()) {
+    if (!c.cmbbindata(StationCombo::City)->text().isEmpty()) {
         try {
             stationDesign();
         } catch (const Error&) {
             pickFailed();
         }
     }
-    if (index != 0 && index != 1)
+    if (index != TemperatureOption::Fahrenheit && index != TemperatureOption::Celsius)
         return;
-    const bool fahrenheit = index == 0;
+    const bool fahrenheit = index == TemperatureOption::Fahrenheit;
     StartTemperatures::shape(c, fahrenheit ? engine::TemperatureUnit::Fahrenheit
                                            : engine::TemperatureUnit::Celsius);
     for (const Start& start : starts)
@@ -233,7 +242,7 @@ void GeneralInformation::optTempClick(int index) {
 }
 
 void GeneralInformation::optGasClick() {
-    for (int index = 0; index < 3; ++index) {
+    for (int index = GasUnitOption::Therm; index <= GasUnitOption::Gigajoule; ++index) {
         if (c.optGas(index)->value()) {
             const GasUnit unit = FuelUnits::gas(index);
             writeUnit(c, CostBox::NaturalGas, OptBox::GasBtu, unit.btuPerUnit);
@@ -245,7 +254,7 @@ void GeneralInformation::optGasClick() {
 }
 
 void GeneralInformation::optLiquidClick() {
-    for (int index = 0; index < 2; ++index) {
+    for (int index = LiquidUnitOption::Gallon; index <= LiquidUnitOption::Liter; ++index) {
         if (c.optLiquid(index)->value()) {
             const LiquidUnit unit = FuelUnits::liquid(index);
             writeUnit(c, CostBox::Propane, OptBox::PropaneBtu, unit.lpBtuPerUnit);

@@ -5,8 +5,10 @@
 #include "data/DataFolderDatabases.h"
 #include "engine/Temperatures.h"
 #include "form/AriCheck.h"
+#include "form/CostBox.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
+#include "form/FanCheck.h"
 #include "form/GridLayouts.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
@@ -14,6 +16,7 @@
 #include "form/OptBox.h"
 #include "form/SeerBox.h"
 #include "form/StartTemperatures.h"
+#include "form/StationCombo.h"
 #include "mainwindow/GeneralInformation.h"
 #include "platform/ControlErrors.h"
 #include "platform/Dialogs.h"
@@ -60,10 +63,7 @@ void LoadDefaults::fanFlags() {
         auto db = m_databases.open(QStringLiteral("motor.mdb"), Mode::ReadOnly);
         row = db.firstRow(QStringLiteral("SELECT * FROM \"fan\""));
     }
-    const std::pair<const char*, int> flags[] = {{"arihp", 1},   {"ariac", 8}, {"gamafurn", 2},
-                                                 {"mfgfurn", 4}, {"mfghp", 5}, {"mfgac", 10},
-                                                 {"manfurn", 6}, {"manhp", 7}, {"manac", 11}};
-    for (const auto& [field, box] : flags)
+    for (const auto& [field, box] : FanCheck::MotorFileFields)
         c.chkfan(box)->setValue(row.number(QString::fromLatin1(field)) == 1 ? 1 : 0);
 }
 
@@ -114,8 +114,8 @@ void LoadDefaults::stationsAndDefaultJob() {
     }
     if (states.empty())
         throw Error(ErrorNumber::NoCurrentRecord);
-    c.cmbbindata(1)->clear();
-    c.cmbbindata(1)->addItems(firstColumn(states));
+    c.cmbbindata(StationCombo::State)->clear();
+    c.cmbbindata(StationCombo::State)->addItems(firstColumn(states));
     {
         auto db = m_databases.open(QStringLiteral("default.mdb"), Mode::ReadOnly);
         job = db.firstRow(QStringLiteral("SELECT * FROM \"location\""));
@@ -125,18 +125,22 @@ void LoadDefaults::stationsAndDefaultJob() {
     c.optTemp(numbers::toInteger(job.number(QStringLiteral("tempunit"))))->setValue(true);
     c.optGas(numbers::toInteger(job.number(QStringLiteral("gasunit"))))->setValue(true);
     c.optLiquid(numbers::toInteger(job.number(QStringLiteral("liquidunit"))))->setValue(true);
-    selectListEntry(1, job.text(QStringLiteral("state")));
+    selectListEntry(StationCombo::State, job.text(QStringLiteral("state")));
     const auto unit = DisplayUnit::of(c);
     c.fpdopt(OptBox::CoolingDesign)
         ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outclg")), 0, unit));
     c.fpdopt(OptBox::HeatingDesign)
         ->setValue(engine::ToDisplayTemperature(job.text(QStringLiteral("outhtg")), 0, unit));
-    const std::pair<const char*, int> prices[] = {{"summerkw", 0}, {"winterkw", 16}, {"hpkw", 11},
-                                                  {"natgas", 1},   {"lpgas", 2},     {"oil", 3}};
+    const std::pair<const char*, int> prices[] = {
+        {"summerkw", CostBox::SummerElectric}, {"winterkw", CostBox::WinterElectric},
+        {"hpkw", CostBox::HeatPumpElectric},   {"natgas", CostBox::NaturalGas},
+        {"lpgas", CostBox::Propane},           {"oil", CostBox::FuelOil}};
     for (const auto& [field, box] : prices)
         c.fpccost(box)->setText(job.text(QString::fromLatin1(field)));
-    const std::pair<const char*, int> btu[] = {
-        {"watts", 4}, {"therm", 5}, {"lpgal", 6}, {"oilgal", 7}};
+    const std::pair<const char*, int> btu[] = {{"watts", OptBox::ElectricBtu},
+                                               {"therm", OptBox::GasBtu},
+                                               {"lpgal", OptBox::PropaneBtu},
+                                               {"oilgal", OptBox::OilBtu}};
     for (const auto& [field, box] : btu)
         setTexts(c, {box}, job.text(QString::fromLatin1(field)));
     // Kept in whole °F, shown in the unit just chosen.
@@ -157,12 +161,12 @@ void LoadDefaults::stationsAndDefaultJob() {
         auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
         cities = db.rows(QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? "
                                         "ORDER BY \"city\""),
-                         {c.cmbbindata(1)->text()});
+                         {c.cmbbindata(StationCombo::State)->text()});
     }
-    c.cmbbindata(0)->clear();
-    c.cmbbindata(0)->addItems(firstColumn(cities));
+    c.cmbbindata(StationCombo::City)->clear();
+    c.cmbbindata(StationCombo::City)->addItems(firstColumn(cities));
     try {
-        selectListEntry(0, job.text(QStringLiteral("city")));
+        selectListEntry(StationCombo::City, job.text(QStringLiteral("city")));
     } catch (const Error&) {
         Dialogs::instance().message(
             QStringLiteral("Sorry, the city set in your defaults is one we do not have bin data "
@@ -174,7 +178,7 @@ void LoadDefaults::stationsAndDefaultJob() {
         auto db = m_databases.open(QStringLiteral("wbin.mdb"), Mode::ReadOnly);
         station = db.firstRowIfAny(
             QStringLiteral("SELECT \"city\" FROM \"bindata\" WHERE \"state\" = ? AND \"city\" = ?"),
-            {c.cmbbindata(1)->text(), c.cmbbindata(0)->text()});
+            {c.cmbbindata(StationCombo::State)->text(), c.cmbbindata(StationCombo::City)->text()});
     }
     if (station)
         m_generalInformation.Popbindata();

@@ -2,11 +2,14 @@
 
 #include "core/Numbers.h"
 #include "data/SettingsFile.h"
+#include "form/ComparisonCombo.h"
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/DataGrid.h"
 #include "form/FormContext.h"
+#include "form/GridButton.h"
+#include "form/HelpButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
 #include "form/MainWindowState.h"
@@ -62,12 +65,12 @@ void MainTabs::SSTab1Click() {
     case 4: {
         m_context.reports().ROIcstcalc();
         m_context.reports().POPsysoc();
-        for (int i = 0; i < 2; ++i) {
-            const int system = systemIndex(c.cmbcpr(i)->text());
+        for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
+            const int system = systemIndex(c.cmbcpr(side)->text());
             if (system >= 0)
-                c.fpccost(CostBox::OperatingFrom + i)->setValue(s.roiCosts[system]);
+                c.fpccost(CostBox::OperatingFrom + side)->setValue(s.roiCosts[system]);
         }
-        for (int option = 0; option < ComparisonOption::Count; ++option) {
+        for (int option = ComparisonOption::First; option < ComparisonOption::Count; ++option) {
             if (c.optcomp(option)->value()) {
                 s.comparisons.setCell(5, option + 1,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
@@ -91,9 +94,9 @@ void MainTabs::SSTab4Click(int previousTab) {
 
 void MainTabs::gridTabClick() {
     if (anyVisible(c, DataGrid::Cooling))
-        m_context.reports().vbtgrdClick(0);
+        m_context.reports().vbtgrdClick(GridButton::CoolingGrid);
     else if (anyVisible(c, DataGrid::Heating))
-        m_context.reports().vbtgrdClick(1);
+        m_context.reports().vbtgrdClick(GridButton::HeatingGrid);
 }
 
 void MainTabs::FormResize() {
@@ -118,7 +121,7 @@ void MainTabs::resizeEcmGrid() {
 }
 
 void MainTabs::vbtHelpClick(int index) {
-    if (index != 0)
+    if (index != HelpButton::Cfactor)
         return;
     Dialogs::instance().message(
         QStringLiteral("Cfactor is a correction multiplier applied to the heat loss and heat gain "

@@ -7,10 +7,12 @@
 #include "data/ConnectionHold.h"
 #include "data/DataFolderDatabases.h"
 #include "data/SettingsFile.h"
+#include "form/ComparisonCombo.h"
 #include "form/CorrectedLoads.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/DataGrid.h"
+#include "form/FanCheck.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/GridLayouts.h"
@@ -23,6 +25,7 @@
 #include "form/ProgramWrite.h"
 #include "form/ReferenceWindows.h"
 #include "form/SeerBox.h"
+#include "form/StageToggle.h"
 #include "form/StartTemperatures.h"
 #include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
@@ -104,7 +107,7 @@ bool MainWindowLoad::run() {
             // The installation costs show as the ROI cost table keeps them, whole amounts, as
             // every choice of a comparison or of its systems shows them, an Open's too.
             const ProgramWrite showing(s, ProgramWrite::Reason::SystemLoad);
-            for (int side = 0; side < 2; ++side)
+            for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side)
                 if (const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
                     system >= 0)
                     c.fpccost(CostBox::InstallationFrom + side)
@@ -113,8 +116,8 @@ bool MainWindowLoad::run() {
             for (int comparison = 3; comparison >= 1; --comparison) {
                 s.comparisons.setCell(5, comparison,
                                       c.chkdata(DataCheck::Compare)->value() ? "1" : "0");
-                s.comparisons.setCell(6, comparison, c.cmbcpr(0)->text());
-                s.comparisons.setCell(7, comparison, c.cmbcpr(1)->text());
+                s.comparisons.setCell(6, comparison, c.cmbcpr(ComparisonCombo::From)->text());
+                s.comparisons.setCell(7, comparison, c.cmbcpr(ComparisonCombo::To)->text());
                 s.comparisons.setCell(8, comparison, c.fpccost(CostBox::InstallationFrom)->text());
                 s.comparisons.setCell(9, comparison, c.fpccost(CostBox::InstallationTo)->text());
             }
@@ -138,7 +141,10 @@ bool MainWindowLoad::run() {
         [&] { gridFont(); },
         [&] { defaults.stationsAndDefaultJob(); },
         [&] {
-            for (int index = 20; index <= 25; ++index)
+            for (int index :
+                 {FuelCombo::FurnaceEcmWatts, FuelCombo::CoolingEcmWatts,
+                  FuelCombo::ContinuousEcmWatts, FuelCombo::ContinuousConventionalWatts,
+                  FuelCombo::CoolingConventionalWatts, FuelCombo::FurnaceConventionalWatts})
                 c.cmbfuel(index)->setText(QString());
         },
         [&] { defaults.makerLists(); },
@@ -158,9 +164,12 @@ bool MainWindowLoad::run() {
         },
         [&] { firstStart(); },
         [&] {
-            for (int index : {1, 2, 4, 5, 6, 7})
+            for (int index :
+                 {FanCheck::AriHeatPump, FanCheck::GamaFurnace, FanCheck::MfgFurnace,
+                  FanCheck::MfgHeatPump, FanCheck::ManualFurnace, FanCheck::ManualHeatPump})
                 c.chkfan(index)->setValue(1);
-            for (int index : {8, 10, 11})
+            for (int index : {FanCheck::AriAirConditioner, FanCheck::MfgAirConditioner,
+                              FanCheck::ManualAirConditioner})
                 c.chkfan(index)->setValue(0);
         },
         [&] {
@@ -209,7 +218,7 @@ void MainWindowLoad::unitEditorReset() {
     c.fpdseer(SeerBox::Eer)->clear();
     c.fpdseer(SeerBox::Capacity)->clear();
     c.fpdseer(SeerBox::Seer)->clear();
-    c.vbthp(0)->setPressed(true);
+    c.vbthp(StageToggle::Low)->setPressed(true);
     c.fpdseer(SeerBox::LowCop47)->clear();
     c.fpdseer(SeerBox::LowCop17)->clear();
     c.fpdseer(SeerBox::LowKw17)->setVisible(true);

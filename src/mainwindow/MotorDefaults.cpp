@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "data/DataFolderDatabases.h"
+#include "form/FanCheck.h"
 #include "form/MainWindowControls.h"
 #include "form/SeerBox.h"
 
@@ -24,11 +25,8 @@ MotorDefaults::MotorDefaults(MainWindowControls& controls, DataFolderDatabases& 
     : c(controls), m_databases(databases) {}
 
 void MotorDefaults::SaveFanFlags() {
-    const std::pair<const char*, int> flags[] = {{"arihp", 1},   {"ariac", 8}, {"gamafurn", 2},
-                                                 {"mfgfurn", 4}, {"mfghp", 5}, {"mfgac", 10},
-                                                 {"manfurn", 6}, {"manhp", 7}, {"manac", 11}};
     FieldValues values;
-    for (const auto& [field, box] : flags)
+    for (const auto& [field, box] : FanCheck::MotorFileFields)
         values.emplace_back(QString::fromLatin1(field), c.chkfan(box)->value() != 0 ? 1 : 0);
     auto db = m_databases.open(MotorFile, Database::Mode::ReadWrite);
     editFirstRow(db, QStringLiteral("fan"), values);

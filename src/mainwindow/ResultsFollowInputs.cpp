@@ -18,6 +18,7 @@
 #include "form/SystemInputsEntries.h"
 #include "mainwindow/ScreenSave.h"
 
+#include "form/StationCombo.h"
 #include "form/SystemRecordField.h"
 #include <algorithm>
 #include <iterator>
@@ -158,7 +159,8 @@ QStringList ResultsFollowInputs::inputs() const {
     ScreenSave::store(c, records, s.currentSystem.column());
     // The job-wide inputs whole: the job summary keeps every price and content with the
     // figures, whether or not a system reads it.
-    QStringList values{c.cmbbindata(0)->text(), c.cmbbindata(1)->text()};
+    QStringList values{c.cmbbindata(StationCombo::City)->text(),
+                       c.cmbbindata(StationCombo::State)->text()};
     for (double value : {job.winterElectric, job.heatPumpElectric, job.naturalGas, job.propane,
                          job.fuelOil, job.electricBtu, job.gasBtu, job.propaneBtu, job.oilBtu,
                          job.designHeatLoss, job.correctedHeatLoss, job.correctedHeatGain})

@@ -14,6 +14,7 @@
 #include "form/MainWindowState.h"
 #include "form/ProgramWrite.h"
 #include "form/SelectionProcedures.h"
+#include "form/SystemOption.h"
 #include "form/SystemRecordLayout.h"
 #include "mainwindow/IndoorMakerList.h"
 #include "selection/GeothermalRatingRow.h"
@@ -70,7 +71,7 @@ void SlotSwitch::optsysClick(int index) {
     bool restoring = false;
     try {
         save();
-        if (index < 0 || index > 3)
+        if (index < SystemOption::Existing || index > SystemOption::SystemIII)
             return;
         restoring = true;
         restore(index, index);

@@ -6,6 +6,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
+#include "form/SearchTypeOption.h"
 #include "form/UnitOption.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -227,10 +228,12 @@ void ConversionCommands::followWorkingMakers(const QStringList& furnaces) {
     if (main.optunit(UnitOption::OutdoorAri)->value() &&
         !main.optunit(UnitOption::OutdoorMfg)->value()) {
         const QString type = main.cmbfuel(FuelCombo::OutdoorType)->text();
-        const int searchType = type == QLatin1String("Air Conditioner")        ? 0
-                               : type == QLatin1String("Air to Air Heat Pump") ? 1
-                               : type.contains(QLatin1String("Geothermal"))    ? 2
-                                                                               : -1;
+        // Every geothermal type lists the makers of the geothermal options.
+        const int searchType =
+            type == QLatin1String("Air Conditioner")        ? SearchTypeOption::AirConditioner
+            : type == QLatin1String("Air to Air Heat Pump") ? SearchTypeOption::HeatPump
+            : type.contains(QLatin1String("Geothermal"))    ? SearchTypeOption::GeoOpen
+                                                            : -1;
         if (searchType >= 0)
             offer(*main.cmbfuel(FuelCombo::OutdoorMaker),
                   WorkingMakerNames::outdoor(m_context.databases, searchType));

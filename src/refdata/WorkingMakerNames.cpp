@@ -1,6 +1,7 @@
 #include "refdata/WorkingMakerNames.h"
 
 #include "data/DataFolderDatabases.h"
+#include "form/SearchTypeOption.h"
 
 namespace corvalith {
 
@@ -23,9 +24,9 @@ QStringList distinct(DataFolderDatabases& databases, const QString& file, const 
 QStringList WorkingMakerNames::outdoor(DataFolderDatabases& databases, int searchType) {
     const QString file = QStringLiteral("data1.mdb");
     switch (searchType) {
-    case 0:
+    case SearchTypeOption::AirConditioner:
         return distinct(databases, file, QStringLiteral("ari"), QStringLiteral("mfg"));
-    case 1:
+    case SearchTypeOption::HeatPump:
         return distinct(databases, file, QStringLiteral("arihp"), QStringLiteral("mfg"));
     default:
         return distinct(databases, file, QStringLiteral("geodata"), QStringLiteral("manu"));

@@ -10,8 +10,8 @@ class DataFolderDatabases;
 // search lists show them.
 class WorkingMakerNames {
 public:
-    // The makers of the outdoor search type (the main window's opttype): 0 ari, 1 arihp,
-    // 2 and 3 geodata.
+    // The makers of the outdoor search type (a SearchTypeOption): the air conditioner's in ari,
+    // the heat pump's in arihp, the geothermal types' in geodata.
     static QStringList outdoor(DataFolderDatabases& databases, int searchType);
     // The makers of furn of gasdata.mdb.
     static QStringList furnaces(DataFolderDatabases& databases);

@@ -1,6 +1,7 @@
 #include "reports/BinGridViews.h"
 
 #include "form/DataGrid.h"
+#include "form/GridButton.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
@@ -18,20 +19,20 @@ BinGridViews::BinGridViews(MainWindowControls& controls, MainWindowState& state)
 
 void BinGridViews::vbtgrdClick(int index) {
     switch (index) {
-    case 0:
-    case 1:
-        showBinGrid(index == 0);
+    case GridButton::CoolingGrid:
+    case GridButton::HeatingGrid:
+        showBinGrid(index == GridButton::CoolingGrid);
         break;
-    case 2:
+    case GridButton::PrintPortrait:
         m_printing.print(shownGrids(c), QPageLayout::Portrait);
         break;
-    case 3:
+    case GridButton::ComparisonGrid:
         showComparisonGrid();
         break;
-    case 4:
+    case GridButton::PrintLandscape:
         m_printing.print(shownGrids(c), QPageLayout::Landscape);
         break;
-    case 5:
+    case GridButton::SaveToFile:
         m_saving.save(shownGrids(c));
         break;
     default:

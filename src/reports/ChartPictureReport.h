@@ -8,7 +8,7 @@ namespace corvalith {
 // drawn, taken through the clipboard, which keeps it afterwards.
 class ChartPictureReport : public PrintedReport {
 protected:
-    // chartIndex: the main window's MSChart1 index.
+    // chartIndex: the main window's chart (ResultChart).
     ChartPictureReport(const ReportInputs& inputs, const QString& name, const QString& title,
                        const QString& caption, const QString& documentName, int detailHeight,
                        int chartIndex);

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/ComparisonCombo.h"
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
@@ -42,7 +43,7 @@ void ComparisonPairing::guarded(const QString& procedure, const std::function<vo
 }
 
 int ComparisonPairing::chosenComparison() const {
-    for (int option = 0; option < ComparisonOption::Count; ++option)
+    for (int option = ComparisonOption::First; option < ComparisonOption::Count; ++option)
         if (c.optcomp(option)->value())
             return option + 1;
     return 0;
@@ -79,8 +80,8 @@ void ComparisonPairing::ROIsys(int comparison) {
     ComparisonTable& t = s.comparisons;
     t.setCell(5, comparison,
               c.chkdata(DataCheck::Compare)->value() ? QStringLiteral("1") : QStringLiteral("0"));
-    t.setCell(6, comparison, c.cmbcpr(0)->text());
-    t.setCell(7, comparison, c.cmbcpr(1)->text());
+    t.setCell(6, comparison, c.cmbcpr(ComparisonCombo::From)->text());
+    t.setCell(7, comparison, c.cmbcpr(ComparisonCombo::To)->text());
     t.setCell(8, comparison, c.fpccost(CostBox::InstallationFrom)->text());
     t.setCell(9, comparison, c.fpccost(CostBox::InstallationTo)->text());
     t.setCell(10, comparison, c.fpccost(CostBox::OperatingFrom)->text());
@@ -89,7 +90,7 @@ void ComparisonPairing::ROIsys(int comparison) {
 
 void ComparisonPairing::keepShownCosts() {
     RoiCostTable costs = s.roiCosts;
-    for (int side = 0; side < 2; ++side) {
+    for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
         const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
         if (system < 0)
             continue;
@@ -105,7 +106,7 @@ void ComparisonPairing::cmbcprClick(int index) {
 }
 
 void ComparisonPairing::cmbcprClickUnguarded(int index) {
-    if (index != 0 && index != 1)
+    if (index != ComparisonCombo::From && index != ComparisonCombo::To)
         return;
     const ProgramWrite writing(s, ProgramWrite::Reason::SystemLoad);
     ROIcstcalc();
@@ -132,7 +133,7 @@ void ComparisonPairing::optcompClick(int index) {
             // The boxes still show the comparison being left: so does its option, and
             // choosing the other one again is a Click again.
             if (s.currentComparison >= 1 && s.currentComparison <= 3) {
-                OptionButton* shown = c.optcomp(s.currentComparison - 1);
+                OptionButton* shown = c.optcomp(ComparisonOption::First + s.currentComparison - 1);
                 const QSignalBlocker quiet(shown);
                 shown->setValue(true);
             }
@@ -142,9 +143,9 @@ void ComparisonPairing::optcompClick(int index) {
 }
 
 void ComparisonPairing::optcompClickUnguarded(int index) {
-    if (index < 0 || index > 2)
+    if (index < ComparisonOption::First || index > ComparisonOption::Third)
         return;
-    const int n = index + 1;
+    const int n = index - ComparisonOption::First + 1;
     const ProgramWrite writing(s, ProgramWrite::Reason::SystemLoad);
     keepShownCosts();
     if (s.currentComparison >= 1 && s.currentComparison <= 3)
@@ -155,24 +156,25 @@ void ComparisonPairing::optcompClickUnguarded(int index) {
     show(c.fpccost(CostBox::OperatingFrom), row(10));
     show(c.fpccost(CostBox::OperatingTo), row(11));
     c.chkdata(DataCheck::Compare)->setValue(numbers::toInteger(numbers::asNumber(row(5))));
-    c.cmbcpr(0)->setText(row(6));
-    c.cmbcpr(1)->setText(row(7));
+    c.cmbcpr(ComparisonCombo::From)->setText(row(6));
+    c.cmbcpr(ComparisonCombo::To)->setText(row(7));
     show(c.fpccost(CostBox::InstallationFrom), row(8));
     show(c.fpccost(CostBox::InstallationTo), row(9));
     show(c.fpccost(CostBox::OperatingFrom), row(10));
     show(c.fpccost(CostBox::OperatingTo), row(11));
     s.currentComparison = n;
 
-    cmbcprClickUnguarded(0);
-    cmbcprClickUnguarded(1);
+    cmbcprClickUnguarded(ComparisonCombo::From);
+    cmbcprClickUnguarded(ComparisonCombo::To);
 }
 
 void ComparisonPairing::fpccostChange(int index) {
     if (s.SystemLoadInProgress() || !isPairedCostBox(index))
         return;
     guarded(QStringLiteral("fpccost Change"), [&] {
-        const int side =
-            index == CostBox::InstallationFrom || index == CostBox::OperatingFrom ? 0 : 1;
+        const int side = index == CostBox::InstallationFrom || index == CostBox::OperatingFrom
+                             ? ComparisonCombo::From
+                             : ComparisonCombo::To;
         const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
         // Converted before anything is stored, so an amount beyond 32 bits changes nothing.
         std::optional<std::pair<qint32, qint32>> costs;
@@ -195,7 +197,7 @@ void ComparisonPairing::chkdataClick(int index) {
     guarded(QStringLiteral("chkdata Click"), [&] {
         ROIcstcalc();
         POPsysoc();
-        for (int side = 0; side < 2; ++side) {
+        for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
             const int system = ComparisonSystems::indexOf(c.cmbcpr(side)->text());
             if (system >= 0)
                 c.fpccost(CostBox::OperatingFrom + side)->setText(whole(s.roiCosts[system]));

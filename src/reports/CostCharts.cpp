@@ -1,11 +1,15 @@
 #include "reports/CostCharts.h"
 
 #include "core/Numbers.h"
+#include "form/DataCheck.h"
 #include "form/DataGrid.h"
 #include "form/DisplayUnit.h"
+#include "form/GraphTypeOption.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "form/OptBox.h"
+#include "form/ResultChart.h"
+#include "form/TurnButton.h"
 #include "platform/Dialogs.h"
 #include "reports/BinCostFigures.h"
 #include "reports/MbtuhChartFigures.h"
@@ -14,9 +18,7 @@
 namespace corvalith {
 
 namespace {
-constexpr int AnnualCost = 1;
-constexpr int CostPerMbtuh = 3;
-constexpr int FuelCostPerBin = 4;
+using R = ResultChart;
 
 // The data rows of a bin grid as the fuel cost per bin chart reads them.
 QList<BinCostFigures::GridRow> rowsOf(const Grid* grid, int costColumn) {
@@ -28,11 +30,11 @@ QList<BinCostFigures::GridRow> rowsOf(const Grid* grid, int costColumn) {
 } // namespace
 
 bool CostCharts::included(int system) const {
-    return c.chkdata(system)->value() != 0;
+    return c.chkdata(DataCheck::System + system)->value() != 0;
 }
 
 void CostCharts::setTypes(const QList<int>& charts) {
-    for (int option = 0; option < 3; ++option)
+    for (int option = GraphTypeOption::TwoD; option <= GraphTypeOption::Pie; ++option)
         if (c.optdata(option)->value()) {
             setTypes(option, charts);
             return;
@@ -40,22 +42,23 @@ void CostCharts::setTypes(const QList<int>& charts) {
 }
 
 void CostCharts::setTypes(int option, const QList<int>& charts) {
+    // By GraphTypeOption.
     const ChartType bars[] = {ChartType::Bars2D, ChartType::Bars3D, ChartType::Pie2D};
     const ChartType lines[] = {ChartType::Lines2D, ChartType::Lines3D, ChartType::Lines2D};
     for (int chart : charts)
-        c.MSChart1(chart)->setChartType(chart == AnnualCost ? bars[option] : lines[option]);
+        c.MSChart1(chart)->setChartType(chart == R::AnnualCost ? bars[option] : lines[option]);
 }
 
 void CostCharts::optdataClick(int index) {
-    if (index < 0 || index > 2)
+    if (index < GraphTypeOption::TwoD || index > GraphTypeOption::Pie)
         return;
-    setTypes(index, {AnnualCost, CostPerMbtuh, FuelCostPerBin});
-    for (int button = 0; button < 4; ++button)
-        c.vaBtn1(button)->setVisible(index == 1);
+    setTypes(index, {R::AnnualCost, R::CostPerMbtuh, R::FuelCostPerBin});
+    for (int button = TurnButton::Up; button <= TurnButton::Right; ++button)
+        c.vaBtn1(button)->setVisible(index == GraphTypeOption::ThreeD);
 }
 
 void CostCharts::annualCost(int system, qint32 total) {
-    Chart* chart = c.MSChart1(AnnualCost);
+    Chart* chart = c.MSChart1(R::AnnualCost);
     if (chart->columnCount() != 4 || chart->rowCount() != 1) {
         chart->setColumnCount(4);
         chart->setRowCount(1);
@@ -66,7 +69,7 @@ void CostCharts::annualCost(int system, qint32 total) {
 }
 
 void CostCharts::annualCostTexts() {
-    Chart* chart = c.MSChart1(AnnualCost);
+    Chart* chart = c.MSChart1(R::AnnualCost);
     for (int column = 1; column <= 4; ++column) {
         chart->setColumn(column);
         chart->setColumnLabel(SystemSeries::name(column - 1));
@@ -94,8 +97,8 @@ void CostCharts::drawAfterTotals() {
 }
 
 void CostCharts::costPerMbtuh() {
-    Chart* chart = c.MSChart1(CostPerMbtuh);
-    setTypes({CostPerMbtuh});
+    Chart* chart = c.MSChart1(R::CostPerMbtuh);
+    setTypes({R::CostPerMbtuh});
     chart->setLegendShown(true);
     chart->setCategoryAxisTitle(QStringLiteral("Temperature"));
     chart->setValueAxisTitle(QStringLiteral("Cost per MBTUH ($)"));
@@ -141,8 +144,8 @@ void CostCharts::costPerMbtuh() {
 }
 
 void CostCharts::fuelCostPerBin() {
-    Chart* chart = c.MSChart1(FuelCostPerBin);
-    setTypes({FuelCostPerBin});
+    Chart* chart = c.MSChart1(R::FuelCostPerBin);
+    setTypes({R::FuelCostPerBin});
     chart->setLegendShown(true);
     chart->setCategoryAxisTitle(QStringLiteral("Bin Midpoint"));
     chart->setValueAxisTitle(QStringLiteral("Cost ($)"));

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/ResultChart.h"
 #include "reports/CostCharts.h"
 #include "reports/CostTicks.h"
 #include "reports/CostTotals.h"
@@ -18,7 +19,7 @@ void CostRefresh::SystemCostCalc() {
 void CostRefresh::CalcCost() {
     try {
         SystemCostCalc();
-        m_charts.setTypes({1, 3}); // the annual cost and cost per MBTUH charts
+        m_charts.setTypes({ResultChart::AnnualCost, ResultChart::CostPerMbtuh});
         for (int column = 3; column >= 0; --column) {
             m_charts.annualCost(column, s.annualCosts[column]);
             c.fpcsys(column)->setText(QString::number(s.annualCosts[column]));

@@ -11,6 +11,7 @@
 #include "form/ReportProcedures.h"
 #include "form/SummaryKeys.h"
 
+#include "form/StationCombo.h"
 #include "form/SystemRecordField.h"
 #include <functional>
 #include <iterator>
@@ -65,10 +66,10 @@ SummaryFile::Keys JobSummary::keys() const {
     };
     const QString job[] = {amountOf(c.fpdopt(OptBox::HeatLossCorrected)),
                            amountOf(c.fpdopt(OptBox::HeatGainCorrected)),
-                           c.cmbbindata(0)->text(),
-                           c.cmbbindata(1)->text(),
-                           fahrenheit(10),
-                           fahrenheit(9),
+                           c.cmbbindata(StationCombo::City)->text(),
+                           c.cmbbindata(StationCombo::State)->text(),
+                           fahrenheit(OptBox::CoolingDesign),
+                           fahrenheit(OptBox::HeatingDesign),
                            amountOf(c.fpccost(CostBox::SummerElectric)),
                            amountOf(c.fpccost(CostBox::WinterElectric)),
                            amountOf(c.fpccost(CostBox::HeatPumpElectric)),

@@ -1,5 +1,6 @@
 #include "reports/MainWindowReports.h"
 
+#include "form/DataCheck.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowProcedures.h"
@@ -82,7 +83,8 @@ void MainWindowReports::summaryAsShown() {
 void MainWindowReports::chkdataClick(int index) {
     m_pairing.chkdataClick(index);
     // The job summary holds the totals as drawn: it is written with them.
-    if ((index >= 0 && index <= 3) || (index >= 5 && index <= 7))
+    if ((index >= DataCheck::System && index <= DataCheck::System + 3) ||
+        (index >= DataCheck::GraphFan && index <= DataCheck::GraphCooling))
         DoInit();
 }
 

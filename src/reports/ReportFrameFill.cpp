@@ -4,9 +4,11 @@
 #include "form/CustomerBox.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
+#include "form/StationCombo.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLabel.h"
+#include "reports/CompanyBox.h"
 
 namespace corvalith {
 
@@ -27,11 +29,12 @@ void ReportFrameFill::fill(Report& report, bool consultantAndPhone, bool designC
     const QStringList company = m_inputs.companyBlock();
     if (consultantAndPhone) {
         set("lbleng", c.txtcust(CustomerBox::SalesConsultant)->text());
-        set("lblproposal", company.value(6));
+        set("lblproposal", company.value(CompanyBox::Phone));
     }
-    set("Label28", cityLine(company.value(3), company.value(4), company.value(5)));
-    set("Label27", company.value(1));
-    set("Label26", company.value(0));
+    set("Label28", cityLine(company.value(CompanyBox::City), company.value(CompanyBox::State),
+                            company.value(CompanyBox::Zip)));
+    set("Label27", company.value(CompanyBox::Address));
+    set("Label26", company.value(CompanyBox::Name));
     set("Label37", c.txtcust(CustomerBox::Name)->text());
     set("Label38", c.txtcust(CustomerBox::Address)->text());
     set("Label39", c.txtcust(CustomerBox::Address2)->text());
@@ -47,7 +50,8 @@ void ReportFrameFill::fill(Report& report, bool consultantAndPhone, bool designC
     auto put = [&detail](const char* name, const QString& text) {
         detail.label(QString::fromLatin1(name)).setCaption(text);
     };
-    put("Label14", c.cmbbindata(0)->text() + QStringLiteral("  ") + c.cmbbindata(1)->text());
+    put("Label14", c.cmbbindata(StationCombo::City)->text() + QStringLiteral("  ") +
+                       c.cmbbindata(StationCombo::State)->text());
     put("Label10", c.fpdopt(OptBox::HeatLossCorrected)->text());
     put("Label11", c.fpdopt(OptBox::HeatGainCorrected)->text());
     put("Label12", c.fpdopt(OptBox::CoolingDesign)->text());

@@ -10,15 +10,12 @@
 #include "form/OptBox.h"
 #include "form/ReportWindows.h"
 #include "form/ResultButton.h"
+#include "form/ResultChart.h"
+#include "form/TurnButton.h"
 #include "reports/HeatLossFigures.h"
 #include "shell/ShowErrorBox.h"
 
 namespace corvalith {
-
-namespace {
-constexpr int Results = 0;
-constexpr int Roi = 2;
-} // namespace
 
 ResultsViews::ResultsViews(const FormContext& context, std::function<void()> calcCost)
     : m_context(context), c(context.controls), s(context.state), m_calcCost(std::move(calcCost)) {}
@@ -53,7 +50,7 @@ void ResultsViews::run(int index) {
         operatingHours();
         break;
     case ResultButton::OperatingCost:
-        showOnly(1);
+        showOnly(ResultChart::AnnualCost);
         m_calcCost();
         break;
     case ResultButton::PrintOperatingHours:
@@ -69,14 +66,14 @@ void ResultsViews::run(int index) {
         reports.arMBTUH();
         break;
     case ResultButton::CostPerMbtuh:
-        showOnly(3);
+        showOnly(ResultChart::CostPerMbtuh);
         m_calcCost();
         break;
     case ResultButton::PrintFuelCostPerBin:
         reports.arCostPerBin();
         break;
     case ResultButton::FuelCostPerBin:
-        showOnly(4);
+        showOnly(ResultChart::FuelCostPerBin);
         m_calcCost();
         break;
     default:
@@ -85,7 +82,7 @@ void ResultsViews::run(int index) {
 }
 
 void ResultsViews::showOnly(int chart) {
-    for (int index : {0, 1, 3, 4})
+    for (int index : ResultChart::Graphs)
         c.MSChart1(index)->setVisible(index == chart);
 }
 
@@ -93,14 +90,14 @@ void ResultsViews::roiChartButton() {
     CommandButton* button = c.vbt1(ResultButton::RoiGraph);
     const bool down = button->isPressed();
     button->setCaption(down ? QStringLiteral("Close Graph") : QStringLiteral("View Graph"));
-    c.MSChart1(Roi)->setVisible(down);
+    c.MSChart1(ResultChart::Roi)->setVisible(down);
     if (down)
-        c.MSChart1(Roi)->raise();
+        c.MSChart1(ResultChart::Roi)->raise();
 }
 
 void ResultsViews::heatLoss() {
-    showOnly(Results);
-    Chart* chart = c.MSChart1(Results);
+    showOnly(ResultChart::Results);
+    Chart* chart = c.MSChart1(ResultChart::Results);
     chart->setChartType(ChartType::Bars2D);
     chart->setCategoryAxisTitle(QStringLiteral("Outdoor Temperature"));
     chart->setValueAxisTitle(QStringLiteral("BTU Loss"));
@@ -120,8 +117,8 @@ void ResultsViews::heatLoss() {
 }
 
 void ResultsViews::operatingHours() {
-    showOnly(Results);
-    Chart* chart = c.MSChart1(Results);
+    showOnly(ResultChart::Results);
+    Chart* chart = c.MSChart1(ResultChart::Results);
     chart->setChartType(ChartType::Bars2D);
     chart->setCategoryAxisTitle(QStringLiteral("Systems"));
     chart->setValueAxisTitle(QStringLiteral("Runtime Hours"));
@@ -139,10 +136,10 @@ void ResultsViews::operatingHours() {
 }
 
 void ResultsViews::hoursPerBin() {
-    showOnly(Results);
+    showOnly(ResultChart::Results);
     const int first = numbers::toInteger(s.designHeatingBin);
     const int rows = std::max(0, 21 - first);
-    Chart* chart = c.MSChart1(Results);
+    Chart* chart = c.MSChart1(ResultChart::Results);
     chart->setChartType(ChartType::Bars2D);
     chart->setCategoryAxisTitle(QStringLiteral("Temperature Bins"));
     chart->setValueAxisTitle(QStringLiteral("Bin Hours"));
@@ -166,7 +163,7 @@ void ResultsViews::hoursPerBin() {
 
 void ResultsViews::vaBtn1Click(int index) {
     Chart* chart = nullptr;
-    for (int candidate : {1, 3, 4})
+    for (int candidate : ResultChart::Costs)
         if (!c.MSChart1(candidate)->isHidden()) {
             chart = c.MSChart1(candidate);
             break;
@@ -174,16 +171,16 @@ void ResultsViews::vaBtn1Click(int index) {
     if (!chart)
         return;
     switch (index) {
-    case 0:
+    case TurnButton::Up:
         chart->setElevation(chart->elevation() - 5);
         break;
-    case 1:
+    case TurnButton::Down:
         chart->setElevation(chart->elevation() + 5);
         break;
-    case 2:
+    case TurnButton::Left:
         chart->setRotation(chart->rotation() - 5);
         break;
-    case 3:
+    case TurnButton::Right:
         chart->setRotation(chart->rotation() + 5);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/CostBox.h"
 #include "form/DataCheck.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -21,19 +22,19 @@ namespace corvalith {
 namespace {
 // Result boxes of comparison n (1 to 3).
 int savingsBox(int n) {
-    return 5 + n;
+    return CostBox::Savings + n - 1;
 }
 int roiBox(int n) {
-    return n - 1;
+    return RoiBox::Roi + n - 1;
 }
 int paybackBox(int n) {
-    return 2 + n;
+    return RoiBox::Payback + n - 1;
 }
 int incomeBox(int n) {
-    return 8 + n;
+    return RoiBox::IncomeInterest + n - 1;
 }
 int loanBox(int n) {
-    return 11 + n;
+    return RoiBox::LoanInterest + n - 1;
 }
 
 QString amountOf(const NumberBox* box) {

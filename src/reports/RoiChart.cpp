@@ -4,12 +4,13 @@
 #include "form/ComparisonTable.h"
 #include "form/DataCheck.h"
 #include "form/MainWindowControls.h"
+#include "form/ResultChart.h"
 #include "form/RoiBox.h"
 
 namespace corvalith {
 
 void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
-    draw(*c.MSChart1(2), c, comparisons);
+    draw(*c.MSChart1(ResultChart::Roi), c, comparisons);
 }
 
 void RoiChart::clear(MainWindowControls& c) {
@@ -26,7 +27,8 @@ void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonT
     const char* names[] = {"Comparison I ROI", "Comparison II ROI", "Comparison III ROI"};
     for (int n = 1; n <= 3; ++n)
         if (numbers::asNumber(comparisons.cell(5, n)) == 1)
-            bars.append({QString::fromLatin1(names[n - 1]), c.fpdroi(n - 1)->value()});
+            bars.append(
+                {QString::fromLatin1(names[n - 1]), c.fpdroi(RoiBox::Roi + n - 1)->value()});
 
     chart.setColumnCount(int(bars.size()));
     chart.setRowCount(1);

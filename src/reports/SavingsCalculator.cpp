@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/FormContext.h"
 #include "form/MainWindowControls.h"
@@ -12,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "reports/MadeComparisons.h"
 #include "reports/SavingsBoxes.h"
+#include "reports/SavingsButton.h"
 #include "reports/SavingsCalculation.h"
 #include "reports/SavingsCalculatorControls.h"
 #include "shell/ShowErrorBox.h"
@@ -28,11 +30,11 @@ using R = SavingsRole;
 
 int comparisonOfButton(int index) {
     switch (index) {
-    case 0:
-    case 1:
+    case SavingsButton::PreviewFirst:
+    case SavingsButton::RefreshFirst:
         return 1;
-    case 3:
-    case 4:
+    case SavingsButton::RefreshSecond:
+    case SavingsButton::PreviewSecond:
         return 2;
     default:
         return 3;
@@ -68,17 +70,17 @@ void SavingsCalculator::connect() {
 
 void SavingsCalculator::vbtyearClick(int index) {
     switch (index) {
-    case 1:
-    case 3:
-    case 5:
+    case SavingsButton::RefreshFirst:
+    case SavingsButton::RefreshSecond:
+    case SavingsButton::RefreshThird:
         Refresh(comparisonOfButton(index));
         break;
-    case 0:
-    case 4:
-    case 6:
+    case SavingsButton::PreviewFirst:
+    case SavingsButton::PreviewSecond:
+    case SavingsButton::PreviewThird:
         m_context.proposalWindows().frmprt1();
         break;
-    case 2:
+    case SavingsButton::Close:
         c.form->hide();
         break;
     default:
@@ -170,7 +172,7 @@ void SavingsCalculator::SetIni() {
 void SavingsCalculator::Refresh(int comparison) {
     QScopedValueRollback busy(m_calculating, true);
     MainWindowControls& main = m_context.controls;
-    main.optcomp(comparison - 1)->setValue(true);
+    main.optcomp(ComparisonOption::First + comparison - 1)->setValue(true);
     SavingsBoxes boxes(c, comparison);
     boxes.setValue(R::Investment,
                    numbers::roundHalfEven(main.fpccost(CostBox::InstallationTo)->value() -

@@ -6,6 +6,7 @@
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/RoiBox.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/ReportField.h"
 #include "platform/report/ReportLine.h"
@@ -171,12 +172,13 @@ void arcROI::fillComparison(int n, bool made) {
     set(col.toValue, numbers::plainText(row(11)));
     set(col.savingsValue, numbers::plainText(row(10) - row(11)));
     set(col.costValue, numbers::plainText(row(9) - row(8)));
-    set(col.roiValue, c.fpdroi(n - 1)->shownText() + QStringLiteral(" %"));
+    set(col.roiValue, c.fpdroi(RoiBox::Roi + n - 1)->shownText() + QStringLiteral(" %"));
     const bool payback = c.chkdata(DataCheck::Payback)->value() == 1;
     detail().label(label(col.payback)).setVisible(payback);
     detail().field(field(col.paybackValue)).setVisible(payback);
     if (payback)
-        set(col.paybackValue, c.fpdroi(n + 2)->shownText() + QStringLiteral(" Yrs."));
+        set(col.paybackValue,
+            c.fpdroi(RoiBox::Payback + n - 1)->shownText() + QStringLiteral(" Yrs."));
 }
 
 void arcROI::fillSystemLines() {

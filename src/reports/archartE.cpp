@@ -1,6 +1,7 @@
 #include "reports/archartE.h"
 
 #include "form/FuelCombo.h"
+#include "form/GraphTypeOption.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
 #include "platform/chart/Chart.h"
@@ -118,11 +119,11 @@ void archartE::detailFormat() {
     Chart& graph = chart();
     graph.setColumnCount(4);
     graph.setRowCount(1);
-    if (c.optdata(0)->value())
+    if (c.optdata(GraphTypeOption::TwoD)->value())
         graph.setChartType(ChartType::Bars2D);
-    else if (c.optdata(1)->value())
+    else if (c.optdata(GraphTypeOption::ThreeD)->value())
         graph.setChartType(ChartType::Bars3D);
-    else if (c.optdata(2)->value())
+    else if (c.optdata(GraphTypeOption::Pie)->value())
         graph.setChartType(ChartType::Pie2D);
     for (int column = 4; column >= 1; --column) {
         const QString total = QString::number(s.annualCosts[column - 1]);

@@ -4,6 +4,8 @@
 #include "data/DataFolderDatabases.h"
 #include "form/layout/FormBuilder.h"
 #include "platform/Dialogs.h"
+#include "reports/CompanyBox.h"
+#include "reports/SetupButton.h"
 #include "shell/ShowErrorBox.h"
 #include "shell/WindowRegistry.h"
 
@@ -23,10 +25,13 @@ const QString Module = QStringLiteral("frmset");
 const QString File = QStringLiteral("setup.mdb");
 const QString Table = QStringLiteral("info");
 
-// The columns of `info` by box index.
-const char* const Columns[] = {"coname", "address", "contact", "city", "state",
-                               "zip",    "phone",   "fax",     "email"};
-constexpr int BoxCount = 9;
+// The column of `info` each box keeps.
+const std::pair<int, const char*> Columns[] = {
+    {CompanyBox::Name, "coname"},     {CompanyBox::Address, "address"},
+    {CompanyBox::Contact, "contact"}, {CompanyBox::City, "city"},
+    {CompanyBox::State, "state"},     {CompanyBox::Zip, "zip"},
+    {CompanyBox::Phone, "phone"},     {CompanyBox::Fax, "fax"},
+    {CompanyBox::Email, "email"}};
 } // namespace
 
 frmset::frmset(DataFolderDatabases& databases, QWidget* parent)
@@ -53,20 +58,20 @@ frmset::frmset(DataFolderDatabases& databases, QWidget* parent)
         grid->addWidget(widget, row, col + 1, 1, span);
     };
     // Screen order: name, contact, address, city/state/zip, phone/fax, e-mail.
-    put(0, 0, "Company Name:", box(0, 320), 5);
-    put(1, 0, "Contact:", box(2), 5);
-    put(2, 0, "Address:", box(1), 5);
-    put(3, 0, "City:", box(3, 140));
-    put(3, 2, "State:", box(4, 40));
-    put(3, 4, "Zip:", box(5, 70));
-    put(4, 0, "Phone:", box(6));
-    put(4, 2, "Fax:", box(7), 3);
-    put(5, 0, "Email:", box(8), 5);
+    put(0, 0, "Company Name:", box(CompanyBox::Name, 320), 5);
+    put(1, 0, "Contact:", box(CompanyBox::Contact), 5);
+    put(2, 0, "Address:", box(CompanyBox::Address), 5);
+    put(3, 0, "City:", box(CompanyBox::City, 140));
+    put(3, 2, "State:", box(CompanyBox::State, 40));
+    put(3, 4, "Zip:", box(CompanyBox::Zip, 70));
+    put(4, 0, "Phone:", box(CompanyBox::Phone));
+    put(4, 2, "Fax:", box(CompanyBox::Fax), 3);
+    put(5, 0, "Email:", box(CompanyBox::Email), 5);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(F::make(vbtsetup, 0, QStringLiteral("Save")));
-    buttons->addWidget(F::make(vbtsetup, 1, QStringLiteral("Close")));
+    buttons->addWidget(F::make(vbtsetup, SetupButton::Save, QStringLiteral("Save")));
+    buttons->addWidget(F::make(vbtsetup, SetupButton::Close, QStringLiteral("Close")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -80,7 +85,7 @@ frmset::frmset(DataFolderDatabases& databases, QWidget* parent)
 
 QStringList frmset::companyBlock() const {
     QStringList texts;
-    for (int index = 0; index < BoxCount; ++index)
+    for (int index = CompanyBox::Name; index < CompanyBox::Count; ++index)
         texts << txtcust(index)->text();
     return texts;
 }
@@ -110,8 +115,8 @@ void frmset::Load() {
         Database db = m_databases.open(File, Database::Mode::ReadOnly);
         const std::optional<Row> row =
             db.firstRowIfAny(QStringLiteral("SELECT * FROM \"info\" ORDER BY rowid LIMIT 1"));
-        for (int index = 0; index < BoxCount; ++index) {
-            const QString column = QString::fromLatin1(Columns[index]);
+        for (const auto& [index, name] : Columns) {
+            const QString column = QString::fromLatin1(name);
             txtcust(index)->setText(row && row->hasField(column) ? row->text(column) : QString());
         }
     } catch (const Error& error) {
@@ -120,17 +125,17 @@ void frmset::Load() {
 }
 
 void frmset::vbtsetupClick(int index) {
-    if (index == 0)
+    if (index == SetupButton::Save)
         Save();
-    else if (index == 1)
+    else if (index == SetupButton::Close)
         hide();
 }
 
 void frmset::Save() {
     try {
         FieldValues values;
-        for (int index = 0; index < BoxCount; ++index)
-            values.emplace_back(QString::fromLatin1(Columns[index]), txtcust(index)->text());
+        for (const auto& [index, name] : Columns)
+            values.emplace_back(QString::fromLatin1(name), txtcust(index)->text());
         Database db = m_databases.open(File, Database::Mode::ReadWrite);
         // The first row, or the one row added when the table has none.
         const std::optional<Row> first = db.firstRowIfAny(

@@ -20,7 +20,7 @@ class frmset : public QDialog {
 public:
     frmset(DataFolderDatabases& databases, QWidget* parent);
 
-    // The nine box texts, txtcust 0 to 8.
+    // The nine box texts, txtcust by CompanyBox.
     QStringList companyBlock() const;
     // Shows the window modal, centred on the screen; returns when it is hidden or unloaded.
     void showModal();

@@ -2,6 +2,7 @@
 
 #include "form/layout/FormBuilder.h"
 #include "reports/SavingsBoxes.h"
+#include "reports/SavingsButton.h"
 #include "shell/WindowRegistry.h"
 
 #include <QGroupBox>
@@ -66,7 +67,7 @@ frmyear::frmyear(const FormContext& context, QWidget* parent)
     for (int n = 1; n <= 3; ++n)
         m_controls.SSTab1->addTab(comparisonPage(n), QString::fromLatin1(tabs[n - 1]));
 
-    auto* close = F::make(m_controls.vbtyear, 2, QStringLiteral("Close"));
+    auto* close = F::make(m_controls.vbtyear, SavingsButton::Close, QStringLiteral("Close"));
     auto* foot = new QHBoxLayout;
     foot->addStretch();
     foot->addWidget(close);
@@ -109,14 +110,12 @@ QWidget* frmyear::comparisonPage(int comparison) {
     frames->addWidget(frame("Financing", Financing));
     frames->addWidget(frame("Return On Investment", ReturnOnInvestment));
 
-    const int refresh[] = {1, 3, 5};
-    const int preview[] = {0, 4, 6};
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(F::make(m_controls.vbtyear, refresh[comparison - 1],
+    buttons->addWidget(F::make(m_controls.vbtyear, SavingsButton::Refresh[comparison - 1],
                                QStringLiteral("Refresh Data From ROI Screen")));
-    buttons->addWidget(
-        F::make(m_controls.vbtyear, preview[comparison - 1], QStringLiteral("Preview Report")));
+    buttons->addWidget(F::make(m_controls.vbtyear, SavingsButton::Preview[comparison - 1],
+                               QStringLiteral("Preview Report")));
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);

@@ -16,8 +16,16 @@ struct Pair {
     int choice;
     int watts;
 };
-constexpr Pair Horsepowers[] = {{0, 1}, {12, 25}, {13, 24}, {16, 23}};
-constexpr Pair AirFlows[] = {{2, 3}, {17, 22}, {18, 21}, {19, 20}};
+// Each cycle's choice and the watts it sets: the conventional motor's horsepower, then the
+// high-efficiency motor's air flow.
+constexpr Pair Horsepowers[] = {{FuelCombo::HeatPumpHp, FuelCombo::HeatPumpConventionalWatts},
+                                {FuelCombo::FurnaceHp, FuelCombo::FurnaceConventionalWatts},
+                                {FuelCombo::CoolingHp, FuelCombo::CoolingConventionalWatts},
+                                {FuelCombo::ContinuousHp, FuelCombo::ContinuousConventionalWatts}};
+constexpr Pair AirFlows[] = {{FuelCombo::HeatPumpCfm, FuelCombo::HeatPumpEcmWatts},
+                             {FuelCombo::ContinuousCfm, FuelCombo::ContinuousEcmWatts},
+                             {FuelCombo::CoolingCfm, FuelCombo::CoolingEcmWatts},
+                             {FuelCombo::FurnaceCfm, FuelCombo::FurnaceEcmWatts}};
 
 const Pair* find(const Pair (&pairs)[4], int index) {
     for (const Pair& pair : pairs)
@@ -29,8 +37,9 @@ const Pair* find(const Pair (&pairs)[4], int index) {
 // The motor defaults that made the division fail.
 Error zeroDefaults(const MainWindowControls& c) {
     QStringList zero;
-    const std::pair<int, const char*> defaults[] = {
-        {10, "Volts"}, {11, "Efficiency"}, {12, "Power-Factor"}};
+    const std::pair<int, const char*> defaults[] = {{SeerBox::MotorVolts, "Volts"},
+                                                    {SeerBox::MotorEfficiency, "Efficiency"},
+                                                    {SeerBox::MotorPowerFactor, "Power-Factor"}};
     for (const auto& [box, name] : defaults)
         if (numbers::asNumber(c.fpdseer(box)->text()) == 0)
             zero << QStringLiteral("%1 (fpdseer(%2))").arg(QLatin1String(name)).arg(box);
@@ -57,9 +66,9 @@ void BlowerChoices::pick(int index) {
     if (const Pair* pair = find(AirFlows, index)) {
         airFlow(pair->choice, pair->watts);
         // A manufacturer furnace gives one continuous entry per cooling entry.
-        if (index == 18 && c.optunit(UnitOption::IndoorMfg)->value()) {
+        if (index == FuelCombo::CoolingCfm && c.optunit(UnitOption::IndoorMfg)->value()) {
             const int position = c.cmbfuel(FuelCombo::CoolingCfm)->listIndex();
-            for (int combo : {22, 17}) {
+            for (int combo : {FuelCombo::ContinuousEcmWatts, FuelCombo::ContinuousCfm}) {
                 ComboBox* list = c.cmbfuel(combo);
                 if (position >= 0 && position < list->count())
                     list->setText(list->itemText(position));

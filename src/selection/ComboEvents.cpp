@@ -8,6 +8,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/SearchTypeOption.h"
 #include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "selection/BlowerChoices.h"
@@ -122,7 +123,7 @@ void ComboEvents::cmbfuelChange(int index) {
             selection.RefreshSystemSummary();
             break;
         case FuelCombo::OutdoorSearchMaker:
-            if (c.opttype(0)->value())
+            if (c.opttype(SearchTypeOption::AirConditioner)->value())
                 selection.PopSearchAC();
             break;
         case FuelCombo::IndoorFuel:

@@ -1,6 +1,7 @@
 #include "selection/CopToggle.h"
 
 #include "form/MainWindowControls.h"
+#include "form/StageToggle.h"
 #include "selection/HeatPumpBoxes.h"
 #include "selection/OutdoorUnit.h"
 #include "selection/RatingTabLayout.h"
@@ -37,9 +38,9 @@ void CopToggle::followState(const HeatPumpBoxes& stage) {
 }
 
 void CopToggle::vbthpClick(int index) {
-    if (index != 0 && index != 1)
+    if (index != StageToggle::Low && index != StageToggle::High)
         return;
-    const HeatPumpBoxes& stage = index == 0 ? LowStageBoxes : HighStageBoxes;
+    const HeatPumpBoxes& stage = index == StageToggle::Low ? LowStageBoxes : HighStageBoxes;
     const bool showKw = c.vbthp(index)->isPressed();
     for (const RatingPointBoxes& point : {stage.at17, stage.at47}) {
         c.fpdseer(point.cop)->setVisible(!showKw);

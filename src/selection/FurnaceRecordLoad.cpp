@@ -8,6 +8,7 @@
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/SeerBox.h"
 #include "form/ShownSystem.h"
 #include "form/SystemRecordField.h"
 #include "selection/FailureReport.h"
@@ -42,14 +43,15 @@ void FurnaceRecordLoad::gama(const Row& record) {
     const RecordField f(record, "furn");
     RecordSteps boxes(c, s);
     c.fpbMod->setValue(numbers::toInteger(f.numberOrZero(QStringLiteral("modulate"))));
-    boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored));
+    boxes.write(SeerBox::Afue, f.read(QStringLiteral("afue"), FieldForm::Stored));
     FurnaceOutput::showBtu(c, f.numberOrZero(QStringLiteral("1stage")) * 1000);
     if (f.formatted(QStringLiteral("2stage")).isEmpty())
-        boxes.empty(8);
+        boxes.empty(SeerBox::SecondStage);
     else
-        boxes.write(8, numbers::plainText(f.numberOrZero(QStringLiteral("2stage")) * 1000));
-    boxes.write(5, f.read(QStringLiteral("reference"), FieldForm::Stored));
-    boxes.write(6, FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
+        boxes.write(SeerBox::SecondStage,
+                    numbers::plainText(f.numberOrZero(QStringLiteral("2stage")) * 1000));
+    boxes.write(SeerBox::GamaRef, f.read(QStringLiteral("reference"), FieldForm::Stored));
+    boxes.write(SeerBox::Tier, FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
 
     const QString eae = orZero(f.formatted(QStringLiteral("eae")));
     const QString ef = orZero(f.formatted(QStringLiteral("ef")));
@@ -72,21 +74,22 @@ void FurnaceRecordLoad::mfgOutputs(const Row& record, bool emptySecondStage) {
     const RecordField f(record, "furn");
     RecordSteps boxes(c, s);
     if (f.formatted(QStringLiteral("type")) == QLatin1String("Electric")) {
-        boxes.write(23, f.formatted(QStringLiteral("1stage")));
+        boxes.write(SeerBox::FirstStageKw, f.formatted(QStringLiteral("1stage")));
         if (emptySecondStage) {
-            boxes.write(8, QStringLiteral("0"));
-            boxes.empty(8);
+            boxes.write(SeerBox::SecondStage, QStringLiteral("0"));
+            boxes.empty(SeerBox::SecondStage);
         }
         return;
     }
-    boxes.write(21, f.formatted(QStringLiteral("1stage")));
-    boxes.write(8, f.formatted(QStringLiteral("2stage")));
+    boxes.write(SeerBox::FirstStage, f.formatted(QStringLiteral("1stage")));
+    boxes.write(SeerBox::SecondStage, f.formatted(QStringLiteral("2stage")));
 }
 
 void FurnaceRecordLoad::mfg(const Row& record, Statements statements) {
     run(statements, [&] {
         RecordSteps(c, s).write(
-            22, RecordField(record, "furn").read(QStringLiteral("afue"), FieldForm::Stored));
+            SeerBox::Afue,
+            RecordField(record, "furn").read(QStringLiteral("afue"), FieldForm::Stored));
     });
     run(statements, [&] { mfgFrame(record); });
     run(statements, [&] { BlowerData(c).Fandata(record); });
@@ -98,8 +101,9 @@ void FurnaceRecordLoad::mfgForFuel(const Row& record) {
     m_failures.step([&] {
         c.fpbMod->setValue(numbers::toInteger(f.numberOrZero(QStringLiteral("modulate"))));
     });
-    m_failures.step(
-        [&] { RecordSteps(c, s).write(22, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
+    m_failures.step([&] {
+        RecordSteps(c, s).write(SeerBox::Afue, f.read(QStringLiteral("afue"), FieldForm::Stored));
+    });
     m_failures.step([&] { mfgFrame(record); });
     m_failures.step([&] { mfgOutputs(record, true); });
     m_failures.step([&] { BlowerData(c).Fandata(record); });
@@ -108,10 +112,13 @@ void FurnaceRecordLoad::mfgForFuel(const Row& record) {
 void FurnaceRecordLoad::manual(const Row& record, Statements statements) {
     const RecordField f(record, "furn");
     RecordSteps boxes(c, s);
-    run(statements, [&] { boxes.write(22, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
-    run(statements, [&] { FurnaceOutput::showBtu(c, f.numberOrZero(QStringLiteral("1stage"))); });
     run(statements,
-        [&] { boxes.write(8, numbers::plainText(f.numberOrZero(QStringLiteral("2stage")))); });
+        [&] { boxes.write(SeerBox::Afue, f.read(QStringLiteral("afue"), FieldForm::Stored)); });
+    run(statements, [&] { FurnaceOutput::showBtu(c, f.numberOrZero(QStringLiteral("1stage"))); });
+    run(statements, [&] {
+        boxes.write(SeerBox::SecondStage,
+                    numbers::plainText(f.numberOrZero(QStringLiteral("2stage"))));
+    });
 }
 
 } // namespace corvalith

@@ -1,5 +1,7 @@
 #include "selection/HeatPumpControls.h"
 
+#include "form/CaptionLabel.h"
+#include "form/CycleLabel.h"
 #include "form/FormContext.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
@@ -32,12 +34,13 @@ void HeatPumpControls::electricForGeothermal() {
 void HeatPumpControls::set(bool heatPump) {
     MainWindowControls& c = m_context.controls;
     c.chkHPKW->setValue(heatPump ? 1 : 0);
-    c.Label17(13)->setEnabled(heatPump);
-    c.Label17(12)->setEnabled(heatPump);
-    for (int combo : {0, 1, 2, 3})
+    c.Label17(CycleLabel::HighEfficiencyHeatPump)->setEnabled(heatPump);
+    c.Label17(CycleLabel::ConventionalHeatPump)->setEnabled(heatPump);
+    for (int combo : {FuelCombo::HeatPumpHp, FuelCombo::HeatPumpConventionalWatts,
+                      FuelCombo::HeatPumpCfm, FuelCombo::HeatPumpEcmWatts})
         c.cmbfuel(combo)->setEnabled(heatPump);
     c.SSTab3->setVisible(heatPump);
-    c.Label15(17)->setVisible(heatPump);
+    c.Label15(CaptionLabel::HeatPumpMode)->setVisible(heatPump);
     c.cmbfuel(FuelCombo::HeatPumpMode)->setVisible(heatPump);
 }
 

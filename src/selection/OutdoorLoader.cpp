@@ -6,7 +6,9 @@
 #include "form/HeatPumpRatings.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SeerBox.h"
 #include "form/ShownSystem.h"
+#include "form/StageToggle.h"
 #include "selection/OutdoorRows.h"
 #include "selection/RecordField.h"
 
@@ -78,26 +80,27 @@ void OutdoorLoader::close(Closing closing, const OutdoorRow& row,
         return;
     }
     m_steps.highPerBin(fields);
-    m_steps.setToggle(1, true);
-    m_steps.deriveCop(46);
-    m_steps.deriveCop(47);
-    m_steps.write(25, fields.read(QStringLiteral("SEER"), FieldForm::Stored));
-    m_steps.write(2, fields.formatted(QStringLiteral("EER")));
-    m_steps.write(28, fields.formatted(QStringLiteral("hspf")));
-    m_steps.setToggle(1, false);
+    m_steps.setToggle(StageToggle::High, true);
+    m_steps.deriveCop(SeerBox::HighCop17);
+    m_steps.deriveCop(SeerBox::HighCop47);
+    m_steps.write(SeerBox::Seer, fields.read(QStringLiteral("SEER"), FieldForm::Stored));
+    m_steps.write(SeerBox::Eer, fields.formatted(QStringLiteral("EER")));
+    m_steps.write(SeerBox::Hspf, fields.formatted(QStringLiteral("hspf")));
+    m_steps.setToggle(StageToggle::High, false);
 }
 
 // While a job is opened the manual database is not read: the high stage is built from the
 // boxes as they stand, and the unit counts as single-stage.
 void OutdoorLoader::jobLoadSteps() {
-    m_steps.setToggle(1, true);
-    m_steps.deriveCop(46);
-    m_steps.deriveCop(47);
-    m_steps.setToggle(1, false);
+    m_steps.setToggle(StageToggle::High, true);
+    m_steps.deriveCop(SeerBox::HighCop17);
+    m_steps.deriveCop(SeerBox::HighCop47);
+    m_steps.setToggle(StageToggle::High, false);
     m_steps.lowTablesNotAvailable();
-    for (int box : {31, 35, 37, 39})
+    for (int box :
+         {SeerBox::LowCapacity17, SeerBox::LowCapacity47, SeerBox::LowKw17, SeerBox::LowKw47})
         m_steps.empty(box);
-    m_steps.setToggle(0, true);
+    m_steps.setToggle(StageToggle::Low, true);
     m_builder.run(Closing::Averagehp);
 }
 
@@ -107,8 +110,8 @@ void OutdoorLoader::restoreTyped(const engine::RatingValues& typed) {
     boxes.thermalBalancePoint = {};
     boxes.economicBalancePoint = {};
     EngineBoxes::writeRatings(c, boxes);
-    m_steps.setToggle(0, typed.low.copTogglePressed);
-    m_steps.setToggle(1, typed.high.copTogglePressed);
+    m_steps.setToggle(StageToggle::Low, typed.low.copTogglePressed);
+    m_steps.setToggle(StageToggle::High, typed.high.copTogglePressed);
 }
 
 } // namespace corvalith

@@ -6,6 +6,7 @@
 #include "form/MainWindowControls.h"
 #include "form/MakerLists.h"
 #include "form/SelectionProcedures.h"
+#include "form/StageToggle.h"
 #include "selection/OutdoorRows.h"
 #include "selection/OutdoorUnit.h"
 
@@ -34,12 +35,13 @@ void OutdoorPicker::choose(OutdoorMember member) {
         // A type without equipment lists no other type's makers and models, as an Open of the
         // system leaves them.
         if (member == TypeChoice)
-            for (int combo : {10, 9, 11})
+            for (int combo :
+                 {FuelCombo::OutdoorMaker, FuelCombo::OutdoorModel, FuelCombo::IndoorCoil})
                 c.cmbfuel(combo)->clear();
         return;
     }
     const auto clearPickLists = [this] {
-        for (int combo : {10, 9, 11})
+        for (int combo : {FuelCombo::OutdoorMaker, FuelCombo::OutdoorModel, FuelCombo::IndoorCoil})
             c.cmbfuel(combo)->clearAll();
     };
     if (member == TypeChoice && (kind == UnitKind::ClosedLoop || kind == UnitKind::OpenLoop))
@@ -72,7 +74,7 @@ void OutdoorPicker::choose(OutdoorMember member) {
         m_builder.run(row.pickerClosing);
     // The window's own handler, as a click on the "High" tab's toggle runs it.
     if (row.pickerClicksHigh)
-        m_context.selection().vbthpClick(1);
+        m_context.selection().vbthpClick(StageToggle::High);
 }
 
 // The manual database keeps one record per model: the maker and model choices show its coil

@@ -72,7 +72,7 @@ struct OutdoorRow {
     bool loaderStopsWithoutRecord = false;
     Closing loaderClosing = Closing::None;
     Closing pickerClosing = Closing::None;
-    bool pickerClicksHigh = false; // vbthp click 1 after the pickers' closing
+    bool pickerClicksHigh = false; // the high stage's toggle clicked after the pickers' closing
     std::vector<RecordStep> steps;
 };
 

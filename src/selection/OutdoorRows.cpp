@@ -1,8 +1,14 @@
 #include "selection/OutdoorRows.h"
 
+#include "form/SeerBox.h"
+#include "form/StageToggle.h"
+
 namespace corvalith {
 
 namespace {
+
+using B = SeerBox;
+using T = StageToggle;
 
 constexpr OutdoorMembers L = Loader;
 constexpr OutdoorMembers P = Pickers;
@@ -59,31 +65,34 @@ OutdoorRow tableRow(const char* file, const char* table, const char* maker, cons
 
 // The type choice drops a record's second stage: only the high stage is built.
 void dropSecondStage(std::vector<RecordStep>& steps) {
-    for (int box : {31, 35, 37, 39, 26, 45})
+    for (int box :
+         {B::LowCapacity17, B::LowCapacity47, B::LowKw17, B::LowKw47, B::LowCop17, B::LowCop47})
         steps.push_back(empty(T8, box));
-    steps.push_back(press(T8, 0));
+    steps.push_back(press(T8, T::Low));
 }
 
 // The toggle work of the loader's ARI/MFG geothermal rows after the reference number.
 void geothermalToggles(std::vector<RecordStep>& steps, OutdoorMembers lowKw) {
-    steps.insert(steps.end(), {release(L, 1), press(L, 0), release(L, 0), kw(lowKw, 37),
-                               kw(lowKw, 39), press(L, 1), cop(L, 46), cop(L, 47), release(L, 1),
-                               lowTablesNA(A), release(P, 1), release(P, 0)});
+    steps.insert(steps.end(), {release(L, T::High), press(L, T::Low), release(L, T::Low),
+                               kw(lowKw, B::LowKw17), kw(lowKw, B::LowKw47), press(L, T::High),
+                               cop(L, B::HighCop17), cop(L, B::HighCop47), release(L, T::High),
+                               lowTablesNA(A), release(P, T::High), release(P, T::Low)});
 }
 
 OutdoorRow airConditionerMfg() {
     OutdoorRow row = tableRow("equipdata.mdb", "aircond", "mfg", "ODModel");
     row.loaderStopsWithoutRecord = true;
     // The record's fan letter does not go into the capacity box (see emptying box 1).
-    row.steps = {field(A, "SEER", 25), formatted(A, "EER", 2), empty(A, 1), blowerWatts(A)};
+    row.steps = {field(A, "SEER", B::Seer), formatted(A, "EER", B::Eer), empty(A, B::Capacity),
+                 blowerWatts(A)};
     return row;
 }
 
 OutdoorRow airConditionerAri() {
     OutdoorRow row = tableRow("data1.mdb", "ari", "mfg", "ODModel");
     row.loaderStopsWithoutRecord = true;
-    row.steps = {field(A, "SEER", 25), formatted(A, "EER", 2), times(A, "CAPACITY", 1, 1000),
-                 formatted(A, "reference", 4)};
+    row.steps = {field(A, "SEER", B::Seer), formatted(A, "EER", B::Eer),
+                 times(A, "CAPACITY", B::Capacity, 1000), formatted(A, "reference", B::AriRef)};
     return row;
 }
 
@@ -92,7 +101,8 @@ OutdoorRow airConditionerManual() {
     row.loaderStopsWithoutRecord = true;
     row.jobLoad = JobLoadWay::Stop;
     // The manual tables hold the capacity in BTU/h already.
-    row.steps = {field(A, "SEER", 25), empty(L, 2), formatted(A, "Capacity", 1)};
+    row.steps = {field(A, "SEER", B::Seer), empty(L, B::Eer),
+                 formatted(A, "Capacity", B::Capacity)};
     return row;
 }
 
@@ -102,13 +112,13 @@ OutdoorRow heatPumpMfg() {
     row.pickerClosing = Closing::LowStageLookup;
     row.steps = {blowerWatts(A),
                  highPerBin(A),
-                 press(A, 1),
-                 cop(A, 46),
-                 cop(A, 47),
-                 field(A, "SEER", 25),
-                 formatted(A, "EER", 2),
-                 empty(A, 1),
-                 formatted(Loader | MakerChoice | TypeChoice, "hspf", 28)};
+                 press(A, T::High),
+                 cop(A, B::HighCop17),
+                 cop(A, B::HighCop47),
+                 field(A, "SEER", B::Seer),
+                 formatted(A, "EER", B::Eer),
+                 empty(A, B::Capacity),
+                 formatted(Loader | MakerChoice | TypeChoice, "hspf", B::Hspf)};
     return row;
 }
 
@@ -118,31 +128,31 @@ OutdoorRow heatPumpAri() {
     row.loaderClosing = Closing::PerBinOrAveragehp;
     row.pickerClosing = Closing::Averagehp;
     row.pickerClicksHigh = true;
-    row.steps = {field(A, "SEER", 25),
-                 field(L, "EER", 2),
-                 formatted(P, "EER", 2),
-                 formatted(A, "hspf", 28),
-                 times(A, "CAPACITY", 1, 1000),
-                 field(A, "LO_COP", 46),
-                 field(A, "HI_COP", 47),
-                 field(A, "LO_CAP", 40),
-                 field(A, "HI_CAP", 42),
-                 field(A, "HI_CAP2", 35),
-                 field(A, "HI_COP2", 45),
-                 field(A, "LO_CAP2", 31),
-                 field(A, "LO_COP2", 26),
-                 press(L, 0),
-                 release(L, 0),
-                 kw(L, 37),
-                 kw(L, 39),
-                 formatted(A, "reference", 4),
-                 press(L, 1),
-                 cop(L, 46),
-                 cop(L, 47),
-                 release(L, 1),
+    row.steps = {field(A, "SEER", B::Seer),
+                 field(L, "EER", B::Eer),
+                 formatted(P, "EER", B::Eer),
+                 formatted(A, "hspf", B::Hspf),
+                 times(A, "CAPACITY", B::Capacity, 1000),
+                 field(A, "LO_COP", B::HighCop17),
+                 field(A, "HI_COP", B::HighCop47),
+                 field(A, "LO_CAP", B::HighCapacity17),
+                 field(A, "HI_CAP", B::HighCapacity47),
+                 field(A, "HI_CAP2", B::LowCapacity47),
+                 field(A, "HI_COP2", B::LowCop47),
+                 field(A, "LO_CAP2", B::LowCapacity17),
+                 field(A, "LO_COP2", B::LowCop17),
+                 press(L, T::Low),
+                 release(L, T::Low),
+                 kw(L, B::LowKw17),
+                 kw(L, B::LowKw47),
+                 formatted(A, "reference", B::AriRef),
+                 press(L, T::High),
+                 cop(L, B::HighCop17),
+                 cop(L, B::HighCop47),
+                 release(L, T::High),
                  lowTablesNA(A),
-                 release(P, 1),
-                 release(P, 0)};
+                 release(P, T::High),
+                 release(P, T::Low)};
     dropSecondStage(row.steps);
     return row;
 }
@@ -156,14 +166,15 @@ OutdoorRow manualHeatPump(bool geothermal) {
     row.jobLoad = JobLoadWay::JobLoadSteps;
     row.loaderClosing = Closing::Averagehp;
     row.pickerClosing = Closing::Averagehp;
-    row.steps = {field(A, "SEER", 25), empty(L, 28)};
+    row.steps = {field(A, "SEER", B::Seer), empty(L, B::Hspf)};
     if (geothermal)
-        row.steps.push_back(field(L, "EER", 2));
+        row.steps.push_back(field(L, "EER", B::Eer));
     row.steps.insert(row.steps.end(),
-                     {formatted(A, "Capacity", 1), empty(P, 2), field(A, "LO_COP", 46),
-                      field(A, "HI_COP", 47), field(A, "LO_CAP", 40), field(A, "HI_CAP", 42),
-                      press(L, 1), cop(L, 46), cop(L, 47), release(A, 1), lowTablesNA(A),
-                      press(A, 0)});
+                     {formatted(A, "Capacity", B::Capacity), empty(P, B::Eer),
+                      field(A, "LO_COP", B::HighCop17), field(A, "HI_COP", B::HighCop47),
+                      field(A, "LO_CAP", B::HighCapacity17), field(A, "HI_CAP", B::HighCapacity47),
+                      press(L, T::High), cop(L, B::HighCop17), cop(L, B::HighCop47),
+                      release(A, T::High), lowTablesNA(A), press(A, T::Low)});
     return row;
 }
 
@@ -189,18 +200,18 @@ OutdoorRow singlePointGeothermal(bool open) {
     row.loaderClosing = open ? Closing::GeoOpen : Closing::GeoClosed;
     row.pickerClosing = row.loaderClosing;
     row.pickerClicksHigh = true;
-    row.steps = {empty(A, 25),
-                 empty(A, 28),
-                 formatted(A, f.eer, 2),
-                 times(A, f.cooling, 1, 1000),
-                 field(A, f.cop, 46, form),
-                 field(A, f.cop, 47, form),
-                 field(A, f.heating, 40, form),
-                 field(A, f.heating, 42, form),
-                 field(A, f.heating, 49),
-                 field(A, f.cop, 50),
+    row.steps = {empty(A, B::Seer),
+                 empty(A, B::Hspf),
+                 formatted(A, f.eer, B::Eer),
+                 times(A, f.cooling, B::Capacity, 1000),
+                 field(A, f.cop, B::HighCop17, form),
+                 field(A, f.cop, B::HighCop47, form),
+                 field(A, f.heating, B::HighCapacity17, form),
+                 field(A, f.heating, B::HighCapacity47, form),
+                 field(A, f.heating, B::HighGeoCapacity),
+                 field(A, f.cop, B::HighGeoCop),
                  secondStage(A, f.cop2, f.heating2, form),
-                 formatted(A, "AHRI", 4)};
+                 formatted(A, "AHRI", B::AriRef)};
     geothermalToggles(row.steps, open ? A : L);
     return row;
 }
@@ -212,27 +223,27 @@ OutdoorRow waterLoopAri() {
     row.loaderClosing = Closing::Averagehp;
     row.pickerClosing = Closing::Averagehp;
     row.pickerClicksHigh = true;
-    row.steps = {empty(A, 25),
-                 empty(A, 28),
-                 formatted(A, "CeerWLHP", 2),
-                 times(A, "CcapWLHP", 1, 1000),
-                 times(L, "COPGLHP", 46, 0.85),
-                 field(L, "COPWLHP", 47),
-                 times(L, "HcapGLHP", 40, 0.73),
-                 field(L, "HcapWLHP", 42),
-                 times(L, "COPGLHP2", 26, 0.88),
-                 field(L, "COPGLHP2", 45),
-                 times(L, "HcapGLHP2", 31, 0.78),
-                 field(L, "HcapGLHP2", 35),
-                 field(P, "COPWLHP", 46),
-                 field(P, "COPWLHP", 47),
-                 field(P, "HcapWLHP", 40),
-                 field(P, "HcapWLHP", 42),
-                 field(P, "COPWLHP2", 26),
-                 field(P, "COPWLHP2", 45),
-                 field(P, "HcapWLHP2", 31),
-                 field(P, "HcapWLHP2", 35),
-                 formatted(A, "AHRI", 4)};
+    row.steps = {empty(A, B::Seer),
+                 empty(A, B::Hspf),
+                 formatted(A, "CeerWLHP", B::Eer),
+                 times(A, "CcapWLHP", B::Capacity, 1000),
+                 times(L, "COPGLHP", B::HighCop17, 0.85),
+                 field(L, "COPWLHP", B::HighCop47),
+                 times(L, "HcapGLHP", B::HighCapacity17, 0.73),
+                 field(L, "HcapWLHP", B::HighCapacity47),
+                 times(L, "COPGLHP2", B::LowCop17, 0.88),
+                 field(L, "COPGLHP2", B::LowCop47),
+                 times(L, "HcapGLHP2", B::LowCapacity17, 0.78),
+                 field(L, "HcapGLHP2", B::LowCapacity47),
+                 field(P, "COPWLHP", B::HighCop17),
+                 field(P, "COPWLHP", B::HighCop47),
+                 field(P, "HcapWLHP", B::HighCapacity17),
+                 field(P, "HcapWLHP", B::HighCapacity47),
+                 field(P, "COPWLHP2", B::LowCop17),
+                 field(P, "COPWLHP2", B::LowCop47),
+                 field(P, "HcapWLHP2", B::LowCapacity17),
+                 field(P, "HcapWLHP2", B::LowCapacity47),
+                 formatted(A, "AHRI", B::AriRef)};
     geothermalToggles(row.steps, L);
     dropSecondStage(row.steps);
     return row;

@@ -7,6 +7,8 @@
 #include "form/BlowerData.h"
 #include "form/MainWindowControls.h"
 #include "form/MainWindowState.h"
+#include "form/SeerBox.h"
+#include "form/StageToggle.h"
 #include "platform/ControlErrors.h"
 #include "selection/HeatPumpBoxes.h"
 #include "selection/RecordField.h"
@@ -126,30 +128,31 @@ void RecordSteps::lowTablesNotAvailable() {
 void RecordSteps::highPerBin(const RecordField& record) {
     engine::StageTables& tables = s.stageTables(s.currentSystem);
     fillPerBin(record, tables.highCapacity, tables.highPower);
-    write(40, record.formatted(QStringLiteral("17c70")));
-    write(42, record.formatted(QStringLiteral("47c70")));
-    write(43, record.formatted(QStringLiteral("17p70")));
-    write(44, record.formatted(QStringLiteral("47p70")));
+    write(SeerBox::HighCapacity17, record.formatted(QStringLiteral("17c70")));
+    write(SeerBox::HighCapacity47, record.formatted(QStringLiteral("47c70")));
+    write(SeerBox::HighKw17, record.formatted(QStringLiteral("17p70")));
+    write(SeerBox::HighKw47, record.formatted(QStringLiteral("47p70")));
 }
 
 void RecordSteps::lowStage(const std::optional<Row>& heatpumpl) {
     if (!heatpumpl) {
         lowTablesNotAvailable();
-        for (int box : {31, 35, 37, 39})
+        for (int box :
+             {SeerBox::LowCapacity17, SeerBox::LowCapacity47, SeerBox::LowKw17, SeerBox::LowKw47})
             empty(box);
-        setToggle(0, true);
+        setToggle(StageToggle::Low, true);
         return;
     }
     const RecordField record(*heatpumpl, "heatpumpl");
     engine::StageTables& tables = s.stageTables(s.currentSystem);
     fillPerBin(record, tables.lowCapacity, tables.lowPower);
-    write(31, record.formatted(QStringLiteral("17c70")));
-    write(35, record.formatted(QStringLiteral("47c70")));
-    write(37, record.formatted(QStringLiteral("17p70")));
-    write(39, record.formatted(QStringLiteral("47p70")));
-    setToggle(0, true);
-    deriveCop(26);
-    deriveCop(45);
+    write(SeerBox::LowCapacity17, record.formatted(QStringLiteral("17c70")));
+    write(SeerBox::LowCapacity47, record.formatted(QStringLiteral("47c70")));
+    write(SeerBox::LowKw17, record.formatted(QStringLiteral("17p70")));
+    write(SeerBox::LowKw47, record.formatted(QStringLiteral("47p70")));
+    setToggle(StageToggle::Low, true);
+    deriveCop(SeerBox::LowCop17);
+    deriveCop(SeerBox::LowCop47);
 }
 
 // A geothermal unit's low stage: a value below 0.01 means it has none.
@@ -159,18 +162,20 @@ void RecordSteps::secondStage(const RecordStep& st, const RecordField& record) {
     const double copValue = record.number(copField);
     const double capacityValue = record.number(capacityField);
     if (copValue < 0.01 || capacityValue < 0.01) {
-        for (int box : {31, 35, 37, 39, 26, 45, 51, 52})
+        for (int box :
+             {SeerBox::LowCapacity17, SeerBox::LowCapacity47, SeerBox::LowKw17, SeerBox::LowKw47,
+              SeerBox::LowCop17, SeerBox::LowCop47, SeerBox::LowGeoCapacity, SeerBox::LowGeoCop})
             empty(box);
         return;
     }
     const QString cop = record.read(copField, st.form);
     const QString capacity = record.read(capacityField, st.form);
-    write(26, cop);
-    write(45, cop);
-    write(31, capacity);
-    write(35, capacity);
-    write(51, record.read(capacityField, FieldForm::Stored));
-    write(52, record.read(copField, FieldForm::Stored));
+    write(SeerBox::LowCop17, cop);
+    write(SeerBox::LowCop47, cop);
+    write(SeerBox::LowCapacity17, capacity);
+    write(SeerBox::LowCapacity47, capacity);
+    write(SeerBox::LowGeoCapacity, record.read(capacityField, FieldForm::Stored));
+    write(SeerBox::LowGeoCop, record.read(copField, FieldForm::Stored));
 }
 
 void RecordSteps::blowerWatts(const RecordField& record, const Row& row) {

@@ -7,6 +7,10 @@
 #include "form/MainWindowState.h"
 #include "form/OptButton.h"
 #include "form/ProgramWrite.h"
+#include "form/RebateCriteriaBox.h"
+#include "form/SearchResultGrid.h"
+#include "form/SearchTypeOption.h"
+#include "form/SeerBox.h"
 #include "form/SelectionProcedures.h"
 #include "form/UnitOption.h"
 #include "selection/FurnaceFigures.h"
@@ -25,24 +29,32 @@ namespace {
 constexpr int EfficiencyTab = 0;
 constexpr int RebateTab = 1;
 
+// A search type: its option, the kind code of its rebate programs and its outdoor unit type.
+struct SearchType {
+    int option;
+    const char* code;
+    const char* type;
+};
+constexpr SearchType SearchTypes[] = {
+    {SearchTypeOption::AirConditioner, "AC", "Air Conditioner"},
+    {SearchTypeOption::HeatPump, "HP", "Air to Air Heat Pump"},
+    {SearchTypeOption::GeoOpen, "GeoO", "Ground Water Geothermal/Open Loop"},
+    {SearchTypeOption::GeoClosed, "GeoC", "Ground Loop Geothermal/Closed Loop"}};
+
 // The outdoor unit type of a search type, by its option or by the kind code of the program.
 std::optional<QString> typeOf(const MainWindowControls& c) {
-    static const char* const types[] = {"Air Conditioner", "Air to Air Heat Pump",
-                                        "Ground Water Geothermal/Open Loop",
-                                        "Ground Loop Geothermal/Closed Loop"};
     const int tab = c.SSTab4->currentTab();
     if (tab == EfficiencyTab) {
-        for (int i = 0; i < 4; ++i)
-            if (c.opttype(i)->value())
-                return QLatin1String(types[i]);
+        for (const SearchType& each : SearchTypes)
+            if (c.opttype(each.option)->value())
+                return QLatin1String(each.type);
         return std::nullopt;
     }
     if (tab == RebateTab) {
-        static const char* const codes[] = {"AC", "HP", "GeoO", "GeoC"};
-        const QString code = c.txtShow(4)->text();
-        for (int i = 0; i < 4; ++i)
-            if (code == QLatin1String(codes[i]))
-                return QLatin1String(types[i]);
+        const QString code = c.txtShow(RebateCriteriaBox::OutdoorKind)->text();
+        for (const SearchType& each : SearchTypes)
+            if (code == QLatin1String(each.code))
+                return QLatin1String(each.type);
     }
     return std::nullopt;
 }
@@ -58,9 +70,9 @@ void ResultPicks::vsflexunitClick(int index) {
     // A caption is never taken as a model.
     if (row < 1 || row >= grid.rows())
         return;
-    if (index == 0)
+    if (index == SearchResultGrid::Outdoor)
         outdoor(grid, row);
-    else if (index == 1)
+    else if (index == SearchResultGrid::Indoor)
         furnace(grid, row);
 }
 
@@ -71,7 +83,9 @@ void ResultPicks::outdoor(const Grid& grid, int row) {
     if (!type)
         return;
     const bool efficiencies = c.SSTab4->currentTab() == EfficiencyTab;
-    const QString maker = c.cmbfuel(efficiencies ? 5 : 28)->text();
+    const QString maker =
+        c.cmbfuel(efficiencies ? FuelCombo::OutdoorSearchMaker : FuelCombo::OutdoorRebateMaker)
+            ->text();
     c.cmbfuel(FuelCombo::OutdoorType)->setText(*type);
     c.cmbfuel(FuelCombo::OutdoorModel)->setText(grid.text(row, 0));
     c.cmbfuel(FuelCombo::OutdoorMaker)->setText(maker);
@@ -88,13 +102,16 @@ void ResultPicks::furnace(const Grid& grid, int row) {
     RecordSteps boxes(c, s);
     const QString model = grid.text(row, 0);
     c.cmbfuel(FuelCombo::IndoorModel)->setText(model);
-    boxes.write(22, grid.text(row, 1));
-    boxes.write(5, grid.text(row, 3));
-    boxes.write(21, grid.text(row, 4));
-    boxes.write(8, grid.text(row, 5));
+    boxes.write(SeerBox::Afue, grid.text(row, 1));
+    boxes.write(SeerBox::GamaRef, grid.text(row, 3));
+    boxes.write(SeerBox::FirstStage, grid.text(row, 4));
+    boxes.write(SeerBox::SecondStage, grid.text(row, 5));
     const bool efficiencies = c.SSTab5->currentTab() == EfficiencyTab;
-    const QString maker = c.cmbfuel(efficiencies ? 6 : 30)->text();
-    const QString fuel = c.cmbfuel(efficiencies ? 26 : 29)->text();
+    const QString maker =
+        c.cmbfuel(efficiencies ? FuelCombo::IndoorSearchMaker : FuelCombo::IndoorRebateMaker)
+            ->text();
+    const QString fuel =
+        c.cmbfuel(efficiencies ? FuelCombo::IndoorSearchFuel : FuelCombo::IndoorRebateFuel)->text();
     gamaFigures(maker, model);
     c.cmbfuel(FuelCombo::IndoorMaker)->setText(maker);
     c.cmbfuel(FuelCombo::IndoorFuel)->setText(fuel);
@@ -111,7 +128,8 @@ void ResultPicks::gamaFigures(const QString& maker, const QString& model) {
     if (!record)
         return;
     const RecordField f(*record, "furn");
-    RecordSteps(c, s).write(6, FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
+    RecordSteps(c, s).write(SeerBox::Tier,
+                            FurnaceFigures::afueTier(f.numberOrZero(QStringLiteral("afue"))));
     const QString eae = f.formatted(QStringLiteral("eae"));
     const QString ef = f.formatted(QStringLiteral("ef"));
     const ProgramWrite byProgram(s, ProgramWrite::Reason::FanTypeChoice);

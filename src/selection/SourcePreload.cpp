@@ -63,7 +63,9 @@ void SourcePreload::outdoor(int index) {
     // Off the option, so the next move onto one runs the preload again.
     m_failures.step([&] { c.cmbfuel(FuelCombo::OutdoorType)->setFocus(); });
     m_failures.step([&] {
-        for (int box : {17, 21, 22, 23, 24, 25, 26})
+        for (int box : {CostBox::AnnualCooling, CostBox::EcmFurnace, CostBox::EcmCooling,
+                        CostBox::EcmContinuous, CostBox::ConventionalFurnace,
+                        CostBox::ConventionalCooling, CostBox::ConventionalContinuous})
             c.fpccost(box)->setText(QStringLiteral("0.00"));
     });
 }
@@ -100,7 +102,7 @@ void SourcePreload::firstAirConditioner(int index) {
         RecordSteps steps(c, s);
         steps.run(row, TypeChoice, records.front());
         if (manual)
-            steps.write(2,
+            steps.write(SeerBox::Eer,
                         RecordField(records.front(), row.table).formatted(QStringLiteral("EER")));
     });
 }

@@ -6,6 +6,7 @@
 #include "form/MainWindowState.h"
 #include "form/SeerBox.h"
 #include "form/ShownSystem.h"
+#include "form/SummaryBox.h"
 #include "form/SystemRecordField.h"
 #include "selection/FanCostDisplay.h"
 #include "selection/OutdoorUnit.h"
@@ -34,28 +35,29 @@ void SystemSummary::copy(int index, int box) {
 }
 
 void SystemSummary::RefreshSystemSummary() {
-    copy(0, 25);
-    copy(1, 1);
-    copy(2, 2);
-    copy(4, 4);
-    copy(5, 22);
-    copy(6, 5);
+    copy(SummaryBox::Seer, SeerBox::Seer);
+    copy(SummaryBox::Capacity, SeerBox::Capacity);
+    copy(SummaryBox::Eer, SeerBox::Eer);
+    copy(SummaryBox::AriRef, SeerBox::AriRef);
+    copy(SummaryBox::Afue, SeerBox::Afue);
+    copy(SummaryBox::GamaRef, SeerBox::GamaRef);
 
     m_fanCost->show();
 
-    copy(12, 28);
-    show(7, SummaryTexts::btuhOutput(c.fpdseer(SeerBox::FirstStage)->text(),
-                                     c.fpdseer(SeerBox::SecondStage)->text()));
-    copy(10, 9);
-    copy(8, 41);
-    show(11, SummaryTexts::lockoutTemperature(c.cmbfuel(FuelCombo::HeatPumpMode)->text(),
-                                              c.fpdseer(SeerBox::EconomicBalance)->text(),
-                                              c.fpdseer(SeerBox::ThermalBalance)->text(),
-                                              c.cmbManual->text()));
+    copy(SummaryBox::Hspf, SeerBox::Hspf);
+    show(SummaryBox::Output, SummaryTexts::btuhOutput(c.fpdseer(SeerBox::FirstStage)->text(),
+                                                      c.fpdseer(SeerBox::SecondStage)->text()));
+    copy(SummaryBox::ThermalBalance, SeerBox::ThermalBalance);
+    copy(SummaryBox::EconomicBalance, SeerBox::EconomicBalance);
+    show(SummaryBox::Lockout, SummaryTexts::lockoutTemperature(
+                                  c.cmbfuel(FuelCombo::HeatPumpMode)->text(),
+                                  c.fpdseer(SeerBox::EconomicBalance)->text(),
+                                  c.fpdseer(SeerBox::ThermalBalance)->text(), c.cmbManual->text()));
 
     // The panel follows the selected slot option, not the current system.
     if (const std::optional<SystemSlot> shown = ShownSystem::option(c))
-        show(9, SummaryTexts::fanMotorType(s.records.field(MotorField, shown->column())));
+        show(SummaryBox::FanMotorType,
+             SummaryTexts::fanMotorType(s.records.field(MotorField, shown->column())));
     layOut();
 }
 
@@ -69,7 +71,7 @@ void SystemSummary::layOut() {
     c.Frame22->setVisible(heatPump);
     if (const std::optional<QString> text =
             SummaryTexts::description(type, c.cmbfuel(FuelCombo::IndoorFuel)->text()))
-        show(3, *text);
+        show(SummaryBox::Description, *text);
     if (!heatPump)
         return;
     if (*kind == UnitKind::AirToAir)

@@ -9,6 +9,7 @@
 #include "form/OptButton.h"
 #include "form/ResultButton.h"
 #include "form/SeerBox.h"
+#include "form/SystemOption.h"
 #include "form/UnitOption.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
@@ -56,10 +57,10 @@ void SampleJob::enterAndCalculate(MainWindowControls& c) {
     c.txtcust(CustomerBox::JobNumber)->setText(QStringLiteral("1001"));
     c.fpdopt(OptBox::HeatLoss)->setValue(60000); // design heat loss, BTU/h
     c.fpdopt(OptBox::HeatGain)->setValue(36000); // design heat gain, BTU/h
-    enterSystem(c, 0, {"10", "36000", "78", "80000"});
-    enterSystem(c, 1, {"16", "36000", "95", "60000"});
-    emptySystem(c, 2);
-    emptySystem(c, 3);
+    enterSystem(c, SystemOption::Existing, {"10", "36000", "78", "80000"});
+    enterSystem(c, SystemOption::SystemI, {"16", "36000", "95", "60000"});
+    emptySystem(c, SystemOption::SystemII);
+    emptySystem(c, SystemOption::SystemIII);
     c.vbtopt(OptButton::Calculate)->click();             // "Calculate"
     c.fpccost(CostBox::InstallationFrom)->setValue(0);   // Existing: nothing to install
     c.fpccost(CostBox::InstallationTo)->setValue(11500); // System I installed

@@ -1,6 +1,7 @@
 #include "form/layout/BinAnalysisTab.h"
 
 #include "form/DataGrid.h"
+#include "form/GridButton.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/layout/FormBuilder.h"
@@ -38,10 +39,15 @@ BinAnalysisTab::BinAnalysisTab(MainWindowControls& c, QWidget* parent) : QWidget
     }
 
     auto* buttons = new QVBoxLayout;
-    const char* captions[] = {"Cooling Grid", "Heating Grid",           "Print Grid - Portrait",
-                              "$/MBTUH Grid", "Print Grid - Landscape", "Save Grid to File"};
-    for (int index : {0, 1, 3, 2, 4, 5})
-        buttons->addWidget(F::make(c.vbtgrd, index, QString::fromLatin1(captions[index])));
+    const std::pair<int, const char*> gridButtons[] = {
+        {GridButton::CoolingGrid, "Cooling Grid"},
+        {GridButton::HeatingGrid, "Heating Grid"},
+        {GridButton::ComparisonGrid, "$/MBTUH Grid"},
+        {GridButton::PrintPortrait, "Print Grid - Portrait"},
+        {GridButton::PrintLandscape, "Print Grid - Landscape"},
+        {GridButton::SaveToFile, "Save Grid to File"}};
+    for (const auto& [index, caption] : gridButtons)
+        buttons->addWidget(F::make(c.vbtgrd, index, QString::fromLatin1(caption)));
     buttons->addSpacing(12);
     auto* totals = new QGridLayout;
     const std::pair<int, const char*> hours[] = {{OptBox::CoolingHours, "Total Cooling Hours"},

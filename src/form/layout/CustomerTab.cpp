@@ -1,6 +1,7 @@
 #include "form/layout/CustomerTab.h"
 
 #include "form/CustomerBox.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
 #include "form/layout/FormBuilder.h"
@@ -39,7 +40,7 @@ CustomerTab::CustomerTab(MainWindowControls& c, QWidget* parent) : QWidget(paren
     c.fpddate = new DateBox;
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(c.fpddate, 1);
-    dateRow->addWidget(F::make(c.vbtloc, 2, QStringLiteral("+")));
+    dateRow->addWidget(F::make(c.vbtloc, ImportButton::Customer, QStringLiteral("+")));
     grid->addWidget(new QLabel(QStringLiteral("Date:")), row, 2, Qt::AlignRight);
     grid->addLayout(dateRow, row, 3);
 

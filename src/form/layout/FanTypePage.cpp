@@ -2,6 +2,7 @@
 
 #include "form/AriCheck.h"
 #include "form/CostBox.h"
+#include "form/CycleLabel.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
@@ -85,7 +86,9 @@ QWidget* FanTypePage::motorFrame(MainWindowControls& c, bool highEfficiency) {
         auto* watts = F::make(c.cmbfuel, highEfficiency ? cycle.ecmWatts : cycle.convWatts);
         grid->addWidget(watts, row, 2);
         if (cycle.hp == FuelCombo::HeatPumpHp) {
-            c.Label17.add(highEfficiency ? 13 : 12, caption);
+            c.Label17.add(highEfficiency ? CycleLabel::HighEfficiencyHeatPump
+                                         : CycleLabel::ConventionalHeatPump,
+                          caption);
             // The unit type shown first is none: no heat pump, so no heat-pump cycle.
             caption->setEnabled(false);
             first->setEnabled(false);

@@ -1,9 +1,13 @@
 #include "form/layout/GeneralInformationTab.h"
 
 #include "form/CostBox.h"
+#include "form/HelpButton.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
+#include "form/StationCombo.h"
+#include "form/TemperatureOption.h"
 #include "form/UtilityList.h"
 #include "form/layout/FormBuilder.h"
 
@@ -71,8 +75,9 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
 
     // The station: city on the left, state on the right, as the row reads.
     F::label(grid, 0, 0, QStringLiteral("Bin Data"), Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(F::make(c.cmbbindata, 0, ComboBox::Style::PickOnly), 0, 1, 1, 2);
-    grid->addWidget(F::make(c.cmbbindata, 1, ComboBox::Style::PickOnly), 0, 3);
+    grid->addWidget(F::make(c.cmbbindata, StationCombo::City, ComboBox::Style::PickOnly), 0, 1, 1,
+                    2);
+    grid->addWidget(F::make(c.cmbbindata, StationCombo::State, ComboBox::Style::PickOnly), 0, 3);
 
     F::label(grid, 1, 1, QStringLiteral("BTU/h"), Qt::AlignCenter);
     F::label(grid, 1, 2, QStringLiteral("Cfactor"), Qt::AlignCenter);
@@ -81,12 +86,12 @@ QWidget* GeneralInformationTab::designConditions(MainWindowControls& c) {
     grid->addWidget(box(c, OptBox::HeatLossCfactor, 2, 0.5, 1), 2, 2);
     c.fpdopt(OptBox::HeatLossCfactor)->setAccessibleName(QStringLiteral("Heat Loss Cfactor"));
     grid->addWidget(box(c, OptBox::HeatLossCorrected, 0, -F::NoLimit, F::NoLimit, false), 2, 3);
-    grid->addWidget(F::make(c.vbtloc, 1, QStringLiteral("+")), 2, 4);
+    grid->addWidget(F::make(c.vbtloc, ImportButton::Loads, QStringLiteral("+")), 2, 4);
     F::row(grid, 3, 0, QStringLiteral("Heat Gain"), box(c, OptBox::HeatGain, 0, 0, F::NoLimit));
     grid->addWidget(box(c, OptBox::HeatGainCfactor, 2, 0.5, 1), 3, 2);
     c.fpdopt(OptBox::HeatGainCfactor)->setAccessibleName(QStringLiteral("Heat Gain Cfactor"));
     grid->addWidget(box(c, OptBox::HeatGainCorrected, 0, -F::NoLimit, F::NoLimit, false), 3, 3);
-    grid->addWidget(F::make(c.vbtHelp, 0, QStringLiteral("?")), 3, 4);
+    grid->addWidget(F::make(c.vbtHelp, HelpButton::Cfactor, QStringLiteral("?")), 3, 4);
 
     c.Label42 = F::label(grid, 4, 1, QStringLiteral("°F"), Qt::AlignCenter);
     c.Label43 = F::label(grid, 4, 2, QStringLiteral("°C"), Qt::AlignCenter);
@@ -202,7 +207,7 @@ QWidget* GeneralInformationTab::units(MainWindowControls& c) {
         ++row;
     }
     // Temperatures are shown in Fahrenheit until a job or the defaults choose otherwise.
-    c.optTemp(0)->setValue(true);
+    c.optTemp(TemperatureOption::Fahrenheit)->setValue(true);
     return c.Frame20;
 }
 

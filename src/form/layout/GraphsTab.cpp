@@ -1,8 +1,11 @@
 #include "form/layout/GraphsTab.h"
 
 #include "form/DataCheck.h"
+#include "form/GraphTypeOption.h"
 #include "form/MainWindowControls.h"
 #include "form/ResultButton.h"
+#include "form/ResultChart.h"
+#include "form/TurnButton.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -20,25 +23,31 @@ using F = FormBuilder;
 GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     // The four charts share one place; the annual cost chart shows at start.
     auto* charts = new QGridLayout;
-    const std::pair<int, const char*> views[] = {{0, ""},
-                                                 {1, "Approximate Cost Comparisons"},
-                                                 {3, "Cost per MBTUH"},
-                                                 {4, "Fuel Cost per Bin"}};
+    const std::pair<int, const char*> views[] = {
+        {ResultChart::Results, ""},
+        {ResultChart::AnnualCost, "Approximate Cost Comparisons"},
+        {ResultChart::CostPerMbtuh, "Cost per MBTUH"},
+        {ResultChart::FuelCostPerBin, "Fuel Cost per Bin"}};
     for (const auto& [index, title] : views) {
         auto* chart = F::chart(c.MSChart1, index, QString::fromLatin1(title));
         chart->setLegendShown(true);
         charts->addWidget(chart, 0, 0);
-        chart->setVisible(index == 1);
+        chart->setVisible(index == ResultChart::AnnualCost);
     }
-    c.MSChart1(0)->setCategoryAxisTitle(QStringLiteral("Outside Air Temperature"));
-    c.MSChart1(0)->setValueAxisTitle(QStringLiteral("BTU Loss 1000's"));
-    for (int index : {3, 4})
+    c.MSChart1(ResultChart::Results)
+        ->setCategoryAxisTitle(QStringLiteral("Outside Air Temperature"));
+    c.MSChart1(ResultChart::Results)->setValueAxisTitle(QStringLiteral("BTU Loss 1000's"));
+    for (int index : {ResultChart::CostPerMbtuh, ResultChart::FuelCostPerBin})
         c.MSChart1(index)->setChartType(ChartType::Lines2D);
     // The turning buttons show while "3D" is chosen.
     auto* turn = new QHBoxLayout;
     turn->addStretch();
-    for (int i = 0; i < 4; ++i) {
-        auto* button = F::make(c.vaBtn1, i, QString(QLatin1Char("UDLR"[i])));
+    const std::pair<int, char> turns[] = {{TurnButton::Up, 'U'},
+                                          {TurnButton::Down, 'D'},
+                                          {TurnButton::Left, 'L'},
+                                          {TurnButton::Right, 'R'}};
+    for (const auto& [index, caption] : turns) {
+        auto* button = F::make(c.vaBtn1, index, QString(QLatin1Char(caption)));
         button->setMaximumWidth(32);
         button->setVisible(false);
         turn->addWidget(button);
@@ -76,14 +85,16 @@ GraphsTab::GraphsTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* type = new Panel(QStringLiteral("Graph Type"));
     auto* typ = new QHBoxLayout(type);
     auto* typeGroup = new OptionGroup(type);
-    const char* kinds[] = {"2D", "3D", "Pie"};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = F::make(c.optdata, i, QString::fromLatin1(kinds[i]));
+    const std::pair<int, const char*> kinds[] = {{GraphTypeOption::TwoD, "2D"},
+                                                 {GraphTypeOption::ThreeD, "3D"},
+                                                 {GraphTypeOption::Pie, "Pie"}};
+    for (const auto& [index, caption] : kinds) {
+        auto* option = F::make(c.optdata, index, QString::fromLatin1(caption));
         typeGroup->add(option);
         typ->addWidget(option);
     }
-    c.optdata(0)->setValue(true);
-    c.optdata(2)->setVisible(false); // "Pie" is never offered
+    c.optdata(GraphTypeOption::TwoD)->setValue(true);
+    c.optdata(GraphTypeOption::Pie)->setVisible(false);
     side->addWidget(include);
     side->addWidget(options);
     side->addWidget(type);

@@ -1,5 +1,6 @@
 #include "form/layout/IndoorSystemPage.h"
 
+#include "form/CaptionLabel.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
@@ -59,13 +60,13 @@ IndoorSystemPage::IndoorSystemPage(MainWindowControls& c, QWidget* parent) : QWi
     // The fuel shown first is none: no electric furnace, so no kW boxes.
     c.fpdseer(SeerBox::FirstStageKw)->setEnabled(false);
     c.fpdseer(SeerBox::SecondStageKw)->setEnabled(false);
-    c.Label15.add(
-        20, F::label(grid, 4, 2, QStringLiteral("GAMA Ref."), Qt::AlignRight | Qt::AlignVCenter));
+    c.Label15.add(CaptionLabel::GamaRef, F::label(grid, 4, 2, QStringLiteral("GAMA Ref."),
+                                                  Qt::AlignRight | Qt::AlignVCenter));
     grid->addWidget(seer(c, SeerBox::GamaRef), 4, 3);
-    c.Label15.add(21,
+    c.Label15.add(CaptionLabel::Tier,
                   F::label(grid, 5, 2, QStringLiteral("Tier"), Qt::AlignRight | Qt::AlignVCenter));
     grid->addWidget(seer(c, SeerBox::Tier), 5, 3);
-    c.Label15(21)->setVisible(false);
+    c.Label15(CaptionLabel::Tier)->setVisible(false);
     c.fpdseer(SeerBox::Tier)->setVisible(false);
     c.fpbMod = new YesNoBox(QStringLiteral("Modulating Gas Furnace"));
     grid->addWidget(c.fpbMod, 5, 0, 1, 2);

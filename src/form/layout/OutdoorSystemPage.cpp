@@ -1,10 +1,12 @@
 #include "form/layout/OutdoorSystemPage.h"
 
+#include "form/CaptionLabel.h"
 #include "form/CutoffLabels.h"
 #include "form/FuelCombo.h"
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
 #include "form/SeerBox.h"
+#include "form/StageToggle.h"
 #include "form/UnitOption.h"
 #include "form/layout/FormBuilder.h"
 
@@ -52,17 +54,17 @@ OutdoorSystemPage::OutdoorSystemPage(MainWindowControls& c, QWidget* parent) : Q
     F::row(top, 4, 0, QStringLiteral("Indoor Coil"), F::make(c.cmbfuel, FuelCombo::IndoorCoil));
 
     F::row(top, 1, 2, QStringLiteral("SEER"), seer(c, SeerBox::Seer));
-    c.Label15.add(18,
+    c.Label15.add(CaptionLabel::Eer,
                   F::label(top, 2, 2, QStringLiteral("EER"), Qt::AlignRight | Qt::AlignVCenter));
     top->addWidget(seer(c, SeerBox::Eer), 2, 3);
-    c.Label15.add(8,
+    c.Label15.add(CaptionLabel::Capacity,
                   F::label(top, 3, 2, QStringLiteral("BTUH"), Qt::AlignRight | Qt::AlignVCenter));
     top->addWidget(seer(c, SeerBox::Capacity), 3, 3);
-    c.Label15.add(
-        19, F::label(top, 4, 2, QStringLiteral("ARI Ref."), Qt::AlignRight | Qt::AlignVCenter));
+    c.Label15.add(CaptionLabel::AriRef, F::label(top, 4, 2, QStringLiteral("ARI Ref."),
+                                                 Qt::AlignRight | Qt::AlignVCenter));
     top->addWidget(seer(c, SeerBox::AriRef), 4, 3);
     // Capacity and reference are kept for the record but not shown.
-    for (int index : {8, 19})
+    for (int index : {CaptionLabel::Capacity, CaptionLabel::AriRef})
         c.Label15(index)->setVisible(false);
     c.fpdseer(SeerBox::Capacity)->setVisible(false);
     c.fpdseer(SeerBox::AriRef)->setVisible(false);
@@ -87,7 +89,8 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
     auto* grid = new QGridLayout(c.Frame22);
     c.chkHPKW = new CheckBox(QStringLiteral("Use HP rate"));
     grid->addWidget(c.chkHPKW, 0, 0, 1, 2);
-    c.Label15.add(17, F::label(grid, 1, 0, QStringLiteral("Select Heat Pump Operation Mode")));
+    c.Label15.add(CaptionLabel::HeatPumpMode,
+                  F::label(grid, 1, 0, QStringLiteral("Select Heat Pump Operation Mode")));
     auto* mode = F::make(c.cmbfuel, FuelCombo::HeatPumpMode, ComboBox::Style::PickOnly);
     mode->addItems({"Operate Heat Pump Down to EBP", "Operate Heat Pump Down to TBP",
                     "Set Manual Cutoff For Heat Pump"});
@@ -110,7 +113,7 @@ QWidget* OutdoorSystemPage::heatPumpInfo(MainWindowControls& c) {
 
     // A type that is not a heat pump shows none of the heat-pump controls.
     c.SSTab3->setVisible(false);
-    c.Label15(17)->setVisible(false);
+    c.Label15(CaptionLabel::HeatPumpMode)->setVisible(false);
     mode->setVisible(false);
     return c.Frame22;
 }
@@ -124,14 +127,16 @@ QWidget* OutdoorSystemPage::ratingTab(MainWindowControls& c, bool high) {
                              SeerBox::HighCapacity47,  SeerBox::HighKw47,  SeerBox::HighCop47,
                              SeerBox::HighGeoCapacity, SeerBox::HighGeoCop};
     const int* b = high ? highStage : low;
-    const int labels[] = {high ? 15 : 11, high ? 16 : 12};
+    const int labels[] = {high ? CaptionLabel::HighAt17 : CaptionLabel::LowAt17,
+                          high ? CaptionLabel::HighAt47 : CaptionLabel::LowAt47};
 
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     F::label(grid, 0, 0, QStringLiteral("Temp."), Qt::AlignCenter);
     F::label(grid, 0, 1, high ? QStringLiteral("CAP (MBH)") : QStringLiteral("CAP (MHB)"),
              Qt::AlignCenter);
-    auto* toggle = F::make(c.vbthp, high ? 1 : 0, QStringLiteral("COP"));
+    auto* toggle =
+        F::make(c.vbthp, high ? StageToggle::High : StageToggle::Low, QStringLiteral("COP"));
     toggle->setTwoState(true);
     toggle->setPressed(true);
     grid->addWidget(toggle, 0, 2);

@@ -2,6 +2,8 @@
 
 #include "form/DataGrid.h"
 #include "form/FanCheck.h"
+#include "form/FindOption.h"
+#include "form/FinderButton.h"
 #include "form/MainWindowControls.h"
 #include "form/OptBox.h"
 #include "form/OptButton.h"
@@ -40,25 +42,29 @@ QWidget* OverlayPanels::jobFinder(MainWindowControls& c) {
     auto* page = new QVBoxLayout(c.fropen);
     auto* search = new QHBoxLayout;
     auto* by = new OptionGroup(c.fropen);
-    const char* names[] = {"Job#", "Customer Name", "Sales Consultant"};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = F::make(c.optfind, i, QString::fromLatin1(names[i]));
+    const std::pair<int, const char*> options[] = {
+        {FindOption::JobNumber, "Job#"},
+        {FindOption::CustomerName, "Customer Name"},
+        {FindOption::SalesConsultant, "Sales Consultant"}};
+    for (const auto& [index, caption] : options) {
+        auto* option = F::make(c.optfind, index, QString::fromLatin1(caption));
         by->add(option);
         search->addWidget(option);
     }
-    c.optfind(0)->setValue(true);
+    c.optfind(FindOption::JobNumber)->setValue(true);
     c.txtfind = new TextBox;
     c.txtfind->setText(QStringLiteral("?"));
     search->addWidget(c.txtfind, 1);
-    search->addWidget(F::make(c.vbtclose, 2, QStringLiteral("Search")));
+    search->addWidget(F::make(c.vbtclose, FinderButton::Search, QStringLiteral("Search")));
     page->addLayout(search);
     c.vsffind = new Grid;
     c.vsffind->setCols(3);
     c.vsffind->setSelection(Grid::Selection::ManyRows);
     page->addWidget(c.vsffind, 1);
-    page->addLayout(rightAligned({F::make(c.vbtclose, 0, QStringLiteral("Open")),
-                                  F::make(c.vbtclose, 1, QStringLiteral("Delete")),
-                                  F::make(c.vbtclose, 3, QStringLiteral("Close"))}));
+    page->addLayout(
+        rightAligned({F::make(c.vbtclose, FinderButton::Open, QStringLiteral("Open")),
+                      F::make(c.vbtclose, FinderButton::Delete, QStringLiteral("Delete")),
+                      F::make(c.vbtclose, FinderButton::Close, QStringLiteral("Close"))}));
     return c.fropen;
 }
 

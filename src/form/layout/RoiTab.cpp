@@ -1,11 +1,15 @@
 #include "form/layout/RoiTab.h"
 
+#include "form/ComparisonCombo.h"
 #include "form/ComparisonOption.h"
 #include "form/CostBox.h"
 #include "form/DataCheck.h"
+#include "form/ImportButton.h"
 #include "form/MainWindowControls.h"
 #include "form/ResultButton.h"
+#include "form/ResultChart.h"
 #include "form/RoiBox.h"
+#include "form/RoiFrame.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFrame>
@@ -30,7 +34,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     auto* comparisons = new QHBoxLayout;
     auto* compareGroup = new OptionGroup(this);
     const char* names[] = {"Comparison I", "Comparison II", "Comparison III"};
-    for (int i = 0; i < ComparisonOption::Count; ++i) {
+    for (int i = ComparisonOption::First; i < ComparisonOption::Count; ++i) {
         auto* option = F::make(c.optcomp, i, QString::fromLatin1(names[i]));
         compareGroup->add(option);
         comparisons->addWidget(option);
@@ -38,17 +42,17 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     c.optcomp(ComparisonOption::First)->setValue(true);
     comparisons->addStretch();
 
-    auto* frame = F::make(c.Frame8, 0, QStringLiteral("Comparisons"));
+    auto* frame = F::make(c.Frame8, RoiFrame::Comparisons, QStringLiteral("Comparisons"));
     auto* f = new QGridLayout(frame);
     const QStringList systems{"Existing", "System I", "System II", "System III"};
-    for (int i = 0; i < 2; ++i) {
-        auto* combo = F::make(c.cmbcpr, i);
+    for (int side = ComparisonCombo::From; side <= ComparisonCombo::To; ++side) {
+        auto* combo = F::make(c.cmbcpr, side);
         combo->addItems(systems);
-        combo->setText(systems[i]);
+        combo->setText(systems[side]); // Existing to System I
     }
-    f->addWidget(c.cmbcpr(0), 0, 1);
+    f->addWidget(c.cmbcpr(ComparisonCombo::From), 0, 1);
     F::label(f, 0, 2, QStringLiteral("To"), Qt::AlignCenter);
-    f->addWidget(c.cmbcpr(1), 0, 3);
+    f->addWidget(c.cmbcpr(ComparisonCombo::To), 0, 3);
     f->addWidget(F::make(c.chkdata, DataCheck::Compare, QStringLiteral("Compare")), 0, 4);
     F::label(f, 1, 2, QStringLiteral(">"), Qt::AlignCenter);
     F::row(f, 1, 0, QStringLiteral("Operating Cost"), currency(c, CostBox::OperatingFrom, false));
@@ -56,7 +60,7 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     F::row(f, 2, 0, QStringLiteral("Installation Cost"),
            currency(c, CostBox::InstallationFrom, false));
     f->addWidget(currency(c, CostBox::InstallationTo, false), 2, 3);
-    f->addWidget(F::make(c.vbtloc, 0, QStringLiteral("+")), 2, 4);
+    f->addWidget(F::make(c.vbtloc, ImportButton::InstalledPrices, QStringLiteral("+")), 2, 4);
 
     auto* include = new Panel(QStringLiteral("Include"));
     auto* inc = new QHBoxLayout(include);
@@ -157,8 +161,8 @@ RoiTab::RoiTab(MainWindowControls& c, QWidget* parent) : QWidget(parent) {
     resultsArea->addLayout(formulas);
     resultsArea->addStretch();
     lower->addLayout(resultsArea, 0, 0);
-    auto* roiChart =
-        F::chart(c.MSChart1, 2, QStringLiteral("Return on Investment Cost Comparisons"));
+    auto* roiChart = F::chart(c.MSChart1, ResultChart::Roi,
+                              QStringLiteral("Return on Investment Cost Comparisons"));
     roiChart->setFootnote(QStringLiteral(
         "Actual ROI's will vary depending on Life Style. These are estimated costs only."));
     roiChart->setCategoryAxisTitle(QStringLiteral("Comparisons"));

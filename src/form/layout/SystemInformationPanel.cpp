@@ -2,6 +2,8 @@
 
 #include "form/CostBox.h"
 #include "form/MainWindowControls.h"
+#include "form/SummaryBox.h"
+#include "form/SummaryLabel.h"
 #include "form/layout/FormBuilder.h"
 
 #include <QFont>
@@ -38,27 +40,27 @@ QWidget* SystemInformationPanel::build(MainWindowControls& c) {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    c.lblshow.add(0, title);
+    c.lblshow.add(SummaryLabel::Title, title);
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignCenter);
-    grid->addWidget(shown(c, 3), 1, 0, 1, 4);
+    grid->addWidget(shown(c, SummaryBox::Description), 1, 0, 1, 4);
 
-    F::row(grid, 2, 0, QStringLiteral("SEER"), shown(c, 0));
-    F::row(grid, 2, 2, QStringLiteral("EER"), shown(c, 2));
-    F::row(grid, 3, 0, QStringLiteral("BTUH"), shown(c, 1));
-    F::row(grid, 3, 2, QStringLiteral("ARI Ref."), shown(c, 4));
-    F::row(grid, 4, 0, QStringLiteral("AFUE"), shown(c, 5));
-    F::row(grid, 4, 2, QStringLiteral("GAMA Ref."), shown(c, 6));
-    F::row(grid, 5, 0, QStringLiteral("BTUH Output"), shown(c, 7));
+    F::row(grid, 2, 0, QStringLiteral("SEER"), shown(c, SummaryBox::Seer));
+    F::row(grid, 2, 2, QStringLiteral("EER"), shown(c, SummaryBox::Eer));
+    F::row(grid, 3, 0, QStringLiteral("BTUH"), shown(c, SummaryBox::Capacity));
+    F::row(grid, 3, 2, QStringLiteral("ARI Ref."), shown(c, SummaryBox::AriRef));
+    F::row(grid, 4, 0, QStringLiteral("AFUE"), shown(c, SummaryBox::Afue));
+    F::row(grid, 4, 2, QStringLiteral("GAMA Ref."), shown(c, SummaryBox::GamaRef));
+    F::row(grid, 5, 0, QStringLiteral("BTUH Output"), shown(c, SummaryBox::Output));
     F::row(grid, 5, 2, QStringLiteral("Fan Motor Type"),
-           shown(c, 9, QStringLiteral("High Efficiency")));
+           shown(c, SummaryBox::FanMotorType, QStringLiteral("High Efficiency")));
     F::row(grid, 6, 0, QStringLiteral("Continuous Fan Cost"), cost(c, CostBox::ContinuousFan));
 
     c.Frame25 = new Panel(QStringLiteral("Heat Pump Info"));
     auto* hp = new QGridLayout(c.Frame25);
-    F::row(hp, 0, 0, QStringLiteral("HSPF"), shown(c, 12));
-    F::row(hp, 0, 2, QStringLiteral("Economic Bal Pt"), shown(c, 8));
-    F::row(hp, 1, 0, QStringLiteral("Thermal Bal Pt"), shown(c, 10));
-    F::row(hp, 1, 2, QStringLiteral("Lockout Temp"), shown(c, 11));
+    F::row(hp, 0, 0, QStringLiteral("HSPF"), shown(c, SummaryBox::Hspf));
+    F::row(hp, 0, 2, QStringLiteral("Economic Bal Pt"), shown(c, SummaryBox::EconomicBalance));
+    F::row(hp, 1, 0, QStringLiteral("Thermal Bal Pt"), shown(c, SummaryBox::ThermalBalance));
+    F::row(hp, 1, 2, QStringLiteral("Lockout Temp"), shown(c, SummaryBox::Lockout));
     c.Frame25->setVisible(false);
     grid->addWidget(c.Frame25, 7, 0, 1, 4);
 

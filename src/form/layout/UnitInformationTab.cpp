@@ -2,6 +2,7 @@
 
 #include "form/MainWindowControls.h"
 #include "form/OptButton.h"
+#include "form/SystemOption.h"
 #include "form/layout/FanTypePage.h"
 #include "form/layout/FormBuilder.h"
 #include "form/layout/IndoorSystemPage.h"
@@ -19,8 +20,8 @@ UnitInformationTab::UnitInformationTab(MainWindowControls& c, QWidget* parent) :
     auto* slotRow = new QHBoxLayout;
     auto* slotGroup = new OptionGroup(this);
     const char* names[] = {"Existing", "System I", "System II", "System III"};
-    for (int i = 0; i < 4; ++i) {
-        auto* option = F::make(c.optsys, i, QString::fromLatin1(names[i]));
+    for (int column = SystemOption::Existing; column <= SystemOption::SystemIII; ++column) {
+        auto* option = F::make(c.optsys, column, QString::fromLatin1(names[column]));
         slotGroup->add(option);
         slotRow->addWidget(option);
     }
