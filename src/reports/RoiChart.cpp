@@ -14,8 +14,8 @@ void RoiChart::draw(MainWindowControls& c, const ComparisonTable& comparisons) {
 }
 
 void RoiChart::clear(MainWindowControls& c) {
-    c.MSChart1(2)->setRowCount(0);
-    c.MSChart1(2)->setColumnCount(0);
+    c.MSChart1(ResultChart::Roi)->setRowCount(0);
+    c.MSChart1(ResultChart::Roi)->setColumnCount(0);
 }
 
 void RoiChart::draw(Chart& chart, const MainWindowControls& c, const ComparisonTable& comparisons) {
