@@ -134,14 +134,11 @@ void SlotSwitch::restore(int index, int column) {
 
     if (!keptMotor.isEmpty())
         s.records.setField(L::MotorTypeField, column, keptMotor);
-    const QString motor = field(L::MotorTypeField);
-    if (motor == QLatin1String("v")) {
-        c.Frame10->setVisible(true);
-        c.Frame11->setVisible(false);
-    } else if (motor == QLatin1String("m")) {
-        c.Frame10->setVisible(false);
-        c.Frame11->setVisible(true);
-    }
+    // A system without a motor type shows the frame a program just started shows, not the one
+    // the system shown before left: which frame a system shows must not depend on the road to it.
+    const bool conventional = field(L::MotorTypeField) == QLatin1String("m");
+    c.Frame10->setVisible(!conventional);
+    c.Frame11->setVisible(conventional);
 
     finalPass(column);
     // A plain switch gives the system back its blower choices, whatever the handlers of the

@@ -434,6 +434,10 @@ const QList<FixedWalk>& fixedWalks() {
           "installed|2|System III|Existing|500|3500", "compare|2|1",
           "installed|3|Existing|System II|0|9500", "compare|3|1", "calculate",
           "search|0|indoor|3|9", "search|0|outdoor|5|4", "calculate", "save"}},
+        // Found by the random walks, on a program just started: a system saved without a motor
+        // type reopened with the motor frame of the system shown before it.
+        {"the motor frame of a system without a motor type",
+         {"jobNumber|R58-3", "system|2|7", "save"}},
     };
     return walks;
 }

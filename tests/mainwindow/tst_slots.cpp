@@ -133,8 +133,10 @@ void SlotsTest::blowerFrameFollowsField66_data() {
     QTest::addColumn<bool>("highEfficiency");
     QTest::newRow("v") << "v" << false << true;
     QTest::newRow("m") << "m" << true << false;
-    QTest::newRow("empty keeps the frames") << "" << true << true;
-    QTest::newRow("other text keeps the frames") << "V" << false << false;
+    // Without a motor type a system shows the frame of a program just started, whatever frame
+    // the system before it left.
+    QTest::newRow("empty") << "" << false << true;
+    QTest::newRow("other text") << "V" << false << true;
 }
 
 void SlotsTest::blowerFrameFollowsField66() {
