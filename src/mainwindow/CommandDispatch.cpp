@@ -62,6 +62,10 @@ void CommandDispatch::vbtoptClick(int index) {
         // them; a job open or a paste this command runs in keeps its own.
         showFailure(error);
     }
+    // What a command writes inside its own spans (a paste's record, the preamble's release of
+    // the COP toggles, which raises no event) passes the watcher by: its figures are held
+    // against the inputs once the command is over, refused, stopped or done.
+    m_actions.calculate.inputsRewritten();
     if (summary)
         summary->finish();
 }
@@ -74,14 +78,8 @@ void CommandDispatch::preamble() {
                                           QStringLiteral("Water Loop Geothermal"),
                                           QStringLiteral("Ground Water Geothermal/Open Loop")};
     if (heatPumps.contains(c.cmbfuel(FuelCombo::OutdoorType)->text())) {
-        const bool pressed =
-            c.vbthp(StageToggle::Low)->isPressed() || c.vbthp(StageToggle::High)->isPressed();
         c.vbthp(StageToggle::Low)->setPressed(false);
         c.vbthp(StageToggle::High)->setPressed(false);
-        // A release from code raises no event, and a system without a heat pump reads the
-        // toggles: its figures go with them whether or not the command goes on.
-        if (pressed)
-            m_actions.calculate.inputsRewritten();
     }
 
     if (c.chkHPKW->value() && c.fpccost(CostBox::HeatPumpElectric)->value() == 0)
@@ -103,8 +101,6 @@ bool CommandDispatch::action(int index) {
     case OptButton::PasteIndoor:
         m_actions.copyPaste.paste(index == OptButton::PasteOutdoor ? CopyPaste::Unit::Outdoor
                                                                    : CopyPaste::Unit::Indoor);
-        // The paste writes the record under the loading flag, which the watcher passes over.
-        m_actions.calculate.inputsRewritten();
         return true;
     case OptButton::CopyIndoor:
         m_actions.copyPaste.copy(CopyPaste::Unit::Indoor);

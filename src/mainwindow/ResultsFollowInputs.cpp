@@ -15,11 +15,11 @@
 #include "form/RoiBox.h"
 #include "form/ShownResults.h"
 #include "form/ShownSystem.h"
+#include "form/StationCombo.h"
 #include "form/SystemInputsEntries.h"
+#include "form/SystemRecordField.h"
 #include "mainwindow/ScreenSave.h"
 
-#include "form/StationCombo.h"
-#include "form/SystemRecordField.h"
 #include <algorithm>
 #include <iterator>
 #include <utility>
