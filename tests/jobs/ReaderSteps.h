@@ -168,9 +168,13 @@ private:
                 continue;
             }
             // The calculator keeps amounts to 4 decimals between its steps, the payment too
-            // before it is multiplied by the term.
+            // before it is multiplied by the term; a ratio to the financed cost carries that
+            // cost's rounding in proportion.
+            const double rounding = 0.005 + 0.00005 * term;
             const double tolerance =
-                read ? 0.5 * std::pow(10.0, -read->decimals) + 0.005 + 0.00005 * term : 0;
+                read ? 0.5 * std::pow(10.0, -read->decimals) + rounding +
+                           (financed > 0 ? std::abs(*e.value) * rounding / financed : 0)
+                     : 0;
             if (!read || std::abs(read->value - *e.value) > tolerance)
                 breaches << QStringLiteral("savings calculator %1 %2 \"%3\" but %4 at %5 % over "
                                            "%6 months, %7 a year for %8 years at %9 % gives %10")
